@@ -32,7 +32,7 @@ def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
     fruit.through_lesson(player)
     player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
     player.wait(1)
-    player.check_layout()
+    player.check_layout_at_every_size(apart=[("Clock/Stopwatch", "Clock/Value")])
     play_to_the_end(player)
     assert player.sees("Replay")
     assert not player.objects("Stats/None")
