@@ -139,6 +139,9 @@ def test_a_missed_target_ends_the_run_and_the_best_score_stays_on_the_device(sta
     player.wait_until(lambda: darts.session(player)["isStarted"], "the run to start again")
     assert darts.session(player)["totalScore"] == 0
     assert player.text_of("Hud/Right/Best/Value") == "200"
+    # The best score's trophy and the targets' picture stand clear of their words.
+    player.check_layout_at_every_size(apart=[("Best/Trophy", "Best/Word"),
+                                             ("Progress/Target", "Progress/Done")])
     player.key("P")
     player.wait_for_text("Paused")
     player.check_layout()
