@@ -7,6 +7,7 @@ import json
 import pytest
 
 from lumtree import island, minigames
+from lumtree.view import overlap
 
 from dragon import race
 
@@ -67,8 +68,16 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.check_layout()
     player.tap("Play again")
 
-    # The same level again; the pause menu restarts it, and quits.
-    race.start_race(player)
+    # The same level again, its best times shown before it, their pictures clear of their words;
+    # the pause menu restarts it, and quits.
+    player.tap("How to play")
+    player.wait_until(lambda: player.objects("Intro/Content/Best Lap/Word"), "the best times")
+    for picture, word in (("Best Lap/Stopwatch", "Best Lap/Word"),
+                          ("Best Race/Trophy", "Best Race/Word")):
+        assert not overlap(player.object(f"Intro/Content/{picture}").rect,
+                           player.object(f"Intro/Content/{word}").rect), picture
+    race.lock_start_boost(player)
+    player.wait_until(lambda: race.session(player)["isStarted"], "the start", 20)
     player.key("P")
     player.wait_for_text("Paused")
     player.tap("Restart")
