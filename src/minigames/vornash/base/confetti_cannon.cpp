@@ -10,7 +10,7 @@ LUM_DESCRIBE_ENUM(Vornash::ConfettiCannon::AlignType, LEFT, RIGHT)
 LUM_DESCRIBE(Vornash::ConfettiCannon, Engine::Behaviour,
              Fields(ConfettiEffectTemplate, alignType, currentAnimator, containerTransform,
                     fireTransform, kablamLabelTransform),
-             Methods(OnAnimEventFire, OnAnimEventPlayComplete))
+             Methods(OnAnimEventShout, OnAnimEventFire, OnAnimEventPlayComplete))
 
 namespace Vornash {
 
@@ -56,6 +56,19 @@ void ConfettiCannon::OnStart() {
         containerTransform->SetLocalScale(facing);
     if (kablamLabelTransform)
         kablamLabelTransform->SetLocalScale(facing);
+}
+
+void ConfettiCannon::OnAnimEventShout() {
+    m_HasShouted = true;
+    const Ref<SceneObject> parent = GetObject()->GetParent();
+    if (!parent)
+        return;
+    for (const Ref<SceneObject>& child : parent->GetChildren()) {
+        const Ref<ConfettiCannon> earlier = child->GetComponent<ConfettiCannon>();
+        if (earlier && earlier != this && earlier->alignType == alignType &&
+            earlier->m_HasShouted && earlier->kablamLabelTransform)
+            earlier->kablamLabelTransform->SetActive(false);
+    }
 }
 
 void ConfettiCannon::OnAnimEventFire() {

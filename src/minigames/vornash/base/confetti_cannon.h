@@ -29,6 +29,9 @@ public:
     static std::vector<Ref<ConfettiCannon>> FireFromBothEdges(const Ref<Template>& cannonTemplate,
                                                               Ref<SceneObject> parent);
 
+    /// Its shout comes up, and puts away the shout of every cannon at its edge that came before
+    /// it, so that one shout reads at a time as volleys follow one another.
+    void OnAnimEventShout();
     void OnAnimEventFire();
     void OnAnimEventPlayComplete() { Destroy(GetObject()); }
     void Pause() override;
@@ -36,6 +39,9 @@ public:
 
 private:
     void OnStart() override;
+
+    /// Its shout has come up.
+    bool m_HasShouted = false;
 
     LUM_TYPE(ConfettiCannon)
 };

@@ -1,6 +1,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
@@ -171,10 +173,27 @@ TEST_F(GameFlowTest, EachStarOfTheResultFiresTheBrandsCannonsFromBothEdges) {
     ASSERT_EQ(cannons.size(), 2u) << "the first star's pair";
     EXPECT_EQ(cannons[0]->alignType, ConfettiCannon::AlignType::LEFT);
     EXPECT_EQ(cannons[1]->alignType, ConfettiCannon::AlignType::RIGHT);
-    ASSERT_TRUE(RunUntil([&] { return !message->isScoreAnimatingIn && message->scoreMotion; }, 8));
+    // As volleys follow one another, one shout reads at a time at each edge.
+    std::vector<Rect> overlapping;
+    const auto shoutsApart = [&] {
+        std::vector<Rect> shouts;
+        for (const ShownGraphic& shown : Canvas::GetShownGraphics())
+            if (const Ref<Text> text = shown.graphic.As<Text>();
+                text && text->GetPlainText() == "Kablam!")
+                shouts.push_back(shown.screenRect);
+        for (size_t one = 0; one < shouts.size(); ++one)
+            for (size_t other = one + 1; other < shouts.size(); ++other)
+                if (shouts[one].Overlaps(shouts[other]))
+                    overlapping = {shouts[one], shouts[other]};
+        return overlapping.empty();
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] { return !shoutsApart() || (!message->isScoreAnimatingIn && message->scoreMotion); },
+        8));
     EXPECT_EQ(message->cannonCount, 6) << "a pair for each star";
-    EXPECT_TRUE(RunUntil([&] { return !FindComponent<ConfettiCannon>(); }, 3))
+    EXPECT_TRUE(RunUntil([&] { return !shoutsApart() || !FindComponent<ConfettiCannon>(); }, 3))
         << "the cannons fire and go";
+    EXPECT_THAT(overlapping, testing::IsEmpty()) << "two shouts lie over each other";
 }
 
 TEST_F(GameFlowTest, TheChorusStillTakesItsTurnsWithTheVerseWhileTheCharacterIsMade) {
