@@ -68,14 +68,16 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.check_layout()
     player.tap("Play again")
 
-    # The same level again, its best times shown before it, their pictures clear of their words;
+    # The same level again, its name and best times shown before it, their pictures clear of
+    # their words;
     # the pause menu restarts it, and quits.
     player.tap("How to play")
-    player.wait_until(lambda: player.objects("Intro/Content/Best Lap/Word"), "the best times")
-    for picture, word in (("Best Lap/Stopwatch", "Best Lap/Word"),
-                          ("Best Race/Trophy", "Best Race/Word")):
-        assert not overlap(player.object(f"Intro/Content/{picture}").rect,
-                           player.object(f"Intro/Content/{word}").rect), picture
+    player.wait_until(lambda: player.objects("Intro/Content/Best Lap/Word")
+                      and player.objects("Track Name/Container/Name"), "the best times")
+    for picture, word in (("Intro/Content/Best Lap/Stopwatch", "Intro/Content/Best Lap/Word"),
+                          ("Intro/Content/Best Race/Trophy", "Intro/Content/Best Race/Word"),
+                          ("Track Name/Container/Map", "Track Name/Container/Name")):
+        assert not overlap(player.object(picture).rect, player.object(word).rect), picture
     race.lock_start_boost(player)
     player.wait_until(lambda: race.session(player)["isStarted"], "the start", 20)
     player.key("P")
