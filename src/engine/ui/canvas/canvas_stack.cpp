@@ -20,14 +20,20 @@ constexpr float OverlayDepth = 100000;
 
 std::vector<Ref<Canvas>> canvases;
 
-/// Later is further in front.
-auto GetRank(const Canvas& canvas) {
+/// Later is further in front, as the screen is drawn: the cameras one after another, in the order
+/// of `cameras`, and the overlays after them all; in one camera's view by sorting layer and order,
+/// and then from far to near, as the camera sorts what it draws, where a canvas inside another
+/// stands where its outermost one does.
+auto GetRank(const Canvas& canvas, std::span<const Ref<Camera>> cameras) {
+    constexpr size_t OverOverlays = std::numeric_limits<size_t>::max();
     const Ref<Camera> camera = canvas.GetViewCamera();
     if (!camera)
-        return std::tuple(Math::Infinity, SortingLayer::Default, canvas.GetSortingOrder(), 0.0f);
-    const float distance = camera->WorldToViewportPoint(canvas.GetObject()->GetPosition()).z;
-    return std::tuple(camera->GetDepth(), canvas.GetSortingLayer(), canvas.GetSortingOrder(),
-                      -distance);
+        return std::tuple(OverOverlays, SortingLayer::Default, canvas.GetSortingOrder(), 0.0f);
+    const SceneObject& eye = *camera->GetObject();
+    const Vector3 place = canvas.GetRootCanvas()->GetObject()->GetPosition();
+    const float distance = Vector3::Dot(place - eye.GetPosition(), eye.GetForward());
+    return std::tuple(size_t(std::ranges::find(cameras, camera) - cameras.begin()),
+                      canvas.GetSortingLayer(), canvas.GetSortingOrder(), -distance);
 }
 
 bool IsSeenBy(const Canvas& canvas, const Camera& camera) {
@@ -95,10 +101,12 @@ std::vector<Ref<Canvas>> CanvasStack::GetSelfSorting(bool inWorld) {
 
 std::vector<Ref<Canvas>> CanvasStack::GetOnScreen(bool inWorld) {
     // Each canvas is ranked once, not at every comparison: a rank climbs to the root canvas.
-    std::vector<std::pair<decltype(GetRank(std::declval<const Canvas&>())), Ref<Canvas>>> ranked;
+    const std::vector<Ref<Camera>> cameras = Camera::GetAll();
+    std::vector<std::pair<decltype(GetRank(std::declval<const Canvas&>(), cameras)), Ref<Canvas>>>
+        ranked;
     for (const Ref<Canvas>& canvas : GetSelfSorting(inWorld)) {
         if (IsOnScreen(*canvas))
-            ranked.emplace_back(GetRank(*canvas), canvas);
+            ranked.emplace_back(GetRank(*canvas, cameras), canvas);
     }
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
     std::vector<Ref<Canvas>> found;
@@ -195,8 +203,9 @@ bool Canvas::IsDrawnOver(const Canvas& other) const {
     const Ref<Canvas> theirs = other.GetSortingCanvas();
     if (mine == theirs)
         return false;
-    const auto myRank = GetRank(*mine);
-    const auto theirRank = GetRank(*theirs);
+    const std::vector<Ref<Camera>> cameras = Camera::GetAll();
+    const auto myRank = GetRank(*mine, cameras);
+    const auto theirRank = GetRank(*theirs, cameras);
     if (myRank != theirRank)
         return myRank > theirRank;
     // Of two of one rank, the later is in front.

@@ -1,5 +1,6 @@
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
@@ -101,6 +102,46 @@ children:
         << "one that does not override sorts as its outer one";
     EXPECT_FALSE(canvas("A")->IsDrawnOver(*canvas("B")));
     EXPECT_TRUE(canvas("H")->IsDrawnOver(*canvas("B")));
+}
+
+TEST_F(UiCanvas, ACanvasIsDrawnOverAnotherAsTheScreenShowsThem) {
+    // Blue is drawn over red wherever the screen shows blue.
+    const struct {
+        const char* what;
+        const char* scene;
+    } cases[] = {
+        {"two cameras of one depth draw one after the other, whatever their canvases' orders", R"(
+children:
+  - {name: One, position: [0, 0, -5], components: {Camera: {clear: Color, background: white}}}
+  - {name: Two, position: [100, 0, -5], components: {Camera: {clear: Depth}}}
+  - {name: Red, rect: fill, components: {Canvas: {mode: Camera, camera: $One, sortingOrder: 5}, Image: {color: "#F00"}}}
+  - {name: Blue, rect: fill, components: {Canvas: {mode: Camera, camera: $Two}, Image: {color: "#00F"}}}
+)"},
+        {"a canvas inside another is sorted as far away as the outer one stands", R"(
+children:
+  - {name: One, position: [0, 0, -5], components: {Camera: {clear: Color, background: white}}}
+  - name: Outer
+    rect: fill
+    components: {Canvas: {mode: Camera, camera: $One}}
+    children:
+      - {name: Red, position: [0, 0, -3], rect: fill, components: {Canvas: {overrideSorting: true}, Image: {color: "#F00"}}}
+  - {name: Blue, rect: fill, components: {Canvas: {mode: Camera, camera: $One}, Image: {color: "#00F"}}}
+)"},
+    };
+    for (const auto& [what, yaml] : cases) {
+        const Ref<SceneObject> scene = Spawn(yaml);
+        RunFrames();
+        const Color32 seen = Rendering::Capture().At(640, 360);
+        ASSERT_TRUE(seen.b > 127 && seen.r < 127) << what;
+        const auto red = scene->FindDescendant("Red")->GetComponent<Canvas>();
+        const auto blue = scene->FindDescendant("Blue")->GetComponent<Canvas>();
+        EXPECT_TRUE(blue->IsDrawnOver(*red)) << what;
+        EXPECT_FALSE(red->IsDrawnOver(*blue)) << what;
+        blue->GetObject()->SetActive(false);
+        RunFrames();
+        EXPECT_GT(Rendering::Capture().At(640, 360).r, 127) << "red is drawn too: " << what;
+        DestroyNow(scene);
+    }
 }
 
 TEST_F(UiCanvas, GroupsMasksAndScalesDecideWhatIsHitAndShown) {
