@@ -161,17 +161,18 @@ bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (!canvas || canvas->GetRootCanvas() == own)
             continue;
-        const bool inFront = own && canvas->IsDrawnOver(*own);
+        // Ranked only for what may lie over the banner.
+        const auto inFront = [&] { return own && canvas->IsDrawnOver(*own); };
         // A veil drawn over the banner, as a dialog's or a flash is, would dim it wherever it
         // stood, even as it fades away. A popup's backdrop behind it puts what lies behind that
         // out of play.
-        if (inFront && IsVeil(shown, banner, 0))
+        if (IsVeil(shown, banner, 0) && inFront())
             free = false;
         else if (IsVeil(shown, banner, Faint))
             free = true;
         else if (const Rect both = banner.Intersection(shown.screenRect);
                  both.width > 0 && both.height > 0 &&
-                 (MustStayClear(shown) || (inFront && Hides(shown))))
+                 (MustStayClear(shown) || (inFront() && Hides(shown))))
             free = false;
     }
     return free;
