@@ -37,7 +37,14 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     player.check_layout_at_every_size(apart=[("Help/Content/Bulb", "Help/Content/Text")])
     race.Flight(player, flights[0], touch).fly_until(lambda: player.sees("How to play"))
     race.start_race(player, touch=touch)
-    race.Flight(player, flights[1], touch).fly_until(lambda: race.finished(player))
+    shown = set()
+
+    def finished():
+        flags_stand_clear(player, shown)
+        return race.finished(player)
+    race.Flight(player, flights[1], touch).fly_until(finished)
+    player.wait_until(lambda: flags_stand_clear(player, shown) == {"Final Lap", "Race Complete"},
+                      "the final lap's and the finish's messages")
     assert race.session(player)["position"] == 1
     player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL"), "the gold story")
     race.read_talking(player)
@@ -186,6 +193,17 @@ def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
         cards.update(player.texts())
         player.tap("Hooray!")
     assert {"Queen's Challenge", "Queen's Champion"} <= cards, cards
+
+
+def flags_stand_clear(player, shown):
+    """The final lap's and the finish's chequered flags stand clear of their words whenever
+    either message shows; `shown` gathers the messages seen."""
+    for message, box in (("Final Lap", "Final Lap/Container"), ("Race Complete", "Race Complete")):
+        if player.objects(f"{box}/Flag"):
+            flag, words = (player.object(f"{box}/{part}").rect for part in ("Flag", "Words"))
+            assert not overlap(flag, words), f"the flag of {message!r} lies over its words"
+            shown.add(message)
+    return shown
 
 
 def place_stands_inside_its_panel(player):
