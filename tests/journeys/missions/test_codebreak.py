@@ -200,6 +200,10 @@ def test_the_training_lesson_teaches_and_counts_towards_the_training(stage):
     player.tap("Screens/Instructions/Panel/Close")
     hub.read_until(player, "Drag this letter into any of the spaces highlighted below")
     assert player.objects(component="Dudu.Codebreak.CodebreakEntryTargetEffect"), "its places glow"
+    # The lesson's words stand clear of the bar's share broken and tries left.
+    player.wait(1)
+    bubble = "Tutorial Message/Content/Bubble"
+    player.check_layout_at_every_size(apart=[(bubble, "Hud/Progress"), (bubble, "Hud/Mistakes")])
     codebreak.place_first_letter(player)
     hub.read_until(player, "Every place with that number is filled in at once.")
     assert not player.objects(component="Dudu.Codebreak.CodebreakEntryTargetEffect")

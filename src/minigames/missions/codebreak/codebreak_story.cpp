@@ -22,7 +22,9 @@ using namespace Dudu::Codebreak;
 
 constexpr std::string_view PlaceLetterText =
     "Drag this letter into any of the spaces highlighted below";
-const Vector2 MessagePlace = {0, 680};
+// Below the bar at the top of the screen, whose share of the code broken and tries left the words
+// would otherwise cover, and above the code.
+const Vector2 MessagePlace = {0, 600};
 constexpr float ArrowRise = 60;
 constexpr float LessonEndDelay = 1;
 
