@@ -18,6 +18,7 @@ The programs must have been built (`ninja -C build programs`)."""
 import argparse
 import importlib
 import json
+import math
 import re
 from pathlib import Path
 
@@ -57,10 +58,15 @@ class Recorder:
         self.clock = 0.0
         self.last_key = 0.0
 
-    def key(self, key, how):
+    def key(self, key, how, x=None):
+        """Presses or lets go of a key at `x`, the chassis' x at the look that decided it: each
+        key runs frames of its own, and the replay presses all that a look passed at that look."""
         if (how == "down") == (key in self.held):
             return
-        event = [round(ride.along(self.player), 2), key, how]
+        # Down to the hundredth, so that the replay, which waits for the chassis to pass the x,
+        # presses at the same look as here and not at the one after.
+        at = ride.along(self.player) if x is None else x
+        event = [math.floor(at * 100) / 100, key, how]
         if "Down" in self.held:
             event.append(round(self.clock - self.last_key, 2))
         self.events.append(event)
@@ -166,19 +172,19 @@ def record(player, flips):
                 player.get(HOPPER, "spawnCount") >= player.get(HOPPER, "spawnMax"):
             since_full = rider.clock
         if must_wait(player, track, x, since_full, rider.clock):
-            rider.key("Up", "up")
-            rider.key("Down", "down")
+            rider.key("Up", "up", x)
+            rider.key("Down", "down", x)
         else:
-            rider.key("Down", "up")
-            rider.key("Up", "down")
+            rider.key("Down", "up", x)
+            rider.key("Up", "down", x)
         for start in flips:
             if start <= x < start + FLIP_LENGTH:
-                rider.key("Left", "down")
+                rider.key("Left", "down", x)
             elif x >= start + FLIP_LENGTH and "Left" in rider.held:
-                rider.key("Left", "up")
+                rider.key("Left", "up", x)
         if rider.clock - tapped > TAP_EVERY and \
                 any(abs(puff.position[0] - x) < 2.5 for puff in player.objects(None, PUFF)):
-            rider.key("Space", "down")
+            rider.key("Space", "down", x)
             rider.wait(TAP)
             rider.key("Space", "up")
             tapped = rider.clock

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/runtime/time.h"
 #include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/hud.h"
@@ -271,6 +272,10 @@ Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> scene
                    {.colliderQuality = ColliderQuality, .isFillClampedToEnd = false});
     const Ref<SceneObject> holder = SceneObject::Create("Loading Track Part", environmentTransform);
     holder->SetActive(false);
+    // The parts come to life together once all are in, their physics stepped from then on, so that
+    // how many frames the files took to read and what ran before moves nothing: no crate settles
+    // and no spawner counts down while the rest loads.
+    environmentTransform->SetActive(false);
     for (const std::string& name : sceneNames) {
         const std::string path = std::string(PathNames::SCENES_PATH) +
                                  fmt::format(fmt::runtime(gameData->sceneFilePath), name);
@@ -278,6 +283,7 @@ Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> scene
         co_await LoadLevelRoot(path, SceneObjectName::TRACK_PART, holder,
                                "The escape ride's track part", loaded);
         if (!loaded->root) {
+            environmentTransform->SetActive(true);
             Destroy(holder);
             m_LoadingRoutines.clear();
             co_return;
@@ -287,6 +293,8 @@ Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> scene
     }
     Destroy(holder);
     join.FillSurfaces(environmentTransform);
+    Time::RestartPhysicsSteps();
+    environmentTransform->SetActive(true);
     FinishTrack();
     m_LoadingRoutines.clear();
     if (onLoadComplete)

@@ -360,6 +360,10 @@ void DamageImpact::OnAnimEventPlayCompleted() {
 
 void TrackSpawner::OnCreate() {
     hasAwoken = true;
+    RestartWait();
+}
+
+void TrackSpawner::RestartWait() {
     waitTime = RandomUtil::GetRange(minWaitTime, maxWaitTime);
 }
 

@@ -148,10 +148,15 @@ BUTTONS = {"Up": ("Hud/HUD/Play/Controls/Go", 0), "Left": ("Hud/HUD/Play/Control
            "Down": ("Hud/HUD/Play/Controls/Brake", 3)}
 
 
+# Seconds by which a sum of steps may fall short of the time it stands for: ten steps of 0.05 add
+# up to a hair under 0.5, which a run written to the hundredth calls 0.5.
+SUM_SLACK = 1e-6
+
+
 def steps_until(start, end):
     """How many steps of STEP, added one at a time as the ride counts them, take `start` to `end`."""
     steps = 0
-    while start < end:
+    while start < end - SUM_SLACK:
         start += STEP
         steps += 1
     return steps
@@ -186,7 +191,8 @@ def ride(player, run, limit=120, until=None, crashes=None, touch=False):
         if result["isCompleted"] or crashes is not None and result["crashTotal"] >= crashes:
             break
         x = max(along(player), stopped)
-        while events and (since >= events[0][3] if len(events[0]) > 3 else x >= events[0][0]):
+        while events and (since >= events[0][3] - SUM_SLACK if len(events[0]) > 3
+                          else x >= events[0][0]):
             event = events.pop(0)
             if len(event) > 3:
                 stopped = x = max(x, event[0])

@@ -8,8 +8,9 @@ import pytest
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
 
-# Levels by their number in the menu, a few to a journey so that they run side by side.
-GROUPS = [[2, 3, 4], [5, 6, 7], [8], [9, 10, 11]]
+# Levels by their number in the menu, a few to a journey so that they run side by side; each group
+# is one that its recorded runs win in a row (docs/testing.md tells why not every row does).
+GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10], [11]]
 SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 
 

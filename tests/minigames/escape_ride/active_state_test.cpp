@@ -6,6 +6,7 @@
 #include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/systems_shutdown.h"
+#include "minigames/escape_ride/vorpuff.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/result_messages.h"
@@ -81,6 +82,27 @@ children:
 
     Ref<EscapeQuelmontGameManager> m_Manager;
 };
+
+TEST_F(ActiveStateTest, ARideDrawsItsChanceAndTimesItsSpawnersFromItsOwnStart) {
+    // In a seeded run, as the journeys play; the ride before or the menus drew and ran on.
+    Random::SeedRun(7);
+    const auto spawner =
+        Spawn("{name: Belt, components: {Dudu.Gorvane.EscapeQuelmont.VorpuffSpawner: "
+              "{minWaitTime: 20, maxWaitTime: 40}}}",
+              m_Manager->environmentTransform)
+            ->GetComponent<VorpuffSpawner>();
+    const auto rideAfter = [&](int draws, double seconds) {
+        for (int draw = 0; draw < draws; ++draw)
+            Random::Value();
+        RunFor(seconds);
+        m_Manager->levelData = m_Manager->gameData->GetLevel(1);
+        m_Manager->SetState<EscapeQuelmontActiveGameState>();
+        return std::pair{spawner->waitTime, Random::Value()};
+    };
+    const auto first = rideAfter(0, 0.1);
+    EXPECT_EQ(rideAfter(5, 3), first);
+    EXPECT_GT(first.first, 19.9f);
+}
 
 TEST_F(ActiveStateTest, TheClockRunsOnlyOnceTheGateIsPassedAndItsBonusRunsOut) {
     Play(0);
