@@ -2,6 +2,7 @@
 the doors and leaves, taps every listed object and then the dragon's eye."""
 
 from lumtree import minigames
+from lumtree.view import overlap
 
 GAME = "Camouflage.CamouflageGameManager"
 OBJECT = "Camouflage.HiddenObjectSceneObject"
@@ -139,6 +140,12 @@ def read_stories(player):
         minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
 
 
+def check_dragon_clear(player, message):
+    """The dragon of a message about the dragon stands clear of its words."""
+    dragon, words = (player.object(f"{message}/Container/{part}").rect for part in ("Dragon", "Words"))
+    assert not overlap(dragon, words), f"the dragon of {message!r} lies over its words"
+
+
 def find_dragon(player):
     """Waits for the eye to open, brings it into sight and taps it; ends once Vessa has said so."""
     player.wait_until(lambda: read_stories(player) or session(player)["searchState"] == DRAGON,
@@ -157,6 +164,8 @@ def find_dragon(player):
                                 until=lambda: session(player)["searchState"] != DRAGON)
         if point and player.get(EYE, "isOpen", of=path):
             player.tap(point)
+            if player.objects("Dragon Found/Container/Dragon"):
+                check_dragon_clear(player, "Dragon Found")
         player.wait(0.5)
     assert session(player)["searchState"] != DRAGON, "the dragon was found"
 

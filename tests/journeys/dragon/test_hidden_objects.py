@@ -35,6 +35,11 @@ def win(player):
     hidden.find_everything(player)
     # With nothing left to find, the count's badge holds a tick rather than standing empty.
     player.wait_until(lambda: player.objects("Remaining Items/Done"), "the tick", 5)
+    # The call to find the dragon stands clear of its dragon.
+    player.wait_until(lambda: hidden.read_stories(player)
+                      or player.objects("Find The Dragon/Container/Dragon"),
+                      "the call to find the dragon", 20)
+    hidden.check_dragon_clear(player, "Find The Dragon")
     hidden.find_dragon(player)
     # The cover over the list says so once the dragon is found, and not before.
     assert player.get("Text", "text", of="Cover/Words") == "Well spotted!"
