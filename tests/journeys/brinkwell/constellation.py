@@ -9,9 +9,11 @@ import runpy
 from pathlib import Path
 
 from lumtree import minigames
+from lumtree.view import overlap
 
 GAME = "Brinkwell.ConstellationNavigation.ConstellationNavigationGameManager"
 CONTROLLER = "Brinkwell.ConstellationNavigation.ConstellationNavigationConstellationController"
+MAP_ENTRY = "Brinkwell.ConstellationNavigation.ConstellationNavigationStarMapConstellation"
 STEP = 1 / 60
 SKIES = runpy.run_path(str(Path(__file__).resolve().parents[3] / "tools/generators/brinkwell_skies.py"))
 FIGURES = SKIES["FIGURES"]
@@ -204,6 +206,21 @@ def find_all(player):
         if not done:
             draw(player, fid)
             player.wait_until(lambda: dict(required(player))[fid], f"{FIGURES[fid][0]} to be found", 5)
+
+
+def check_star_map_names_beside_pictures(player):
+    """On the open star map, each constellation's name stands beside its picture, on the left or
+    on the right as the entries take turns, and not over its stars."""
+    __tracebackhide__ = True
+    entries = [entry for entry in player.objects(component=MAP_ENTRY)]
+    assert entries, "the star map lists the constellations to find"
+    for index, entry in enumerate(entries):
+        side = "Left" if index % 2 == 0 else "Right"
+        picture = player.object(f"{entry.path}/Content").rect
+        name = player.object(f"{entry.path}/Label {side}/Text").rect
+        assert not overlap(picture, name), f"{entry.path}: its name lies over its picture"
+        beside = name[0] + name[2] <= picture[0] if side == "Left" else name[0] >= picture[0] + picture[2]
+        assert beside, f"{entry.path}: its name stands {side.lower()} of its picture"
 
 
 def wait_for_results(player):

@@ -65,7 +65,8 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
     player.tap("Hud/Bottom/Star Map Button")
     player.wait_for_text("STAR MAP")
     player.wait(1)
-    player.check_layout()
+    player.check_layout_at_every_size()
+    constellation.check_star_map_names_beside_pictures(player)
     assert player.get(constellation.GAME, "timesShownStarMap") == 1
     player.tap("Close", under="Star Map")
     player.wait_until(lambda: not player.objects("Star Map"), "the star map to close")
