@@ -6,10 +6,10 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/if_present.h"
-#include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveBlast, Engine::Behaviour, Fields(ignoreObjects),
              Watched(passedTime, isCompleted), Methods(OnAnimEventPlayCompleted))
@@ -117,9 +117,9 @@ void DepthCharge::OnEnable() {
 }
 
 void Explosion::OnCreate() {
-    const int which = 1 + int(std::nearbyint(Random::Value()));
+    const int which = 1 + int(std::nearbyint(Hub::SoundChance::Value()));
     Dudu::IfPresent::PlayAudio(*this, fmt::format("explosion{}", which),
-                               RandomUtil::GetRange(0.2f, 0.4f));
+                               SoundChance::GetRange(0.2f, 0.4f));
 }
 
 void Mine::OnCreate() {

@@ -49,5 +49,15 @@ TEST_F(SubmarineHazardsTest, AMineStartsAtItsNodeModuloThePathAndGoesOffOnce) {
     EXPECT_NEAR(mine->GetObject()->GetLocalPosition().x, 2, 1e-4f);
 }
 
+TEST_F(SubmarineHazardsTest, ABlastsSoundDrawsNothingOfTheDive) {
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    const Ref<SceneObject> blast =
+        Spawn("{components: {Dudu.AudioPlayer: {}, Dudu.Minedive.Explosion: {}}}");
+    ASSERT_TRUE(blast->GetComponent<Explosion>());
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
 }
 }
