@@ -1,0 +1,31 @@
+#include "minigames/traps_and_stones/characters.h"
+#include "minigames/traps_and_stones/scene_environment.h"
+#include "support/engine_test.h"
+
+namespace TrapsAndStones {
+namespace {
+
+TEST_F(EngineTest, TheHerosStepsAndLandingsAndABreakingStoneDrawNothingOfTheGame) {
+    const Ref<SceneObject> hero = Spawn(
+        "{components: {Dudu.AudioPlayer: {}, TrapsAndStones.Character: {currentAudioPlayer: .}}}");
+    const Ref<SceneObject> stone = Spawn(R"(
+components:
+  Dudu.AudioPlayer: {}
+  Animator: {graph: {states: {Whole: {tracks: {scale: [1, 1]}}}}}
+  TrapsAndStones.SceneStone: {currentAnimator: .}
+)");
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    const Ref<Character> character = hero->GetComponent<Character>();
+    character->OnAnimEventFootStep(-1);
+    character->OnAnimEventFootStep(1);
+    character->OnAnimEventJumpEnded();
+    stone->GetComponent<SceneStone>()->SetBreakState();
+    EXPECT_EQ(character->landingCount, 1);
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
+}
+}
