@@ -10,6 +10,7 @@
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "support/engine_test.h"
 #include "support/signed_in_test.h"
 
@@ -306,6 +307,18 @@ TEST_F(RaceTest, BoostsAreCappedAndAHitHoldsTheSpeedForASecond) {
     for (int hitCount = 0; hitCount < 50; ++hitCount)
         dragon->ApplyDamage(10);
     EXPECT_FLOAT_EQ(dragon->moveVelocity, dragon->minSpeed * dragon->SpeedFactor());
+}
+
+TEST_F(RaceTest, ADamagedDragonsCryInSightDrawsNothingOfTheRace) {
+    const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
+    dragon->audioPlayer = dragon->GetObject()->AddComponent<Dudu::AudioPlayer>();
+    dragon->GetObject()->SetPosition({0, 0, 0});
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    dragon->OnAnimEventDamageStart();
+    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(RaceTest, TheColourPulseFlashesFourTimesAndEndsWhite) {

@@ -147,6 +147,16 @@ TEST_F(LaserPlayTest, ADroidReplacedWhileShockedStopsItsElectricLoops) {
     EXPECT_EQ(loops(), 0) << playing << " loops were playing";
 }
 
+TEST_F(LaserPlayTest, AShockedDroidsAlarmDrawsNoMoreOfTheMissionThanItsPose) {
+    StartTraining();
+    Random::Seed(21);
+    Random::Value();
+    const float afterThePose = Random::Value();
+    Random::Seed(21);
+    Droid()->SetShocked();
+    EXPECT_EQ(Random::Value(), afterThePose);
+}
+
 TEST_F(LaserPlayTest, AnElectrifiedPanelResetSparesNoDroidAfterAShock) {
     m_Game->SetLevel(1, 0);
     m_Game->DoLoadGame();
