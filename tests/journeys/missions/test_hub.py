@@ -1,6 +1,6 @@
 """A first visit to the mission hub: the intro, a family branch, training, and the clue hunt."""
 
-from missions import hub
+from missions import hub, laser, submarine
 from lumtree import minigames
 
 
@@ -105,3 +105,29 @@ def test_each_games_button_stands_whole_in_the_list_while_pointed_at(stage):
         player.move(game)
         player.wait(0.5)
         player.check_layout_at_every_size(settle=0.5)
+
+
+# Each game from the clue hunt: its button, a text of its objectives, and a wait until play.
+GAMES = [("Code Break", "80% OR MORE", lambda player: player.wait_for_text("Tries left")),
+         ("Laser Room", "ALL ROOMS", laser.wait_for_control),
+         ("Mine Dive", "OR FEWER", submarine.wait_to_program)]
+
+
+def test_each_games_play_is_judged_by_the_check_at_every_size(stage):
+    """In play, no empty layer of a game's bar over the whole screen counts as a veil that puts
+    the board and the bar out of the layout check's reach: every text is judged, at each size."""
+    player = hub.reach_the_clue_hunt(stage)
+    for game, objective, playing in GAMES:
+        player.tap("Level 1", under=game)
+        player.wait_for_text(objective)
+        player.tap("Got it!")
+        playing(player)
+        player.wait(1)
+        assert not [text.text for text in player.look().texts if text.veiled], game
+        player.check_layout_at_every_size()
+        player.key("Escape")
+        player.tap("Quit")
+        player.wait_for_text("Are you sure you want to quit?")
+        player.tap("QUIT")
+        player.wait_for_text("Today's Mission", timeout=40)
+        player.wait(1)
