@@ -132,9 +132,18 @@ class Catalogue:
         for kind, choices in (("HEAD", figure.HEADS), ("NOSE", figure.NOSES), ("HAIR", figure.HAIRS)):
             for label, name, model in each(kind, choices):
                 model_name = f"{kind.lower()}_{label.lower()}"
-                stem = self.add_part(name, kind, "SkinnedMeshComponent", {"m_skinnedMeshRenderer": self.add_model(model_name, model, "Head")})
+                fields = {"m_skinnedMeshRenderer": self.add_model(model_name, model, "Head")}
+                if kind == "HAIR" and (fits := self.head_fits(label)):
+                    fields["m_FitsOverHead"] = fits
+                stem = self.add_part(name, kind, "SkinnedMeshComponent", fields)
                 shown = on_mannequin(model_name, color=faces.SKIN_COLORS["Sand"]) | ENLARGED_NOSE if kind == "NOSE" else on_mannequin(model_name)
                 self.add_icon(stem, kind, [shown] + [on_mannequin("head_round")] * (kind != "HEAD"))
+
+    def head_fits(self, hair):
+        """The hair style's models for the heads whose ears would poke through its plain one."""
+        return [{"m_Heads": [f"avatar/models/head_{head.lower()}"],
+                 "m_Model": self.add_model(f"hair_{hair.lower()}_on_{head.lower()}", model, "Head")}
+                for head in figure.HEADS if (model := figure.on_head(hair, head))]
 
     def add_clothing(self, item_id, model_name, pattern, colors):
         kind, bone, covers, model = MODELS[model_name]
@@ -162,6 +171,8 @@ class Catalogue:
             hair_model = f"hair_{hair.lower()}"
             pieces.append(on_mannequin(hair_model))
             fields["CustomHairMesh"] = self.add_model(hair_model, figure.HAIRS[hair], "Head")
+            if fits := self.head_fits(hair):
+                fields["m_CustomHairOverHead"] = fits
         part_class = "ClothingHatMeshComponent" if kind == "HAT" else "ClothingMeshComponent"
         self.add_icon(self.add_part(None if is_default else item_id, kind, part_class, fields), kind, pieces)
         return kind

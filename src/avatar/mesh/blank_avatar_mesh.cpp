@@ -172,7 +172,7 @@ bool BlankAvatarMesh::ChangePersonalComponenet(AVATARPIECE piece, Ref<AvatarComp
     case HEAD:
         if (!ChangeShape(m_avatarHeadSMR, part.As<SkinnedMeshComponent>(), worn.SelectedHead))
             return false;
-        FitHatsToHead();
+        FitToHead();
         return true;
     case HAIR:
         if (!EquipHair(part.As<SkinnedMeshComponent>()))

@@ -151,9 +151,9 @@ private:
     SlotMask TakeOffWhatClashesWith(AVATARPIECE piece, Clothing item);
     bool HoldsAccessory(int slot, AVATARPIECE piece) const;
     void UnequipAccessory(int slot);
-    /// Gives each worn hat its model for the head that it is on, where the ears of some heads
-    /// would poke through the plain one.
-    void FitHatsToHead();
+    /// Gives the hair and each worn hat, with the hair it brings, their models for the head that
+    /// they are on, where the ears of some heads would poke through the plain ones.
+    void FitToHead();
     void UnequipAccessoryByType(AVATARPIECE piece);
     void UnequipAnyHatButThis(Clothing kept);
     bool EquipHair(Ref<SkinnedMeshComponent> hair);

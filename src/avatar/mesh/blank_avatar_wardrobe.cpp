@@ -103,7 +103,8 @@ bool BlankAvatarMesh::SetHat(Clothing hat, const Action<>& callback) {
         m_avatarHairSMR->SetEnabled(false);
         m_SetAppearanceData->SelectedHair = nullptr;
     } else if (styled && styled->GetCustomHairMesh()) {
-        return UpdateSkinnedMeshRenderer(m_avatarHairSMR, styled->GetCustomHairMesh());
+        return UpdateSkinnedMeshRenderer(
+            m_avatarHairSMR, styled->GetCustomHairMeshOn(m_SetAppearanceData->SelectedHead));
     } else if (!m_avatarHairSMR->IsEnabled()) {
         EquipLastHair();
     }
@@ -163,14 +164,24 @@ std::vector<BlankAvatarMesh::WornAccessory> BlankAvatarMesh::GetWornAccessories(
     return worn;
 }
 
-void BlankAvatarMesh::FitHatsToHead() {
+void BlankAvatarMesh::FitToHead() {
+    // A hidden avatar stays hidden while its parts are changed.
+    const auto refit = [this](Ref<SkinnedMeshRenderer> slot, Ref<SkinnedMeshRenderer> model) {
+        const bool shown = slot->IsEnabled();
+        UpdateSkinnedMeshRenderer(slot, model);
+        slot->SetEnabled(shown && model);
+    };
+    const Ref<SkinnedMeshComponent> head = m_SetAppearanceData->SelectedHead;
+    if (const Ref<SkinnedMeshComponent> hair = m_SetAppearanceData->SelectedHair)
+        refit(m_avatarHairSMR, hair->GetAvatarMeshOn(head));
     for (int slot = 0; slot < AccessorySlots; ++slot) {
         const Ref<ClothingHatMeshComponent> hat =
             m_SetAppearanceData->Accessory(slot).As<ClothingHatMeshComponent>();
-        if (hat)
-            UpdateSkinnedMeshRenderer(m_AccessorySMRs[slot],
-                                      hat->GetMeshOver(m_SetAppearanceData->SelectedHair,
-                                                       m_SetAppearanceData->SelectedHead));
+        if (!hat)
+            continue;
+        refit(m_AccessorySMRs[slot], hat->GetMeshOver(m_SetAppearanceData->SelectedHair, head));
+        if (hat->GetCustomHairMesh())
+            refit(m_avatarHairSMR, hat->GetCustomHairMeshOn(head));
     }
 }
 
@@ -216,8 +227,10 @@ bool BlankAvatarMesh::EquipHair(Ref<SkinnedMeshComponent> hair) {
                    hair->GetName(), EnumName(hair->GetComponentType()));
         return false;
     }
-    if (!ChangeShape(m_avatarHairSMR, hair, m_SetAppearanceData->SelectedHair))
+    if (!UpdateSkinnedMeshRenderer(m_avatarHairSMR,
+                                   hair->GetAvatarMeshOn(m_SetAppearanceData->SelectedHead)))
         return false;
+    m_SetAppearanceData->SelectedHair = hair;
     m_SetAppearanceData->LastEquippedHair = hair;
     return true;
 }

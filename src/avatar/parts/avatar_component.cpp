@@ -11,8 +11,9 @@ LUM_DESCRIBE(Avatar::ColorComponent, Avatar::AvatarComponent, Fields(m_color))
 LUM_DESCRIBE(Avatar::AvatarComponentWithIcon, Avatar::AvatarComponent,
              Fields(m_Icon, m_IconAddressableID))
 LUM_DESCRIBE(Avatar::MeshComponent, Avatar::AvatarComponentWithIcon, Fields(m_mesh))
+LUM_DESCRIBE_RECORD(Avatar::HeadFit, Fields(m_Heads, m_Hairs, m_Model))
 LUM_DESCRIBE(Avatar::SkinnedMeshComponent, Avatar::AvatarComponentWithIcon,
-             Fields(m_skinnedMeshRenderer))
+             Fields(m_skinnedMeshRenderer, m_FitsOverHead))
 
 namespace Avatar {
 
@@ -132,6 +133,34 @@ Ref<SkinnedMeshRenderer> PartModel::Get() const {
 
 void PartModel::Read(const Node& node, Reader& reader) {
     FieldTypeOf<Ref<Template>>().Read(&m_Source, node, reader);
+}
+
+Ref<SkinnedMeshRenderer> HeadFit::Choose(const std::vector<HeadFit>& fits, Ref<Mesh> head,
+                                         Ref<Mesh> hair) {
+    const auto lists = [](const std::vector<Ref<Mesh>>& shapes, const Ref<Mesh>& shape) {
+        return shape && std::ranges::find(shapes, shape) != shapes.end();
+    };
+    for (const HeadFit& fit : fits) {
+        if (!lists(fit.m_Heads, head) || !(fit.m_Hairs.empty() || lists(fit.m_Hairs, hair)))
+            continue;
+        // A fitted model that cannot be had has said why; the plain one is worn instead.
+        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
+            return model;
+    }
+    return nullptr;
+}
+
+Ref<Mesh> SkinnedMeshComponent::ShapeOf(Ref<SkinnedMeshComponent> part) {
+    const Ref<SkinnedMeshRenderer> worn = part ? part->GetAvatarMesh() : nullptr;
+    return worn ? worn->GetMesh() : nullptr;
+}
+
+Ref<SkinnedMeshRenderer>
+SkinnedMeshComponent::GetAvatarMeshOn(Ref<SkinnedMeshComponent> head) const {
+    const Ref<SkinnedMeshRenderer> plain = GetAvatarMesh();
+    const Ref<SkinnedMeshRenderer> fitted =
+        HeadFit::Choose(m_FitsOverHead, ShapeOf(head), plain ? plain->GetMesh() : nullptr);
+    return fitted ? fitted : plain;
 }
 
 void SkinnedMeshComponent::SetMesh(Ref<SceneObject> object, Ref<Sprite> icon) {

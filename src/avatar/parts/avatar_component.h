@@ -120,11 +120,31 @@ private:
     Ref<SkinnedMeshRenderer> m_Renderer;
 };
 
+/// A model of a part worn on the head that covers the ears of the heads whose models are listed,
+/// where the plain one would let them poke through it; over the hair styles listed, or over any
+/// where none are.
+struct HeadFit {
+    std::vector<Ref<Mesh>> m_Heads;
+    std::vector<Ref<Mesh>> m_Hairs;
+    PartModel m_Model;
+
+    /// The model of the first fit for the head and the hair that can be had, if there is one.
+    static Ref<SkinnedMeshRenderer> Choose(const std::vector<HeadFit>& fits, Ref<Mesh> head,
+                                           Ref<Mesh> hair);
+
+    LUM_RECORD(HeadFit)
+};
+
 /// A nose, head or hair.
 class SkinnedMeshComponent : public AvatarComponentWithIcon {
 public:
     /// None for a blank part, such as no hair.
     Ref<SkinnedMeshRenderer> GetAvatarMesh() const { return m_skinnedMeshRenderer.Get(); }
+    /// The plain model's mesh, of a part that may be none.
+    static Ref<Mesh> ShapeOf(Ref<SkinnedMeshComponent> part);
+    /// The model of a hair style to wear on the head: one that covers its ears, where they would
+    /// poke through the plain one, or the plain one.
+    Ref<SkinnedMeshRenderer> GetAvatarMeshOn(Ref<SkinnedMeshComponent> head) const;
     void SetMesh(Ref<SceneObject> object, Ref<Sprite> icon);
     void SetMesh(Ref<SkinnedMeshRenderer> renderer, Ref<Sprite> icon);
     std::string GetDebugLog() const override;
@@ -133,6 +153,7 @@ private:
     void OnEnable() override;
 
     PartModel m_skinnedMeshRenderer;
+    std::vector<HeadFit> m_FitsOverHead;
 
     LUM_TYPE(SkinnedMeshComponent)
 };

@@ -10,9 +10,8 @@ LUM_DESCRIBE(Avatar::TextureComponent, Avatar::AvatarComponentWithTexture, Field
 LUM_DESCRIBE(Avatar::ClothingMeshComponent, Avatar::AvatarComponentWithTexture,
              Fields(m_ClothingMesh, m_IncompatibleClothing))
 LUM_DESCRIBE_RECORD(Avatar::HairFit, Fields(m_Hairs, m_Model))
-LUM_DESCRIBE_RECORD(Avatar::HeadFit, Fields(m_Heads, m_Hairs, m_Model))
 LUM_DESCRIBE(Avatar::ClothingHatMeshComponent, Avatar::ClothingMeshComponent,
-             Fields(CustomHairMesh, m_FitsOverHair, m_FitsOverHead))
+             Fields(CustomHairMesh, m_FitsOverHair, m_FitsOverHead, m_CustomHairOverHead))
 
 namespace Avatar {
 
@@ -70,20 +69,10 @@ std::string ClothingMeshComponent::GetDebugLog() const {
 
 namespace {
 
-Ref<Mesh> ShapeOf(Ref<SkinnedMeshComponent> part) {
-    const Ref<SkinnedMeshRenderer> worn = part ? part->GetAvatarMesh() : nullptr;
-    return worn ? worn->GetMesh() : nullptr;
-}
-
-bool Lists(const std::vector<Ref<Mesh>>& shapes, const Ref<Mesh>& shape) {
-    return shape && std::ranges::find(shapes, shape) != shapes.end();
-}
-
-/// The model of the first fit that `takes` takes, if it can be had.
-template <typename Fit, typename Takes>
-Ref<SkinnedMeshRenderer> FirstFit(const std::vector<Fit>& fits, Takes takes) {
-    for (const Fit& fit : fits) {
-        if (!takes(fit))
+/// The model of the first fit that lists the hair's model, if it can be had.
+Ref<SkinnedMeshRenderer> FitOverHair(const std::vector<HairFit>& fits, const Ref<Mesh>& hair) {
+    for (const HairFit& fit : fits) {
+        if (!hair || std::ranges::find(fit.m_Hairs, hair) == fit.m_Hairs.end())
             continue;
         // A fitted model that cannot be had has said why; the plain one keeps the hat on.
         if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
@@ -97,17 +86,22 @@ Ref<SkinnedMeshRenderer> FirstFit(const std::vector<Fit>& fits, Takes takes) {
 Ref<SkinnedMeshRenderer>
 ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair,
                                       Ref<SkinnedMeshComponent> head) const {
-    const Ref<Mesh> hairShape = ShapeOf(hair);
-    const Ref<Mesh> headShape = ShapeOf(head);
-    if (const Ref<SkinnedMeshRenderer> model = FirstFit(m_FitsOverHead, [&](const HeadFit& fit) {
-            return Lists(fit.m_Heads, headShape) &&
-                   (fit.m_Hairs.empty() || Lists(fit.m_Hairs, hairShape));
-        }))
+    const Ref<Mesh> hairShape = SkinnedMeshComponent::ShapeOf(hair);
+    if (const Ref<SkinnedMeshRenderer> model =
+            HeadFit::Choose(m_FitsOverHead, SkinnedMeshComponent::ShapeOf(head), hairShape))
         return model;
-    if (const Ref<SkinnedMeshRenderer> model = FirstFit(
-            m_FitsOverHair, [&](const HairFit& fit) { return Lists(fit.m_Hairs, hairShape); }))
+    if (const Ref<SkinnedMeshRenderer> model = FitOverHair(m_FitsOverHair, hairShape))
         return model;
     return GetClothingMesh();
+}
+
+Ref<SkinnedMeshRenderer>
+ClothingHatMeshComponent::GetCustomHairMeshOn(Ref<SkinnedMeshComponent> head) const {
+    const Ref<SkinnedMeshRenderer> plain = GetCustomHairMesh();
+    const Ref<SkinnedMeshRenderer> fitted =
+        HeadFit::Choose(m_CustomHairOverHead, SkinnedMeshComponent::ShapeOf(head),
+                        plain ? plain->GetMesh() : nullptr);
+    return fitted ? fitted : plain;
 }
 
 std::string ClothingHatMeshComponent::GetDebugLog() const {

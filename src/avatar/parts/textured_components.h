@@ -79,20 +79,12 @@ struct HairFit {
     LUM_RECORD(HairFit)
 };
 
-/// A model of a hat that covers the ears of the heads whose models are listed, where the plain one
-/// would let them poke through it; over the hair styles listed, or over any where none are.
-struct HeadFit {
-    std::vector<Ref<Mesh>> m_Heads;
-    std::vector<Ref<Mesh>> m_Hairs;
-    PartModel m_Model;
-
-    LUM_RECORD(HeadFit)
-};
-
 class ClothingHatMeshComponent : public ClothingMeshComponent {
 public:
     /// The hair that shows under this hat in place of the avatar's own; usually none.
     Ref<SkinnedMeshRenderer> GetCustomHairMesh() const { return CustomHairMesh.Get(); }
+    /// That hair as it is worn on the head: fitted to it where its ears would poke through.
+    Ref<SkinnedMeshRenderer> GetCustomHairMeshOn(Ref<SkinnedMeshComponent> head) const;
     /// The model to wear over the hair and the head: one fitted to the head, else to the hair, or
     /// the plain one where it needs no fitting or its fitted one cannot be had.
     Ref<SkinnedMeshRenderer> GetMeshOver(Ref<SkinnedMeshComponent> hair,
@@ -103,6 +95,7 @@ private:
     PartModel CustomHairMesh;
     std::vector<HairFit> m_FitsOverHair;
     std::vector<HeadFit> m_FitsOverHead;
+    std::vector<HeadFit> m_CustomHairOverHead;
 
     LUM_TYPE(ClothingHatMeshComponent)
 };

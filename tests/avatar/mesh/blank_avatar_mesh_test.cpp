@@ -177,6 +177,45 @@ TEST_F(BlankAvatarMeshTest, AHoodIsFittedAgainToEachNewHead) {
     EXPECT_EQ(worn(), hood->GetClothingMesh()->GetMesh()->GetData().positions);
 }
 
+TEST_F(BlankAvatarMeshTest, HairAndAHatsOwnHairAreFittedAgainToEachNewHead) {
+    const auto part = [](std::string_view id) {
+        return AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(id);
+    };
+    const auto hair = [&] { return Slot("Hair Slot")->GetMesh()->GetData().positions; };
+    const auto positions = [](Ref<SkinnedMeshRenderer> renderer) {
+        return renderer->GetMesh()->GetData().positions;
+    };
+    const auto bob = part("LMTR_Hair_Bob");
+    const auto bigEars = part("LMTR_Head_BigEars");
+    const auto square = part("LMTR_Head_Square");
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, square));
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HAIR, bob));
+    EXPECT_EQ(hair(), positions(bob->GetAvatarMesh()));
+
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, bigEars));
+    EXPECT_NE(bob->GetAvatarMeshOn(bigEars), bob->GetAvatarMesh());
+    EXPECT_EQ(hair(), positions(bob->GetAvatarMeshOn(bigEars)));
+    EXPECT_EQ(Worn().SelectedHair, bob);
+
+    // The ribbon brings a bob of its own, which is fitted likewise, and the avatar's comes back.
+    const auto ribbon = Item("TLMR_0046").As<ClothingHatMeshComponent>();
+    ASSERT_TRUE(Wear("TLMR_0046"));
+    EXPECT_EQ(hair(), positions(ribbon->GetCustomHairMeshOn(bigEars)));
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, square));
+    EXPECT_EQ(hair(), positions(ribbon->GetCustomHairMesh()));
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, bigEars));
+    EXPECT_EQ(hair(), positions(ribbon->GetCustomHairMeshOn(bigEars)));
+    m_Avatar->ChangeWardrobeComponent(HAT, ribbon);
+    EXPECT_FALSE(m_Avatar->GetWardrobeComponent(HAT));
+    EXPECT_EQ(hair(), positions(bob->GetAvatarMeshOn(bigEars)));
+
+    // A hidden avatar stays hidden as its head changes.
+    m_Avatar->ShowPlayerModel(false);
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, square));
+    EXPECT_FALSE(Slot("Hair Slot")->IsEnabled());
+    EXPECT_EQ(hair(), positions(bob->GetAvatarMesh()));
+}
+
 TEST_F(BlankAvatarMeshTest, HeadphonesAreFittedToTheHeadAndTheHairTogether) {
     const Ref<ClothingHatMeshComponent> headphones =
         Item("LMTR_0048").As<ClothingHatMeshComponent>();

@@ -613,6 +613,26 @@ TEST_F(Headwear, NoBandStandsOffTheHair) {
 /// Beyond the skull's widest only the ears stand.
 constexpr float EarsFrom = 0.345f;
 
+namespace {
+
+/// The ear's vertices of a head that stand out through a model: a ray from the skull's middle to
+/// each of them must meet the model further out.
+std::vector<Vector3> EarsThrough(const Mesh& model, const Mesh& head) {
+    const std::vector<uint32_t> triangles = model.GetData().GetTriangles();
+    std::vector<Vector3> out;
+    for (const Vector3 vertex : head.GetData().positions) {
+        if (std::abs(vertex.x) < EarsFrom)
+            continue;
+        const std::vector<float> crossings =
+            Crossings({SkullMiddle, vertex - SkullMiddle}, model, triangles);
+        if (crossings.empty() || crossings.back() < (vertex - SkullMiddle).Length())
+            out.push_back(vertex);
+    }
+    return out;
+}
+
+}
+
 TEST_F(Headwear, EveryHoodCoversTheEarsOfEachHead) {
     const Wardrobe wardrobe;
     int hoods = 0;
@@ -623,18 +643,10 @@ TEST_F(Headwear, EveryHoodCoversTheEarsOfEachHead) {
         for (const Ref<AvatarComponent>& part :
              AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)) {
             const Ref<SkinnedMeshComponent> head = part.As<SkinnedMeshComponent>();
-            const Mesh& hood = Model(hat->GetMeshOver(nullptr, head));
-            const std::vector<uint32_t> triangles = hood.GetData().GetTriangles();
-            std::vector<Vector3> out;
-            for (const Vector3 vertex : Model(head->GetAvatarMesh()).GetData().positions) {
-                if (std::abs(vertex.x) < EarsFrom)
-                    continue;
-                const std::vector<float> crossings =
-                    Crossings({SkullMiddle, vertex - SkullMiddle}, hood, triangles);
-                if (crossings.empty() || crossings.back() < (vertex - SkullMiddle).Length())
-                    out.push_back(vertex);
-            }
-            EXPECT_THAT(out, testing::IsEmpty()) << hatName << " on " << part->GetName();
+            EXPECT_THAT(
+                EarsThrough(Model(hat->GetMeshOver(nullptr, head)), Model(head->GetAvatarMesh())),
+                testing::IsEmpty())
+                << hatName << " on " << part->GetName();
         }
     }
     EXPECT_GE(hoods, 5);
@@ -677,4 +689,34 @@ TEST_F(Headwear, TheHeadphonesCupsCoverTheEarsOfEachHeadOverEachHairStyle) {
         }
     }
     EXPECT_GE(heads, 6);
+}
+
+/// Hair that hangs over the ears of the first head, a hat's own too, hangs over those of each head
+/// that it is worn on, as it lies out round them; a pixie's tips stand out through it on purpose.
+TEST_F(Headwear, HairThatHangsOverTheEarsCoversThoseOfEachHead) {
+    const Wardrobe wardrobe;
+    const auto heads = AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD);
+    using OnHead = std::function<Ref<SkinnedMeshRenderer>(Ref<SkinnedMeshComponent>)>;
+    std::vector<std::pair<std::string, OnHead>> hairs;
+    for (const auto& [hairName, hair] : wardrobe.hairs)
+        hairs.emplace_back(hairName, [hair](auto head) { return hair->GetAvatarMeshOn(head); });
+    for (const auto& [hatName, hat] : wardrobe.styled)
+        hairs.emplace_back(hatName + "'s own hair",
+                           [hat](auto head) { return hat->GetCustomHairMeshOn(head); });
+    std::set<std::string> overTheEars;
+    for (const auto& [name, onHead] : hairs) {
+        if (!EarsThrough(Model(onHead(nullptr)), Model(wardrobe.bare)).empty())
+            continue;
+        overTheEars.insert(name);
+        for (const Ref<AvatarComponent>& part : heads) {
+            if (part->GetName() == "LMTR_Head_Pixie")
+                continue;
+            const Ref<SkinnedMeshComponent> head = part.As<SkinnedMeshComponent>();
+            EXPECT_THAT(EarsThrough(Model(onHead(head)), Model(head->GetAvatarMesh())),
+                        testing::IsEmpty())
+                << name << " on " << part->GetName();
+        }
+    }
+    EXPECT_THAT(overTheEars, testing::IsSupersetOf(
+                                 {"hair_bob", "hair_long", "hair_flick", "ribbon's own hair"}));
 }

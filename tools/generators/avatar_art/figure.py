@@ -119,3 +119,16 @@ HAIRS = {
     "Locs": hair(PARTED + SHORT, *[strand([(*on_skull(a, 0.88, 0.07), 0), (*on_skull(a, 0.93, 0.07), 0.05), (*on_skull(a, 1.2, 0.05), 0.052),
                                            (*on_skull(a, 1.38, 0), 0.04)], "hair", sides=4, **PAIR) for a in (70, 100, 130, 163)], lift=0.03),
 }
+
+# Ears that stand out through the hair styles hanging over them, by the head's name in HEADS, and what covers them in
+# those styles: each comes with a model for those heads, in which the hair lies out round each ear. A pixie's tips
+# stand out through the hair on purpose.
+OVER_THE_EARS = ("Bob", "Long", "Flick")
+EARS_UNDER_HAIR = {"BigEars": [blob([0.335, 1.075, -0.004], [0.088, 0.108, 0.062], "hair", sides=8, **PAIR)]}
+
+
+def on_head(hair, head):
+    """The hair style as it is worn on the head, or None where its plain model does."""
+    if hair not in OVER_THE_EARS or head not in EARS_UNDER_HAIR:
+        return None
+    return HAIRS[hair] + EARS_UNDER_HAIR[head]
