@@ -1,6 +1,5 @@
 #include "minigames/traps_and_stones/game_manager.h"
 
-#include "engine/base/text.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -50,10 +49,6 @@ constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
 
 Ref<VavavARevozsTemplateManager> s_Templates;
-
-std::string MedalCaption(DifficultyOption difficulty) {
-    return Strings::ToUpper(Dudu::StringUtil::GetMedalName(difficulty));
-}
 
 }
 
@@ -231,14 +226,9 @@ void VavavARevozsGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void VavavARevozsGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetResultText(MedalCaption(currentDifficulty));
-    message->SetValueText(
-        VavavARevozsUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRequirementMessage(
+        this, VavavARevozsUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty),
+        SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 
 void VavavARevozsGameManager::ShowInstructions(float startDelay, Action<> onClosed) {

@@ -393,7 +393,7 @@ void VavavARevozsHud::RefreshObjectives() {
     if (!message)
         return;
     VavavARevozsGameManager& manager = Manager();
-    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
+    message->SetMedal(manager.currentDifficulty);
     message->SetValueText(VavavARevozsUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
     message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));

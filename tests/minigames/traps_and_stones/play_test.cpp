@@ -1,5 +1,9 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/framework/data/stored_record.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
 #include "minigames/traps_and_stones/characters.h"
@@ -107,6 +111,40 @@ TEST_F(PlayTest, AWrongLetterCostsATryAndTheLastTryEndsTheLevel) {
     EXPECT_TRUE(Session().isCompleted);
     EXPECT_EQ(Session().resultType, VavavARevozsSessionResultType::FAILED);
     EXPECT_TRUE(m_Game->GetCurrentState().As<VavavARevozsLevelCompleteState>());
+}
+
+TEST_F(LaunchTest, TheObjectivesShowTheMedalThatTheDifficultyWinsBesideItsName) {
+    Launch();
+    RunFor(2);
+    const auto game = VavavARevozsGameManager::Instance();
+    ASSERT_TRUE(game);
+    const std::pair<DifficultyOption, const char*> cases[] = {
+        {DifficultyOption::EASY, "BRONZE"},
+        {DifficultyOption::MEDIUM, "SILVER"},
+        {DifficultyOption::HARD, "GOLD"},
+    };
+    for (const auto& [difficulty, name] : cases) {
+        game->currentLevel = 0;
+        game->currentDifficulty = difficulty;
+        const auto expectMedal = [&](const auto& message, const char* which) {
+            ASSERT_TRUE(message) << which;
+            EXPECT_EQ(message->resultTextField->GetText(), name) << which;
+            ASSERT_TRUE(message->prizeImage) << which;
+            EXPECT_EQ(message->prizeImage->GetSprite(),
+                      Assets::Load<Sprite>(Dudu::StringUtil::GetMedalPicture(difficulty)))
+                << which << ": the picture beside " << name;
+        };
+        game->ShowObjectivesMessage(0, {});
+        const auto message =
+            game->canvasTransform->GetComponentInChildren<Dudu::ObjectivesRequirementMessage>();
+        expectMedal(message, "the objectives");
+        Destroy(message->GetObject());
+        const auto card = game->hud->ShowObjectivesInfoMessage(0);
+        expectMedal(card, "the mission card");
+        Destroy(card->GetObject());
+        RunFrames(1);
+    }
+    EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
 }
 
 TEST_F(LaunchTest, SoundsSwitchedOffInTheOptionsStaySilentWhenTheGameStartsAgain) {
