@@ -197,11 +197,14 @@ void Avatar_GridDisplayButtons::DecrementScrollView() {
 }
 
 float Avatar_GridDisplayButtons::ScrollByRows(int rows) {
-    const int columns = m_GridLayoutReference->GetColumns();
-    const int rowCount =
-        columns > 0 ? m_GridLayoutReference->GetObject()->GetChildCount() / columns : 0;
+    // However many parts a row holds at this size, a row is a cell and a gap of the grid's height,
+    // of the height that the grid scrolls through.
+    const float row =
+        m_GridLayoutReference->GetCellSize().y + m_GridLayoutReference->GetSpacing().y;
+    const float travel = m_GridSelectionPanel->GetContentArea()->GetHeight() -
+                         m_GridSelectionPanel->GetViewport()->GetHeight();
     const float position =
-        m_ScrollRect->GetVerticalPosition() + (rowCount > 0 ? float(rows) / rowCount : 0);
+        m_ScrollRect->GetVerticalPosition() + (travel > 0 ? float(rows) * row / travel : 0);
     m_ScrollRect->SetVerticalPosition(Math::Clamp01(position));
     return position;
 }

@@ -86,6 +86,33 @@ def test_the_page_buttons_follow_the_grid(stage):
     assert first() == top and not player.can_tap("Page Up")
 
 
+def check_grid_fills_its_well(player, size):
+    """The top row of parts stands in the middle of the well, which has no room for another column."""
+    __tracebackhide__ = True
+    left, _, width, _ = player.object("Parts/Viewport").rect
+    cells = [thing.rect for thing in player.objects(component="Avatar.AvatarGridSelectorButton") if PARTS in thing.path]
+    top = max(y + height for _, y, _, height in cells)
+    row = [cell for cell in cells if abs(cell[1] + cell[3] - top) < 1]
+    before = min(x for x, *_ in row) - left
+    after = left + width - max(x + w for x, _, w, _ in row)
+    pitch = sorted(x for x, *_ in row)[1] - min(x for x, *_ in row)
+    if abs(before - after) > 2:
+        player.fail(f"the parts stand {(before - after) / 2:+.0f} px off the middle of their well at {size}")
+    if before + after >= pitch:
+        player.fail(f"the well has room for another column of parts beside the {len(row)} at {size}")
+
+
+def test_the_parts_fill_their_well_at_every_size(stage):
+    player = new_member(stage)
+    for category in ("Bottoms", "To Face", "Hair"):
+        player.tap(category)
+        for size in ("1024x768", "2560x1080", "1280x720"):
+            player.ask("resize", size)
+            player.wait(0.3)
+            player.check_layout()
+            check_grid_fills_its_well(player, size)
+
+
 def test_a_later_change_reaches_the_room(stage):
     fox, owl = island.member(stage, "bluefox1"), island.member(stage, "redowl2")
     fox.tap("My Look")
