@@ -2,6 +2,8 @@
 
 import json
 
+import pytest
+
 from lumtree import island, start, tutorial
 
 PARTS = "Parts/Viewport/Content"
@@ -79,8 +81,10 @@ def test_the_page_buttons_follow_the_grid(stage):
     assert not player.can_tap("Page Up")
     first = lambda: player.object(f"{PARTS}/{offered(player)[0]}").position[1]
     top = first()
+    # A page moves the grid by one row: the distance from the first row's parts to the next's.
+    rows = sorted({round(player.object(f"{PARTS}/{part}").position[1]) for part in offered(player)}, reverse=True)
     player.tap("Page Down")
-    assert first() > top
+    assert first() - top == pytest.approx(rows[0] - rows[1], abs=1)
     player.wait_for("Page Up")
     player.tap("Bottoms")
     assert first() == top and not player.can_tap("Page Up")
