@@ -652,8 +652,9 @@ TEST_F(Headwear, EveryHoodCoversTheEarsOfEachHead) {
     EXPECT_GE(hoods, 5);
 }
 
-/// Where a ray from the skull's middle meets the headphones on its way to a part of the ear, the
-/// ear must end inside the cup or under it, not stand out through it.
+/// Where a ray from the skull's middle meets the headphones on its way to a part of the ear, or of
+/// the hair that lies out round it, that must end inside the cup or under it, not stand out
+/// through it.
 TEST_F(Headwear, TheHeadphonesCupsCoverTheEarsOfEachHeadOverEachHairStyle) {
     const Wardrobe wardrobe;
     const auto headphones = std::ranges::find_if(wardrobe.hats, [](const auto& entry) {
@@ -665,15 +666,26 @@ TEST_F(Headwear, TheHeadphonesCupsCoverTheEarsOfEachHeadOverEachHairStyle) {
     for (const auto& [hairName, hair] : wardrobe.hairs)
         hairs.push_back(hair);
     int heads = 0;
+    int roundEars = 0;
     for (const Ref<AvatarComponent>& part :
          AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)) {
         ++heads;
         const Ref<SkinnedMeshComponent> head = part.As<SkinnedMeshComponent>();
         for (const Ref<SkinnedMeshComponent>& hair : hairs) {
+            std::vector<Vector3> ears = Model(head->GetAvatarMesh()).GetData().positions;
+            if (hair && hair->GetAvatarMeshOn(head) != hair->GetAvatarMesh()) {
+                ++roundEars;
+                const auto& plain = Model(hair->GetAvatarMesh()).GetData().positions;
+                for (const Vector3 vertex :
+                     Model(hair->GetAvatarMeshOn(head)).GetData().positions) {
+                    if (std::ranges::find(plain, vertex) == plain.end())
+                        ears.push_back(vertex);
+                }
+            }
             const Mesh& model = Model(hat->GetMeshOver(hair, head));
             const std::vector<uint32_t> triangles = model.GetData().GetTriangles();
             std::set<std::string> through;
-            for (const Vector3 vertex : Model(head->GetAvatarMesh()).GetData().positions) {
+            for (const Vector3 vertex : ears) {
                 const float reach = (vertex - SkullMiddle).Length();
                 if (std::abs(vertex.x) < EarsFrom)
                     continue;
@@ -689,6 +701,7 @@ TEST_F(Headwear, TheHeadphonesCupsCoverTheEarsOfEachHeadOverEachHairStyle) {
         }
     }
     EXPECT_GE(heads, 6);
+    EXPECT_GE(roundEars, 3);
 }
 
 /// Hair that hangs over the ears of the first head, a hat's own too, hangs over those of each head
