@@ -18,11 +18,10 @@ constexpr float Hiding = 0.3f;
 
 /// What of the interface hides what lies behind it: opaque enough, and drawn, as a box, a
 /// picture or letters are; an empty area that only takes taps hides nothing.
-bool Hides(const Ref<Graphic>& graphic) {
-    const float alpha = CanvasGroup::GetEffectOn(graphic->GetObject()).alpha * graphic->GetAlpha() *
-                        graphic->GetTint().a;
-    if (alpha < Hiding)
+bool Hides(const ShownGraphic& shown) {
+    if (shown.alpha < Hiding)
         return false;
+    const Ref<Graphic>& graphic = shown.graphic;
     if (const Ref<Text> text = graphic.As<Text>())
         return !Strings::IsBlank(text->GetPlainText());
     if (const Ref<Image> image = graphic.As<Image>())
@@ -36,7 +35,8 @@ bool IsVeil(const Rect& rect) {
     return rect.width >= half.x && rect.height >= half.y;
 }
 
-/// A piece of the interface: where it stands on the screen, and the canvas that draws it.
+/// A piece of the interface: where it stands on the screen, and the canvas that gives it its place
+/// in the order of drawing.
 struct Piece {
     Ref<Canvas> canvas;
     Rect rect;
@@ -54,10 +54,8 @@ const std::vector<Piece>& GetInterface() {
     // What the world's canvases show is left out before it is measured: there are a name and a
     // bubble over every player.
     for (const ShownGraphic& shown : Canvas::GetShownInterface()) {
-        if (IsVeil(shown.screenRect) || !Hides(shown.graphic))
-            continue;
-        if (const Ref<Canvas> canvas = shown.graphic->GetCanvas())
-            pieces.push_back({canvas, shown.screenRect});
+        if (!IsVeil(shown.screenRect) && Hides(shown))
+            pieces.push_back({shown.canvas, shown.screenRect});
     }
     return pieces;
 }

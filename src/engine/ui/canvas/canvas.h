@@ -49,6 +49,10 @@ struct GraphicHit {
 struct ShownGraphic {
     Ref<Graphic> graphic;
     Rect screenRect;
+    /// The canvas that gives it its sorting order.
+    Ref<Canvas> canvas;
+    /// How strongly it shows: its groups', its own and its tint's alpha together.
+    float alpha = 1;
 };
 
 /// Draws the graphics on and below its object, parents first. Disabled, it hides them all and

@@ -152,7 +152,7 @@ void AddShown(OnScreen& onScreen, std::vector<ShownGraphic>& shown) {
             continue;
         const Rect rect = GetShownRect(*onScreen.canvas, camera, entry, contents.GetLimits(entry));
         if (rect.width > 0 && rect.height > 0)
-            shown.push_back({entry.graphic, rect});
+            shown.push_back({entry.graphic, rect, onScreen.canvas, alpha});
     }
 }
 

@@ -58,9 +58,10 @@ bool IsLarge(const Rect& rect) {
 bool IsVeil(const ShownGraphic& shown, const Rect& banner, float alpha) {
     constexpr float Slack = 1;
     const Vector2 lost = banner.Size() - shown.screenRect.Intersection(banner).Size();
+    if (!IsLarge(shown.screenRect) || lost.x > Slack || lost.y > Slack)
+        return false;
     const Ref<Image> image = shown.graphic.As<Image>();
-    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= alpha &&
-           IsLarge(shown.screenRect) && lost.x <= Slack && lost.y <= Slack;
+    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= alpha;
 }
 
 /// Whether a graphic of another screen, drawn over the banner, would hide some of it.
@@ -158,8 +159,8 @@ bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
     const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
     bool free = true;
     for (const ShownGraphic& shown : interface) {
-        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
-        if (!canvas || canvas->GetRootCanvas() == own)
+        const Ref<Canvas>& canvas = shown.canvas;
+        if (canvas->GetRootCanvas() == own)
             continue;
         // Ranked only for what may lie over the banner.
         const auto inFront = [&] { return own && canvas->IsDrawnOver(*own); };
