@@ -36,6 +36,26 @@ TEST(TriviaResult, OnlyARightGivenAnswerIsCorrect) {
               "1. Correct\n2. Incorrect\n3. Incorrect\n");
 }
 
+class TriviaWindowTest : public PointerTest {};
+
+TEST_F(TriviaWindowTest, EscapeClosesTheQuizOnlyWhileNothingStandsInFrontOfIt) {
+    const Ref<TriviaMinigame> quiz =
+        Spawn("{from: minigames/word_puzzles/trivia/window}")->GetComponent<TriviaMinigame>();
+    ASSERT_TRUE(quiz);
+    quiz->OpenGameWindow();
+    RunFrames(2);
+    // A notice that comes up over the quiz, with a blocker of its own: the key is its to answer.
+    const Ref<SceneObject> notice =
+        Spawn("{from: ui/canvas, order: 400, children: [{from: ui/blocker}]}");
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_TRUE(quiz->GetObject()->IsActive()) << "the quiz under the notice stays open";
+    Destroy(notice);
+    RunFrames(2);
+    Strike(Key::Escape);
+    EXPECT_FALSE(quiz->GetObject()->IsActive()) << "in front, the quiz closes";
+}
+
 class TaggingTest : public PuzzleTest {
 protected:
     void StartWith(int target) {

@@ -9,7 +9,7 @@ LUM_DESCRIBE(WordPuzzles::TriviaQuestionPanel, Engine::Behaviour,
 LUM_DESCRIBE(WordPuzzles::TriviaFinishPanel, Engine::Behaviour,
              Fields(m_ResultText, m_ResultDetailsText))
 LUM_DESCRIBE(WordPuzzles::TriviaMinigame, Engine::Behaviour,
-             Fields(m_IntroPanel, m_QuestionPanel, m_FinishPanel, m_Questions),
+             Fields(m_IntroPanel, m_QuestionPanel, m_FinishPanel, m_Questions, m_CloseButton),
              Watched(m_CurrentQuestionIndex),
              Methods(OpenGameWindow, PlayGame, AnswerQuestion, NextQuestion, FinishGame,
                      CloseGameWindow))
@@ -88,7 +88,7 @@ void TriviaMinigame::FinishGame() {
 }
 
 void TriviaMinigame::OnFrame() {
-    if (!Ui::BackKey::IsKeyFree())
+    if (!Ui::BackKey::IsKeyFree() || !m_CloseButton || !Ui::BackKey::IsTappable(*m_CloseButton))
         return;
     Ui::BackKey::TakeKey();
     CloseGameWindow();

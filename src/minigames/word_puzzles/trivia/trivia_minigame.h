@@ -51,6 +51,8 @@ public:
     Ref<TriviaQuestionPanel> m_QuestionPanel;
     Ref<TriviaFinishPanel> m_FinishPanel;
     std::vector<World::TriviaQuestion> m_Questions;
+    /// The window's close button, which Escape presses while nothing stands in front of it.
+    Ref<SceneObject> m_CloseButton;
     int m_CurrentQuestionIndex = 0;
 
     void OpenGameWindow();
@@ -62,7 +64,8 @@ public:
     void CloseGameWindow();
 
 protected:
-    /// Escape, a phone's back key, closes the window as its close button does.
+    /// Escape, a phone's back key, closes the window as its close button does, unless something
+    /// in front of the window, such as a notice over it, answers the key.
     void OnFrame() override;
 
 private:
