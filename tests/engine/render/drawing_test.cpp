@@ -534,10 +534,13 @@ TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
     Place("MeshRenderer: {mesh: {ball: 2}}", {-1, 1, 0});
     Place(R"(MeshRenderer: {mesh: {ball: 1, color: "#F00"}, material: unlit})", {2, 0, 2});
+    Place("MeshRenderer: {mesh: {ball: 1, sway: 1}}", {2, 0, -2});
+    int64_t links = 0;
     // The window draws the camera's target first, and the test has no window to show the rest.
     const auto draw = [&] {
         Gpu::GetStatistics() = {};
         Rendering::DrawToWindow();
+        links += Gpu::GetStatistics().links;
         const Picture picture = target->GetPicture();
         return std::vector<Color32>(picture.GetPixels().begin(), picture.GetPixels().end());
     };
@@ -555,8 +558,12 @@ TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     Quality::SetLevel(0);
     const std::vector<Color32> low = draw();
 
-    // The shadow map and the lit ground need programs that the low level never used.
+    // Shadows on the lit ground and on the swaying ball need two programs that the low level
+    // never used. How much else fits in a frame beside a compile depends on the machine, so
+    // only the compiles hold it back for certain.
+    links = 0;
     const std::vector<std::vector<Color32>> frames = switchTo(2);
+    ASSERT_GE(links, 2);
     ASSERT_GE(frames.size(), 2u);
     ASSERT_LT(frames.size(), 30u);
     for (size_t frame = 0; frame + 1 < frames.size(); ++frame)
