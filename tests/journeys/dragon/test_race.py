@@ -76,15 +76,17 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.tap("Play again")
 
     # The same level again, its name and best times shown before it, their pictures clear of
-    # their words;
-    # the pause menu restarts it, and quits.
+    # their words, and the best times whole above the start's card; the pause menu restarts it,
+    # and quits.
     player.tap("How to play")
     player.wait_until(lambda: player.objects("Intro/Content/Best Lap/Word")
                       and player.objects("Track Name/Container/Name"), "the best times")
-    for picture, word in (("Intro/Content/Best Lap/Stopwatch", "Intro/Content/Best Lap/Word"),
-                          ("Intro/Content/Best Race/Trophy", "Intro/Content/Best Race/Word"),
-                          ("Track Name/Container/Map", "Track Name/Container/Name")):
-        assert not overlap(player.object(picture).rect, player.object(word).rect), picture
+    player.wait(1)  # the start's card has come in
+    player.check_layout_at_every_size(apart=[
+        ("Intro/Content/Best Lap/Stopwatch", "Intro/Content/Best Lap/Word"),
+        ("Intro/Content/Best Race/Trophy", "Intro/Content/Best Race/Word"),
+        ("Track Name/Container/Map", "Track Name/Container/Name"),
+        ("Intro/Content", "Get Ready/Container")])
     race.lock_start_boost(player)
     player.wait_until(lambda: race.session(player)["isStarted"], "the start", 20)
     player.key("P")
