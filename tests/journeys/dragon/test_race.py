@@ -199,11 +199,19 @@ def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
 
 def flags_stand_clear(player, shown):
     """The final lap's and the finish's chequered flags stand clear of their words whenever
-    either message shows; `shown` gathers the messages seen."""
-    for message, box in (("Final Lap", "Final Lap/Container"), ("Race Complete", "Race Complete")):
+    either message shows, and the words end as far inside their banner's round end as the flag
+    begins inside the other; `shown` gathers the messages seen."""
+    for message, box, banner in (("Final Lap", "Final Lap/Container", "Final Lap/Container"),
+                                 ("Race Complete", "Race Complete", "Race Complete/Banner")):
         if player.objects(f"{box}/Flag"):
             flag, words = (player.object(f"{box}/{part}").rect for part in ("Flag", "Words"))
             assert not overlap(flag, words), f"the flag of {message!r} lies over its words"
+            left, _, width, _ = player.object(banner).rect
+            letters = next((text.rect for text in player.look().texts
+                            if text.path.endswith(f"{box}/Words")), None)
+            if letters:
+                assert left + width - (letters[0] + letters[2]) >= flag[0] - left - 1, \
+                    f"the words of {message!r} crowd the end of their banner"
             shown.add(message)
     return shown
 
