@@ -122,6 +122,9 @@ def right_letter(question):
 
 def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(stage):
     stage.start_server()
+    # They meet at 10:18, as Vorpuff Mania starts and a little before Falling Cheese calls for
+    # players, and are on Survivor Shore in time for trivia's call at 10:22:40.
+    stage.skip(minutes=18)
     pip = island.member(stage, "bluefox1")
     kit = island.member(stage, "redcat1")
     pip.wait_until(lambda: "redcat1" in island.names(pip), "the friend to come", 40)
@@ -182,7 +185,7 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
         player.tap("Safe Area/Back")
         island.wait_until_free(player)
 
-    # Both fly to Survivor Shore for trivia, which opens its circle at 10:22:40.
+    # Both fly to Survivor Shore for trivia, which opens its circle at 10:22:40, a few minutes on.
     for player in (pip, kit):
         player.tap("Map")
         player.tap("Picture/Survivor")
@@ -193,7 +196,7 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
     for player in (pip, kit):
         island.walk_to(player, "Trivia/Host", near=3)
     for player in (pip, kit):
-        player.wait_for_text("Step onto the glowing circle", timeout=23 * 60)
+        player.wait_for_text("Step onto the glowing circle", timeout=5 * 60)
         island.walk_to(player, "Trivia/Join Circle")
         player.wait_for_text("Starts in")
     pip.wait_for_text("?", under="Question Card", timeout=100)
