@@ -152,8 +152,11 @@ def find_dragon(player):
                       "the dragon hunt", 40)
     for _ in range(40):
         if session(player)["searchState"] != DRAGON:
-            player.wait(0.5)
-            read_stories(player)
+            # The word that the dragon is found comes once the story of its finding is read.
+            player.wait_until(lambda: read_stories(player)
+                              or player.objects("Dragon Found/Container/Dragon"),
+                              "the word that the dragon is found", 20)
+            check_dragon_clear(player, "Dragon Found")
             return
         eye = player.get(HIDDEN_DRAGON, "currentEye")
         path = eye if isinstance(eye, str) else (eye or {}).get("path")
@@ -164,8 +167,6 @@ def find_dragon(player):
                                 until=lambda: session(player)["searchState"] != DRAGON)
         if point and player.get(EYE, "isOpen", of=path):
             player.tap(point)
-            if player.objects("Dragon Found/Container/Dragon"):
-                check_dragon_clear(player, "Dragon Found")
         player.wait(0.5)
     assert session(player)["searchState"] != DRAGON, "the dragon was found"
 
