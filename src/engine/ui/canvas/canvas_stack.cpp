@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sorting.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/ui/canvas/canvas_contents.h"
@@ -23,17 +24,27 @@ std::vector<Ref<Canvas>> canvases;
 /// Later is further in front, as the screen is drawn: the cameras one after another, in the order
 /// of `cameras`, and the overlays after them all; in one camera's view by sorting layer and order,
 /// and then from far to near, as the camera sorts what it draws, where a canvas inside another
-/// stands where its outermost one does.
+/// stands where its outermost one does, and one inside sorting groups is sorted where they stand,
+/// from the outermost in.
 auto GetRank(const Canvas& canvas, std::span<const Ref<Camera>> cameras) {
     constexpr size_t OverOverlays = std::numeric_limits<size_t>::max();
+    using Place = std::tuple<SortingLayer, int, float>;
     const Ref<Camera> camera = canvas.GetViewCamera();
     if (!camera)
-        return std::tuple(OverOverlays, SortingLayer::Default, canvas.GetSortingOrder(), 0.0f);
+        return std::pair(OverOverlays,
+                         std::vector{Place(SortingLayer::Default, canvas.GetSortingOrder(), 0.0f)});
     const SceneObject& eye = *camera->GetObject();
-    const Vector3 place = canvas.GetRootCanvas()->GetObject()->GetPosition();
-    const float distance = Vector3::Dot(place - eye.GetPosition(), eye.GetForward());
-    return std::tuple(size_t(std::ranges::find(cameras, camera) - cameras.begin()),
-                      canvas.GetSortingLayer(), canvas.GetSortingOrder(), -distance);
+    const auto nearness = [&](Vector3 place) {
+        return -Vector3::Dot(place - eye.GetPosition(), eye.GetForward());
+    };
+    std::vector<Place> places;
+    for (const SortingGroup* group : SortingGroup::Around(*canvas.GetObject()))
+        places.emplace_back(group->GetSortingLayer(), group->GetSortingOrder(),
+                            nearness(group->GetObject()->GetPosition()));
+    places.emplace_back(canvas.GetSortingLayer(), canvas.GetSortingOrder(),
+                        nearness(canvas.GetRootCanvas()->GetObject()->GetPosition()));
+    return std::pair(size_t(std::ranges::find(cameras, camera) - cameras.begin()),
+                     std::move(places));
 }
 
 bool IsSeenBy(const Canvas& canvas, const Camera& camera) {

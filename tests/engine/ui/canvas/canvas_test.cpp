@@ -127,6 +127,15 @@ children:
       - {name: Red, position: [0, 0, -3], rect: fill, components: {Canvas: {overrideSorting: true}, Image: {color: "#F00"}}}
   - {name: Blue, rect: fill, components: {Canvas: {mode: Camera, camera: $One}, Image: {color: "#00F"}}}
 )"},
+        {"a canvas inside a sorting group is sorted where the group stands", R"(
+children:
+  - {name: One, position: [0, 0, -5], components: {Camera: {clear: Color, background: white}}}
+  - {name: Red, rect: fill, components: {Canvas: {mode: Camera, camera: $One, sortingOrder: 5}, Image: {color: "#F00"}}}
+  - name: Group
+    components: {SortingGroup: {sortingOrder: 10}}
+    children:
+      - {name: Blue, rect: fill, components: {Canvas: {mode: Camera, camera: $One}, Image: {color: "#00F"}}}
+)"},
     };
     for (const auto& [what, yaml] : cases) {
         const Ref<SceneObject> scene = Spawn(yaml);
