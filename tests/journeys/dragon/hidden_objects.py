@@ -157,6 +157,9 @@ def find_dragon(player):
                               or player.objects("Dragon Found/Container/Dragon"),
                               "the word that the dragon is found", 20)
             check_dragon_clear(player, "Dragon Found")
+            # The call to find the dragon gives way to it, however soon the dragon is found.
+            player.wait_until(lambda: not player.objects("Find The Dragon"),
+                              "\"Now find the dragon!\" to give way", 0.2)
             return
         eye = player.get(HIDDEN_DRAGON, "currentEye")
         path = eye if isinstance(eye, str) else (eye or {}).get("path")

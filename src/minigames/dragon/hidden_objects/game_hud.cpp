@@ -179,6 +179,10 @@ void CamouflageHud::ShowDragonMessage(float showTime) {
 Ref<CamouflageDragonFoundMessage> CamouflageHud::ShowDragonFoundMessage(float showTime,
                                                                         Action<> onComplete) {
     IfPresent::SetText(bottomCoverText, DragonFoundWords);
+    // The call to find the dragon gives way, however soon the dragon was found.
+    for (const Ref<CamouflageStartFindDragonMessage>& finding :
+         messagesTransform->GetComponentsInChildren<CamouflageStartFindDragonMessage>())
+        Destroy(finding->GetObject());
     const auto message =
         Instantiate<CamouflageDragonFoundMessage>(DragonFoundMessageTemplate, messagesTransform);
     message->showTime = showTime;
