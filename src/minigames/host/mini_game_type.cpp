@@ -21,4 +21,8 @@ std::string DescribeMedal(MinigameMedal medal) {
     return index >= 0 && index < std::ssize(Words) ? Words[index] : Words[0];
 }
 
+std::string DescribeMedal(int medals) {
+    return DescribeMedal(MinigameMedal(std::clamp(medals, 0, int(MinigameMedal::GOLD))));
+}
+
 }

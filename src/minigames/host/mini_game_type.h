@@ -38,6 +38,8 @@ enum class MinigameMedal { NONE, BRONZE, SILVER, GOLD };
 
 /// The medal as a player reads it: "Gold", or a kind word where none was won.
 std::string DescribeMedal(MinigameMedal medal);
+/// A game's own count of medals in the same words, a count beyond gold read as gold.
+std::string DescribeMedal(int medals);
 
 /// The medal of a score against a game's three thresholds, the highest that it reaches.
 constexpr MinigameMedal MedalForScore(int score, int gold, int silver, int bronze) {

@@ -30,8 +30,7 @@ void VavavARevozsResultMessage::OnStart() {
         return;
     const VavavARevozsSessionData& session = VavavARevozsGameManager::Instance()->sessionData;
     attemptsUsedTextField->SetText(fmt::format("x{}", session.attemptTotal - session.attemptsUsed));
-    medalTextField->SetText(Minigames::DescribeMedal(Minigames::MinigameMedal(
-        std::clamp(session.medals, 0, int(Minigames::MinigameMedal::GOLD)))));
+    medalTextField->SetText(Minigames::DescribeMedal(session.medals));
 }
 
 void VavavARevozsResultMessage::SetPanelOriginPosition(Vector3 position) {

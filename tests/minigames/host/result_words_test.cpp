@@ -41,6 +41,13 @@ TEST(ResultWordsTest, MedalsAndTimesAreWordsAPlayerReads) {
     EXPECT_EQ(DescribeMedal(MinigameMedal::GOLD), "Gold");
     EXPECT_EQ(DescribeMedal(MinigameMedal::BRONZE), "Bronze");
     EXPECT_EQ(DescribeMedal(MinigameMedal::NONE), "Not this time");
+    // A game's own count of medals, as its result panel holds it.
+    for (const auto& [medals, words] : {std::pair{-1, "Not this time"},
+                                        {0, "Not this time"},
+                                        {2, "Silver"},
+                                        {3, "Gold"},
+                                        {7, "Gold"}})
+        EXPECT_EQ(DescribeMedal(medals), words) << medals;
 
     MinigameInfo::MinigameInfoData timed{.m_MinigameLeaderboardID = "Maze",
                                          .m_SortLeaderboardBiggestToSmallest = false};

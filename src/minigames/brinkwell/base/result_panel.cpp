@@ -3,7 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/motion/motions.h"
-#include "minigames/framework/util/game_util.h"
+#include "minigames/host/mini_game_type.h"
 
 LUM_DESCRIBE(Brinkwell::BrinkwellResultMessage, Dudu::ResultMessage)
 
@@ -19,8 +19,8 @@ constexpr float UndimSeconds = 0.3f;
 }
 
 std::string BrinkwellResultMessage::MedalText(int medals) {
-    return medals < 1 ? std::string("Not this time")
-                      : Dudu::StringUtil::GetMedalName(medals) + " medal!";
+    const std::string words = Minigames::DescribeMedal(medals);
+    return medals < 1 ? words : words + " medal!";
 }
 
 void BrinkwellResultMessage::SetPanelOriginPosition(Vector3 position) {

@@ -12,6 +12,7 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/host/mini_game_type.h"
 
 LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
 LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
@@ -187,7 +188,7 @@ void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes, Action<> befo
 }
 
 std::string MedalWords(int medals) {
-    return medals < 1 ? std::string("Not this time") : Dudu::StringUtil::GetMedalName(medals);
+    return Minigames::DescribeMedal(medals);
 }
 
 }
