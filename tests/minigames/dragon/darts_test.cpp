@@ -4,6 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/darts/camera.h"
 #include "minigames/dragon/darts/game_data.h"
+#include "minigames/dragon/darts/game_manager.h"
 #include "minigames/dragon/darts/hud.h"
 #include "minigames/dragon/darts/path_indicator.h"
 #include "minigames/dragon/darts/result_messages.h"
@@ -106,6 +107,40 @@ TEST_F(DartsTest, AShotWithoutPointsPassesTheChainOnAtOnce) {
     EXPECT_EQ(done, 1);
     slot->PlayScoreAnimateIn();
     EXPECT_EQ(done, 1) << "a slot plays its score once";
+}
+
+TEST_F(DartsTest, TheChimesOfAScoresOrbsMoveNoneOfTheGamesDraws) {
+    const auto game = Spawn(R"(
+name: Game
+components:
+  VenomTargets.VenomTargetsGameManager: {gameData: minigames/dragon/darts/game_data, hud: ./Hud}
+children:
+  - name: Hud
+    components:
+      VenomTargets.VenomTargetsHud:
+        {BezierPathTemplate: minigames/dragon/darts/hud/orb_path, messagesTransform: ./Messages,
+         scoreLabel: ./Score, middleContentsTransform: ./Messages,
+         rightContentsTransform: ./Messages, bottomLeftContentsTransform: ./Messages}
+    children:
+      - {name: Messages, components: {RectTransform: {}}}
+      - name: Score
+        components:
+          VenomTargets.VenomTargetsHudScoreLabel: {scoreTarget: ./Target, valueTextField: ./Value}
+        children: [{name: Target, position: [300, 200, 0]}, {name: Value, components: {Text: {}}}]
+)");
+    RunFrames(2);
+    const auto slot = Instantiate<VenomTargetsShot>(
+        Assets::Load<Template>("minigames/dragon/darts/hud/shot"), game->FindChild("Hud"));
+    slot->SetScore(45);
+    slot->SetShotComplete();
+    int arrived = 0;
+    slot->onScoreAnimateInDone.Add(Forever, [&] { ++arrived; });
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    slot->PlayScoreAnimateIn();
+    ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
+    EXPECT_EQ(Random::Value(), unheard) << "five orbs, each with its chime";
 }
 
 TEST_F(DartsTest, TheDotsLieEverySpacingPushedForwardAndFadeAtTheEnd) {

@@ -188,6 +188,16 @@ TEST_F(BoardTest, ARainbowBombTakesEveryFruitOfTheKindItMeets) {
     ExpectFullAndSettled();
 }
 
+TEST_F(BoardTest, TheSoundOfAFruitGoingDrawsNothingOfTheBoard) {
+    Lay();
+    Random::Seed(21);
+    m_Grid->RemoveCell(At(0, 0));
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    m_Grid->QueryRemoveCell(At(1, 0), 0);
+    EXPECT_EQ(Random::Value(), unheard) << "the fruit that drops in is the same";
+}
+
 TEST_F(BoardTest, ASwapWithoutALineSwingsBack) {
     Lay();
     int failed = 0;

@@ -2,9 +2,11 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/job_item_parts.h"
+#include "minigames/job_board/job_item_states.h"
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/jobs_book.h"
 #include "minigames/job_board/level_events.h"
@@ -144,6 +146,23 @@ TEST_F(JobItemTest, ASitterAtWorkAndHerStandInShakeWhenPressed) {
     RunFor(1);
     EXPECT_TRUE(job->IsStatusInProgress());
     EXPECT_EQ(standIn->statusOption, ResourceItem::StatusOption::RESETTING);
+}
+
+TEST_F(JobItemTest, APressOnAJobDrawsOnlyItsBounceOfTheGamesChanceAndNotItsSound) {
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    DragOnto(Jovette(), job->ResourceSlots()[0]);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusInProgress(); }, 3));
+    const auto working = job->GetCurrentState().As<JobItemInProgressState>();
+    ASSERT_TRUE(working);
+    // Its burst of hearts or stars is the other draw of the game's own.
+    job->PressParticleSystemTemplates.clear();
+    Random::Seed(21);
+    Dudu::RandomUtil::GetRange(0.3f, 0.5f);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    static_cast<PressHandler&>(*working).OnPointerDown(PointerEvent{});
+    EXPECT_EQ(Random::Value(), unheard) << "the press's pitch is the sounds' own draw";
 }
 
 TEST_F(JobItemTest, TheJobsLeftRollOneAfterAnotherAndTheDaysEndLeavesByItself) {
