@@ -17,7 +17,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
-#include "ui/widgets/stay_in_view.h"
+#include "world/fading/fade_under_interface.h"
 
 #include <bit>
 #include <ranges>
@@ -267,11 +267,13 @@ private:
     bool m_Keeps;
 };
 
-/// Something drawn later that spreads over most of the screen and lies over the whole text: a
-/// popup's backdrop or a fade, which puts what is behind it out of play while it stands. A frame
-/// or a vignette round the screen, which only outlines it, is none.
-Ref<Graphic> FindVeil(const Rect& ink, std::span<const ShownGraphic> inFront) {
+/// Something drawn later that spreads over most of the screen and lies over all of the text that
+/// stands on the screen, as a sign in the world may run out past its edge: a popup's backdrop or a
+/// fade, which puts what is behind it out of play while it stands. A frame or a vignette round the
+/// screen, which only outlines it, is none.
+Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront) {
     const Vector2 half = Screen::GetSize() / 2;
+    const Rect ink = whole.Intersection(GetScreen());
     const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
         const Rect& over = shown.screenRect;
         const Ref<Image> image = shown.graphic.As<Image>();
@@ -515,11 +517,14 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
         const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
         const bool masked = !moves && !offScreen && !Holds(box, ink);
         const bool covered = IsHiddenWhole(*entry, inFront, readings);
-        // A panel in the world that keeps itself inside the screen, as a speech bubble over a
-        // character does, is there to be read as the screen's own texts are: what the screen draws
-        // over its letters hides them. Other texts in the world, such as signs and names, pass
-        // under the screen's panels as the camera moves.
-        const bool read = !inWorld || text->GetComponentInParent<Ui::StayInView>();
+        // A name or a sign in the world is read as the screen's own texts are, so what the screen
+        // draws over its letters covers them, unless it fades away under the screen's panels as
+        // the camera moves: while it fades, in or out, it is out of play. Only the screen's
+        // graphics cover: of two names in the world, the nearer stands in front of the farther,
+        // as the players or the props under them do.
+        const Ref<World::FadeUnderInterface> fade =
+            text->GetComponentInParent<World::FadeUnderInterface>();
+        const bool read = !fade || !fade->IsFaded();
         std::string coveredBy;
         if (!covered && read) {
             for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront, readings))

@@ -110,6 +110,10 @@ bool FadeUnderInterface::IsUnderInterface() const {
     return IsUnder(FindScreenRect());
 }
 
+bool FadeUnderInterface::IsFaded() const {
+    return m_Group && m_Group->GetAlpha() < 1;
+}
+
 bool FadeUnderInterface::IsUnder(const Rect& name) const {
     if (!HasArea(name))
         return false;

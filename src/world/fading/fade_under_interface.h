@@ -18,6 +18,8 @@ class FadeUnderInterface : public Behaviour {
 public:
     /// Whether the interface lies over the name now, whatever its fade has come to.
     bool IsUnderInterface() const;
+    /// Whether it is faded away or on its way out or back: less than wholly shown.
+    bool IsFaded() const;
 
 private:
     void OnCreate() override;

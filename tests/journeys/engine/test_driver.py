@@ -47,6 +47,8 @@ def test_look_tells_what_is_hidden_disabled_or_cut(player):
     look = player.look()
     # The popup spreads over the whole screen: what lies under it is out of play, what is on it not.
     assert [text.veiled for text in look.texts if text.text == "Welcome"] == ["Screen/Popup"]
+    # So is a sign in the world of which only a part stands on the screen.
+    assert [text.veiled for text in look.texts if text.text == "To the beach"] == ["Screen/Popup"]
     assert not look.find_text("Under a sticker").veiled
     faults = {text.name: (text.cut, text.offScreen, bool(text.partlyCovered))
               for text in look.faults()}
@@ -139,15 +141,15 @@ def test_a_faulty_watch_is_refused(player):
     assert player.clock == 0
 
 
-def judge_covers(stage, playground, scene, by="name"):
-    """Each text of the scene, by its name or what it says, with what hides it in part, or whether
+def judge_covers(look, by="name"):
+    """Each text of a look, by its name or what it says, with what hides it in part, or whether
     it is hidden or read."""
     return {getattr(text, by): "hidden" if text.covered else text.partlyCovered or "read"
-            for text in stage.player(**{**playground, "scene": scene}).look().texts}
+            for text in look.texts}
 
 
 def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
-    assert judge_covers(stage, playground, "Covers") == {
+    assert judge_covers(stage.player(**{**playground, "scene": "Covers"}).look()) == {
         "Between Slivers": "Screen/Between Slivers/Left Sliver and Screen/Between Slivers/Right Sliver",
         "Doubled Sliver": "read",
         "Between Panels": "hidden",
@@ -159,10 +161,26 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
     }
 
 
-def test_a_speech_bubble_in_the_world_is_judged_under_what_the_screen_draws(stage, playground):
-    assert judge_covers(stage, playground, "Bubbles", by="text") == {
+def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fades(stage,
+                                                                                   playground):
+    player = stage.player(**{**playground, "scene": "Bubbles"})
+    # A moment for the names that fade under the interface to find it over them.
+    player.wait(0.1)
+    judged = {
         "Come and play with me": "Icons/Talk Icon",
         "Over here": "read",
-        # A sign in the world passes under the screen's panels as the camera moves.
-        "Over the gate": "read",
+        # A sign that stays as it is under the screen's icon is half read.
+        "Over the gate": "Icons/Gate Icon",
+        # The bell's name came into sight under its icon and never showed.
+        "Behind the lid": "read",
+        # Of two names in the world, the nearer stands in front, as the things under them do.
+        "Nearer name": "read",
+        "Farther name": "read",
+        "Cover": "read",
     }
+    assert judge_covers(player.look(), by="text") == judged
+    player.tap("Cover")
+    player.wait(0.1)
+    # The lid's name is on its way out under it, and out of play meanwhile.
+    assert player.look().find_text("Behind the lid").alpha < 1
+    assert judge_covers(player.look(), by="text") == judged
