@@ -131,6 +131,11 @@ Ref<SkinnedMeshRenderer> PartModel::Get() const {
     return m_Renderer || !m_Source ? m_Renderer : m_Source->GetComponent<SkinnedMeshRenderer>();
 }
 
+Ref<SkinnedMeshRenderer> PartModel::GetWearable() const {
+    const Ref<SkinnedMeshRenderer> model = Get();
+    return model && model->GetMesh() ? model : nullptr;
+}
+
 void PartModel::Read(const Node& node, Reader& reader) {
     FieldTypeOf<Ref<Template>>().Read(&m_Source, node, reader);
 }
@@ -143,8 +148,7 @@ Ref<SkinnedMeshRenderer> HeadFit::Choose(const std::vector<HeadFit>& fits, Ref<M
     for (const HeadFit& fit : fits) {
         if (!lists(fit.m_Heads, head) || !(fit.m_Hairs.empty() || lists(fit.m_Hairs, hair)))
             continue;
-        // A fitted model that cannot be had has said why; the plain one is worn instead.
-        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
+        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.GetWearable())
             return model;
     }
     return nullptr;

@@ -113,6 +113,9 @@ public:
 
     bool IsSet() const { return m_Renderer || m_Source; }
     Ref<SkinnedMeshRenderer> Get() const;
+    /// The model, where it can be had with its mesh: a fitted model that cannot has said why, and
+    /// the plain one is worn in its place.
+    Ref<SkinnedMeshRenderer> GetWearable() const;
     void Read(const Node& node, Reader& reader);
 
 private:

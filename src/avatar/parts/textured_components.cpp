@@ -74,8 +74,7 @@ Ref<SkinnedMeshRenderer> FitOverHair(const std::vector<HairFit>& fits, const Ref
     for (const HairFit& fit : fits) {
         if (!hair || std::ranges::find(fit.m_Hairs, hair) == fit.m_Hairs.end())
             continue;
-        // A fitted model that cannot be had has said why; the plain one keeps the hat on.
-        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
+        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.GetWearable())
             return model;
     }
     return nullptr;
