@@ -10,7 +10,6 @@
 #include "minigames/escape_ride/readouts.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/systems_shutdown.h"
-#include "minigames/escape_ride/track_props.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/motion/motions.h"
@@ -70,16 +69,11 @@ void EscapeQuelmontActiveGameState::Startup() {
 }
 
 void EscapeQuelmontActiveGameState::ResetForPlay() {
-    // Each ride steps its physics, draws its chance, times its spawners and counts the real time
-    // its sounds keep apart by from its own start, however long the island, the menus, the track's
-    // load and the rides before it ran, so that a ride that is ridden alike goes alike.
+    // Each ride steps its physics, draws its chance and counts the real time its sounds keep apart
+    // by from its own start, however long the island, the menus, the track's load and the rides
+    // before it ran, so that a ride that is ridden alike goes alike.
     Time::RestartPhysicsSteps();
     Random::Reseed(fmt::format("Escape ride level {}", gameManager->levelData.id));
-    if (gameManager->environmentTransform)
-        for (const Ref<TrackSpawner>& spawner :
-             gameManager->environmentTransform->GetComponentsInChildren<TrackSpawner>(
-                 Search::WithInactive))
-            spawner->RestartWait();
     gameManager->sessionData.ResetToStart();
     gameManager->sessionData.audioInfo.RestartClock();
     if (gameCamera)

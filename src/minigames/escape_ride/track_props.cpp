@@ -360,10 +360,6 @@ void DamageImpact::OnAnimEventPlayCompleted() {
 
 void TrackSpawner::OnCreate() {
     hasAwoken = true;
-    RestartWait();
-}
-
-void TrackSpawner::RestartWait() {
     waitTime = RandomUtil::GetRange(minWaitTime, maxWaitTime);
 }
 

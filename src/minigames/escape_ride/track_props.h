@@ -133,9 +133,6 @@ public:
 
     void InitialiseReset() override {}
     void ResetToStart() override;
-    /// Draws the wait afresh, as a ride starts: the one drawn as the track loaded has been running
-    /// down through the menus, for longer or shorter by how the player came to the ride.
-    void RestartWait();
 
 protected:
     void OnCreate() override;

@@ -10,7 +10,7 @@ from escape_ride.recorded_runs import RUNS
 
 # Levels by their number in the menu, a few to a journey so that they run side by side; each group
 # is one that its recorded runs win in a row (docs/testing.md tells why not every row does).
-GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10], [11]]
+GROUPS = [[2, 3, 4], [5, 6, 7], [8], [9], [10], [11]]
 SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 
 

@@ -83,7 +83,7 @@ children:
     Ref<EscapeQuelmontGameManager> m_Manager;
 };
 
-TEST_F(ActiveStateTest, ARideDrawsItsChanceAndTimesItsSpawnersFromItsOwnStart) {
+TEST_F(ActiveStateTest, ARideDrawsItsChanceFromItsOwnStartWhileASpawnersWaitRunsOn) {
     // In a seeded run, as the journeys play; the ride before or the menus drew and ran on.
     Random::SeedRun(7);
     const auto spawner =
@@ -91,17 +91,20 @@ TEST_F(ActiveStateTest, ARideDrawsItsChanceAndTimesItsSpawnersFromItsOwnStart) {
               "{minWaitTime: 20, maxWaitTime: 40}}}",
               m_Manager->environmentTransform)
             ->GetComponent<VorpuffSpawner>();
+    const float drawn = spawner->waitTime;
     const auto rideAfter = [&](int draws, double seconds) {
         for (int draw = 0; draw < draws; ++draw)
             Random::Value();
         RunFor(seconds);
         m_Manager->levelData = m_Manager->gameData->GetLevel(1);
         m_Manager->SetState<EscapeQuelmontActiveGameState>();
-        return std::pair{spawner->waitTime, Random::Value()};
+        return Random::Value();
     };
-    const auto first = rideAfter(0, 0.1);
+    const float first = rideAfter(0, 0.1);
     EXPECT_EQ(rideAfter(5, 3), first);
-    EXPECT_GT(first.first, 19.9f);
+    // The wait drawn as the spawner came to life goes on counting down into the ride.
+    EXPECT_GE(drawn, 20);
+    EXPECT_NEAR(spawner->waitTime, drawn - 3.1f, 0.1f);
 }
 
 TEST_F(ActiveStateTest, TheClockRunsOnlyOnceTheGateIsPassedAndItsBonusRunsOut) {
