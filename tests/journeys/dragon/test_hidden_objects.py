@@ -54,7 +54,9 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     open_game(player, "Forest")
     hidden.through_lesson(player)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
-    player.check_layout()
+    # The count beside the clock says what it counts.
+    assert player.sees("Left to find")
+    player.check_layout_at_every_size(apart=[("Remaining Items", "Top/Clock")])
     win(player)
     assert not player.objects("Stats/None"), "a medal by time"
     time = re.fullmatch(r"(?:(\d+) min )?(\d+) s", player.text_of("Stats/Score"))
