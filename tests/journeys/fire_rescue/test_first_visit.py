@@ -25,7 +25,8 @@ def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(sta
     rescue.play_room(player)
     rescue.wait_for_results(player)
     assert player.sees("PASSED LEVEL 1") and player.sees("Bronze medal!")
-    player.check_layout()
+    # The medal's words stand clear of its picture beside them.
+    player.check_layout_at_every_size(apart=[("Medal/Bronze", "Medal/Label")])
     player.tap("Quit")
     minigames.wait_until_back(player)
     assert not rewards.pays(rewards.settle(player)), "the fire rescue pays nothing"
