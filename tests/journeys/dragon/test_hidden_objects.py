@@ -49,6 +49,20 @@ def win(player):
     assert player.get(hidden.VIEW, "targetZoom") == player.get(hidden.VIEW, "minZoom")
 
 
+def check_pause_buttons(player):
+    """The pause menu's buttons, which every game shares, keep each picture clear of its word at
+    every size: a glyph that fills its square, as the target does, still leaves a gap."""
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.1)
+        player.check_layout()
+        for button in ("Objectives", "Instructions", "Restart", "Quit"):
+            x, _, width, height = player.object(f"Buttons/{button}/Icon").rect
+            gap = player.object(f"Buttons/{button}/Label").rect[0] - (x + width)
+            row = player.object(f"Buttons/{button}").rect[3]
+            assert gap >= 0.2 * row, f"the {button} button's picture touches its word at {size}"
+
+
 def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
@@ -70,6 +84,7 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     assert not player.sees(TITLE)
     player.key("P")
     player.wait_for_text("Paused")
+    check_pause_buttons(player)
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
     minigames.wait_until_back(player)
