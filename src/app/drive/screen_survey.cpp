@@ -154,6 +154,22 @@ float GetShownAlpha(const Graphic& graphic) {
            graphic.GetTint().a;
 }
 
+/// Where a picture's pixels are filled, on the screen; nothing where none are.
+Rect FindFilledRect(const Image& image, const ShownGraphic& shown) {
+    Rect drawn = image.GetLocalRect();
+    const Vector2 size = image.GetSprite()->GetSize();
+    if (image.KeepsAspect() && size.x > 0 && size.y > 0) {
+        const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
+        drawn = Rect(drawn.Center() - size * scale / 2, size * scale);
+    }
+    const Rect share = FindFilledShare(image.GetSprite());
+    if (share.width <= 0 || share.height <= 0)
+        return {};
+    const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
+                      share.width * drawn.width, share.height * drawn.height);
+    return ScreenPoints::GetScreenRect(image.GetObject(), filled).Intersection(shown.screenRect);
+}
+
 /// Where a picture or a box really hides what lies behind it, on the screen; none for what is
 /// faint, and for what only outlines.
 std::optional<Rect> FindHidingRect(const ShownGraphic& shown, float alpha) {
@@ -164,16 +180,37 @@ std::optional<Rect> FindHidingRect(const ShownGraphic& shown, float alpha) {
         return shown.graphic.As<RawImage>() ? std::optional(shown.screenRect) : std::nullopt;
     if (!image->GetSprite())
         return image->GetStyle().hollow ? std::nullopt : std::optional(shown.screenRect);
-    Rect drawn = image->GetLocalRect();
-    const Vector2 size = image->GetSprite()->GetSize();
-    if (image->KeepsAspect() && size.x > 0 && size.y > 0) {
-        const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
-        drawn = Rect(drawn.Center() - size * scale / 2, size * scale);
+    return FindFilledRect(*image, shown);
+}
+
+/// Where a graphic puts colour on the screen, however faintly; none where it draws nothing there:
+/// a bare graphic, which only takes taps, a picture with no pixel filled, corners all clear, and a
+/// frame or a vignette round the screen, which only outlines it. A text draws nothing but its
+/// letters, and no veil.
+std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
+    if (shown.graphic.As<Text>())
+        return std::nullopt;
+    const Ref<Image> image = shown.graphic.As<Image>();
+    if (image && !image->GetSprite() && image->GetStyle().hollow)
+        return std::nullopt;
+    if (image && image->GetSprite()) {
+        const Rect filled = FindFilledRect(*image, shown);
+        return filled.width > 0 && filled.height > 0 ? std::optional(filled) : std::nullopt;
     }
-    const Rect share = FindFilledShare(image->GetSprite());
-    const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
-                      share.width * drawn.width, share.height * drawn.height);
-    return ScreenPoints::GetScreenRect(image->GetObject(), filled).Intersection(shown.screenRect);
+    Vector2 min(Math::Infinity, Math::Infinity);
+    Vector2 max = -min;
+    for (const UiVertex& vertex : shown.graphic->GetMesh().GetVertices()) {
+        if (vertex.color.a == 0)
+            continue;
+        min = Vector2::Min(min, vertex.position.XY());
+        max = Vector2::Max(max, vertex.position.XY());
+    }
+    if (min.x >= max.x || min.y >= max.y)
+        return std::nullopt;
+    const Rect drawn =
+        ScreenPoints::GetScreenRect(shown.graphic->GetObject(), Rect::FromMinMax(min, max))
+            .Intersection(shown.screenRect);
+    return drawn.width > 0 && drawn.height > 0 ? std::optional(drawn) : std::nullopt;
 }
 
 /// What a survey reads of the graphics and objects of a still screen, each read once and kept:
@@ -199,6 +236,10 @@ public:
 
     const std::optional<Rect>& GetHidingRect(const ShownGraphic& shown) {
         return Keep(Of(shown).hiding, [&] { return FindHidingRect(shown, GetAlpha(shown)); });
+    }
+
+    const std::optional<Rect>& GetDrawnRect(const ShownGraphic& shown) {
+        return Keep(Of(shown).drawn, [&] { return FindDrawnRect(shown); });
     }
 
     /// A text's letters, each line's cut to what its masks let show.
@@ -245,6 +286,7 @@ private:
         std::optional<float> alpha;
         std::optional<bool> isOnScreen;
         std::optional<std::optional<Rect>> hiding;
+        std::optional<std::optional<Rect>> drawn;
         std::optional<std::vector<Rect>> letters;
         std::optional<bool> isBlank;
     };
@@ -269,16 +311,20 @@ private:
 
 /// Something drawn later that spreads over most of the screen and lies over all of the text that
 /// stands on the screen, as a sign in the world may run out past its edge: a popup's backdrop or a
-/// fade, which puts what is behind it out of play while it stands. A frame or a vignette round the
-/// screen, which only outlines it, is none.
-Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront) {
+/// fade, which puts what is behind it out of play while it stands. What draws nothing there, as an
+/// empty layer, or only outlines the screen, as a frame, is none.
+Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
+                      Readings& readings) {
     const Vector2 half = Screen::GetSize() / 2;
     const Rect ink = whole.Intersection(GetScreen());
+    const auto spreads = [&](const Rect& over) {
+        return over.width >= half.x && over.height >= half.y && Holds(over, ink);
+    };
     const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
-        const Rect& over = shown.screenRect;
-        const Ref<Image> image = shown.graphic.As<Image>();
-        const bool outlines = image && !image->GetSprite() && image->GetStyle().hollow;
-        return !outlines && over.width >= half.x && over.height >= half.y && Holds(over, ink);
+        if (!spreads(shown.screenRect))
+            return false;
+        const std::optional<Rect>& drawn = readings.GetDrawnRect(shown);
+        return drawn && spreads(*drawn);
     });
     return found == inFront.end() ? nullptr : found->graphic;
 }
@@ -345,7 +391,7 @@ bool HoldsPatch(const Rect& area, std::span<const Rect> rects, bool covered) {
 std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Rect& ink,
                                          std::span<const ShownGraphic> inFront,
                                          Readings& readings) {
-    if (FindVeil(ink, inFront))
+    if (FindVeil(ink, inFront, readings))
         return {};
     // What a mask cuts away is not there to be covered.
     const std::vector<Rect> letters = readings.GetLetters(shownText);
@@ -530,7 +576,7 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
             for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront, readings))
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }
-        const Ref<Graphic> veil = FindVeil(ink, inFront);
+        const Ref<Graphic> veil = FindVeil(ink, inFront, readings);
         texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                                      {.covered = covered,
                                       .partlyCoveredBy = coveredBy,

@@ -158,6 +158,7 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Tinted": "read",
         "Half Tinted": "Screen/Half Tinted/Tint",
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
+        "Under Empty Layers": "Screen/Under Empty Layers/Button Box",
     }
 
 
