@@ -2,6 +2,7 @@
 #include "engine/platform/device_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/darts/camera.h"
 #include "minigames/dragon/darts/game_data.h"
 #include "minigames/dragon/darts/game_manager.h"
@@ -138,9 +139,13 @@ children:
     Random::Seed(21);
     const float unheard = Random::Value();
     Random::Seed(21);
+    Hub::SoundChance::Generator() = RandomGenerator(5);
+    RandomGenerator untouched(5);
     slot->PlayScoreAnimateIn();
     ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
     EXPECT_EQ(Random::Value(), unheard) << "five orbs, each with its chime";
+    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
+        << "the chimes were heard, by the sounds' own chance";
 }
 
 TEST_F(DartsTest, TheDotsLieEverySpacingPushedForwardAndFadeAtTheEnd) {
