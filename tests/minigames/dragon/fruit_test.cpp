@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/fruit/developer_menu.h"
 #include "minigames/dragon/fruit/game_data.h"
 #include "minigames/dragon/fruit/game_manager.h"
@@ -194,8 +195,12 @@ TEST_F(BoardTest, TheSoundOfAFruitGoingDrawsNothingOfTheBoard) {
     m_Grid->RemoveCell(At(0, 0));
     const float unheard = Random::Value();
     Random::Seed(21);
+    Hub::SoundChance::Generator() = RandomGenerator(5);
+    RandomGenerator untouched(5);
     m_Grid->QueryRemoveCell(At(1, 0), 0);
     EXPECT_EQ(Random::Value(), unheard) << "the fruit that drops in is the same";
+    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
+        << "the match was heard, by the sounds' own chance";
 }
 
 TEST_F(BoardTest, ASwapWithoutALineSwingsBack) {

@@ -2,6 +2,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
@@ -161,8 +162,12 @@ TEST_F(JobItemTest, APressOnAJobDrawsOnlyItsBounceOfTheGamesChanceAndNotItsSound
     Dudu::RandomUtil::GetRange(0.3f, 0.5f);
     const float unheard = Random::Value();
     Random::Seed(21);
+    Hub::SoundChance::Generator() = RandomGenerator(5);
+    RandomGenerator untouched(5);
     static_cast<PressHandler&>(*working).OnPointerDown(PointerEvent{});
     EXPECT_EQ(Random::Value(), unheard) << "the press's pitch is the sounds' own draw";
+    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
+        << "the press was heard, by the sounds' own chance";
 }
 
 TEST_F(JobItemTest, TheJobsLeftRollOneAfterAnotherAndTheDaysEndLeavesByItself) {
