@@ -1,5 +1,7 @@
 #include "hub/chat/chat_user_joined_popup.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -12,8 +14,9 @@ LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
              Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask, onDie),
              Methods(Die, OnClicked), Watched(m_Index, dying))
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
-             Fields(closedChatUIPosition, openChatUIPosition, m_EmojiGap, m_PopupEntryTemplate))
+             Fields(closedChatUIPosition, openChatUIPosition, m_Gap, m_PopupEntryTemplate))
 LUM_DESCRIBE(Hub::SetAsLastSibling, Engine::Behaviour)
+LUM_DESCRIBE(Hub::KeepClearOfJoinNotices, Engine::Behaviour)
 LUM_DESCRIBE(Hub::TargetIslandPlayer, Engine::Behaviour, Fields(m_IslandPlayer))
 
 namespace Hub {
@@ -96,26 +99,41 @@ void ChatUIUserJoinedPopup::OnLateFrame() {
     const bool shown = chat && chat->IsRunning();
     if (m_Canvas && m_Canvas->IsEnabled() != shown)
         m_Canvas->SetEnabled(shown);
-    StepAsideFromEmoji();
+    StepAside();
 }
 
-void ChatUIUserJoinedPopup::StepAsideFromEmoji() {
+void ChatUIUserJoinedPopup::StepAside() {
     const Ref<SceneObject> parent = GetObject()->GetParent();
     const Ref<RectTransform> rect = GetRect();
     if (!parent || !rect)
         return;
     const Vector3 place = GetObject()->GetLocalPosition();
-    float x = m_RestX;
-    const Ref<SceneObject> list = m_ChatUI ? m_ChatUI->GetShownEmojiDropdown() : nullptr;
-    if (list && list->GetRect()) {
-        // Both in the space of the popup's parent, the popup where it would stand at rest.
-        const Rect seen = ScreenPoints::GetScreenRect(list->GetRect());
+    // Each in the space of the popup's parent.
+    std::vector<Rect> inWay;
+    const auto keepClearOf = [&](const Rect& seen) {
         const std::optional<Vector2> min = ScreenPoints::ToLocal(parent, seen.Min());
         const std::optional<Vector2> max = ScreenPoints::ToLocal(parent, seen.Max());
-        const Rect own = rect->GetLocalRect();
-        const Rect atRest(Vector2(m_RestX, place.y) + own.Min(), own.Size());
-        if (min && max && Rect::FromMinMax(*min, *max).Overlaps(atRest))
-            x = max->x + m_EmojiGap - own.x;
+        if (min && max)
+            inWay.push_back(Rect::FromMinMax(Vector2::Min(*min, *max), Vector2::Max(*min, *max)));
+    };
+    const Ref<SceneObject> list = m_ChatUI ? m_ChatUI->GetShownEmojiDropdown() : nullptr;
+    if (list && list->GetRect())
+        keepClearOf(ScreenPoints::GetScreenRect(list->GetRect()));
+    for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
+        if (const std::optional<Rect> seen = thing->FindScreenRect())
+            keepClearOf(*seen);
+    // From its place at rest, past whatever it meets, until it meets nothing.
+    const Rect own = rect->GetLocalRect();
+    float x = m_RestX;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Rect at(Vector2(x, place.y) + own.Min(), own.Size());
+        for (const Rect& thing : inWay)
+            if (thing.Overlaps(at)) {
+                x = thing.Max().x + m_Gap - own.x;
+                moved = true;
+                break;
+            }
     }
     if (x != place.x)
         GetObject()->SetLocalPosition({x, place.y, place.z});
@@ -156,6 +174,48 @@ void ChatUIUserJoinedPopup::AddEntry(const std::string& a_DisplayName) {
 
 void ChatUIUserJoinedPopup::OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry) {
     std::erase(m_Entries, a_Entry);
+}
+
+// What keeps clear of the notices
+
+namespace {
+std::vector<Ref<KeepClearOfJoinNotices>>& Shown() {
+    static std::vector<Ref<KeepClearOfJoinNotices>> shown;
+    return shown;
+}
+}
+
+const std::vector<Ref<KeepClearOfJoinNotices>>& KeepClearOfJoinNotices::GetShown() {
+    return Shown();
+}
+
+void KeepClearOfJoinNotices::OnEnable() {
+    Shown().push_back(this);
+}
+
+void KeepClearOfJoinNotices::OnDisable() {
+    std::erase(Shown(), Ref<KeepClearOfJoinNotices>(this));
+}
+
+std::optional<Rect> KeepClearOfJoinNotices::FindScreenRect() const {
+    const Ref<Renderer> renderer = GetComponent<Renderer>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!renderer || !camera || !renderer->IsVisible())
+        return std::nullopt;
+    const Bounds bounds = renderer->GetBounds();
+    Vector2 min(Math::Infinity, Math::Infinity);
+    Vector2 max = -min;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point(corner & 1 ? bounds.Max().x : bounds.Min().x,
+                            corner & 2 ? bounds.Max().y : bounds.Min().y,
+                            corner & 4 ? bounds.Max().z : bounds.Min().z);
+        const Vector3 seen = camera->WorldToScreenPoint(point);
+        if (seen.z <= 0)
+            return std::nullopt;
+        min = Vector2::Min(min, seen.XY());
+        max = Vector2::Max(max, seen.XY());
+    }
+    return Rect::FromMinMax(min, max);
 }
 
 }

@@ -68,17 +68,18 @@ public:
 
 private:
     void OnLateFrame() override;
-    /// Beside the chat's open list of emoji, to its right, wherever it would lie over the list;
-    /// back in its own place once the list is shut.
-    void StepAsideFromEmoji();
+    /// Beside the chat's open list of emoji, to its right, wherever it would lie over the list,
+    /// and to the right of each thing in the world that keeps clear of it; back in its own place
+    /// once nothing is in its way.
+    void StepAside();
     void OnPlayerJoinedRoom(const std::string& a_Channel, const std::string& a_DisplayName);
     void OnOpenStateChanged();
     void OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry);
 
     float closedChatUIPosition = 230;
     float openChatUIPosition = -228;
-    /// Room left between an open list of emoji and the notices beside it, in the popup's units.
-    float m_EmojiGap = 10;
+    /// Room left between the notices and what they stand aside from, in the popup's units.
+    float m_Gap = 10;
     /// Where it stands along x when nothing is in its way.
     float m_RestX = 0;
     std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Entries;
@@ -88,6 +89,21 @@ private:
     Ref<Canvas> m_Canvas;
 
     LUM_TYPE(ChatUIUserJoinedPopup)
+};
+
+/// Something drawn in the world that a child must see whole while it shows, such as a game's
+/// circle to stand on: the join notices stand aside to its right rather than lie over it.
+class KeepClearOfJoinNotices : public Behaviour {
+public:
+    /// The box on the screen around what its renderer draws; none while it draws nothing.
+    std::optional<Rect> FindScreenRect() const;
+    static const std::vector<Ref<KeepClearOfJoinNotices>>& GetShown();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LUM_TYPE(KeepClearOfJoinNotices)
 };
 
 /// Moves its object in front of its siblings once it starts.

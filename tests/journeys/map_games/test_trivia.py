@@ -1,10 +1,12 @@
 """Trivia on Survivor Shore, from the calendar's call to the pay."""
 
 import json
+import math
 
 import pytest
 
 from lumtree import ROOT, island, map_games, rewards
+from lumtree.view import overlap
 
 SCENE = "BRKW_island"
 QUESTIONS = json.loads((ROOT / "content/Data/MapGames/Trivia.json").read_text())
@@ -36,6 +38,15 @@ def wait_for_enrolment(stage, *players):
 def join(player):
     island.walk_to(player, "Trivia/Join Circle")
     player.wait_for_text("Starts in")
+
+
+def circle_box(player, zone, radius=1.25):
+    """The box on the screen around a zone's circle on the ground, from points round its rim."""
+    x, y, z = player.object(zone).position
+    rim = [player.project((x + radius * math.cos(turn * math.pi / 8), y,
+                           z + radius * math.sin(turn * math.pi / 8))).point for turn in range(16)]
+    left, bottom = min(point[0] for point in rim), min(point[1] for point in rim)
+    return (left, bottom, max(point[0] for point in rim) - left, max(point[1] for point in rim) - bottom)
 
 
 def wrong_letter(question):
@@ -163,7 +174,16 @@ def test_a_player_who_arrives_during_a_question_is_named_over_the_card(stage):
     # The notice lies where the card is; a notice under the card is not seen.
     ada.wait_for_text("redcat1 joined")
     assert ada.sees("?", under="Question Card")
-    ada.check_layout()
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        ada.ask("resize", size)
+        ada.wait(0.1)
+        assert ada.sees("redcat1 joined")
+        # Nor does it lie over a circle to stand on: the child must see each whole to choose.
+        notice = ada.object("Joined Entry/Mask/Pill").rect
+        for letter in LETTERS:
+            assert not overlap(notice, circle_box(ada, f"Zone {letter}")), \
+                f"the notice lies over {letter}'s circle at {size}"
+        ada.check_layout()
 
 
 def test_the_options_open_over_a_question_and_work(stage):
@@ -186,3 +206,4 @@ def test_the_options_open_over_a_question_and_work(stage):
     ada.tap("Close")
     ada.wait_for_no_text("Let me chat")
     ada.wait_for_text("?", under="Question Card", timeout=QUESTION_TIME)
+
