@@ -138,6 +138,10 @@ TEST_F(HudTest, AFixedLineLeavesThePictureBeforeItUp) {
     const auto enabled = [](std::string_view name) {
         return FindObject(name)->GetComponent<Graphic>()->IsEnabled();
     };
+    // A talk that begins with a fixed line shows no picture, since none was shown before it.
+    character->OpenDialogueAtIndex(1);
+    EXPECT_TRUE(enabled("Line"));
+    EXPECT_FALSE(enabled("Picture") || enabled("Big Picture"));
     character->OpenDialogueAtIndex(0);
     EXPECT_TRUE(enabled("Picture"));
     EXPECT_FALSE(enabled("Line"));

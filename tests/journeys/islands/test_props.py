@@ -257,6 +257,10 @@ def test_the_characters_can_be_reached(stage, scene, name, greeting):
     guest = island.guest(stage, scene)
     island.use(guest, name)
     guest.wait_for_text(greeting)
+    # The first words come without a picture, which would stand up in front of the character.
+    pictures = ("Speech/Picture", "Speech/Big Picture")
+    assert not any(guest.get("Image", "enabled", of=picture) for picture in pictures)
+    guest.check_layout_at_every_size()
 
 
 def test_a_character_greets_only_at_the_first_meeting(stage):
