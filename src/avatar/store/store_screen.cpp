@@ -7,7 +7,6 @@
 #include "backend/login/tokens.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -79,7 +78,6 @@ void Play_Store_UIScreen::AddBrandButtons() {
     for (int index = AllBrands; const Ref<Button>& button : m_BrandFilterButtons)
         button->OnClick.Add(this, [this, brand = index++] { SetBrandFilter(brand); });
     original->SetActive(false);
-    m_BrandFilterSelectionIcon->SetAsLastSibling();
 }
 
 void Play_Store_UIScreen::OnEnable() {
@@ -167,10 +165,11 @@ void Play_Store_UIScreen::SetSecondaryCategory(Ref<Play_Store_SecondaryCategoryT
 }
 
 void Play_Store_UIScreen::SetBrandFilter(int index) {
+    // The marker rides on its button, so that it stays round the chosen brand however the row is
+    // laid out again, as it is when the window changes its size.
     const Ref<SceneObject> button = m_BrandFilterButtons.at(index + 1)->GetObject();
-    Layout::Rebuild(button->GetParent());
-    m_BrandFilterSelectionIcon->SetLocalPosition(
-        {button->GetLocalPosition().x, m_BrandFilterSelectionIcon->GetLocalPosition().y, 0});
+    m_BrandFilterSelectionIcon->SetParent(button, false);
+    m_BrandFilterSelectionIcon->GetRect()->SetAnchoredPosition({});
 
     const std::string brand = index == AllBrands ? "" : (*m_Brands)[index].ID;
     if (std::exchange(m_BrandFilter, brand) != brand)

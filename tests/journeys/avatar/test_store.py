@@ -1,6 +1,7 @@
 """Shopping, and presents."""
 
 import json
+import math
 import re
 
 import pytest
@@ -81,6 +82,12 @@ def test_tabs_and_brands_filter_the_goods_and_the_order_turns_round(stage):
     assert len(listed(player)) >= 40 and "FUR_LMTR_0127" not in listed(player)
     player.tap("BRA_SKRL")
     assert {item[4:8] for item in listed(player)} == {"SKRL"}
+    # The ring stays round the chosen brand when the window changes its size.
+    for size in ("2560x1080", "1024x768", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.3)
+        ring, chosen = player.object("Chosen Brand").point, player.control("BRA_SKRL").point
+        assert math.dist(ring, chosen) < 2, f"the ring stands at {ring}, off {chosen}, at {size}"
     player.tap("BRA_LMTR")
     assert {item[4:8] for item in listed(player)} == {"LMTR", "TVLC", "VLMP"}
     assert not player.sees(BARE_SHELVES)
