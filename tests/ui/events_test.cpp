@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 #include "ui/events/audio_events.h"
 #include "ui/events/general_actions.h"
 #include "ui/events/triggers.h"
@@ -88,12 +89,13 @@ TEST_F(EventsTest, SoundsAreChosenByWeightAndLeaveNothingBehind) {
 m_Entries:
   - {Weight: 1, Event: {class: Ui.SimpleAudioEvent, m_clips: sounds/pop, m_dontDestroyUntilFinished: true}}
   - {Weight: 3, Event: {class: Ui.SimpleAudioEvent, m_clips: sounds/coin}})");
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    for (int i = 0; i < 400; ++i)
-        Assets::Load<AudioEvent>("chime")->FireEvent({});
-    EXPECT_EQ(Random::Value(), unheard);
+    const Ref<AudioEvent> chime = Assets::Load<AudioEvent>("chime");
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            for (int i = 0; i < 400; ++i)
+                chime->FireEvent({});
+        },
+        {.soundsChance = &chime->Chance()}));
     const auto playsCoin = [](Ref<AudioSource> source) {
         return source->IsPlaying() && source->GetClip()->GetName() == "coin";
     };

@@ -34,12 +34,12 @@ public:
     void FireEvent(Ref<Behaviour>) override { Play({}); }
     /// Without a source it makes one, which outlives the scene and goes when the sound has ended.
     void Play(Ref<AudioSource> a_source);
-
-protected:
-    virtual void PlayAudioWith(Ref<AudioSource> a_source) = 0;
     /// The event's own chance, apart from the game's, so that whether it played moves none of the
     /// game's later draws.
     RandomGenerator& Chance();
+
+protected:
+    virtual void PlayAudioWith(Ref<AudioSource> a_source) = 0;
 
 private:
     void OnDisable() override;

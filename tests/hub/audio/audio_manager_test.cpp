@@ -3,6 +3,7 @@
 #include "hub/audio/sound_components.h"
 #include "support/engine_test.h"
 
+#include "support/sound_draws.h"
 #include <set>
 
 using Hub::AudioManager;
@@ -93,13 +94,11 @@ TEST_F(HubAudio, ASoundsDrawsMoveNoneOfTheGamesDraws) {
     const Ref<SoundDefinition> varied =
         Sound("m_PitchMin: -1, m_PitchMax: 1, m_PanMin: -1, m_PanMax: 1, m_RepeatMax: 4, "
               "m_DelayMax: 0.01");
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
     std::set<float> pitches;
-    for (int i = 0; i < 3; ++i)
-        pitches.insert(manager->PlaySound(varied).Emitter->Source->GetPitch());
-    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        for (int i = 0; i < 3; ++i)
+            pitches.insert(manager->PlaySound(varied).Emitter->Source->GetPitch());
+    }));
     EXPECT_EQ(pitches.size(), 3u);
     for (const float pitch : pitches) {
         EXPECT_GE(pitch, 0.5f);

@@ -9,6 +9,7 @@
 #include "minigames/arcade_runners/runner/sound_receivers.h"
 #include "minigames/arcade_runners/runner/track_generator.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace ArcadeRunners::KRVRunner {
 
@@ -222,14 +223,12 @@ TEST_F(RunnerTest, TheDinosaursSoundsMoveNoneOfTheRunsDraws) {
         Spawn("components: {ArcadeRunners.KRVRunner.TRexSoundReceiver: "
               "{m_GrowlSFX: [sounds/coin, sounds/pop], m_FootstepSFX: [sounds/pop, sounds/coin]}}")
             ->GetComponent<TRexSoundReceiver>();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    for (int i = 0; i < 4; ++i) {
-        dinosaur->PlayGrowl();
-        dinosaur->PlayFootstep();
-    }
-    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        for (int i = 0; i < 4; ++i) {
+            dinosaur->PlayGrowl();
+            dinosaur->PlayFootstep();
+        }
+    }));
 }
 
 TEST_F(RunnerTest, WhileNoPieceFitsTheTrackNothingIsPlacedOrClearedAway) {

@@ -5,6 +5,7 @@
 #include "minigames/carpet_ride/scene_environment.h"
 #include "minigames/carpet_ride/special_behaviours.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
@@ -98,12 +99,8 @@ TEST_F(CarpetCharacterTest, AGemsChimeDrawsNothingOfTheRide) {
                            "Tellmoor.MagicCarpetRide.Collectable: {}}}")
                          ->GetComponent<Collectable>();
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    gem->SetState<CollectedState>();
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { gem->SetState<CollectedState>(); }));
     EXPECT_TRUE(gem->isCollected);
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(CarpetCharacterTest, TheAngleTurnsTheShortWayRound) {

@@ -2,7 +2,6 @@
 #include "engine/platform/device_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
-#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/darts/camera.h"
 #include "minigames/dragon/darts/game_data.h"
 #include "minigames/dragon/darts/game_manager.h"
@@ -11,6 +10,7 @@
 #include "minigames/dragon/darts/result_messages.h"
 #include "minigames/dragon/darts/targets.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace VenomTargets {
 namespace {
@@ -136,16 +136,10 @@ children:
     slot->SetShotComplete();
     int arrived = 0;
     slot->onScoreAnimateInDone.Add(Forever, [&] { ++arrived; });
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    Hub::SoundChance::Generator() = RandomGenerator(5);
-    RandomGenerator untouched(5);
-    slot->PlayScoreAnimateIn();
-    ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
-    EXPECT_EQ(Random::Value(), unheard) << "five orbs, each with its chime";
-    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
-        << "the chimes were heard, by the sounds' own chance";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        slot->PlayScoreAnimateIn();
+        ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
+    })) << "five orbs, each with its chime";
 }
 
 TEST_F(DartsTest, TheDotsLieEverySpacingPushedForwardAndFadeAtTheEnd) {

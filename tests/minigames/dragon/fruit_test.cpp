@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/fruit/developer_menu.h"
 #include "minigames/dragon/fruit/game_data.h"
 #include "minigames/dragon/fruit/game_manager.h"
@@ -10,6 +9,7 @@
 #include "minigames/host/minigame_data.h"
 #include "support/engine_test.h"
 #include "support/signed_in_test.h"
+#include "support/sound_draws.h"
 
 namespace FindingFruit {
 namespace {
@@ -191,16 +191,9 @@ TEST_F(BoardTest, ARainbowBombTakesEveryFruitOfTheKindItMeets) {
 
 TEST_F(BoardTest, TheSoundOfAFruitGoingDrawsNothingOfTheBoard) {
     Lay();
-    Random::Seed(21);
-    m_Grid->RemoveCell(At(0, 0));
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    Hub::SoundChance::Generator() = RandomGenerator(5);
-    RandomGenerator untouched(5);
-    m_Grid->QueryRemoveCell(At(1, 0), 0);
-    EXPECT_EQ(Random::Value(), unheard) << "the fruit that drops in is the same";
-    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
-        << "the match was heard, by the sounds' own chance";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { m_Grid->QueryRemoveCell(At(1, 0), 0); },
+                                             {.gamesOwn = [&] { m_Grid->RemoveCell(At(0, 0)); }}))
+        << "the fruit that drops in is the same, and the match is heard";
 }
 
 TEST_F(BoardTest, ASwapWithoutALineSwingsBack) {

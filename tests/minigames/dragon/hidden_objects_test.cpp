@@ -18,6 +18,7 @@
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "support/engine_test.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 
 namespace Camouflage {
 namespace {
@@ -200,11 +201,8 @@ TEST_F(SceneObjectsTest, AFoundObjectFadesAndLeavesTheSearch) {
     container->onItemClicked.Add(
         Forever, [&](Ref<HiddenObjectSceneObject> object) { found.push_back(object->id); });
     const Ref<HiddenObjectSceneObject> first = container->activeSceneObjects.front();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    first->Click();
-    EXPECT_EQ(Random::Value(), unheard) << "its sound draws nothing of the search";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { first->Click(); }))
+        << "its sound draws nothing of the search";
     EXPECT_THAT(found, testing::ElementsAre(4));
     first->Click();
     EXPECT_EQ(found.size(), 1u) << "a found object takes no more taps";

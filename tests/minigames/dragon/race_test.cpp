@@ -13,6 +13,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "support/engine_test.h"
 #include "support/signed_in_test.h"
+#include "support/sound_draws.h"
 
 namespace DragonRacing {
 namespace {
@@ -314,11 +315,7 @@ TEST_F(RaceTest, ADamagedDragonsCryInSightDrawsNothingOfTheRace) {
     dragon->audioPlayer = dragon->GetObject()->AddComponent<Dudu::AudioPlayer>();
     dragon->GetObject()->SetPosition({0, 0, 0});
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    dragon->OnAnimEventDamageStart();
-    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { dragon->OnAnimEventDamageStart(); }));
 }
 
 TEST_F(RaceTest, TheColourPulseFlashesFourTimesAndEndsWhite) {

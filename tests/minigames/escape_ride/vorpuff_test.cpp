@@ -4,6 +4,7 @@
 #include "minigames/escape_ride/vorpuff.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -186,19 +187,17 @@ TEST_F(VorpuffSoundTest, ARideBegunLateLetsTheSameCriesThroughAsOneBegunEarly) {
 
 TEST_F(VorpuffSoundTest, ItsBitesAndCriesMoveNoneOfTheRidesDraws) {
     EscapeQuelmontAudioSessionData& audio = m_Manager->sessionData.audioInfo;
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    for (int sound = 0; sound < 3; ++sound) {
-        m_Vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
-                                      audio.lastPlayVorpuffAttackRealTime, 10.0f * float(sound + 1),
-                                      0.25f, 0.3f, 0.4f);
-        m_Vorpuff->PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
-                                      audio.lastPlayVorpuffDeathRealTime, 10.0f * float(sound + 1),
-                                      0.15f, 0.9f, 1.1f);
-    }
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        for (int sound = 0; sound < 3; ++sound) {
+            m_Vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
+                                          audio.lastPlayVorpuffAttackRealTime,
+                                          10.0f * float(sound + 1), 0.25f, 0.3f, 0.4f);
+            m_Vorpuff->PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
+                                          audio.lastPlayVorpuffDeathRealTime,
+                                          10.0f * float(sound + 1), 0.15f, 0.9f, 1.1f);
+        }
+    }));
     EXPECT_GE(audio.vorpuffDamagePlayCount + audio.vorpuffDeathPlayCount, 2) << "they sounded";
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(VorpuffTest, APressFindsTheVorpuffByTheAreaItHasNow) {

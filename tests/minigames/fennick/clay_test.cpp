@@ -7,6 +7,7 @@
 #include "minigames/fennick/local_player.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Fennick {
 namespace {
@@ -60,19 +61,18 @@ TEST_F(ClayDrawingTest, ChargesTheStraightStepsAndStopsExactlyAtTheBudget) {
 
 TEST_F(ClayDrawingTest, ItsDrawingSoundsMoveNoneOfTheDrawsOfPlay) {
     m_Manager->sessionData.isClayLimited = false;
-    const auto drawsAfterAStroke = [&](bool heard) {
+    const auto stroke = [&](bool heard) {
         m_Drawer->audioPlayer =
             heard ? m_Drawer->GetObject()->AddComponent<Dudu::AudioPlayer>() : nullptr;
         m_Drawer->lastPlayedDrawAudioTime = -1000;
-        Random::Seed(21);
         Press({0, 0, 0});
         Move({0.3f, 0.4f, 0});
         Move({0.6f, 0.8f, 0});
         Release();
-        return Random::Value();
     };
-    const float unheard = drawsAfterAStroke(false);
-    EXPECT_EQ(drawsAfterAStroke(true), unheard);
+    EXPECT_TRUE(
+        SoundsDrawOnlyTheirOwnChance([&] { stroke(true); }, {.gamesOwn = [&] { stroke(false); }}))
+        << "a stroke draws alike, heard or not";
 }
 
 TEST_F(ClayDrawingTest, RemovingAPathGivesItsClayBackAndAReleaseEndsTheStroke) {

@@ -8,6 +8,7 @@
 #include "minigames/host/story/views/story_background_frame.h"
 #include "minigames/host/story/views/story_messages_list.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 
 using namespace Decisions::Story;
 using testing::ElementsAre;
@@ -94,15 +95,13 @@ TEST_F(StoryPlayerTest, ATapCompletesALineAndTheNextAdvances) {
 }
 
 TEST_F(StoryPlayerTest, TheSoundOfALineShowingMovesNoneOfTheGamesDraws) {
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'One'},
-        {'character': 8, 'text': 'Two'}, {'character': 2, 'text': 'Three'}]})");
-    Advance();
-    Advance();
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'One'},
+            {'character': 8, 'text': 'Two'}, {'character': 2, 'text': 'Three'}]})");
+        Advance();
+        Advance();
+    }));
     EXPECT_EQ(Words(), "Three");
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(StoryPlayerTest, APickRunsTheEventsInOrderAndClearsTheHistory) {

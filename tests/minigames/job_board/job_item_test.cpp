@@ -2,7 +2,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
-#include "hub/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
@@ -16,6 +15,7 @@
 #include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/time_bar.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 
 namespace Tullova {
 namespace {
@@ -158,16 +158,10 @@ TEST_F(JobItemTest, APressOnAJobDrawsOnlyItsBounceOfTheGamesChanceAndNotItsSound
     ASSERT_TRUE(working);
     // Its burst of hearts or stars is the other draw of the game's own.
     job->PressParticleSystemTemplates.clear();
-    Random::Seed(21);
-    Dudu::RandomUtil::GetRange(0.3f, 0.5f);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    Hub::SoundChance::Generator() = RandomGenerator(5);
-    RandomGenerator untouched(5);
-    static_cast<PressHandler&>(*working).OnPointerDown(PointerEvent{});
-    EXPECT_EQ(Random::Value(), unheard) << "the press's pitch is the sounds' own draw";
-    EXPECT_NE(Hub::SoundChance::Generator().Next(), untouched.Next())
-        << "the press was heard, by the sounds' own chance";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] { static_cast<PressHandler&>(*working).OnPointerDown(PointerEvent{}); },
+        {.gamesOwn = [] { Dudu::RandomUtil::GetRange(0.3f, 0.5f); }}))
+        << "the press's pitch is the sounds' own draw";
 }
 
 TEST_F(JobItemTest, TheJobsLeftRollOneAfterAnotherAndTheDaysEndLeavesByItself) {

@@ -6,6 +6,7 @@
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/shop_scene.h"
 #include "support/physics_witness.h"
+#include "support/sound_draws.h"
 
 namespace RunAFair {
 namespace {
@@ -34,13 +35,11 @@ children:
 TEST_F(FairBookTest, ItsSoundsMoveNoneOfTheShopsDraws) {
     if (!m_Book->audioPlayer)
         m_Book->audioPlayer = m_Book->GetObject()->AddComponent<Dudu::AudioPlayer>();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    m_Book->PlayAudioMoved();
-    m_Book->PlayAudioPlacedOnShelf();
-    m_Book->PlayAudioPlacedOnDesk();
-    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        m_Book->PlayAudioMoved();
+        m_Book->PlayAudioPlacedOnShelf();
+        m_Book->PlayAudioPlacedOnDesk();
+    }));
 }
 
 TEST_F(FairBookTest, ABookJoinsTheShopWithItsOwnBodyAndFeelsTheFloor) {

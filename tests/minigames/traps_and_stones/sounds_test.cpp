@@ -1,6 +1,7 @@
 #include "minigames/traps_and_stones/characters.h"
 #include "minigames/traps_and_stones/scene_environment.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace TrapsAndStones {
 namespace {
@@ -15,16 +16,14 @@ components:
   TrapsAndStones.SceneStone: {currentAnimator: .}
 )");
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
     const Ref<Character> character = hero->GetComponent<Character>();
-    character->OnAnimEventFootStep(-1);
-    character->OnAnimEventFootStep(1);
-    character->OnAnimEventJumpEnded();
-    stone->GetComponent<SceneStone>()->SetBreakState();
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        character->OnAnimEventFootStep(-1);
+        character->OnAnimEventFootStep(1);
+        character->OnAnimEventJumpEnded();
+        stone->GetComponent<SceneStone>()->SetBreakState();
+    }));
     EXPECT_EQ(character->landingCount, 1);
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 }

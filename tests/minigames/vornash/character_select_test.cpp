@@ -2,6 +2,7 @@
 #include "minigames/vornash/vehicle_chase/character_select.h"
 #include "minigames/vornash/vehicle_chase/start_message.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 
 namespace Vornash::ZoboRacers {
 namespace {
@@ -108,14 +109,12 @@ children: [{name: Container, rect: {size: [600, 400]}}]
 )")
                              ->GetComponent<ZoboRacersStartGameMessage>();
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    menu->OnEventQuennaPress();
-    menu->PlaySelectedCharacterReactionAnimation();
-    message->OnAnimEventPhoneRing();
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        menu->OnEventQuennaPress();
+        menu->PlaySelectedCharacterReactionAnimation();
+        message->OnAnimEventPhoneRing();
+    }));
     EXPECT_EQ(Saved(), CharacterType::QUENNA);
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(CharacterSelectTest, StartGoesOnOnceAndTheMenuThenIgnoresInput) {

@@ -13,6 +13,7 @@
 #include "minigames/vornash/vehicle_chase/result_messages.h"
 #include "minigames/vornash/vehicle_chase/town.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 /// Counts the pickups that reach the racer.
 class PickupCounter : public Behaviour {
@@ -280,28 +281,26 @@ TEST_F(TrackObjectsTest, TheTownsSoundsMoveNoneOfTheRacesDraws) {
     const auto building = Instantiate(load("smash_building"))->GetComponent<BreakThroughBuilding>();
     const auto heard = Instantiate<Collideable>(load("bin"));
     const auto unheard = Instantiate<Collideable>(load("bin"));
+    const auto another = Instantiate<Collideable>(load("bin"));
     Destroy(unheard->GetComponent<Dudu::AudioPlayer>());
     RunFrames();
     ASSERT_FALSE(unheard->GetComponent<Dudu::AudioPlayer>());
 
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        house->OnAnimEventCharacterReaction();
+        house->OnAnimEventDoorClosed();
+        for (int piece = 0; piece < 4; ++piece)
+            building->PlayNextRandomLoop();
+    })) << "a vocal, a door and the smash din draw nothing of play";
+
+    // A hit prop's pieces fly by the race's chance whether or not its crash is heard.
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { heard->OnColliderHit(); },
+                                             {.gamesOwn = [&] { unheard->OnColliderHit(); }}));
     Random::Seed(21);
     const float first = Random::Value();
     Random::Seed(21);
-    house->OnAnimEventCharacterReaction();
-    house->OnAnimEventDoorClosed();
-    for (int piece = 0; piece < 4; ++piece)
-        building->PlayNextRandomLoop();
-    EXPECT_EQ(Random::Value(), first) << "a vocal, a door and the smash din draw nothing of play";
-
-    // A hit prop's pieces fly by the race's chance whether or not its crash is heard.
-    const auto drawAfterHitting = [](const Ref<Collideable>& prop) {
-        Random::Seed(21);
-        prop->OnColliderHit();
-        return Random::Value();
-    };
-    const float quiet = drawAfterHitting(unheard);
-    EXPECT_EQ(drawAfterHitting(heard), quiet);
-    EXPECT_NE(quiet, first) << "the pieces do draw";
+    another->OnColliderHit();
+    EXPECT_NE(Random::Value(), first) << "the pieces do draw";
 }
 
 TEST_F(TrackObjectsTest, AWallBurstsOnceForTheBuggyAndAgainAfterACrashReset) {

@@ -8,6 +8,7 @@
 #include "minigames/word_puzzles/spy_hunt/memory_chips.h"
 #include "minigames/word_puzzles/spy_hunt/music.h"
 #include "support/pointer_test.h"
+#include "support/sound_draws.h"
 
 using namespace KarvexHunt;
 
@@ -83,12 +84,10 @@ TEST_F(SpyHuntPuzzlesTest, TheMusicsPicksOfClipAndLayerDrawNothingOfTheHunt) {
     music->AddAudioLayer(Clip("coin"), "pair");
     music->AddAudioLayer(Clip("tick"), "pair");
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    music->Play("pair");
-    RunFor(0.5);
-    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        music->Play("pair");
+        RunFor(0.5);
+    }));
 }
 
 TEST_F(SpyHuntPuzzlesTest, AnUnloopedSequencePlaysEachClipOnceInOrder) {

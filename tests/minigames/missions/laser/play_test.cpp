@@ -11,6 +11,7 @@
 #include "minigames/missions/laser/laser_rooms.h"
 #include "minigames/missions/laser/laser_states.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Dudu::MissionLaser {
 namespace {
@@ -149,12 +150,9 @@ TEST_F(LaserPlayTest, ADroidReplacedWhileShockedStopsItsElectricLoops) {
 
 TEST_F(LaserPlayTest, AShockedDroidsAlarmDrawsNoMoreOfTheMissionThanItsPose) {
     StartTraining();
-    Random::Seed(21);
-    Random::Value();
-    const float afterThePose = Random::Value();
-    Random::Seed(21);
-    Droid()->SetShocked();
-    EXPECT_EQ(Random::Value(), afterThePose);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { Droid()->SetShocked(); },
+                                             {.gamesOwn = [] { Random::Value(); }}))
+        << "after the pose";
 }
 
 TEST_F(LaserPlayTest, AnElectrifiedPanelResetSparesNoDroidAfterAShock) {

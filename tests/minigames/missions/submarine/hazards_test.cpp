@@ -1,5 +1,6 @@
 #include "minigames/missions/submarine/submarine_hazards.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Dudu::Minedive {
 namespace {
@@ -50,13 +51,11 @@ TEST_F(SubmarineHazardsTest, AMineStartsAtItsNodeModuloThePathAndGoesOffOnce) {
 }
 
 TEST_F(SubmarineHazardsTest, ABlastsSoundDrawsNothingOfTheDive) {
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
-    const Ref<SceneObject> blast =
-        Spawn("{components: {Dudu.AudioPlayer: {}, Dudu.Minedive.Explosion: {}}}");
-    ASSERT_TRUE(blast->GetComponent<Explosion>());
-    EXPECT_EQ(Random::Value(), unheard);
+    Ref<SceneObject> blast;
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        blast = Spawn("{components: {Dudu.AudioPlayer: {}, Dudu.Minedive.Explosion: {}}}");
+    }));
+    ASSERT_TRUE(blast && blast->GetComponent<Explosion>());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "support/engine_test.h"
+#include "support/sound_draws.h"
 
 namespace Vornash::How2Make {
 namespace {
@@ -117,15 +118,13 @@ TEST_F(MachinePiecesTest, TheBulbsHitSoundsMoveNoneOfTheGamesDraws) {
     const auto bulb = Instantiate<How2MakeLightBulb>(
         Assets::Load<Template>("minigames/vornash/character_builder/machine/light_bulb"));
     RunFrames();
-    Random::Seed(21);
-    const float unheard = Random::Value();
-    Random::Seed(21);
     const PointerEvent tap;
     // Two taps shake it, each with its sound; the third would smash it and throw its shards.
-    bulb->OnPointerClick(tap);
-    bulb->OnPointerClick(tap);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
+        bulb->OnPointerClick(tap);
+        bulb->OnPointerClick(tap);
+    }));
     EXPECT_EQ(bulb->hitCount, 2);
-    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(MachinePiecesTest, AnAnimationSwapsItsCanvasLayerByTheSwitchersIdAndPutsItBack) {

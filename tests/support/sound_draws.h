@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "hub/audio/sound_chance.h"
+
+/// What else a play of sounds stands beside, for `SoundsDrawOnlyTheirOwnChance`.
+struct SoundDraws {
+    /// What the act draws of the game's chance apart from its sounds, such as a bounce or the same
+    /// act with its sounds taken away: the draws that play then goes on with.
+    std::function<void()> gamesOwn;
+    /// The chance that the sounds draw from; the hub's sounds' chance when none is given.
+    RandomGenerator* soundsChance = nullptr;
+};
+
+/// Plays a game's sounds by `play`, from a seeded game's chance, and checks both halves of their
+/// keeping apart from play, so that replays and recorded runs stay true: the game's chance is drawn
+/// no further than by `also.gamesOwn` (not at all, without it), and the sounds' own chance was
+/// drawn from, so that a sound was heard at all.
+inline testing::AssertionResult SoundsDrawOnlyTheirOwnChance(const std::function<void()>& play,
+                                                             const SoundDraws& also = {}) {
+    RandomGenerator& sounds =
+        also.soundsChance ? *also.soundsChance : Hub::SoundChance::Generator();
+    Random::Seed(21);
+    if (also.gamesOwn)
+        also.gamesOwn();
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    sounds = RandomGenerator(5);
+    play();
+    if (testing::Test::HasFatalFailure())
+        return testing::AssertionFailure() << "the sounds did not play to their end";
+    const float heard = Random::Value();
+    const bool soundsDrew = sounds.Next() != RandomGenerator(5).Next();
+    if (heard != unheard)
+        return testing::AssertionFailure()
+               << "the sounds drew from the game's chance: its next draw is " << heard
+               << " where it is " << unheard << " without them";
+    if (!soundsDrew)
+        return testing::AssertionFailure()
+               << "the sounds drew nothing of their own chance: none was heard";
+    return testing::AssertionSuccess();
+}
