@@ -112,6 +112,10 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     player.tap("Settings")
     player.wait_for_text("How to play")
     player.tap("How to play")
+    # The help stands whole in front of the buddies' menu, at every size.
+    player.wait_for_text("Pick a buddy")
+    player.wait_until_still("the help to come to rest")
+    player.check_layout_at_every_size()
     player.tap("Next")
     player.tap("Next")
     player.wait(2.5)
