@@ -95,6 +95,8 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     open_game(player, "Cave")
     player.wait_until(lambda: player.objects(component=CARD) and player.get(CARD, "isShowing"),
                       "the card to land")
+    # Nothing lies over the card's words, nor the card over the counter and the clock.
+    player.check_layout_at_every_size()
     width, height = hidden.screen_size(player)
     player.tap((width * 0.15, height * 0.55))
     player.wait_until(lambda: hidden.is_searching(player), "the search to open", timeout=1)
