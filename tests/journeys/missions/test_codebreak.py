@@ -22,7 +22,8 @@ def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     player.wait_for_text("ACCESS GRANTED")
     player.wait_for_text("3")
     hub.read_until(player, "3 Stars!")
-    player.check_layout()
+    minigames.settle_result(player)
+    player.check_layout_at_every_size()
     player.tap("Next")
     player.wait_for_text("Today's Mission")
     player.wait_for_text("3/9")
@@ -79,7 +80,8 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     codebreak.solve(player)
     hub.read_until(player, "New clue found!")
     player.wait_for_text("Brass Key")
-    player.check_layout()
+    player.wait_until_still("the clue's award to come in")
+    player.check_layout_at_every_size()
     # Escape takes the award's one answer, as a tap on OK does, once it has come in.
     player.wait(1)
     player.key("Escape")
@@ -89,10 +91,13 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
 
     player.tap("Clues")
     player.wait_for_text("My Clues")
+    player.wait_until_still("the clues to come in")
+    player.check_layout_at_every_size()
     player.tap("Brass Key")
     player.wait_for_text("It opens the smallest door in the castle's clock tower.")
     player.wait_for_text("Marrowick, Vellundia")
-    player.check_layout()
+    player.wait_until_still("the clue to come in")
+    player.check_layout_at_every_size()
     # An enlarged picture goes back at a tap on it, or by Escape, before the card under it.
     for picture, put_back in [("Icon", "tap"), ("Photo Frame", "Escape")]:
         player.tap(picture, under="Clue Info")
