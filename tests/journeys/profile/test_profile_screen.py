@@ -36,6 +36,13 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     assert player.text_of("Nickname/Empty Hint") == "No nickname yet."
     player.tap("Trophies")
     player.wait_for_text("New Trophy!")
+    # Escape cheers a trophy, once it has popped up, as its only button does.
+    player.wait_for("Hooray!")
+    player.wait(1)
+    first = player.text_of("Prize Name")
+    player.key("Escape")
+    player.wait_until(lambda: not player.sees("New Trophy!") or player.text_of("Prize Name") != first,
+                      "Escape to cheer the trophy")
     while player.sees("New Trophy!"):
         player.tap("Hooray!")
     assert re.fullmatch(r"[1-9]\d*/\d+ Trophies", player.text_of("Count"))
