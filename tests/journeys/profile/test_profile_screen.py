@@ -107,6 +107,10 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
 
     pip.wait_until(lambda: pip.objects("Friend Requests"), "the badge", timeout=70)
     open_own_profile(pip)
+    # The tabs' badge stands clear of the word on its tab.
+    pip.tap("Friends", under="Tabs")
+    pip.wait_for_text("Your Friends")
+    pip.check_layout_at_every_size(settle=0.5)
     pip.tap("Requests")
     pip.tap("Accept")
     pip.wait_for_text("No friend requests right now.")
