@@ -24,6 +24,11 @@ def close_profile(player):
 def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player = island.guest(stage)
     tap_avatar(player)
+    # Escape folds the menu away, as a tap beside it does.
+    player.wait_for("Dice")
+    player.key("Escape")
+    player.wait_until(lambda: island.is_free(player), "Escape to fold the menu away")
+    tap_avatar(player)
     player.tap("Dice")
     player.tap("Wave")
     island.wait_until_free(player)
