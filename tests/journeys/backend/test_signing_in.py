@@ -177,3 +177,7 @@ def test_a_surprise_name_fills_in_the_dropdowns(player):
     player.tap("I like it!")
     player.wait_until(lambda: player.text_of("Your Name").startswith("".join(words)))
     assert [player.text_of(f"{place} Word/Caption") for place in ("First", "Second")] == words
+    # An open list dims the form around it, whose taps only fold the list away.
+    player.tap("First Word")
+    player.wait_for("Dropdown List")
+    player.check_layout_at_every_size()

@@ -22,7 +22,10 @@ def create_circle(player, name, about, category, visibility):
     player.tap("New Circle")
     player.fill("Circle name", name)
     player.fill("What is your circle about?", about)
-    player.choose("Details/Category", category)
+    player.tap("Details/Category")
+    # The open list dims the form around it, whose taps only fold the list away.
+    player.check_layout_at_every_size()
+    player.tap(category, under="Dropdown List")
     player.choose("Details/Visibility", visibility)
     player.tap("Next")
     player.wait_for_text(name)

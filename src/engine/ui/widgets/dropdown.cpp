@@ -2,13 +2,14 @@
 
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/pointer/pointer_relay.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 
 LUM_DESCRIBE(Engine::Dropdown, Engine::Widget,
-             Fields(m_Options, m_Value, m_Caption, m_List, OnValueChanged),
+             Fields(m_Options, m_Value, m_Caption, m_List, m_Backdrop, OnValueChanged),
              Methods(SetValue, Open, Close))
 
 namespace Engine {
@@ -80,7 +81,10 @@ void Dropdown::Open() {
 
     const Ref<SceneObject> backdrop = SceneObject::Create("Backdrop", m_OpenSheet);
     backdrop->AddComponent<RectTransform>()->SetSize({SheetReach, SheetReach});
-    backdrop->AddComponent<Graphic>();
+    if (m_Backdrop.a > 0)
+        backdrop->AddComponent<Image>()->SetColor(m_Backdrop);
+    else
+        backdrop->AddComponent<Graphic>();
     const Ref<PointerRelay> relay = backdrop->AddComponent<PointerRelay>();
     relay->OnClick.Add(this, &Dropdown::Close);
     relay->OnDragBegun.Add(this, &Dropdown::Close);
