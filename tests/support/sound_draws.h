@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_plays.h"
 #include "engine/engine.h"
 #include "hub/audio/sound_chance.h"
 
@@ -14,8 +15,8 @@ struct SoundDraws {
 
 /// Plays a game's sounds by `play`, from a seeded game's chance, and checks both halves of their
 /// keeping apart from play, so that replays and recorded runs stay true: the game's chance is drawn
-/// no further than by `also.gamesOwn` (not at all, without it), and the sounds' own chance was
-/// drawn from, so that a sound was heard at all.
+/// no further than by `also.gamesOwn` (not at all, without it), and the sounds were played, each
+/// drawing its picks from the sounds' own chance.
 inline testing::AssertionResult SoundsDrawOnlyTheirOwnChance(const std::function<void()>& play,
                                                              const SoundDraws& also = {}) {
     RandomGenerator& sounds =
@@ -26,17 +27,22 @@ inline testing::AssertionResult SoundsDrawOnlyTheirOwnChance(const std::function
     const float unheard = Random::Value();
     Random::Seed(21);
     sounds = RandomGenerator(5);
+    const int plays = AudioPlaysBegun();
     play();
     if (testing::Test::HasFatalFailure())
         return testing::AssertionFailure() << "the sounds did not play to their end";
     const float heard = Random::Value();
     const bool soundsDrew = sounds.Next() != RandomGenerator(5).Next();
+    const int played = AudioPlaysBegun() - plays;
     if (heard != unheard)
         return testing::AssertionFailure()
                << "the sounds drew from the game's chance: its next draw is " << heard
                << " where it is " << unheard << " without them";
+    if (played == 0)
+        return testing::AssertionFailure() << "no sound began to play";
     if (!soundsDrew)
         return testing::AssertionFailure()
-               << "the sounds drew nothing of their own chance: none was heard";
+               << played << (played == 1 ? " sound" : " sounds")
+               << " began to play, drawing nothing of the sounds' own chance";
     return testing::AssertionSuccess();
 }

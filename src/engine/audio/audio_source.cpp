@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio_plays.h"
 #include "engine/audio/sound_board.h"
 #include "engine/object/describe.h"
 #include "engine/platform/speakers.h"
@@ -30,12 +31,18 @@ std::vector<Ref<AudioListener>> Listeners;
 float ListenerVolume = 1;
 /// The sources that are playing; the others cost nothing.
 std::vector<Ref<AudioSource>> Playing;
+/// Of any source, for `AudioPlaysBegun`.
+int BegunPlays = 0;
 
 /// Clamps, and turns what is not a number into `least`.
 float Within(float value, float least, float most) {
     return value > least ? std::min(value, most) : least;
 }
 
+}
+
+int AudioPlaysBegun() {
+    return BegunPlays;
 }
 
 Ref<AudioListener> AudioListener::GetCurrent() {
@@ -116,12 +123,14 @@ void AudioSource::PlayDelayed(float seconds) {
     m_Main = {.clip = m_Clip, .delay = std::max(0.f, seconds), .time = restarts ? 0 : m_Main.time};
     m_Main.entryTime = m_Main.time;
     m_IsStarted = true;
+    ++BegunPlays;
     Continue();
 }
 
 void AudioSource::PlayOnce(Ref<AudioClip> clip, float volume) {
     if (!IsRunning() || !clip)
         return;
+    ++BegunPlays;
     m_Extras.push_back({.clip = clip, .volume = Within(volume, 0, 1), .entryTime = 0});
     Enlist();
 }

@@ -95,9 +95,9 @@ children:
 }
 
 TEST_F(CarpetCharacterTest, AGemsChimeDrawsNothingOfTheRide) {
-    const auto gem = Spawn("{components: {Dudu.AudioPlayer: {}, "
-                           "Tellmoor.MagicCarpetRide.Collectable: {}}}")
-                         ->GetComponent<Collectable>();
+    Spawn("from: minigames/framework/audio_manager");
+    const auto gem =
+        Spawn("from: minigames/carpet_ride/room/gems/gem")->GetComponent<Collectable>();
     RunFrames();
     EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { gem->SetState<CollectedState>(); }));
     EXPECT_TRUE(gem->isCollected);

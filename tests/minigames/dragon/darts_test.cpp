@@ -111,10 +111,14 @@ TEST_F(DartsTest, AShotWithoutPointsPassesTheChainOnAtOnce) {
 }
 
 TEST_F(DartsTest, TheChimesOfAScoresOrbsMoveNoneOfTheGamesDraws) {
+    Spawn("from: minigames/framework/audio_manager");
     const auto game = Spawn(R"(
 name: Game
 components:
-  VenomTargets.VenomTargetsGameManager: {gameData: minigames/dragon/darts/game_data, hud: ./Hud}
+  VenomTargets.VenomTargetsGameManager:
+    {gameData: minigames/dragon/darts/game_data, hud: ./Hud, audioPlayer: .}
+  Dudu.AudioPlayer:
+    audioClips: [{name: scoreAdd, audioClip: minigames/dragon/darts/sounds/score_add}]
 children:
   - name: Hud
     components:

@@ -6,6 +6,7 @@
 #include "minigames/dragon/fruit/grid_effects.h"
 #include "minigames/dragon/fruit/hud.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/host/minigame_data.h"
 #include "support/engine_test.h"
 #include "support/signed_in_test.h"
@@ -190,6 +191,10 @@ TEST_F(BoardTest, ARainbowBombTakesEveryFruitOfTheKindItMeets) {
 }
 
 TEST_F(BoardTest, TheSoundOfAFruitGoingDrawsNothingOfTheBoard) {
+    Spawn("from: minigames/framework/audio_manager");
+    m_Grid->audioPlayer = Spawn("components: {Dudu.AudioPlayer: {audioClips: [{name: matchItem, "
+                                "audioClip: minigames/dragon/fruit/sounds/match_item}]}}")
+                              ->GetComponent<Dudu::AudioPlayer>();
     Lay();
     EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { m_Grid->QueryRemoveCell(At(1, 0), 0); },
                                              {.gamesOwn = [&] { m_Grid->RemoveCell(At(0, 0)); }}))

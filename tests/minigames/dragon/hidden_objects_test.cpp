@@ -195,6 +195,15 @@ TEST_F(SceneObjectsTest, AnObjectBehindAClosedDoorStaysHiddenUntilTheDoorOpens) 
 }
 
 TEST_F(SceneObjectsTest, AFoundObjectFadesAndLeavesTheSearch) {
+    Spawn("from: minigames/framework/audio_manager");
+    Spawn(R"(
+components:
+  Camouflage.CamouflageGameManager:
+    {gameData: minigames/dragon/hidden_objects/game_data, audioPlayer: .}
+  Dudu.AudioPlayer:
+    audioClips:
+      [{name: itemPressed, audioClip: minigames/dragon/hidden_objects/sounds/item_pressed}]
+)");
     const auto container = Make(10);
     container->RandomizeItems(1);
     std::vector<int> found;

@@ -311,8 +311,14 @@ TEST_F(RaceTest, BoostsAreCappedAndAHitHoldsTheSpeedForASecond) {
 }
 
 TEST_F(RaceTest, ADamagedDragonsCryInSightDrawsNothingOfTheRace) {
+    Spawn("from: minigames/framework/audio_manager");
     const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
     dragon->audioPlayer = dragon->GetObject()->AddComponent<Dudu::AudioPlayer>();
+    for (int cry = 1; cry <= 3; ++cry) {
+        dragon->audioPlayer->audioClips.push_back(
+            {fmt::format("damaged{}", cry),
+             Assets::Load<AudioClip>(fmt::format("minigames/dragon/race/sounds/damaged{}", cry))});
+    }
     dragon->GetObject()->SetPosition({0, 0, 0});
     RunFrames();
     EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { dragon->OnAnimEventDamageStart(); }));

@@ -60,10 +60,17 @@ TEST_F(ClayDrawingTest, ChargesTheStraightStepsAndStopsExactlyAtTheBudget) {
 }
 
 TEST_F(ClayDrawingTest, ItsDrawingSoundsMoveNoneOfTheDrawsOfPlay) {
+    Spawn("from: minigames/framework/audio_manager");
     m_Manager->sessionData.isClayLimited = false;
+    const Ref<Dudu::AudioPlayer> player =
+        Spawn("components: {Dudu.AudioPlayer: {audioClips: [{name: drawing 1, audioClip: "
+              "minigames/fennick/sounds/drawing_1}, {name: drawing 2, audioClip: "
+              "minigames/fennick/sounds/drawing_2}, {name: drawing 3, audioClip: "
+              "minigames/fennick/sounds/drawing_3}, {name: drawing 4, audioClip: "
+              "minigames/fennick/sounds/drawing_4}]}}")
+            ->GetComponent<Dudu::AudioPlayer>();
     const auto stroke = [&](bool heard) {
-        m_Drawer->audioPlayer =
-            heard ? m_Drawer->GetObject()->AddComponent<Dudu::AudioPlayer>() : nullptr;
+        m_Drawer->audioPlayer = heard ? player : nullptr;
         m_Drawer->lastPlayedDrawAudioTime = -1000;
         Press({0, 0, 0});
         Move({0.3f, 0.4f, 0});

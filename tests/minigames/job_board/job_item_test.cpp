@@ -150,6 +150,7 @@ TEST_F(JobItemTest, ASitterAtWorkAndHerStandInShakeWhenPressed) {
 }
 
 TEST_F(JobItemTest, APressOnAJobDrawsOnlyItsBounceOfTheGamesChanceAndNotItsSound) {
+    Spawn("from: minigames/framework/audio_manager");
     const auto job = Book();
     ASSERT_TRUE(job);
     DragOnto(Jovette(), job->ResourceSlots()[0]);

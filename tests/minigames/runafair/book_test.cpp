@@ -33,6 +33,7 @@ children:
 };
 
 TEST_F(FairBookTest, ItsSoundsMoveNoneOfTheShopsDraws) {
+    Spawn("from: minigames/framework/audio_manager");
     if (!m_Book->audioPlayer)
         m_Book->audioPlayer = m_Book->GetObject()->AddComponent<Dudu::AudioPlayer>();
     EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {

@@ -7,11 +7,20 @@ namespace TrapsAndStones {
 namespace {
 
 TEST_F(EngineTest, TheHerosStepsAndLandingsAndABreakingStoneDrawNothingOfTheGame) {
-    const Ref<SceneObject> hero = Spawn(
-        "{components: {Dudu.AudioPlayer: {}, TrapsAndStones.Character: {currentAudioPlayer: .}}}");
+    Spawn("from: minigames/framework/audio_manager");
+    const Ref<SceneObject> hero = Spawn(R"(
+components:
+  TrapsAndStones.Character: {currentAudioPlayer: .}
+  Dudu.AudioPlayer:
+    audioClips:
+      - {name: Grass Foot Step L, audioClip: {voices: {instrument: noise, notes: "C5:0.05"}}}
+      - {name: Grass Foot Step R, audioClip: {voices: {instrument: noise, notes: "D5:0.05"}}}
+      - {name: Grass Jump Landed, audioClip: {voices: {instrument: noise, notes: "G3:0.1"}}}
+)");
     const Ref<SceneObject> stone = Spawn(R"(
 components:
-  Dudu.AudioPlayer: {}
+  Dudu.AudioPlayer:
+    audioClips: [{name: Break, audioClip: {voices: {instrument: noise, notes: "C3:0.25"}}}]
   Animator: {graph: {states: {Whole: {tracks: {scale: [1, 1]}}}}}
   TrapsAndStones.SceneStone: {currentAnimator: .}
 )");

@@ -100,14 +100,17 @@ TEST_F(CharacterSelectTest, ArrowsStepThroughTheRidersAndWrapAtBothEnds) {
 }
 
 TEST_F(CharacterSelectTest, ChoosingARiderAndTheRingingTelephonesDrawNothingOfTheRace) {
+    Spawn("from: minigames/framework/audio_manager");
     Prefer(CharacterType::BRISTLECAP);
-    const auto menu = SpawnMenu();
-    const auto message = Spawn(R"(
-from: minigames/framework/canvas
-components: {Vornash.ZoboRacers.ZoboRacersStartGameMessage: {containerTransform: ./Container}}
-children: [{name: Container, rect: {size: [600, 400]}}]
-)")
-                             ->GetComponent<ZoboRacersStartGameMessage>();
+    // The game's own menu and call, with the sounds they play.
+    const Ref<SceneObject> canvas = Spawn("from: minigames/framework/canvas");
+    const auto load = [](std::string_view name) {
+        return Assets::Load<Template>(fmt::format("minigames/vornash/vehicle_chase/{}", name));
+    };
+    const auto menu = Instantiate(load("menus/rider_menu"), canvas)
+                          ->GetComponent<ZoboRacersCharacterSelectMenu>();
+    const auto message =
+        Instantiate(load("hud/start_message"), canvas)->GetComponent<ZoboRacersStartGameMessage>();
     RunFrames();
     EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
         menu->OnEventQuennaPress();

@@ -51,10 +51,10 @@ TEST_F(SubmarineHazardsTest, AMineStartsAtItsNodeModuloThePathAndGoesOffOnce) {
 }
 
 TEST_F(SubmarineHazardsTest, ABlastsSoundDrawsNothingOfTheDive) {
+    Spawn("from: minigames/framework/audio_manager");
     Ref<SceneObject> blast;
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        blast = Spawn("{components: {Dudu.AudioPlayer: {}, Dudu.Minedive.Explosion: {}}}");
-    }));
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] { blast = Spawn("from: minigames/missions/submarine/effects/explosion"); }));
     ASSERT_TRUE(blast && blast->GetComponent<Explosion>());
 }
 

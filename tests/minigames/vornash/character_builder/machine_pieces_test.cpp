@@ -1,7 +1,9 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
+#include "minigames/vornash/character_builder/sounds.h"
 #include "support/engine_test.h"
 #include "support/sound_draws.h"
 
@@ -115,6 +117,11 @@ TEST_F(MachinePiecesTest, TheBulbFlickersShakesTwiceAndSmashesAtTheThirdTap) {
 }
 
 TEST_F(MachinePiecesTest, TheBulbsHitSoundsMoveNoneOfTheGamesDraws) {
+    Spawn("from: minigames/framework/audio_manager");
+    How2MakeSounds::SetPlayer(
+        Spawn("components: {Dudu.AudioPlayer: {audioClips: [{name: hit, "
+              "audioClip: minigames/vornash/character_builder/sounds/bulb_hit}]}}")
+            ->GetComponent<Dudu::AudioPlayer>());
     const auto bulb = Instantiate<How2MakeLightBulb>(
         Assets::Load<Template>("minigames/vornash/character_builder/machine/light_bulb"));
     RunFrames();
