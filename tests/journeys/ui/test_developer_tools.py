@@ -10,3 +10,5 @@ def test_only_a_developer_gets_the_cheats(stage, monkeypatch, developer):
     player.key("F1")
     player.wait(0.5)
     assert bool(player.objects(component="Ui.vyxCheatsCanvas")) == developer
+    if developer:
+        player.check_layout_at_every_size()
