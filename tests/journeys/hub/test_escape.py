@@ -59,6 +59,7 @@ def test_escape_folds_the_emote_list_away(stage):
     player = island.guest(stage)
     player.tap("Emotes")
     player.wait_for_text("Dance")
+    player.check_layout_at_every_size()
     player.key("Escape")
     player.wait_for_no_text("Dance")
     back_on_the_island(player)

@@ -26,6 +26,7 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     tap_avatar(player)
     # Escape folds the menu away, as a tap beside it does.
     player.wait_for("Dice")
+    player.check_layout_at_every_size()
     player.key("Escape")
     player.wait_until(lambda: island.is_free(player), "Escape to fold the menu away")
     tap_avatar(player)
@@ -97,6 +98,8 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     other.wait_until(lambda: "bluefox1" in island.names(other), "the other player")
     other.wait(2)
     tap_avatar(other, "bluefox1")
+    other.wait_for("Their Profile")
+    other.check_layout_at_every_size()
     other.tap("Their Profile")
     other.wait_for_text("I like owls")
     assert not other.can_tap("Edit")
