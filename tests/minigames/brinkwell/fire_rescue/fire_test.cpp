@@ -11,21 +11,18 @@
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/info_bars.h"
+#include "minigames/brinkwell/fire_rescue/manager_fixture.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/framework/effects/screen_flash.h"
-#include "support/engine_test.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
 
-/// A manager on the real data, a room environment and its tiles, with fire made of plain parts.
-class FireTest : public EngineTest {
+/// The manager, a room environment and its tiles, with fire made of plain parts.
+class FireTest : public ManagerTest {
 protected:
     FireTest() {
-        manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
-                        "{gameData: minigames/brinkwell/fire_rescue/game_data}}}")
-                      ->GetComponent<FireRescueGameManager>();
         environment = Spawn("{name: Environment, components: "
                             "{Brinkwell.FireRescue.SceneEnvironment: {}}}")
                           ->GetComponent<SceneEnvironment>();
@@ -75,7 +72,6 @@ protected:
             std::ranges::count_if(tiles, [](const Ref<FloorTile>& t) { return t->isActive; }));
     }
 
-    Ref<FireRescueGameManager> manager;
     Ref<SceneEnvironment> environment;
     Ref<Template> fireTemplate;
     Ref<Template> targetTemplate;

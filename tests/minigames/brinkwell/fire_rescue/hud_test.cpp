@@ -9,6 +9,7 @@
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
 #include "minigames/brinkwell/fire_rescue/hud_fixtures.h"
+#include "minigames/brinkwell/fire_rescue/manager_fixture.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/messages.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
@@ -18,7 +19,6 @@
 #include "minigames/framework/messages/game_start_message.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "support/brand_hud_fixture.h"
-#include "support/engine_test.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -41,13 +41,10 @@ children:
   - {name: Content, rect: {at: [0, 100], size: [500, 80]}, components: {CanvasGroup: {}}}
 )";
 
-/// The manager on the real data and a HUD of plain groups on a canvas.
-class HudTest : public EngineTest {
+/// The manager and a HUD of plain groups on a canvas.
+class HudTest : public ManagerTest {
 protected:
     HudTest() {
-        manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
-                        "{gameData: minigames/brinkwell/fire_rescue/game_data}}}")
-                      ->GetComponent<FireRescueGameManager>();
         canvas = Spawn("{name: Canvas, rect: fill, components: {Canvas: {}}}");
         hud = Spawn(HudFixture, canvas)->GetComponent<FireRescueHud>();
         manager->hud = hud;
@@ -68,7 +65,6 @@ protected:
 
     size_t Messages() const { return hud->messagesTransform->GetChildren().size(); }
 
-    Ref<FireRescueGameManager> manager;
     Ref<SceneObject> canvas;
     Ref<FireRescueHud> hud;
 };

@@ -1,20 +1,15 @@
 #include "minigames/brinkwell/fire_rescue/complete_state.h"
-#include "support/engine_test.h"
+#include "minigames/brinkwell/fire_rescue/manager_fixture.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
 
 using enum DifficultyOption;
 
-/// The manager on the real data, at the end of a level of Easy.
-class ResultsTest : public EngineTest {
+/// The manager, at the end of a level of Easy.
+class ResultsTest : public ManagerTest {
 protected:
-    ResultsTest() {
-        manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
-                        "{gameData: minigames/brinkwell/fire_rescue/game_data}}}")
-                      ->GetComponent<FireRescueGameManager>();
-        RunFrames(1);
-    }
+    ResultsTest() { RunFrames(1); }
 
     /// Ends `level` at Easy and leaves the state there, its story not yet due.
     Ref<FireRescueCompleteState> End(int level, bool passed) {
@@ -26,8 +21,6 @@ protected:
                                              : FireRescueSessionResultType::FAILED);
         return manager->SetState<FireRescueCompleteState>();
     }
-
-    Ref<FireRescueGameManager> manager;
 };
 
 TEST_F(ResultsTest, AFailureCountsOnlyAsPlayedAndAFirstPassWinsTheMedalAndMovesOn) {
