@@ -45,7 +45,6 @@ constexpr char SpinKeysText[] =
 const Vector3 KeysMessagePosition{0, -670, 0};
 /// The captions stay this long after the keys they name are first pressed.
 constexpr float KeysMessageStay = 2;
-const Vector3 TapArrowPosition{0, 65, 0};
 /// From the Vorpuff knocked off to the story going on.
 constexpr float VorpuffRemovedWait = 1;
 
@@ -298,9 +297,9 @@ void Self::HighlightTapVorpuffsMessage(const EventData&) {
         const Ref<EscapeQuelmontHud> hud = manager->hud;
         const auto prompt =
             hud ? hud->vorpuffsAttachedMessage : Ref<EscapeQuelmontRemoveAttachedVorpuffsMessage>();
-        if (step.arrow || !prompt || !prompt->containerTransform)
+        if (step.arrow || !prompt || !prompt->pointerTransform)
             return;
-        step.arrow = ShowTutorialArrow(prompt->containerTransform, TapArrowPosition, {});
+        step.arrow = ShowTutorialArrow(prompt->pointerTransform, Vector3::Zero, {});
         step.arrow->AnimateIn();
     };
     step.listener = {this, [this, showArrow] {

@@ -12,7 +12,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontRemoveAttachedVorpuffs
              Fields(isInteractionEnabled, touchInteractionMessageObject,
                     keyboardInteractionMessageObject, hurryUpMessageOject, doneMessageOject,
                     containerTransform, contentTransform, messageTransform, vorpuffTransform,
-                    canvasGroup, vorpuffGroup, contentHitOverlayCanvasGroup,
+                    pointerTransform, canvasGroup, vorpuffGroup, contentHitOverlayCanvasGroup,
                     vorpuffHitOverlayCanvasGroup),
              Watched(isAnimatedIn, isAnimatedOut), Methods(AnimateIn, AnimateOut, PlayHitBounce))
 

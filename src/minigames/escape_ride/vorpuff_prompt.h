@@ -21,6 +21,9 @@ public:
     Ref<SceneObject> contentTransform;
     Ref<SceneObject> messageTransform;
     Ref<RectTransform> vorpuffTransform;
+    /// Where the tutorial's finger points down at the Vorpuff: laid out in the prompt's half-size
+    /// rectangle, and shown at half its scale, so that the finger keeps its own size.
+    Ref<RectTransform> pointerTransform;
     Ref<CanvasGroup> canvasGroup;
     Ref<CanvasGroup> vorpuffGroup;
     Ref<CanvasGroup> contentHitOverlayCanvasGroup;

@@ -180,7 +180,8 @@ def test_on_a_touch_screen_the_tutorial_lights_up_the_buttons_and_a_tap_knocks_t
                       "a Vorpuff on the bike", 20)
     player.wait_for("TAP HERE TO SHAKE THEM OFF!")
     player.wait_until(lambda: player.objects("Tutorial Pointer"), "the arrow at the prompt", 2)
-    player.check_layout()
+    # The finger over the Vorpuff keeps clear of the lean buttons' captions on a square screen.
+    player.check_layout_at_every_size()
     for _ in range(20):
         if not player.get(VORPUFF, "isAlive"):
             break
