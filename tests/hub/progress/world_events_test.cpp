@@ -1,6 +1,7 @@
 #include "backend/models/content_models.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/progress/popups/event_popups.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/world_events/world_events_manager.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
@@ -188,6 +189,24 @@ TEST_F(WorldEvents, ADismissedGameStaysAwayInTheNextSceneButTheNextGameIsAnnounc
     EXPECT_TRUE(Popup()->IsOpen());
     GoTo({0, 9, 46});
     EXPECT_FALSE(Popup()->IsOpen());
+}
+
+TEST_F(WorldEvents, AGamesCardWaitsUnseenWhileAWindowStandsOverItAndComesBackCounting) {
+    GoTo({0, -1, -10});
+    ASSERT_THAT(TextsOf(Popup()->GetUIScreenCanvas()), Contains("Trivia"));
+    const auto rewards = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/rewards/rewards");
+    Play_Rewards_UIScreen::AddReward(RewardScreenData::OfTokens(15));
+    rewards->Open();
+    GoTo({0, -1, -5});
+    EXPECT_TRUE(Popup()->IsOpen());
+    EXPECT_THAT(TextsOf(Popup()->GetUIScreenCanvas()), testing::IsEmpty());
+
+    rewards->GetAttachedScript<Play_Rewards_UIScreen>()->OnCollectButton_Clicked();
+    RunFor(1);
+    ASSERT_FALSE(rewards->IsOpen());
+    GoTo({0, -1, 0});
+    EXPECT_THAT(TextsOf(Popup()->GetUIScreenCanvas()),
+                testing::IsSupersetOf({"Trivia", "starting in 00:45"}));
 }
 
 TEST_F(WorldEvents, ASpecialEventMutesMapGamesUntilItIsOver) {

@@ -2,7 +2,7 @@
 
 import re
 
-from lumtree import island, start
+from lumtree import island, minigames, start
 
 CALENDAR_BUTTON = "Events"
 
@@ -34,3 +34,22 @@ def test_a_special_events_popup_leads_to_the_event_island(stage):
     player.tap("Join")
     player.wait_for_text("Front Row", timeout=40)
     player.wait_for_scene("EVENTS_island", timeout=40)
+
+
+def test_an_event_card_waits_unseen_while_the_rewards_window_stands_over_it(stage, content):
+    stage.skip(hours=6, minutes=56)
+    player = island.member(stage, content=content)
+    player.wait_for_text("Meet Marisol Quill", timeout=60)
+    minigames.enter_portal(player, "Tiny Portal")
+    player.tap("Win gold")
+    minigames.quit_by_pause(player)
+    player.wait_for("Collect")
+    # Behind the window's veil the card would lie dimmed, its close button peeking out past the
+    # window's edge but out of reach: it waits, with its countdown running, until the window goes.
+    assert not player.sees("Meet Marisol Quill")
+    assert not player.objects("Special Event Popup (OPEN)/Safe Area/Offer/Dismiss")
+    player.check_layout_at_every_size()
+    minigames.collect_rewards(player)
+    player.wait_for_text("Meet Marisol Quill", timeout=5)
+    assert player.reads("Starting in 0")
+    player.check_layout_at_every_size(whole=["Offer/Dismiss"])

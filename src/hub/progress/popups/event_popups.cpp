@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/progress/world_events/world_events_manager.h"
+#include "ui/screens/event_ui_manager.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/session/island_model.h"
 #include "world/travel/island_transition_manager.h"
@@ -31,6 +32,14 @@ constexpr TimeSpan LateStartGrace{0, 0, 20};
 Ref<IScheduledMapGame> GetCurrentMapGame() {
     return IScheduledMapGames::OnIsland ? IScheduledMapGames::OnIsland->GetCurrentScheduledGame()
                                         : nullptr;
+}
+
+/// An event's card waits unseen while a window stands over the screen, as the rewards do when the
+/// player comes back from a game: behind the window's veil it would lie dimmed and untappable, its
+/// close button peeking out past the window's edge. It comes back, still counting, as the window
+/// goes.
+bool MayShowCard() {
+    return !vyxEventUIManager::IsWindowUp();
 }
 
 void CloseIfOpen(Ref<vyxEventUI_ScreenCanvas> canvas) {
@@ -158,7 +167,8 @@ void Play_EventPopup_Panel::OnCloseButton_Clicked() {
 }
 
 void Play_EventPopup_Panel::OnFrame() {
-    m_JoinedState->GetParent()->SetActive(!Avatar::HomeIslandManager::IsInFurnishingMode());
+    m_JoinedState->GetParent()->SetActive(!Avatar::HomeIslandManager::IsInFurnishingMode() &&
+                                          MayShowCard());
     if (m_State == State::None)
         return;
     if (!m_WorldEvent || IsWaitOver())
@@ -200,6 +210,7 @@ void Play_SpecialEventPopup_Panel::OnOpen() {
 }
 
 void Play_SpecialEventPopup_Panel::OnFrame() {
+    m_JoinButton->GetObject()->GetParent()->SetActive(MayShowCard());
     if (!m_CurrentEvent)
         return;
     if (m_CurrentEvent->IsOver())
