@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/platform/window.h"
+#include "minigames/host/mini_game_type.h"
 
 #include <cmath>
 
@@ -90,18 +91,13 @@ std::string ToNumber(float value) {
     return Format::Number(Math::RoundToInt(value), "N0");
 }
 
-std::string GetMedalName(int count) {
-    static constexpr std::array Names = {"None", "Bronze", "Silver", "Gold"};
-    return Names[Math::Clamp(count, 0, int(Names.size()) - 1)];
-}
-
 std::string GetMedalPicture(int count) {
     static constexpr std::array Pictures = {"emoji:🎈", "emoji:🥉", "emoji:🥈", "emoji:🥇"};
     return Pictures[Math::Clamp(count, 0, int(Pictures.size()) - 1)];
 }
 
 std::string GetMedalName(DifficultyOption difficulty) {
-    return GetMedalName(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
+    return Minigames::DescribeMedal(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
 }
 
 std::string GetMedalPicture(DifficultyOption difficulty) {

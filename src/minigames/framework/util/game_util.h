@@ -49,10 +49,10 @@ namespace StringUtil {
 std::string ToCamelCase(std::string_view text);
 /// Rounded, with commas between the thousands.
 std::string ToNumber(float value);
-std::string GetMedalName(int count);
 /// The picture that goes beside a medal's name: the medal itself, or a balloon for a round that
 /// won none, so that "None" never stands beside a medal.
 std::string GetMedalPicture(int count);
+/// The medal that the difficulty wins, in the hub's words for a medal: "Gold".
 std::string GetMedalName(DifficultyOption difficulty);
 /// The picture of the medal that the difficulty wins.
 std::string GetMedalPicture(DifficultyOption difficulty);
