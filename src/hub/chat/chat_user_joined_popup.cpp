@@ -1,5 +1,6 @@
 #include "hub/chat/chat_user_joined_popup.h"
 
+#include "engine/content/content_check.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
@@ -122,15 +123,17 @@ void ChatUIUserJoinedPopup::StepAside() {
     for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
         if (const std::optional<Rect> seen = thing->FindScreenRect())
             keepClearOf(*seen);
-    // From its place at rest, past whatever it meets, until it meets nothing.
+    // From its place at rest, past whatever it meets, until it meets nothing: each step takes it
+    // past a thing for good, so long as the gap is not below nought.
     const Rect own = rect->GetLocalRect();
+    const float gap = std::max(m_Gap, 0.0f);
     float x = m_RestX;
     for (bool moved = true; moved;) {
         moved = false;
         const Rect at(Vector2(x, place.y) + own.Min(), own.Size());
         for (const Rect& thing : inWay)
             if (thing.Overlaps(at)) {
-                x = thing.Max().x + m_Gap - own.x;
+                x = thing.Max().x + gap - own.x;
                 moved = true;
                 break;
             }
@@ -176,6 +179,19 @@ void ChatUIUserJoinedPopup::OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry)
     std::erase(m_Entries, a_Entry);
 }
 
+namespace {
+
+void CheckJoinNoticeGaps(SceneObject& root, const std::string& address) {
+    for (const Ref<ChatUIUserJoinedPopup>& popup :
+         root.GetComponentsInChildren<ChatUIUserJoinedPopup>(Search::WithInactive))
+        if (popup->GetGap() < 0)
+            Log::Error("{}: {} has a gap of {} beside what its join notices stand aside from; it "
+                       "must be nought or more",
+                       address, popup->GetObject()->GetName(), popup->GetGap());
+}
+
+}
+
 // What keeps clear of the notices
 
 namespace {
@@ -219,3 +235,5 @@ std::optional<Rect> KeepClearOfJoinNotices::FindScreenRect() const {
 }
 
 }
+
+LUM_CONTENT_CHECK(&Hub::CheckJoinNoticeGaps)

@@ -65,6 +65,7 @@ public:
     void Follow(Ref<ChatUI> a_ChatUI);
     void AddEntry(const std::string& a_DisplayName);
     const std::vector<Ref<ChatUIUserJoinedPopupEntry>>& GetEntries() const { return m_Entries; }
+    float GetGap() const { return m_Gap; }
 
 private:
     void OnLateFrame() override;
@@ -78,7 +79,9 @@ private:
 
     float closedChatUIPosition = 230;
     float openChatUIPosition = -228;
-    /// Room left between the notices and what they stand aside from, in the popup's units.
+    /// Room left between the notices and what they stand aside from, in the popup's units. The
+    /// content check names one below nought, with which they would step aside for ever and never
+    /// find their place; they stand aside with none.
     float m_Gap = 10;
     /// Where it stands along x when nothing is in its way.
     float m_RestX = 0;

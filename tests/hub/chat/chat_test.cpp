@@ -1,3 +1,4 @@
+#include "engine/content/content_check.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
@@ -136,6 +137,36 @@ TEST_F(Chat, JoinNoticesStandClearOfTheNoticesOfEventsAtEverySize) {
             }
         }
     }
+}
+
+TEST_F(Chat, WithAGapBelowNoughtTheNoticesStillStandAsideOnceAndForAll) {
+    const Type& type = m_Popup->GetType();
+    *static_cast<float*>(type.FindField("m_Gap")->In(AddressOf(*m_Popup))) = -40;
+    Spawn("{tag: MainCamera, position: [0, 0, -10], components: {Camera: {}}}");
+    // A thing in the world over the whole width of the screen, where the notices stand.
+    const Ref<SceneObject> wide =
+        Spawn("{scale: [400, 400, 1], components: {MeshRenderer: {mesh: {plane: [1, 1]}}, "
+              "Hub.KeepClearOfJoinNotices: {}}}");
+    m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
+    RunFrames(2);
+    const std::optional<Rect> thing =
+        wide->GetComponent<KeepClearOfJoinNotices>()->FindScreenRect();
+    ASSERT_TRUE(thing);
+    const Rect notices = ScreenPoints::GetScreenRect(m_Popup->GetRect());
+    EXPECT_GE(notices.Min().x, thing->Max().x - 0.5f) << "to the right of it, with no gap";
+}
+
+using JoinNotices = EngineTest;
+
+TEST_F(JoinNotices, TheContentCheckNamesAGapBelowNought) {
+    AddContent("far_notices.template.yaml",
+               "components: {Hub.ChatUIUserJoinedPopup: {m_Gap: -40}}");
+    AddContent("near_notices.template.yaml", "components: {Hub.ChatUIUserJoinedPopup: {m_Gap: 0}}");
+    std::vector<std::string> faults = ContentCheck::Run();
+    m_Log.TakeErrors();
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("_notices") == fault.npos; });
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("far_notices: far_notices has a gap of -40")));
 }
 
 TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {
