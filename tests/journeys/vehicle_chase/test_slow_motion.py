@@ -28,7 +28,8 @@ def test_a_shop_smashed_in_slow_motion_under_the_action_frame(stage):
     player.wait(1)
     crept = player.get(ROBBER, "travelPassedTime") - clock
     assert 0 < crept < 0.2, f"his clock crept {crept} s in a second"
-    player.check_layout()
+    # The frame's REC stands clear of the road map over it, on a square screen too.
+    player.check_layout_at_every_size()
     chase.race(player, until=lambda: any(player.get(WALL, "isCollided", of=shop.path)
                                          for shop in player.objects(component=WALL)))
     chase.race(player, until=lambda: not player.objects(component=SLOW))
