@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
@@ -374,6 +375,12 @@ void ChatUI::UpdateShown() {
         m_ChatEnabled && m_ConnectedToChat && (!m_HudScreen || m_HudScreen->IsOpen());
     if (m_ParentGUI && m_ParentGUI->IsActiveSelf() != shown)
         m_ParentGUI->SetActive(shown);
+    if (const Ref<CanvasGroup> lines =
+            m_ClosedMessageArea ? m_ClosedMessageArea->GetComponent<CanvasGroup>() : nullptr) {
+        const bool covered = CoversClosedChat::IsAnyShown();
+        lines->SetAlpha(covered ? 0 : 1);
+        lines->SetTakesPointer(!covered);
+    }
 }
 
 void ChatUI::OnDisable() {

@@ -18,6 +18,7 @@ LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
              Fields(closedChatUIPosition, openChatUIPosition, m_Gap, m_PopupEntryTemplate))
 LUM_DESCRIBE(Hub::SetAsLastSibling, Engine::Behaviour)
 LUM_DESCRIBE(Hub::KeepClearOfJoinNotices, Engine::Behaviour)
+LUM_DESCRIBE(Hub::CoversClosedChat, Engine::Behaviour)
 LUM_DESCRIBE(Hub::TargetIslandPlayer, Engine::Behaviour, Fields(m_IslandPlayer))
 
 namespace Hub {
@@ -199,6 +200,22 @@ std::vector<Ref<KeepClearOfJoinNotices>>& Shown() {
     static std::vector<Ref<KeepClearOfJoinNotices>> shown;
     return shown;
 }
+}
+
+namespace {
+int s_ShownClosedChatCovers = 0;
+}
+
+bool CoversClosedChat::IsAnyShown() {
+    return s_ShownClosedChatCovers > 0;
+}
+
+void CoversClosedChat::OnEnable() {
+    ++s_ShownClosedChatCovers;
+}
+
+void CoversClosedChat::OnDisable() {
+    --s_ShownClosedChatCovers;
 }
 
 const std::vector<Ref<KeepClearOfJoinNotices>>& KeepClearOfJoinNotices::GetShown() {

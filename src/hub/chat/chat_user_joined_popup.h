@@ -109,6 +109,19 @@ private:
     LUM_TYPE(KeepClearOfJoinNotices)
 };
 
+/// A list that opens over the closed chat's lines, as the emoji and the emote buttons do: while it
+/// shows, the lines step out of sight rather than lie half under it.
+class CoversClosedChat : public Behaviour {
+public:
+    static bool IsAnyShown();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    LUM_TYPE(CoversClosedChat)
+};
+
 /// Moves its object in front of its siblings once it starts.
 class SetAsLastSibling : public Behaviour {
     void OnStart() override { GetObject()->SetAsLastSibling(); }

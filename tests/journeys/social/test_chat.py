@@ -186,6 +186,25 @@ def test_escape_closes_the_question_and_folds_the_emoji_list_before_the_chat(sta
     assert pip.text_of("Closed/Emoji Button/Face") == "🙂", "no list stands over the closed chat"
 
 
+def test_a_list_that_opens_over_the_closed_chat_hides_its_lines_meanwhile(stage):
+    pip = island.member(stage, "bluefox1")
+    island.open_chat(pip)
+    say(pip, "I love the islands and I play on them with my friends after school every day")
+    line = "bluefox1: I love the islands and I play on them with my friends after school every day"
+    pip.wait_for_text(line)
+    pip.tap("Chat Area/Chat")
+    pip.wait_for_no_text("Say something nice...")
+    for opener, button in (("Closed/Emoji Button", "Emoji Template"), ("Emotes", "Wave")):
+        pip.wait_for_text(line)
+        pip.tap(opener)
+        pip.wait_for(button)
+        assert not pip.sees(line), f"the closed chat's line shows under the list of {opener}"
+        pip.check_layout_at_every_size()
+        pip.key("Escape")
+        pip.wait_until(lambda: not pip.can_tap(button), "the list to fold away")
+    pip.wait_for_text(line)
+
+
 def test_a_message_of_only_spaces_is_not_sent(stage):
     pip = island.member(stage, "bluefox1")
     island.open_chat(pip)
