@@ -17,6 +17,16 @@ def test_the_next_event_is_announced_on_any_screen(stage, size):
     player.check_layout()
 
 
+def test_a_members_places_stand_clear_of_the_next_events_card(stage):
+    stage.start_server().register("bluefox1", start.PASSWORD)
+    player = stage.player("bluefox1")
+    start.sign_in(player, "bluefox1")
+    player.wait_for_text("Meet Marisol Quill")
+    # A member has one place more than a guest, the circles' board.
+    player.wait_for("Groups")
+    player.check_layout_at_every_size(apart=[("Places/Scanner", "Event Panel/Card")])
+
+
 def test_joining_an_event_needs_an_account_and_asks_a_guest_first(stage):
     stage.start_date = AUTHOR_VISIT
     player = start.guest_on_island(stage)
