@@ -159,6 +159,7 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Half Tinted": "Screen/Half Tinted/Tint",
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
         "Under Empty Layers": "Screen/Under Empty Layers/Button Box",
+        "Under A Clear Picture": "Screen/Under A Clear Picture/Button Box",
     }
 
 
@@ -167,16 +168,23 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
     player = stage.player(**{**playground, "scene": "Bubbles"})
     # A moment for the names that fade under the interface to find it over them.
     player.wait(0.1)
+    # The bell's name came into sight under its icon and fades there: it never shows, and is not
+    # among the texts at all.
     judged = {
+        # A speech bubble with the screen's icon over some of its letters is covered in part.
         "Come and play with me": "Icons/Talk Icon",
+        # An icon over the bubble's tail alone leaves every letter to be read.
         "Over here": "read",
-        # A sign that stays as it is under the screen's icon is half read.
+        # A sign that stays as it is under the screen's icon is covered in part.
         "Over the gate": "Icons/Gate Icon",
-        # The bell's name came into sight under its icon and never showed.
+        # A name that fades under the interface, with nothing over it yet, is read.
         "Behind the lid": "read",
-        # Of two names in the world, the nearer stands in front, as the things under them do.
+        # Of two names in the world, the nearer stands in front, as the things under them do; only
+        # the screen's graphics cover a name in the world, so the farther, whose end the nearer
+        # lies over, is read too.
         "Nearer name": "read",
         "Farther name": "read",
+        # The screen's own button, over nothing in the world.
         "Cover": "read",
     }
     assert judge_covers(player.look(), by="text") == judged
