@@ -4,6 +4,18 @@ sections and the submarine about, then puts them back where they stood."""
 from missions import submarine
 
 ENVIRONMENT = "Dudu.Minedive.MinediveSceneEnvironmentContainer"
+HEADINGS = ("TRAINING", "CHALLENGES", "MISSIONS")
+
+
+def headings_stand_alone(player):
+    """Each group's heading has its row of the list to itself, over its own group's levels,
+    rather than standing among the levels of the group before."""
+    look = player.look()
+    for heading in HEADINGS:
+        _, y, _, height = next(text for text in look.texts if text.text == heading).rect
+        beside = [target.path for target in look.targets if target.is_under("Levels/Viewport")
+                  and target.rect[1] < y + height and y < target.rect[1] + target.rect[3]]
+        assert not beside, f"{heading} stands beside {beside}"
 
 
 def test_the_mine_dive_menu_drags_the_scene_and_puts_it_back(stage, monkeypatch):
@@ -18,6 +30,13 @@ def test_the_mine_dive_menu_drags_the_scene_and_puts_it_back(stage, monkeypatch)
         player.tap(then)
         player.wait_until(lambda: not player.sees("Mine Dive levels"), "the menu closed")
 
+    player.tap("Test Hud/Config")
+    player.wait_for_text("Mine Dive levels")
+    player.wait_until_still("the menu to come in")
+    headings_stand_alone(player)
+    player.check_layout_at_every_size()
+    player.tap("Close", under="Config Menu")
+    player.wait_until(lambda: not player.sees("Mine Dive levels"), "the menu closed")
     open_menu("Challenge 1")
     submarine.wait_to_program(player)
     start = player.object(component=ENVIRONMENT).position

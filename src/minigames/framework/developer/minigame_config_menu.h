@@ -23,7 +23,8 @@ public:
 protected:
     /// A button labelled `label` at the end of the list; pressed, it runs `choose`.
     Ref<LabelButton> AddOption(std::string label, Action<> choose);
-    /// A heading at the end of the list, in capitals.
+    /// A heading at the end of the list, in capitals; in a grid of a fixed number of columns, on
+    /// a row of its own.
     void AddTitle(std::string_view title);
 
     /// Which call of a game's load event starts a level chosen in the menu.
@@ -59,6 +60,10 @@ protected:
             listen();
         Destroy(GetObject());
     }
+
+private:
+    /// Empty cells to the end of the grid's last row.
+    void FillRow(int columns);
 
     LUM_TYPE(MinigameConfigMenu)
 };
