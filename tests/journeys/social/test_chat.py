@@ -205,6 +205,20 @@ def test_a_list_that_opens_over_the_closed_chat_hides_its_lines_meanwhile(stage)
     pip.wait_for_text(line)
 
 
+def test_the_chat_rules_line_shows_the_rules_whole_when_tapped(stage):
+    pip = island.member(stage, "bluefox1")
+    island.open_chat(pip)
+    pip.tap("Rules Line")
+    rules = "Our helpers read the chat to keep Lumtree a friendly place."
+    pip.wait_for_text(rules)
+    pip.check_layout_at_every_size()
+    pip.wait_for("Buttons/Answer")
+    pip.key("Escape")
+    pip.wait_for_no_text(rules)
+    pip.check_layout()
+    assert pip.sees("Say something nice..."), "the chat stays open under the rules"
+
+
 def test_a_message_of_only_spaces_is_not_sent(stage):
     pip = island.member(stage, "bluefox1")
     island.open_chat(pip)
