@@ -537,8 +537,10 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
         const std::span<const ShownGraphic> inFront(entry + 1, shown.end());
         const Ref<Text> text = entry->graphic.As<Text>();
         if (!text) {
+            // A layer that draws nothing, as a bare one that only takes taps, has nothing to cut.
             const Graphic& graphic = *entry->graphic;
-            if (IsCutAcrossItsList(graphic, ScreenPoints::GetScreenRect(graphic.GetObject(),
+            if (readings.GetDrawnRect(*entry) &&
+                IsCutAcrossItsList(graphic, ScreenPoints::GetScreenRect(graphic.GetObject(),
                                                                         graphic.GetLocalRect())))
                 cutPictures.push_back(DescribeCutPicture(*entry));
             continue;
