@@ -41,7 +41,7 @@ def test_the_tour_restricts_the_controls_and_is_taken_once(stage):
 
     player.restart(scene=HOME)
     shopping.take_home_tour(player)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Leave")
     player.tap("Undo them")
     player.wait_for("Map")

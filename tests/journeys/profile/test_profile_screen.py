@@ -126,6 +126,7 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.tap("Your Friends")
     pip.wait_for_text("bluefox2 LVL")
     pip.wait(1)
+    pip.check_layout_at_every_size()
     pip.tap("Remove")
     pip.tap("Yes")
     pip.wait_for_no_text("bluefox2 LVL")

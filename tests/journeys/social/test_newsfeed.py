@@ -374,7 +374,7 @@ def test_a_comic_post_pages_through_its_panels(stage):
     player.wait_for_text("2/3")
     player.drag((x - 80, y), (x + 120, y), seconds=0.4)
     player.wait_for_text("1/3")
-    player.check_layout()
+    player.check_layout_at_every_size()
 
 
 def test_a_long_comment_shows_whole_and_a_link_in_a_comment_opens_its_post(stage):
