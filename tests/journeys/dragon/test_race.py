@@ -102,7 +102,9 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
                                              ("Clock/Stopwatch", "Clock/Digits")])
     player.tap("Hud/Panels/Help")
     player.wait_for_text("Climb and dive")
-    player.check_layout()
+    # The help stands whole at every size, and "You!" over a dragon left behind the camera on
+    # the narrower screen stays whole at its side.
+    player.check_layout_at_every_size()
     player.tap("Screens/Instructions/Panel/Close")
     player.wait_for_no_text("Climb and dive")
     player.wait(0.5)

@@ -153,9 +153,15 @@ void DragonRacingYouLabel::OnLateFrame() {
     if (!m_MainCamera)
         return;
     const Vector2 at = ToCanvas(m_Canvas, m_MainCamera, target->GetPosition());
-    const float height = CanvasSize(m_Canvas).y;
-    GetObject()->SetLocalPosition(
-        {at.x + positionOffset.x, at.y - height + positionOffset.y, positionOffset.z});
+    const Vector2 canvas = CanvasSize(m_Canvas);
+    float x = at.x + positionOffset.x;
+    // Over a dragon that has flown past the screen's side, as the leaders draw the camera on,
+    // the word stays whole at that side rather than hanging half out of the screen.
+    if (const Ref<RectTransform> label = labelObject ? labelObject->GetRect() : nullptr) {
+        const float half = label->GetSize().x / 2;
+        x = std::clamp(x, half, std::max(half, canvas.x - half));
+    }
+    GetObject()->SetLocalPosition({x, at.y - canvas.y + positionOffset.y, positionOffset.z});
 }
 
 void DragonRacingYouLabel::AnimateOutLabel(float startDelay) {
