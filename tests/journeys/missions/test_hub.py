@@ -20,6 +20,8 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
         player.key(key)
         player.wait(1)
         assert not player.sees("Keep playing"), f"{key} opens the options under the branch"
+    player.wait_until_still("the branch's message to come in")
+    player.check_layout_at_every_size()
     player.tap("Great!")
     hub.read_until(player, "Agent Training")
     player.wait_for_text("0/3")
@@ -43,6 +45,9 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.tap("Start")
     player.wait_for_text("Agent Training")
     player.tap("Skip")
+    player.wait_for_text("Are you sure you want to skip training?")
+    player.wait_until_still("the question to come in")
+    player.check_layout_at_every_size()
     player.tap("No")
     player.wait_for_no_text("Are you sure you want to skip training?")
     player.tap("Skip")
