@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_HashtagButton, Engine::Behaviour, Fields(m_Text, m_Button),
              Methods(OnPress))
@@ -103,6 +104,13 @@ void Play_Newsfeed_BrandHashtagManager::ShowHideHashtagMenu(bool show) {
 
 void Play_Newsfeed_BrandHashtagManager::ToggleHashtagMenu() {
     ShowHideHashtagMenu(!m_isShowingHashtagMenu);
+}
+
+void Play_Newsfeed_BrandHashtagManager::OnFrame() {
+    if (m_isShowingHashtagMenu && Ui::BackKey::IsKeyFree()) {
+        Ui::BackKey::TakeKey();
+        ShowHideHashtagMenu(false);
+    }
 }
 
 }

@@ -58,6 +58,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Escape, or a phone's back key, folds the open menu away before it closes the creator.
+    void OnFrame() override;
     void ShowMenuButtonSprite(bool selected);
 
     std::string m_SelectedHashtag;

@@ -214,6 +214,12 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     # A post needs a brand: without one, Preview opens the hashtags.
     player.tap("Preview")
     player.wait_for("Post Brand/Hashtags")
+    # Escape folds the hashtags away, and leaves the post being written.
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Lumtree Island"), "the hashtags to fold away")
+    assert not player.sees("Stop writing?") and player.can_tap("Preview")
+    player.tap("Preview")
+    player.wait_for("Post Brand/Hashtags")
     player.tap("Lumtree Island", under="Post Brand")
     player.tap("Preview")
     player.tap("Publish")
