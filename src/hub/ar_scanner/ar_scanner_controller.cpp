@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/ar_scanner/ar_reward_controller.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Hub::ARScannerController, Engine::Behaviour,
              Fields(m_RewardController, m_RewardScreen, m_Camera, m_Tracker, m_DebugModel),
@@ -203,6 +204,13 @@ void ARScannerView::OnFrame() {
     const bool rewardOpen = m_RewardScreen->IsOpen();
     m_Blocker->SetActive(rewardOpen);
     m_ExitButton->GetObject()->SetActive(!rewardOpen);
+    // The scanner stands on no window of its own, so Escape, or a phone's back key, is answered
+    // here: it leaves as the close button does, while nothing such as the picture picker covers it.
+    if (!rewardOpen && Ui::BackKey::IsKeyFree() && m_ExitButton->IsUsable() &&
+        Ui::BackKey::IsTappable(*m_ExitButton->GetObject())) {
+        Ui::BackKey::TakeKey();
+        m_ExitButton->Click();
+    }
 }
 
 void ARScannerView::OnExitButton_Clicked() {

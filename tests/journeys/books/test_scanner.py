@@ -63,7 +63,9 @@ def test_the_scanner_knows_a_picked_cover_and_pays_its_prize_once(stage, tmp_pat
     player.wait(1)
     assert not player.objects("Scanner Item"), "a picture places its prize once a visit"
 
-    player.tap("Leave")
+    # Escape leaves, as the close button does.
+    player.wait_for("Leave")
+    player.key("Escape")
     player.wait_for_scene("MainMenu")
     open_scanner(player)
     show_picture(player, "my book.jpg")
