@@ -181,6 +181,9 @@ def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage):
     player.wait_until(lambda: is_started(player), "the game to start")
     codebreak.make_mistakes(player, 4)
     player.wait_for_text("Last chance!")
+    # The warning stands clear of the code that the player is breaking, at every size.
+    player.wait(0.5)
+    player.check_layout_at_every_size()
     codebreak.make_mistakes(player, 1)
     player.wait_for_text("Try Again")
     # The lost level is played again from its start.
