@@ -205,12 +205,10 @@ void ARScannerView::OnFrame() {
     m_Blocker->SetActive(rewardOpen);
     m_ExitButton->GetObject()->SetActive(!rewardOpen);
     // The scanner stands on no window of its own, so Escape, or a phone's back key, is answered
-    // here: it leaves as the close button does, while nothing such as the picture picker covers it.
-    if (!rewardOpen && Ui::BackKey::IsKeyFree() && m_ExitButton->IsUsable() &&
-        Ui::BackKey::IsTappable(*m_ExitButton->GetObject())) {
-        Ui::BackKey::TakeKey();
-        m_ExitButton->Click();
-    }
+    // here: it shuts the picture picker while that is up, and otherwise leaves as the close
+    // button does. The prize's screen answers for itself.
+    if (!rewardOpen)
+        Ui::BackKey::PressFrontmost();
 }
 
 void ARScannerView::OnExitButton_Clicked() {

@@ -81,6 +81,28 @@ bool IsKeyFree() {
     return Input::WasPressed(Key::Escape) && s_TakenInFrame != Time::FrameCount();
 }
 
+bool PressFrontmost() {
+    if (!IsKeyFree())
+        return false;
+    Ref<Button> front;
+    std::optional<std::pair<int, int>> frontRank;
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
+        const Ref<Button> button = object->GetComponent<Button>();
+        if (!button || !button->IsUsable() || !IsTappable(*object))
+            continue;
+        const std::pair rank{SortingOrderOf(*object), DepthOf(*object)};
+        if (!frontRank || rank >= *frontRank) {
+            front = button;
+            frontRank = rank;
+        }
+    }
+    if (!front)
+        return false;
+    TakeKey();
+    front->Click();
+    return true;
+}
+
 void Answer() {
     Ref<SceneObject> front;
     std::optional<std::pair<int, int>> frontRank;

@@ -25,6 +25,10 @@ bool IsKeyFree();
 /// key and presses the button, if any can answer; otherwise leaves the key free. A dialog of a game
 /// that stands over every window and has such a button of its own is left to answer for itself.
 void Answer();
+/// For a scene that stands on no window of its own, such as the book scanner: when the key is
+/// free, takes it and presses the button with the tag in front that a tap would reach, as the
+/// close button of a picker over the scene. Whether one was pressed.
+bool PressFrontmost();
 
 }
 

@@ -63,7 +63,12 @@ def test_the_scanner_knows_a_picked_cover_and_pays_its_prize_once(stage, tmp_pat
     player.wait(1)
     assert not player.objects("Scanner Item"), "a picture places its prize once a visit"
 
-    # Escape leaves, as the close button does.
+    # Escape shuts the picture picker first, and then leaves, as the close buttons do.
+    player.tap("Show a Picture")
+    player.wait_for("my book.jpg")
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("my book.jpg"), "the picker to shut")
+    assert player.scene == "ARScannerScene"
     player.wait_for("Leave")
     player.key("Escape")
     player.wait_for_scene("MainMenu")
