@@ -153,6 +153,15 @@ def test_a_hit_costs_a_life_a_restart_gives_them_back_and_falling_behind_fails(s
     laser.wait_for_control(player)
     player.wait_until(lambda: session(player)["attempts"] == 2, "the droid left behind twice", 120)
     player.wait_for_text("Last chance!")
+    # The warning stands below the room, clear of the droid and the way ahead, at every size.
+    player.wait(0.5)
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.1)
+        _, y, _, height = player.object("Last Chance/Content").rect
+        droid = player.objects(component=laser.DROID)[0].point
+        assert y + height < droid[1], f"the last chance's warning lies over the droid at {size}"
+    player.check_layout()
     player.wait_until(lambda: session(player)["isCompleted"], "the last life", 120)
     player.wait_for_text("Try Again")
     player.tap("Quit")
