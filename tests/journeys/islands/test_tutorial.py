@@ -32,6 +32,9 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     tutorial.meet_pip(player)
     tutorial.emote(player)
     tutorial.play_at_gate(player, gate, play)
+    # Nothing of the tour lies over the level-up's reward and its Collect button.
+    player.wait_for("Collect")
+    player.check_layout_at_every_size()
     tutorial.collect_level_up(player)
     assert player.get("World.DedodiviVidavu_TutorialManager", "m_hasShownLevelUp")
     tutorial.shop(player)
