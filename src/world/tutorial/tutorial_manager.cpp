@@ -146,6 +146,10 @@ void DedodiviVidavu_TutorialManager::MovePopupToBottomLeft() {
     PlacePopup({0.3f, 0.05f}, {0, m_PopupRectTransform->GetHeight() / 2});
 }
 
+void DedodiviVidavu_TutorialManager::MovePopupOntoStoreShelf() {
+    PlacePopup({0.33f, 0.2f}, {0, m_PopupRectTransform->GetHeight() / 2});
+}
+
 void DedodiviVidavu_TutorialManager::SetTapTargets(bool npc, bool portals) {
     if (m_NPCInteractable)
         m_NPCInteractable->SetEnabled(npc);
@@ -279,14 +283,14 @@ void DedodiviVidavu_TutorialManager::OnStoreOpen() {
         Tokens::AddOrRemoveTokens(StoreTokens - tokens);
     if (m_SkipTutorialButton)
         Show(m_SkipTutorialButton->GetObject(), false);
-    MovePopupToBottomLeft();
+    MovePopupOntoStoreShelf();
 }
 
 void DedodiviVidavu_TutorialManager::OnStoreItemDisplay() {
     if (m_ActiveTutorialStepIndex > StepPickItem)
         return;
     ActivateTutorialStep(StepBuyItem);
-    MovePopupToBottomLeft();
+    MovePopupOntoStoreShelf();
 }
 
 void DedodiviVidavu_TutorialManager::OnStoreItemPurchase() {
@@ -295,7 +299,7 @@ void DedodiviVidavu_TutorialManager::OnStoreItemPurchase() {
 
 void DedodiviVidavu_TutorialManager::OnStoreItemEquipped() {
     ActivateTutorialStep(StepCloseStore);
-    MovePopupToBottom();
+    MovePopupOntoStoreShelf();
 }
 
 void DedodiviVidavu_TutorialManager::OnStoreClosed() {

@@ -53,6 +53,9 @@ public:
     /// A little lower than the home tour's, clear of the HUD's top row.
     void MovePopupToTop();
     void MovePopupToBottomLeft();
+    /// Over the store's shelf, which holds one row in the tour, while the store is open: the
+    /// brands along the shelf's foot and the chosen item's words and buttons stay clear.
+    void MovePopupOntoStoreShelf();
 
     void SetMainScreen(Ref<Hub::Play_Main_UIScreen> screen) { m_MainScreen = screen; }
 

@@ -37,7 +37,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     player.check_layout_at_every_size()
     tutorial.collect_level_up(player)
     assert player.get("World.DedodiviVidavu_TutorialManager", "m_hasShownLevelUp")
-    tutorial.shop(player)
+    tutorial.shop(player, judge=True)
     tutorial.travel(player)
     player.wait_for_scene(start.MAIN_ISLAND, timeout=60)
     tutorial.close_farewell(player)

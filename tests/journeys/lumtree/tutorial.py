@@ -84,16 +84,21 @@ def collect_level_up(player):
     wait_for_step(player, 6)
 
 
-def shop(player):
-    """Opens the Shop by its arrow, buys the first thing and wears it."""
+def shop(player, judge=False):
+    """Opens the Shop by its arrow, buys the first thing and wears it; with `judge`, the Shop is
+    laid out whole at every size while the tour talks over it."""
     player.tap("Shop Tutorial")
     wait_for_step(player, 7)
     player.tap(player.objects(component="Avatar.Play_Store_Item")[0].point)
     wait_for_step(player, 8)
+    if judge:
+        player.check_layout_at_every_size()
     player.tap("Buy")
     wait_for_step(player, 9)
     player.tap("Yes")
     wait_for_step(player, 10)
+    if judge:
+        player.check_layout_at_every_size(settle=0.5)
     player.tap("Store (OPEN)/Safe Area/Back")
     wait_for_step(player, 11)
 
