@@ -125,6 +125,9 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.wait(1)
     pip.tap("Your Friends")
     pip.wait_for_text("bluefox2 LVL")
+    # A friend with no portrait to show has a face in its place, not an empty circle.
+    pip.wait_until(lambda: any(face.onScreen for face in pip.objects("Friend/Face/No Portrait")),
+                   "a face in place of the portrait")
     pip.wait(1)
     pip.check_layout_at_every_size()
     pip.tap("Remove")

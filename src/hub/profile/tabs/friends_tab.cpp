@@ -15,7 +15,8 @@
 #include "hub/progress/rows.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
-LUM_DESCRIBE(Hub::ProfilePlayerRow, Engine::Behaviour, Fields(m_Avatar, m_NameText, m_Level))
+LUM_DESCRIBE(Hub::ProfilePlayerRow, Engine::Behaviour,
+             Fields(m_Avatar, m_NoPortrait, m_NameText, m_Level))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_Friend, Hub::ProfilePlayerRow,
              Methods(OpenProfile, OnRemovePressed))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_IncomingFriendRequest, Hub::ProfilePlayerRow,
@@ -59,6 +60,8 @@ void ProfilePlayerRow::Initialize(const FriendsModel& a_Model,
     const auto onPortrait = [this](Ref<Sprite> portrait) {
         m_Avatar->SetSprite(portrait);
         m_Avatar->GetObject()->SetActive(bool(portrait));
+        if (m_NoPortrait)
+            m_NoPortrait->SetActive(!portrait);
     };
     if (a_RetrieveAvatar)
         AvatarPortraitCreator::GetPlayerAvatarPortrait(m_FriendName, {this, onPortrait});

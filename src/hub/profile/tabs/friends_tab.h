@@ -28,6 +28,8 @@ private:
     void UpdateNameText();
 
     Ref<Image> m_Avatar;
+    /// Stands in the portrait's place while there is none to show.
+    Ref<SceneObject> m_NoPortrait;
     Ref<Text> m_NameText;
     /// Shown until the player's own is known.
     int m_Level = 0;
