@@ -71,6 +71,8 @@ private:
     Ref<Sprite> m_SelectedSprite;
     Ref<Sprite> m_UnselectedSprite;
     Ref<SceneObject> m_HashtagMenu;
+    /// Shown with the menu, behind it and over the rest of the screen; a tap on it folds the menu.
+    Ref<SceneObject> m_MenuBackdrop;
     Ref<SceneObject> m_HashtagMenuContent;
     Ref<Play_Newsfeed_HashtagButton> m_HashtagButtonTemplate;
     Ref<Text> m_SelectedBrandText;

@@ -220,6 +220,13 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     assert not player.sees("Stop writing?") and player.can_tap("Preview")
     player.tap("Preview")
     player.wait_for("Post Brand/Hashtags")
+    # The rest of the screen dims under the open hashtags, and a tap there folds them away.
+    player.check_layout_at_every_size()
+    player.tap(player.control("Post Title").point)
+    player.wait_until(lambda: not player.can_tap("Lumtree Island"), "the hashtags to fold away")
+    assert player.get("Hub.Play_Newsfeed_BrandHashtagManager", "m_SelectedHashtag", of="Post Brand") == ""
+    player.tap("Preview")
+    player.wait_for("Post Brand/Hashtags")
     player.tap("Lumtree Island", under="Post Brand")
     player.tap("Preview")
     player.tap("Publish")
