@@ -16,9 +16,25 @@
 #include "minigames/vornash/vehicle_chase/riders.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/story_resolver.h"
+#include "minigames/vornash/vehicle_chase/town.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 #include "support/engine_test.h"
 #include "support/story_locks.h"
+
+/// Notes the tags of what its object's colliders touch.
+class ContactWitness : public Behaviour, public ContactListener2D {
+public:
+    std::set<std::string> touched;
+
+private:
+    void OnContactBegin(const Contact2D& contact) override {
+        touched.insert(contact.other->GetObject()->GetTag());
+    }
+
+    LUM_TYPE(ContactWitness)
+};
+
+LUM_DESCRIBE(ContactWitness, Engine::Behaviour)
 
 namespace Vornash::ZoboRacers {
 namespace {
@@ -67,6 +83,10 @@ components:
     SceneBackgroundTemplate: minigames/vornash/vehicle_chase/background/background
     startLocation: ./Start
     environmentTransform: ./Environment
+    vehicleLayerMask: [Vehicle]
+    characterLayerMask: [Character]
+    obstacleLayerMask: [Obstacle]
+    uiLayerMask: [UI]
     menuOptions: 0
 children:
   - {name: Start, position: [0, 0, 0]}
@@ -185,6 +205,45 @@ TEST_F(RaceTest, ABuggyOnItsHeadOnTheWayToTheBankIsReplacedAndStillGetsThere) {
         RunUntil([&] { return bool(player->GetCurrentState().As<ResetVehicleState>()); }, 1));
     // Only the bank's cutscene ends a race.
     EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.isCompleted; }, 40));
+}
+
+TEST_F(RaceTest, ABinsRubbishFliesThroughTheBuggyAndItsRiderAndLandsOnTheRoad) {
+    Spawn("{name: Road, tag: Floor, position: [0, -60, 0], components: {SplineShape: {closed: "
+          "false, spline: [[-10, 0], [80, 0]]}, EdgeCollider2D: {material: {friction: 1}}}}");
+    const auto buggy = Instantiate<Vehicle>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/vehicles/bristlecap"),
+        m_Manager->environmentTransform);
+    buggy->SetPosition({0, -60 + buggy->groundToChassisDistance, 0}, Quaternion::Identity);
+    buggy->SetCharacter(CharacterType::BRISTLECAP);
+    buggy->SetMotorSpeed(600);
+    const Ref<Collideable> bin = Instantiate<Collideable>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/town/bin"));
+    bin->GetObject()->SetPosition({4, -60, 0});
+    std::vector<Ref<ContactWitness>> pieces;
+    for (const Ref<Body2D>& piece : bin->currentRigidBodies)
+        pieces.push_back(piece->GetObject()->AddComponent<ContactWitness>());
+    const double end = Time::Now() + 3;
+    while (Time::Now() < end) {
+        buggy->ApplyThrottle(1);
+        RunFrames();
+    }
+    ASSERT_TRUE(bin->isHit);
+    EXPECT_GT(buggy->ChassisPosition().x, 8) << "well past the bin";
+    // Then the lid comes down on the rider's head, the buggy standing still.
+    buggy->SetAllBodiesAsKinemtic();
+    buggy->DecayVelocity(0);
+    buggy->DecayAngularVelocity(0);
+    const Ref<Body2D> lid = bin->currentRigidBodies[1];
+    lid->SetPosition(buggy->character->head->GetObject()->GetPosition().XY() + Vector2(0, 0.6f));
+    lid->SetVelocity({0, -4});
+    RunFor(1);
+    EXPECT_LT(lid->GetPosition().y, -59) << "down on the road";
+    EXPECT_FALSE(buggy->character->head->isCollided);
+    for (const Ref<ContactWitness>& piece : pieces)
+        EXPECT_THAT(piece->touched, testing::Not(testing::AnyOf(testing::Contains("Vehicle"),
+                                                                testing::Contains("Character"))))
+            << piece->GetObject()->GetName() << " neither shoved along nor stopped by the racer";
+    EXPECT_THAT(pieces[0]->touched, testing::Contains("Floor")) << "the can falls back on the road";
 }
 
 TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
