@@ -124,7 +124,8 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.wait_for_text("No friend requests right now.")
     pip.wait(1)
     pip.tap("Your Friends")
-    pip.wait_for_text("bluefox2 LVL")
+    # A friend who has not gone up a level yet is at the first, as the HUD says of a new player.
+    pip.wait_for_text("bluefox2 LVL 1")
     # A friend with no portrait to show has a face in its place, not an empty circle.
     pip.wait_until(lambda: any(face.onScreen for face in pip.objects("Friend/Face/No Portrait")),
                    "a face in place of the portrait")
