@@ -53,6 +53,9 @@ levelRewards:
 
 /// The level whose steep drop tips over a racer who does not dive down it.
 constexpr int DropLevel = 1;
+/// The level of bumps, a town with its bins, a valley and a jump, where a can carried along by the
+/// buggy tipped it over most often.
+constexpr int BumpyLevel = 3;
 
 /// The race's manager on its real levels, track parts and racers, with the menus passed by.
 class RaceTest : public EngineTest {
@@ -103,9 +106,6 @@ children:
               StoryNames::COMPLETED_ALL_LEVELS})
             ZoboRacersBrandUtil::SetStoryPlayed(story);
         RunFrames();
-        // The races below dive by the slope alone, not as well as a careful child; on this seed's
-        // knocked props and power effects such dives stay on their wheels down every drop.
-        Random::Seed(2);
     }
 
     /// Races the level to its end, diving down every slope when asked; the race clock's seconds at
@@ -205,6 +205,23 @@ TEST_F(RaceTest, ABuggyOnItsHeadOnTheWayToTheBankIsReplacedAndStillGetsThere) {
         RunUntil([&] { return bool(player->GetCurrentState().As<ResetVehicleState>()); }, 1));
     // Only the bank's cutscene ends a race.
     EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.isCompleted; }, 40));
+}
+
+TEST_F(RaceTest, ADiveDownEverySlopeWinsAlikeWhateverTheChanceDraws) {
+    // Chance sends the bins' rubbish flying, opens the doors on people and draws the powers; none
+    // of it reaches the racer, so the same dives bring the buggy to the bank on its wheels at the
+    // same time on every seed.
+    std::optional<double> first;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Random::Seed(seed);
+        const auto [dived, crashes] = Race(BumpyLevel, true);
+        ASSERT_TRUE(m_Manager->sessionData.isCompleted) << "the buggy reaches the bank";
+        EXPECT_EQ(m_Manager->sessionData.stars, 3);
+        EXPECT_EQ(crashes, 0);
+        EXPECT_NEAR(dived, first.value_or(dived), 1e-3);
+        first = first.value_or(dived);
+    }
 }
 
 TEST_F(RaceTest, ABinsRubbishFliesThroughTheBuggyAndItsRiderAndLandsOnTheRoad) {
