@@ -205,6 +205,8 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.tap("Create")
     player.wait_for_text("What will you make?")
     player.check_layout()
+    # The feed's own buttons wait under the veil, so that no filters open under the question.
+    assert not player.can_tap("Filters Button") and not player.can_tap("Body/Create")
     player.tap("Create Menu/Veil")
     player.wait_for_no_text("What will you make?")
     player.tap("Create")
