@@ -124,23 +124,27 @@ void ChatUIUserJoinedPopup::StepAside() {
     for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
         if (const std::optional<Rect> seen = thing->FindScreenRect())
             keepClearOf(*seen);
-    // From its place at rest, past whatever it meets, until it meets nothing: each step takes it
-    // past a thing for good, so long as the gap is not below nought.
-    const Rect own = rect->GetLocalRect();
-    const float gap = std::max(m_Gap, 0.0f);
-    float x = m_RestX;
+    const float x = StandAsidePast(m_RestX, place.y, rect->GetLocalRect(), inWay, m_Gap);
+    if (x != place.x)
+        GetObject()->SetLocalPosition({x, place.y, place.z});
+}
+
+float StandAsidePast(float restX, float y, const Rect& own, std::span<const Rect> inWay,
+                     float gap) {
+    // Worked out from its place as x, the edge could round back to a hair inside the thing that it
+    // was just put past, and meet it again for ever.
+    float left = restX + own.x;
     for (bool moved = true; moved;) {
         moved = false;
-        const Rect at(Vector2(x, place.y) + own.Min(), own.Size());
+        const Rect at(Vector2(left, y + own.y), own.Size());
         for (const Rect& thing : inWay)
             if (thing.Overlaps(at)) {
-                x = thing.Max().x + gap - own.x;
+                left = thing.XMax() + std::max(gap, 0.0f);
                 moved = true;
                 break;
             }
     }
-    if (x != place.x)
-        GetObject()->SetLocalPosition({x, place.y, place.z});
+    return left == restX + own.x ? restX : left - own.x;
 }
 
 void ChatUIUserJoinedPopup::OnOpenStateChanged() {

@@ -18,6 +18,11 @@ namespace Hub {
 
 class ChatUI;
 
+/// Where along x a box that stands `own` about its place comes to rest: from `restX`, past each of
+/// `inWay` that it meets, `gap` beyond that thing's right edge (none below nought), until it meets
+/// none. Its left edge is carried exactly, so each step leaves a thing behind for good.
+float StandAsidePast(float restX, float y, const Rect& own, std::span<const Rect> inWay, float gap);
+
 /// One "joined" notice. It unrolls, stays a few seconds at its rank's opacity and fades away.
 class ChatUIUserJoinedPopupEntry : public Behaviour {
 public:

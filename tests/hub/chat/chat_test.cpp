@@ -158,6 +158,28 @@ TEST_F(Chat, WithAGapBelowNoughtTheNoticesStillStandAsideOnceAndForAll) {
 
 using JoinNotices = EngineTest;
 
+TEST_F(JoinNotices, WithNoGapTheyStandJustPastWhatTheyMeetAndComeToRest) {
+    // Edges at which working the notices' edge out from their place rounds back inside the thing.
+    const Rect own(-501.765991f, -20, 300, 40);
+    const Rect thing = Rect::FromMinMax({2000, -100}, {2743.01782f, 100});
+    const Rect further = Rect::FromMinMax({2800, -100}, {2900, 100});
+    const struct {
+        std::vector<Rect> inWay;
+        float gap;
+        float left;
+    } cases[] = {
+        {{thing}, 0, 2743.01782f},
+        {{thing}, -40, 2743.01782f},
+        {{further, thing}, 0, 2900},
+        {{further, thing}, 10, 2910},
+    };
+    for (const auto& [inWay, gap, left] : cases) {
+        const float x = StandAsidePast(2400, 0, own, inWay, gap);
+        EXPECT_FLOAT_EQ(x + own.x, left) << inWay.size() << " in the way, a gap of " << gap;
+    }
+    EXPECT_EQ(StandAsidePast(-400, 0, own, std::vector{thing}, 0), -400) << "nothing in the way";
+}
+
 TEST_F(JoinNotices, TheContentCheckNamesAGapBelowNought) {
     AddContent("far_notices.template.yaml",
                "components: {Hub.ChatUIUserJoinedPopup: {m_Gap: -40}}");
