@@ -95,9 +95,9 @@ TEST_F(MessageTest, ARequirementCardsPrizeFillsItsCardWhenNothingIsSaidOfWhatWin
 TEST_F(MessageTest, ARequirementCardsMedalPrizeShowsTheMedalItNames) {
     const auto check = [](auto message, const char* path) {
         const std::pair<DifficultyOption, const char*> cases[] = {
-            {DifficultyOption::EASY, "Bronze"},
-            {DifficultyOption::MEDIUM, "Silver"},
-            {DifficultyOption::HARD, "Gold"},
+            {DifficultyOption::EASY, "BRONZE"},
+            {DifficultyOption::MEDIUM, "SILVER"},
+            {DifficultyOption::HARD, "GOLD"},
         };
         for (const auto& [difficulty, name] : cases) {
             message->SetMedal(difficulty);

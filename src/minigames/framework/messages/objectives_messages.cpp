@@ -82,12 +82,12 @@ void ObjectivesRequirementInfoMessage::SetResultText(std::string text) {
 }
 
 void ObjectivesRequirementInfoMessage::SetMedal(DifficultyOption difficulty) {
-    SetResultText(StringUtil::GetMedalName(difficulty));
+    SetResultText(Strings::ToUpper(StringUtil::GetMedalName(difficulty)));
     ShowMedalPicture(prizeImage, difficulty);
 }
 
 void ObjectivesRequirementMessage::SetMedal(DifficultyOption difficulty) {
-    SetResultText(StringUtil::GetMedalName(difficulty));
+    SetResultText(Strings::ToUpper(StringUtil::GetMedalName(difficulty)));
     ShowMedalPicture(prizeImage, difficulty);
 }
 
