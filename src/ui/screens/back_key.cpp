@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/widget.h"
 #include "ui/screens/event_ui_screen.h"
 
@@ -104,6 +105,14 @@ bool PressFrontmost() {
 }
 
 void Answer() {
+    // An open dropdown's list folds away first, as a tap beside it does.
+    for (const Ref<Dropdown>& dropdown : FindComponents<Dropdown>()) {
+        if (dropdown->IsOpen()) {
+            TakeKey();
+            dropdown->Close();
+            return;
+        }
+    }
     Ref<SceneObject> front;
     std::optional<std::pair<int, int>> frontRank;
     std::optional<int> shownOrder;

@@ -21,8 +21,9 @@ bool IsTappable(const SceneObject& object);
 void TakeKey();
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();
-/// Late in a frame in which the key is free: while a window with such a button is up, takes the
-/// key and presses the button, if any can answer; otherwise leaves the key free. A dialog of a game
+/// Late in a frame in which the key is free: an open dropdown's list folds away; else while a
+/// window with such a button is up, takes the key and presses the button, if any can answer;
+/// otherwise leaves the key free. A dialog of a game
 /// that stands over every window and has such a button of its own is left to answer for itself.
 void Answer();
 /// For a scene that stands on no window of its own, such as the book scanner: when the key is

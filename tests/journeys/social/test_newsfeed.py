@@ -7,6 +7,7 @@ from lumtree.newsfeed import (
     choose_filter,
     close_filters,
     escape_keeps_the_words,
+    filters_shown,
     open_filters,
     pick_brand,
 )
@@ -64,6 +65,14 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     choose_filter(player, "Type", "Poll")
     player.wait_for_text("Pick your dragon")
     assert not player.sees("Joke of the day")
+    # Escape folds an open list of the filters away, and leaves the filters out.
+    open_filters(player)
+    player.tap("Order")
+    player.wait_for("Bookmarked")
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Bookmarked"), "the list to fold away")
+    assert filters_shown(player) and player.text_of("Order/Caption") == "Popular"
+    close_filters(player)
 
     choose_filter(player, "Type", "All")
     choose_filter(player, "Order", "Latest")
