@@ -22,7 +22,7 @@ def test_the_box_found_pays_with_its_hat_once_and_unfound_only_says_goodbye(stag
     player.wait_for_text("You found me! Hooray!")
     player.wait_for_text("Quick Finder")
     player.wait_for_text("best seeker ever")
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Thanks, Boxley!")
     player.wait_for_text("Hooray!")
     assert player.sees("25") and player.sees("10")
