@@ -113,7 +113,8 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     player.wait_for_text("How to play")
     player.tap("How to play")
     # The help stands whole in front of the buddies' menu, at every size.
-    player.wait_for_text("Pick a buddy")
+    # The buddies' menu says "Pick a buddy" too: only the help's own heading shows it is up.
+    player.wait_for_text("Pick a buddy", under="Help Dialog")
     player.wait_until_still("the help to come to rest")
     player.check_layout_at_every_size()
     player.tap("Next")
