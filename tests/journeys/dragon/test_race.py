@@ -102,8 +102,8 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
                                              ("Clock/Stopwatch", "Clock/Digits")])
     player.tap("Hud/Panels/Help")
     player.wait_for_text("Climb and dive")
-    # The help stands whole at every size, and "You!" over a dragon left behind the camera on
-    # the narrower screen stays whole at its side.
+    # The help stands whole at every size, and "You!" stays whole at the screen's side over a
+    # dragon that the narrower screen leaves past it, as the camera holds still under the help.
     player.check_layout_at_every_size()
     player.tap("Screens/Instructions/Panel/Close")
     player.wait_for_no_text("Climb and dive")

@@ -155,8 +155,9 @@ void DragonRacingYouLabel::OnLateFrame() {
     const Vector2 at = ToCanvas(m_Canvas, m_MainCamera, target->GetPosition());
     const Vector2 canvas = CanvasSize(m_Canvas);
     float x = at.x + positionOffset.x;
-    // Over a dragon that has flown past the screen's side, as the leaders draw the camera on,
-    // the word stays whole at that side rather than hanging half out of the screen.
+    // The camera holds still while the race is paused, so a window resized then can leave the
+    // dragon past the screen's side until the race goes on: the word stays whole at that side
+    // rather than hanging half out of the screen.
     if (const Ref<RectTransform> label = labelObject ? labelObject->GetRect() : nullptr) {
         const float half = label->GetSize().x / 2;
         x = std::clamp(x, half, std::max(half, canvas.x - half));
