@@ -11,12 +11,15 @@ struct SoundDraws {
     std::function<void()> gamesOwn;
     /// The chance that the sounds draw from; the hub's sounds' chance when none is given.
     RandomGenerator* soundsChance = nullptr;
+    /// How many sounds the act begins, so that one sound heard cannot stand for several where the
+    /// rest found no clip; with none given, at least one.
+    int sounds = 0;
 };
 
 /// Plays a game's sounds by `play`, from a seeded game's chance, and checks both halves of their
 /// keeping apart from play, so that replays and recorded runs stay true: the game's chance is drawn
 /// no further than by `also.gamesOwn` (not at all, without it), and the sounds were played, each
-/// drawing its picks from the sounds' own chance.
+/// drawing its picks from the sounds' own chance, as many as `also.sounds` says.
 inline testing::AssertionResult SoundsDrawOnlyTheirOwnChance(const std::function<void()>& play,
                                                              const SoundDraws& also = {}) {
     RandomGenerator& sounds =
@@ -40,6 +43,9 @@ inline testing::AssertionResult SoundsDrawOnlyTheirOwnChance(const std::function
                << " where it is " << unheard << " without them";
     if (played == 0)
         return testing::AssertionFailure() << "no sound began to play";
+    if (also.sounds > 0 && played != also.sounds)
+        return testing::AssertionFailure() << played << (played == 1 ? " sound" : " sounds")
+                                           << " began to play, where " << also.sounds << " must";
     if (!soundsDrew)
         return testing::AssertionFailure()
                << played << (played == 1 ? " sound" : " sounds")

@@ -1,4 +1,5 @@
 #include "core/addressable_asset_api.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/yaml.h"
 #include "hub/audio/sound_components.h"
 #include "support/engine_test.h"
@@ -95,15 +96,54 @@ TEST_F(HubAudio, ASoundsDrawsMoveNoneOfTheGamesDraws) {
         Sound("m_PitchMin: -1, m_PitchMax: 1, m_PanMin: -1, m_PanMax: 1, m_RepeatMax: 4, "
               "m_DelayMax: 0.01");
     std::set<float> pitches;
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        for (int i = 0; i < 3; ++i)
-            pitches.insert(manager->PlaySound(varied).Emitter->Source->GetPitch());
-    }));
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            for (int i = 0; i < 3; ++i)
+                pitches.insert(manager->PlaySound(varied).Emitter->Source->GetPitch());
+        },
+        {.sounds = 3}));
     EXPECT_EQ(pitches.size(), 3u);
     for (const float pitch : pitches) {
         EXPECT_GE(pitch, 0.5f);
         EXPECT_LE(pitch, 2.0f);
     }
+}
+
+TEST_F(HubAudio, TheSoundTestsCheckFailsWhereASoundIsNotHeardOrDrawsFromPlay) {
+    const Ref<AudioSource> source =
+        Spawn("{components: {AudioSource: {clip: sounds/pop}}}")->GetComponent<AudioSource>();
+    RunFrames();
+    const auto fault = [](const std::function<void()>& play, const SoundDraws& also = {}) {
+        const testing::AssertionResult result = SoundsDrawOnlyTheirOwnChance(play, also);
+        return result ? std::string() : std::string(result.message());
+    };
+    const auto heard = [&] {
+        source->SetPitch(Hub::SoundChance::Range(0.9f, 1.1f));
+        source->Play();
+    };
+    EXPECT_EQ(fault(heard), "");
+    EXPECT_EQ(fault(heard, {.sounds = 1}), "");
+    EXPECT_THAT(fault([] { Hub::SoundChance::Range(0.9f, 1.1f); }),
+                testing::HasSubstr("no sound began to play"))
+        << "a pick for a sound that found no clip";
+    EXPECT_THAT(fault([&] { source->Play(); }),
+                testing::HasSubstr("drawing nothing of the sounds' own chance"));
+    EXPECT_THAT(fault([&] {
+                    Random::Value();
+                    heard();
+                }),
+                testing::HasSubstr("the sounds drew from the game's chance"));
+    EXPECT_THAT(fault([&] { heard(); }, {.gamesOwn = [] { Random::Value(); }}),
+                testing::HasSubstr("the sounds drew from the game's chance"))
+        << "play draws less than it would without its sounds";
+    EXPECT_THAT(fault(
+                    [&] {
+                        heard();
+                        Hub::SoundChance::Range(0.9f, 1.1f);
+                    },
+                    {.sounds = 2}),
+                testing::HasSubstr("1 sound began to play, where 2 must"))
+        << "one sound heard stands for no other";
 }
 
 TEST_F(HubAudio, TheMusicIsTheSettingTimesTheLowestDucking) {

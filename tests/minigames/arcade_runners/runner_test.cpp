@@ -219,16 +219,21 @@ TEST_F(RunnerTest, TheDinosaursSoundsMoveNoneOfTheRunsDraws) {
     Hub::AudioManager::Initiailize();
     AddressableAssetAPI::SetRemoteDownloadURL("http://bundles/");
     RunFrames(2);
+    // The dinosaur's own growl and stomp, on a receiver with no chase to wait for.
     const Ref<TRexSoundReceiver> dinosaur =
         Spawn("components: {ArcadeRunners.KRVRunner.TRexSoundReceiver: "
-              "{m_GrowlSFX: [sounds/coin, sounds/pop], m_FootstepSFX: [sounds/pop, sounds/coin]}}")
+              "{m_GrowlSFX: [minigames/arcade_runners/runner/sounds/growl], "
+              "m_FootstepSFX: [minigames/arcade_runners/runner/sounds/stomp]}}")
             ->GetComponent<TRexSoundReceiver>();
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        for (int i = 0; i < 4; ++i) {
-            dinosaur->PlayGrowl();
-            dinosaur->PlayFootstep();
-        }
-    }));
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            for (int i = 0; i < 4; ++i) {
+                dinosaur->PlayGrowl();
+                dinosaur->PlayFootstep();
+            }
+        },
+        {.sounds = 8}))
+        << "four growls and four steps";
 }
 
 TEST_F(RunnerTest, WhileNoPieceFitsTheTrackNothingIsPlacedOrClearedAway) {

@@ -140,10 +140,13 @@ children:
     slot->SetShotComplete();
     int arrived = 0;
     slot->onScoreAnimateInDone.Add(Forever, [&] { ++arrived; });
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        slot->PlayScoreAnimateIn();
-        ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
-    })) << "five orbs, each with its chime";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            slot->PlayScoreAnimateIn();
+            ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
+        },
+        {.sounds = 5}))
+        << "five orbs, each with its chime";
 }
 
 TEST_F(DartsTest, TheDotsLieEverySpacingPushedForwardAndFadeAtTheEnd) {

@@ -96,12 +96,15 @@ TEST_F(StoryPlayerTest, ATapCompletesALineAndTheNextAdvances) {
 
 TEST_F(StoryPlayerTest, TheSoundOfALineShowingMovesNoneOfTheGamesDraws) {
     Spawn("from: minigames/framework/audio_manager");
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'One'},
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'One'},
             {'character': 8, 'text': 'Two'}, {'character': 2, 'text': 'Three'}]})");
-        Advance();
-        Advance();
-    }));
+            Advance();
+            Advance();
+        },
+        {.sounds = 3}))
+        << "a sound as each line shows";
     EXPECT_EQ(Words(), "Three");
 }
 

@@ -34,13 +34,14 @@ children:
 
 TEST_F(FairBookTest, ItsSoundsMoveNoneOfTheShopsDraws) {
     Spawn("from: minigames/framework/audio_manager");
-    if (!m_Book->audioPlayer)
-        m_Book->audioPlayer = m_Book->GetObject()->AddComponent<Dudu::AudioPlayer>();
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        m_Book->PlayAudioMoved();
-        m_Book->PlayAudioPlacedOnShelf();
-        m_Book->PlayAudioPlacedOnDesk();
-    }));
+    ASSERT_TRUE(m_Book->audioPlayer) << "the book plays its own clips";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            m_Book->PlayAudioMoved();
+            m_Book->PlayAudioPlacedOnShelf();
+            m_Book->PlayAudioPlacedOnDesk();
+        },
+        {.sounds = 3}));
 }
 
 TEST_F(FairBookTest, ABookJoinsTheShopWithItsOwnBodyAndFeelsTheFloor) {

@@ -8,31 +8,24 @@ namespace {
 
 TEST_F(EngineTest, TheHerosStepsAndLandingsAndABreakingStoneDrawNothingOfTheGame) {
     Spawn("from: minigames/framework/audio_manager");
-    const Ref<SceneObject> hero = Spawn(R"(
-components:
-  TrapsAndStones.Character: {currentAudioPlayer: .}
-  Dudu.AudioPlayer:
-    audioClips:
-      - {name: Grass Foot Step L, audioClip: {voices: {instrument: noise, notes: "C5:0.05"}}}
-      - {name: Grass Foot Step R, audioClip: {voices: {instrument: noise, notes: "D5:0.05"}}}
-      - {name: Grass Jump Landed, audioClip: {voices: {instrument: noise, notes: "G3:0.1"}}}
-)");
-    const Ref<SceneObject> stone = Spawn(R"(
-components:
-  Dudu.AudioPlayer:
-    audioClips: [{name: Break, audioClip: {voices: {instrument: noise, notes: "C3:0.25"}}}]
-  Animator: {graph: {states: {Whole: {tracks: {scale: [1, 1]}}}}}
-  TrapsAndStones.SceneStone: {currentAnimator: .}
-)");
+    // The game's own hero and stone, with their clips.
+    const Ref<SceneObject> hero = Spawn("from: minigames/traps_and_stones/hero");
+    const Ref<SceneObject> stone = Spawn("from: minigames/traps_and_stones/scene_stone");
     RunFrames();
     const Ref<Character> character = hero->GetComponent<Character>();
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        character->OnAnimEventFootStep(-1);
-        character->OnAnimEventFootStep(1);
-        character->OnAnimEventJumpEnded();
-        stone->GetComponent<SceneStone>()->SetBreakState();
-    }));
-    EXPECT_EQ(character->landingCount, 1);
+    ASSERT_TRUE(character);
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            character->OnAnimEventFootStep(-1);
+            character->OnAnimEventFootStep(1);
+            character->OnAnimEventJumpEnded();
+            character->surfaceType = Character::SurfaceType::STONE;
+            character->OnAnimEventJumpEnded();
+            stone->GetComponent<SceneStone>()->SetBreakState();
+        },
+        {.sounds = 5}))
+        << "two steps, a landing on grass and one on a stone, and a stone breaking";
+    EXPECT_EQ(character->landingCount, 2);
 }
 
 }

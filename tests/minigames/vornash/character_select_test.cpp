@@ -112,11 +112,14 @@ TEST_F(CharacterSelectTest, ChoosingARiderAndTheRingingTelephonesDrawNothingOfTh
     const auto message =
         Instantiate(load("hud/start_message"), canvas)->GetComponent<ZoboRacersStartGameMessage>();
     RunFrames();
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        menu->OnEventQuennaPress();
-        menu->PlaySelectedCharacterReactionAnimation();
-        message->OnAnimEventPhoneRing();
-    }));
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            menu->OnEventQuennaPress();
+            menu->PlaySelectedCharacterReactionAnimation();
+            message->OnAnimEventPhoneRing();
+        },
+        {.sounds = 3}))
+        << "one for the press, one for the rider's answer, one for the telephone";
     EXPECT_EQ(Saved(), CharacterType::QUENNA);
 }
 

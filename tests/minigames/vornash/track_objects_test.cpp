@@ -286,16 +286,20 @@ TEST_F(TrackObjectsTest, TheTownsSoundsMoveNoneOfTheRacesDraws) {
     RunFrames();
     ASSERT_FALSE(unheard->GetComponent<Dudu::AudioPlayer>());
 
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        house->OnAnimEventCharacterReaction();
-        house->OnAnimEventDoorClosed();
-        for (int piece = 0; piece < 4; ++piece)
-            building->PlayNextRandomLoop();
-    })) << "a vocal, a door and the smash din draw nothing of play";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            house->OnAnimEventCharacterReaction();
+            house->OnAnimEventDoorClosed();
+            for (int piece = 0; piece < 4; ++piece)
+                building->PlayNextRandomLoop();
+        },
+        {.sounds = 6}))
+        << "a vocal, a door and the smash din draw nothing of play";
 
     // A hit prop's pieces fly by the race's chance whether or not its crash is heard.
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] { heard->OnColliderHit(); },
-                                             {.gamesOwn = [&] { unheard->OnColliderHit(); }}));
+    EXPECT_TRUE(
+        SoundsDrawOnlyTheirOwnChance([&] { heard->OnColliderHit(); },
+                                     {.gamesOwn = [&] { unheard->OnColliderHit(); }, .sounds = 1}));
     Random::Seed(21);
     const float first = Random::Value();
     Random::Seed(21);

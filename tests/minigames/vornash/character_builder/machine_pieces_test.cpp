@@ -127,10 +127,12 @@ TEST_F(MachinePiecesTest, TheBulbsHitSoundsMoveNoneOfTheGamesDraws) {
     RunFrames();
     const PointerEvent tap;
     // Two taps shake it, each with its sound; the third would smash it and throw its shards.
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        bulb->OnPointerClick(tap);
-        bulb->OnPointerClick(tap);
-    }));
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            bulb->OnPointerClick(tap);
+            bulb->OnPointerClick(tap);
+        },
+        {.sounds = 2}));
     EXPECT_EQ(bulb->hitCount, 2);
 }
 
