@@ -35,10 +35,11 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     player.check_layout()
     player.wait(0.5)
     player.tap(HOODIE)
-    player.check_layout()
+    player.check_layout_at_every_size()
     assert not player.sees("more tokens for this")
     player.tap("Buy")
     player.wait_for_text(f"Would you like to equip {HOODIE}?")
+    player.check_layout_at_every_size(settle=0.5)
     player.tap("No")
     # Owned things show no price token.
     assert player.objects(f"{HOODIE_ID}/Price") and not player.objects(f"{HOODIE_ID}/Token")
