@@ -93,6 +93,10 @@ void Physics2D::Step(float seconds) {
     World2D::Get().Step(seconds);
 }
 
+bool Physics2D::StartAfresh() {
+    return World2D::Get().StartAfresh();
+}
+
 std::optional<RayHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float length,
                                            const QueryFilter& filter) {
     return FirstOf(RaycastAll(origin, direction, length, filter));

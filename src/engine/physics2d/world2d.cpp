@@ -4,6 +4,7 @@
 #include "engine/runtime/frame_loop.h"
 
 #include <box2d/b2_contact.h>
+#include <box2d/b2_joint.h>
 
 LUM_FRAME_STEP(Physics, [] { Engine::World2D::Get().StepUnlessScripted(); })
 
@@ -29,11 +30,86 @@ std::optional<float> BeltSpeedOf(const Collider2D& collider) {
 
 }
 
-World2D::World2D() : Simulation(&TellListener<Collider2D, Vector2>, true), m_Solver({0, 0}) {
+World2D::World2D() : Simulation(&TellListener<Collider2D, Vector2>, true) {
+    MakeSolver();
+}
+
+void World2D::MakeSolver() {
+    m_Solver = std::make_unique<b2World>(b2Vec2(0, 0));
     const b2BodyDef ground;
-    m_Ground = m_Solver.CreateBody(&ground);
-    m_Solver.SetContactFilter(this);
-    m_Solver.SetContactListener(this);
+    m_Ground = m_Solver->CreateBody(&ground);
+    m_Solver->SetContactFilter(this);
+    m_Solver->SetContactListener(this);
+}
+
+// The solver numbers its pieces from a free list, pairs and orders their contacts by those numbers
+// and solves them in the order its lists keep, all of which the bodies gone before have shaped.
+bool World2D::StartAfresh() {
+    if (m_Solver->IsLocked())
+        throw std::logic_error("The 2D physics cannot start afresh from inside its own step.");
+    Sync();
+    // A body whose component is being destroyed goes with the old solver. One that is switched off
+    // and holds nothing is only a store of its pose and speeds, and moves over as it is, the oldest
+    // first; anything else still takes part, and keeps the solver as it is.
+    std::vector<b2Body*> resting;
+    std::vector<std::string> held;
+    for (b2Body* body = m_Solver->GetBodyList(); body; body = body->GetNext()) {
+        auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer);
+        if (body == m_Ground || (owner && owner->IsDoomed()))
+            continue;
+        if (owner && !body->IsEnabled() && !body->GetFixtureList() && !body->GetJointList()) {
+            resting.insert(resting.begin(), body);
+            continue;
+        }
+        if (owner)
+            held.push_back(owner->GetObject()->GetPath());
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext())
+            held.push_back(ColliderOf(*fixture).GetObject()->GetPath());
+    }
+    for (b2Joint* joint = m_Solver->GetJointList(); joint; joint = joint->GetNext())
+        for (b2Body* body : {joint->GetBodyA(), joint->GetBodyB()})
+            if (const auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer))
+                held.push_back(owner->IsDoomed()
+                                   ? std::string("a joint of a body being destroyed")
+                                   : fmt::format("a joint of {}", owner->GetObject()->GetPath()));
+    if (!held.empty()) {
+        std::ranges::sort(held);
+        const auto [end, last] = std::ranges::unique(held);
+        held.erase(end, last);
+        Log::Error("The 2D physics cannot start afresh while these take part in it: {}.",
+                   fmt::join(held, ", "));
+        return false;
+    }
+
+    const std::unique_ptr<b2World> old = std::exchange(m_Solver, nullptr);
+    for (b2Body* body = old->GetBodyList(); body; body = body->GetNext())
+        if (auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer))
+            owner->m_Solid = nullptr;
+    MakeSolver();
+    for (const b2Body* body : resting) {
+        b2BodyDef description;
+        description.type = body->GetType();
+        description.position = body->GetPosition();
+        description.angle = body->GetAngle();
+        description.linearVelocity = body->GetLinearVelocity();
+        description.angularVelocity = body->GetAngularVelocity();
+        description.linearDamping = body->GetLinearDamping();
+        description.angularDamping = body->GetAngularDamping();
+        description.allowSleep = body->IsSleepingAllowed();
+        description.awake = body->IsAwake();
+        description.fixedRotation = body->IsFixedRotation();
+        description.bullet = body->IsBullet();
+        description.enabled = false;
+        description.userData = const_cast<b2Body*>(body)->GetUserData();
+        description.gravityScale = body->GetGravityScale();
+        b2Body& moved = *m_Solver->CreateBody(&description);
+        b2MassData mass;
+        body->GetMassData(&mass);
+        moved.SetMassData(&mass);
+        reinterpret_cast<Body2D*>(description.userData.pointer)->m_Solid = &moved;
+    }
+    return true;
 }
 
 // Never destroyed, as components may outlive every static.
@@ -56,7 +132,7 @@ void World2D::VisitIn(const b2AABB& region, const Visitor& visit) const {
 
         const Visitor& visit;
     } query(visit);
-    m_Solver.QueryAABB(&query, region);
+    m_Solver->QueryAABB(&query, region);
 }
 
 void World2D::WakeBodiesNear(Collider2D& collider) {
@@ -73,7 +149,7 @@ void World2D::WakeBodiesNear(Collider2D& collider) {
 
 void World2D::Solve(float seconds) {
     const PhysicsSettings& settings = GetSettings();
-    for (b2Contact* contact = m_Solver.GetContactList(); contact; contact = contact->GetNext()) {
+    for (b2Contact* contact = m_Solver->GetContactList(); contact; contact = contact->GetNext()) {
         const auto isAtRest = [](const b2Body* body) {
             return !body->IsAwake() || body->GetType() == b2_staticBody;
         };
@@ -82,8 +158,8 @@ void World2D::Solve(float seconds) {
             isAtRest(contact->GetFixtureB()->GetBody()))
             Report(*contact);
     }
-    m_Solver.SetGravity(ToBox2D(settings.gravity.XY()));
-    m_Solver.Step(seconds, settings.velocityIterations, EffectivePositionIterations(settings));
+    m_Solver->SetGravity(ToBox2D(settings.gravity.XY()));
+    m_Solver->Step(seconds, settings.velocityIterations, EffectivePositionIterations(settings));
 }
 
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {

@@ -29,9 +29,12 @@ public:
     static World2D& Get();
     static Collider2D& ColliderOf(const b2Fixture& fixture);
 
-    b2World& GetSolver() { return m_Solver; }
+    b2World& GetSolver() { return *m_Solver; }
     /// What joints without a second body hold on to.
     b2Body& GetGround() { return *m_Ground; }
+
+    /// See `Physics2D::StartAfresh`.
+    bool StartAfresh();
 
     void WakeBodiesNear(Collider2D& collider);
     /// Visits the pieces whose bounds may be met.
@@ -49,8 +52,10 @@ private:
     static bool IsKinematicPair(const Collider2D& a, const Collider2D& b);
     static Vector3 GetObservedVelocity(const Collider2D& collider);
 
-    b2World m_Solver;
-    b2Body* m_Ground;
+    void MakeSolver();
+
+    std::unique_ptr<b2World> m_Solver;
+    b2Body* m_Ground = nullptr;
 };
 
 }

@@ -289,3 +289,57 @@ TEST_F(Simulation2D, QueriesFindEachColliderOnceAndSeeMovesAtOnce) {
     EXPECT_THAT(NamesOf(Physics2D::Pierce({{-1.5f, 4.4f, -1}, {0, -0.4f, 1}})),
                 ElementsAre("Ball", "Cup"));
 }
+
+TEST_F(Simulation2D, AWorldStartedAfreshSolvesAsIfNothingHadComeBefore) {
+    // Crates tumble down a bumpy slope against each other and a hinged flap, so that the order in
+    // which the solver meets their contacts shows in every step.
+    const auto ride = [] {
+        EXPECT_TRUE(Physics2D::StartAfresh());
+        const auto scene = Spawn(R"(
+name: Scene
+children:
+  - {name: Slope, components: {EdgeCollider2D: {points: [[-8, 6], [-4, 3], [-3, 3.2], [0, 1],
+                                                         [2, 1.2], [6, 0], [12, 0.5]]}}}
+  - name: Crates
+    copies: [[-6, 7, 0], [-5.5, 8.2, 0], [-6.4, 9.5, 0], [-5, 10.6, 0], [-5.8, 12, 0],
+             [-6.2, 13.1, 0]]
+    components: {Body2D: {}, BoxCollider2D: {size: [0.9, 0.7]}}
+  - name: Flap
+    position: [3, 2, 0]
+    components: {Body2D: {}, BoxCollider2D: {size: [0.2, 1.6]},
+                 HingeJoint2D: {anchor: [0, 0.8], useLimits: true, limits: [-40, 40]}})");
+        std::vector<std::vector<float>> steps;
+        for (int step = 0; step < 200; ++step) {
+            Physics2D::Step(0.02f);
+            std::vector<float>& poses = steps.emplace_back();
+            for (const Ref<Body2D>& body : scene->GetComponentsInChildren<Body2D>())
+                poses.insert(poses.end(),
+                             {body->GetPosition().x, body->GetPosition().y, body->GetRotation()});
+        }
+        DestroyNow(scene);
+        return steps;
+    };
+    const auto first = ride();
+
+    // Another scene's crates come and go in an order of their own, some only switched off.
+    std::vector<Ref<SceneObject>> others{AddGround()};
+    for (int at = 0; at < 40; ++at)
+        others.push_back(Spawn(fmt::format("{{position: [{}, {}, 0], components: {{Body2D: {{}}, "
+                                           "BoxCollider2D: {{size: [0.5, 0.5]}}}}}}",
+                                           at % 8 - 4, 1 + at / 8)));
+    for (int step = 0; step < 30; ++step)
+        Physics2D::Step(0.02f);
+    const Ref<Body2D> idle = others.back()->GetComponent<Body2D>();
+    idle->SetVelocity({3, 4});
+    idle->GetObject()->SetActive(false);
+    EXPECT_FALSE(Physics2D::StartAfresh()) << "not while bodies take part";
+    EXPECT_THAT(m_Log.TakeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("cannot start afresh"),
+                                           testing::HasSubstr("Ground"))));
+    for (size_t at = 0; at + 1 < others.size(); ++at)
+        DestroyNow(others[at * 7 % (others.size() - 1)]);
+
+    EXPECT_EQ(ride(), first);
+    idle->GetObject()->SetActive(true);
+    EXPECT_THAT(idle->GetVelocity(), IsNear(Vector2(3, 4), 1e-4f)) << "switched off, it moved over";
+}
