@@ -13,6 +13,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/component_extensions.h"
 
@@ -78,6 +79,11 @@ void EscapeQuelmontActiveGameState::ResetForPlay() {
     gameManager->sessionData.audioInfo.RestartClock();
     if (gameCamera)
         gameCamera->ResetToStart();
+    // The scenery draws its pieces from the same chance, as the view reaches their places.
+    if (gameManager->sceneBackgroundObject)
+        for (const Ref<BackgroundParralaxLayer>& layer :
+             gameManager->sceneBackgroundObject->GetComponentsInChildren<BackgroundParralaxLayer>())
+            layer->LayAfresh();
     if (hud) {
         hud->ClearMessages();
         hud->ClearContents();

@@ -137,6 +137,9 @@ void GameCamera::AddSlowMo() {
 
 void GameCamera::ResetToStart() {
     RemoveState();
+    // A crash's shake waits out the crash's pause, and would take up the last ride's place again.
+    for (const Ref<CameraShakeEffect>& shake : GetObject()->GetComponents<CameraShakeEffect>())
+        DestroyNow(shake);
     GetObject()->SetPosition(originPosition);
     GetObject()->SetRotation(originRotation);
 }

@@ -268,18 +268,22 @@ void EscapeQuelmontGameManager::StopAllTrackLoading() {
 
 Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> sceneNames,
                                                   Action<> onLoadComplete) {
+    // The last track's bodies are gone, and the 2D world forgets them with the order in which they
+    // came, met and went, so that this track rides as it would have first of all.
+    Physics2D::StartAfresh();
     TrackJoin join(startLocation->GetPosition(),
                    {.colliderQuality = ColliderQuality, .isFillClampedToEnd = false});
     const Ref<SceneObject> holder = SceneObject::Create("Loading Track Part", environmentTransform);
     holder->SetActive(false);
     // The parts come to life together once all are in, their physics stepped from then on, so that
     // how many frames the files took to read and what ran before moves nothing: no crate settles
-    // and no spawner counts down while the rest loads.
+    // and no spawner counts down while the rest loads, nor in the moment a part's scene stands.
     environmentTransform->SetActive(false);
     for (const std::string& name : sceneNames) {
         const std::string path = std::string(PathNames::SCENES_PATH) +
                                  fmt::format(fmt::runtime(gameData->sceneFilePath), name);
         const auto loaded = std::make_shared<LevelSceneLoad>();
+        loaded->isTakenAtOnce = true;
         co_await LoadLevelRoot(path, SceneObjectName::TRACK_PART, holder,
                                "The escape ride's track part", loaded);
         if (!loaded->root) {
@@ -294,6 +298,9 @@ Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> scene
     Destroy(holder);
     join.FillSurfaces(environmentTransform);
     Time::RestartPhysicsSteps();
+    // What the parts draw as they come to life (a spawner's first wait, say) comes from the level,
+    // not from what the rides before left of the chance.
+    Random::Reseed(fmt::format("Escape ride track {}", levelData.id));
     environmentTransform->SetActive(true);
     FinishTrack();
     m_LoadingRoutines.clear();

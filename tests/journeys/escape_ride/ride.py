@@ -96,9 +96,11 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     player.tap("Ride!")
 
 
-def into_the_ride(player):
-    """From the level menu, at the level it offers, with Mr Torvin."""
+def into_the_ride(player, level=None):
+    """From the level menu, at the level it offers or the level of that number, with Mr Torvin."""
     player.wait_for_text("Pick a level", timeout=30)
+    if level is not None:
+        player.tap(str(level), under="Level Menu")
     player.tap("Play", under="Level Menu")
     player.wait_for_text("Choose your rider", timeout=30)
     player.tap("Mr Torvin")

@@ -1,5 +1,6 @@
 """Every level of the escape ride after the first is won by replaying its recorded run by the arrow
-keys and Space, each ride going on from the last one's "Next level"; a rider who rides flat out
+keys and Space, each ride going on from the last one's "Next level" or, for a level before the one
+just won, from the level menu; a rider who rides flat out
 into the saws crashes, starts again at the checkpoint behind and ends with the crash counted; and
 the gentler levels each have a saw that only a rider who waits for it gets past."""
 
@@ -8,9 +9,10 @@ import pytest
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
 
-# Levels by their number in the menu, a few to a journey so that they run side by side; each group
-# is one that its recorded runs win in a row (docs/testing.md tells why not every row does).
-GROUPS = [[2, 3, 4], [5, 6, 7], [8], [9], [10], [11]]
+# Levels by their number in the menu, a few to a journey so that they run side by side. A level
+# that does not follow the one before is picked from the level menu: a ride goes alike whichever
+# levels came before it.
+GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9, 5, 3], [10, 11]]
 SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 
 
@@ -19,8 +21,8 @@ def test_each_level_is_won_by_its_recorded_run(stage, numbers):
     player = ride.rider_past_levels(stage, numbers[0] - 1)
     ride.open_from_launcher(player)
     player.tap("Play", under="Title Screen")
-    for number in numbers:
-        ride.into_the_ride(player)
+    for previous, number in zip([None, *numbers], numbers):
+        ride.into_the_ride(player, None if previous in (None, number - 1) else number)
         assert player.get(ride.GAME, "levelData")["id"] == number - 1
         ride.ride(player, RUNS[number], limit=150)
         result = ride.session(player)

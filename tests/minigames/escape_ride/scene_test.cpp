@@ -1,4 +1,7 @@
+#include "engine/input/input_feed.h"
+#include "engine/physics2d/body2d.h"
 #include "engine/render/camera.h"
+#include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
@@ -17,7 +20,63 @@ protected:
         Scenes::LoadNow(Dudu::SceneNames::GORVANE_ESCAPE_QUELMONT);
         RunFrames(2);
     }
+
+    /// Rides the level straight from its load, as its menu would start it: Space now and then
+    /// past the card, the throttle held. Gives, for each frame, the state of the chance and where
+    /// each of the track's bodies stood, the bike's and the rider's among them.
+    static std::vector<std::vector<float>> Ride(int levelId, int frames) {
+        // A rider who has heard the stories that a crash or a shutdown would tell, as the
+        // journeys'.
+        for (const char* story :
+             {StoryNames::FIRST_TIME_CRASHED, StoryNames::FIRST_TIME_SYSTEMS_OFFLINE_START})
+            GorvaneUtil::SetStoryPlayed(story);
+        const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+        manager->SetLevel(0, levelId);
+        manager->ClearMenuOption(GAME_SETTINGS_MENU);
+        manager->OnGameLoad.RemoveAll();
+        manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+            manager->OnGameLoad.RemoveAll();
+            manager->StartGame();
+        });
+        manager->LoadGame(Minigames::MinigameInputData(std::string()));
+        EXPECT_TRUE(RunUntil(
+            [&] { return bool(manager->GetCurrentState().As<EscapeQuelmontActiveGameState>()); }));
+        InputFeed::PressKey(Key::Up);
+        std::vector<std::vector<float>> states;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 30 == 29)
+                InputFeed::PressKey(Key::Space);
+            else if (frame % 30 == 0)
+                InputFeed::ReleaseKey(Key::Space);
+            RunFrames();
+            RandomGenerator chance = Random::GetState();
+            std::vector<float>& state = states.emplace_back(1, float(chance.Next()));
+            for (const Ref<Body2D>& body :
+                 manager->environmentTransform->GetComponentsInChildren<Body2D>())
+                state.insert(state.end(),
+                             {body->GetPosition().x, body->GetPosition().y, body->GetRotation()});
+        }
+        InputFeed::ReleaseAll();
+        RunFrames();
+        return states;
+    }
 };
+
+TEST_F(SceneTest, ALevelRidesAlikeWhateverLevelWasRiddenBefore) {
+    // In a seeded run, as the journeys play: each level after one other level and then after
+    // another. The track before left its bodies' order in the 2D world, its scenery and what it
+    // drew of the chance.
+    Random::SeedRun(7);
+    Ride(0, 200);
+    for (const auto& [level, before] : {std::pair(8, 3), {10, 6}}) {
+        const auto first = Ride(level, 700);
+        Ride(before, 200);
+        const auto again = Ride(level, 700);
+        for (size_t frame = 0; frame < first.size(); ++frame)
+            ASSERT_EQ(again.at(frame), first[frame])
+                << "level " << level << " after " << before << ", frame " << frame;
+    }
+}
 
 TEST_F(SceneTest, TheManagerHoldsItsTrackContainerCameraHudAndMusic) {
     const Ref<EscapeQuelmontGameManager> game = EscapeQuelmontGameManager::Instance();

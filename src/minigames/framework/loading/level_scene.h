@@ -10,6 +10,10 @@ struct LevelSceneLoad {
     /// Further roots that the scene must have, or it is a fault of the content and nothing is
     /// taken.
     std::vector<std::string> requiredRoots;
+    /// Whether the root goes under the container in the very moment that its scene stands, before
+    /// the frame's physics steps and start hooks, so that an inactive container gets it just as
+    /// the file has it; otherwise in the routine's next resumption, later in the frame.
+    bool isTakenAtOnce = false;
     /// The root, once moved; none when the scene could not be loaded or had no such root, which
     /// is logged with `what` ("The ball puzzle's level", say).
     Ref<SceneObject> root;

@@ -166,6 +166,14 @@ void BackgroundParralaxLayer::Invalidate() {
     Trim(std::min(one, other), std::max(one, other));
 }
 
+void BackgroundParralaxLayer::LayAfresh() {
+    for (const Ref<BackgroundParralaxElement>& element : std::exchange(elements, {}))
+        if (element)
+            DestroyNow(element->GetObject());
+    movePosition = 0;
+    Invalidate();
+}
+
 Ref<BackgroundParralaxElement> BackgroundParralaxLayer::Create(Ref<Template> source) {
     const Ref<BackgroundParralaxElement> element =
         Instantiate<BackgroundParralaxElement>(source, GetObject());

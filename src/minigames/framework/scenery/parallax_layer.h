@@ -95,6 +95,11 @@ public:
 
     /// Places the layer for the camera, fills the view and drops what has left it.
     void Invalidate();
+    /// Takes every piece away and lays the strip anew about the camera with its drift back at
+    /// none, as though it had only now begun: for a game whose rounds each start afresh, since the
+    /// pieces that the rounds before left behind decide when the next are drawn, and with them
+    /// what the shared chance gives whatever draws after.
+    void LayAfresh();
 
     bool HasElements() const { return !elements.empty(); }
     Ref<BackgroundParralaxElement> FirstElement() const;
