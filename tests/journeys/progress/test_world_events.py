@@ -46,10 +46,12 @@ def test_an_event_card_waits_unseen_while_the_rewards_window_stands_over_it(stag
     player.wait_for("Collect")
     # Behind the window's veil the card would lie dimmed, its close button peeking out past the
     # window's edge but out of reach: it waits, with its countdown running, until the window goes.
+    dismiss = "Special Event Popup (OPEN)/Safe Area/Offer/Dismiss"
     assert not player.sees("Meet Marisol Quill")
-    assert not player.objects("Special Event Popup (OPEN)/Safe Area/Offer/Dismiss")
+    assert not player.objects(dismiss)
     player.check_layout_at_every_size()
     minigames.collect_rewards(player)
     player.wait_for_text("Meet Marisol Quill", timeout=5)
     assert player.reads("Starting in 0")
+    assert player.objects(dismiss), "the close button that was out of sight is back"
     player.check_layout_at_every_size(whole=["Offer/Dismiss"])
