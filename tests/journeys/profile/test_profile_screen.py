@@ -72,6 +72,16 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player.tap("Leave")
     player.wait_for_text("My Profile")
     player.tap("Reading")
+    player.wait_for("Visit")
+    # The reading card's row of buttons stands inside the card at every size.
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.3)
+        x, y, width, height = player.object("Body/Reading").rect
+        for button in player.objects("Reading Buttons/Picture Button"):
+            bx, by, bw, bh = button.rect
+            assert x <= bx and bx + bw <= x + width, f"{button.path} reaches out of the card at {size}"
+    player.check_layout()
     player.tap("Visit")
     player.wait_until(lambda: island.position(player)[0] < -20, "the move to the reading corner")
     island.wait_until_free(player)
