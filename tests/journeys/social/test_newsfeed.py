@@ -98,9 +98,11 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     player.fill("Write a comment", "Thank you, I will!")
     player.tap("Comment")
     player.wait_for_text("Your comment")
-    # The preview lies over a veil across the post, whose field and buttons wait meanwhile.
+    # The preview lies over a veil across the whole screen: the post's field and buttons, and the
+    # feed's own way back, which would drop the comment, wait meanwhile.
     player.check_layout_at_every_size()
     assert not player.can_tap("Write a comment") and not player.can_tap("Detail/Previous")
+    assert not player.can_tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
     player.tap("Send")
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
