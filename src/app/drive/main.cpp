@@ -34,6 +34,9 @@ Commands:
                                 only looks. A WATCH is
                                   field COMPONENT FIELD[.KEY...] is|atleast JSON
                                   place OBJECT x|y|z is|atleast NUMBER
+                                  text PART   an uncovered text that may hold it:
+                                              case and runs of spaces aside, or with
+                                              letters beyond ASCII
   get COMPONENT FIELD [OBJECT [N]]
                                 a declared field; of the Nth (from 0) that find lists
   find OBJECT|* [COMPONENT]     where objects are, in the world and on the screen

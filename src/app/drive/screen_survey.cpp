@@ -727,6 +727,33 @@ void AddGuiItems(ValueList& texts, ValueList& targets) {
     }
 }
 
+/// A journey's white space: runs of it count as one space, and none at either end.
+bool IsJourneySpace(char letter) {
+    return letter == ' ' || (letter >= '\t' && letter <= '\r') ||
+           (letter >= '\x1c' && letter <= '\x1f');
+}
+
+/// As a journey compares texts: in lower case, with runs of white space as single spaces.
+std::string Fold(std::string_view text) {
+    std::string folded;
+    for (const char letter : text) {
+        if (IsJourneySpace(letter)) {
+            if (!folded.empty() && folded.back() != ' ')
+                folded += ' ';
+        } else {
+            folded += char(std::tolower(static_cast<unsigned char>(letter)));
+        }
+    }
+    if (!folded.empty() && folded.back() == ' ')
+        folded.pop_back();
+    return folded;
+}
+
+bool IsPlainAscii(std::string_view text) {
+    return std::ranges::all_of(
+        text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+}
+
 ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
     Readings readings(shown, keeps);
     auto [texts, cutPictures] = SurveyGraphics(shown, readings);
@@ -771,6 +798,25 @@ ValueMap SurveyScreen(bool check) {
                 "the survey kept its readings and read afresh parts at {}", difference));
     }
     return survey;
+}
+
+bool MayShowText(std::string_view part) {
+    const std::string wanted = Fold(part);
+    if (!IsPlainAscii(wanted))
+        return true;
+    const Canvas::StillScreen still;
+    const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
+    Readings readings(shown, true);
+    const auto holds = [&](const std::string& text) {
+        return !IsPlainAscii(text) || Fold(text).find(wanted) != std::string::npos;
+    };
+    for (const Value& text : SurveyGraphics(shown, readings).first) {
+        if (!text["covered"].AsBool() && holds(text["text"].AsText()))
+            return true;
+    }
+    return std::ranges::any_of(GuiPass::GetItems(), [&](const GuiPass::Item& item) {
+        return !item.text.empty() && holds(item.text);
+    });
 }
 
 }

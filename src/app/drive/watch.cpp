@@ -1,6 +1,7 @@
 #include "app/drive/watch.h"
 
 #include "app/drive/object_queries.h"
+#include "app/drive/screen_survey.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 
@@ -20,8 +21,13 @@ Value AsSent(const Value& value) {
 Watch Watch::Take(Words& words) {
     Watch watch;
     const std::string kind = words.Take("the kind of watch");
+    if (kind == "text") {
+        watch.m_Kind = Kind::Text;
+        watch.m_Subject = words.Take("the text");
+        return watch;
+    }
     if (kind != "field" && kind != "place")
-        throw std::runtime_error(fmt::format("'{}' is neither 'field' nor 'place'", kind));
+        throw std::runtime_error(fmt::format("'{}' is not 'field', 'place' or 'text'", kind));
     watch.m_Kind = kind == "field" ? Kind::Field : Kind::Place;
     watch.m_Subject = words.Take(kind == "field" ? "the component" : "the object");
     if (watch.m_Kind == Kind::Field) {
@@ -65,6 +71,8 @@ std::optional<Value> Watch::Read() const {
 }
 
 bool Watch::Holds() const {
+    if (m_Kind == Kind::Text)
+        return MayShowText(m_Subject);
     const std::optional<Value> value = Read();
     if (!value)
         return false;

@@ -9,6 +9,8 @@ namespace App {
 ///   field COMPONENT FIELD[.KEY...] is|atleast VALUE   a declared field of the first such
 ///                                                     component, or a key of what it holds
 ///   place OBJECT x|y|z is|atleast VALUE               where the first active object so named is
+///   text PART                                         an uncovered text that may hold PART, as
+///                                                     `MayShowText` finds it
 /// `is` holds for an equal JSON value, `atleast` for a number as great or greater. A place of an
 /// object that is not there holds neither; a field of a component that is not there is an error.
 class Watch {
@@ -19,13 +21,13 @@ public:
     bool Holds() const;
 
 private:
-    enum class Kind { Field, Place };
+    enum class Kind { Field, Place, Text };
     enum class Test { Is, AtLeast };
 
     std::optional<Engine::Value> Read() const;
 
     Kind m_Kind = Kind::Field;
-    /// A component, or an object.
+    /// A component, an object, or a text.
     std::string m_Subject;
     /// A field, or an axis.
     std::string m_Field;

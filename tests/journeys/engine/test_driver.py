@@ -126,6 +126,19 @@ def test_a_watched_wait_ends_after_the_first_step_that_shows_a_watch(stage, play
     assert player.wait_watching(3, 0.1, ("place", "Rock", "y", "is", -3)) == 1
     key = ("field", "RectTransform", "anchoredPosition.y", "atleast", -1e9)
     assert player.wait_watching(3, 0.1, key) == 1, "a key of what a field holds"
+    hello = ("text", " HELLO   there")
+    assert player.wait_watching(3, 0.1, hello) == 3, "before any text says it"
+    player.tap("Say hello")
+    assert player.wait_watching(3, 0.1, hello) == 1, "a text, case and spaces aside"
+    player.fill("Name Field", "Zoë", submit=True)
+    assert player.wait_watching(3, 0.1, ("text", "Nobody says this")) == 1, \
+        "a text beyond ASCII may say anything, for the journey to read"
+
+
+def test_a_text_watch_passes_over_a_hidden_text(stage, playground):
+    player = stage.player(**{**playground, "scene": "Covers"})
+    assert player.wait_watching(2, 0.1, ("text", "one sliver")) == 1
+    assert player.wait_watching(2, 0.1, ("text", "Under two panels")) == 2
 
 
 def test_a_faulty_watch_is_refused(player):

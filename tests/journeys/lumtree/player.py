@@ -239,10 +239,20 @@ class Player:
                             for t in look.targets if not t.behind])
 
     def wait_for_text(self, text, under=None, timeout=PATIENCE):
-        """Waits for a readable text that holds `text`, and returns all of it."""
+        """Waits for a readable text that holds `text`, and returns all of it. Between looks the
+        game goes on at full speed, glance by glance, until some uncovered text may hold it."""
         __tracebackhide__ = True
-        return self.wait_until(lambda: self.look().find_text(text, under),
-                               f"the text {text!r}", timeout).text
+        if not isinstance(text, str) or not text.isascii():
+            return self.wait_until(lambda: self.look().find_text(text, under),
+                                   f"the text {text!r}", timeout).text
+        deadline = self.clock + timeout
+        while not (found := self.look().find_text(text, under)):
+            if self.clock >= deadline:
+                self.fail(f"waited {timeout} s for the text {text!r}")
+            # The glances that the deadline leaves, as a loop of `wait(GLANCE)` would take them.
+            glances = max(1, math.ceil((deadline - self.clock) / GLANCE - 1e-6))
+            self.wait_watching(glances, GLANCE, ("text", text))
+        return found.text
 
     def wait_for_no_text(self, text, under=None, timeout=PATIENCE):
         __tracebackhide__ = True

@@ -122,8 +122,10 @@ class Stage:
 
 
 def watch_words(watch):
-    """The words of a watch for the driver: ("field", component, "field.key", "is", value) or
-    ("place", object, "x", "atleast", number)."""
+    """The words of a watch for the driver: ("field", component, "field.key", "is", value),
+    ("place", object, "x", "atleast", number) or ("text", part)."""
+    if watch[0] == "text":
+        return watch
     kind, subject, field, test, value = watch
     return kind, subject, field, test, json.dumps(value)
 
