@@ -106,12 +106,10 @@ void Play_Options_UIScreen::ToggleHelpMenu(bool active) {
 void Play_Options_UIScreen::ClearCache() {
     if (VyxFileCache::ClearCache()) {
         Log::Info("Successfully cleared cache");
-        vyxDialog::DisplayDialog(
-            "All Clean!",
-            "The saved pictures and sounds are gone. They come again whenever they are needed.",
-            "OK", {});
+        vyxDialog::DisplayDialog("Success", "Download cache has been cleared", "Okay", {});
     } else {
         Log::Info("Failed to clear cache");
+        // A failure is never shown as a success: the child is told that it did not work.
         vyxDialog::DisplayDialog(
             "Oops!", "The saved pictures and sounds could not be cleared. Try again soon.", "OK",
             {});

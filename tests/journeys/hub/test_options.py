@@ -20,9 +20,10 @@ def test_volume_and_chat_are_kept_and_the_rooms_are_a_tap_away(stage):
     fox.tap("Close")
     fox.wait_for("Change Room")
     fox.tap("Clear Downloads")
-    fox.wait_for_text("All Clean!")
+    fox.wait_for_text("Success")
+    fox.wait_for_text("Download cache has been cleared")
     fox.check_layout()
-    fox.tap("OK")
+    fox.tap("Okay")
     fox.tap("Close")
     fox.wait_for("Map")
 
