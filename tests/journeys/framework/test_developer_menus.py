@@ -6,6 +6,8 @@ import pytest
 from lumtree import minigames, start
 
 CONFIG_MENU = "Dudu.MinigameConfigMenu"
+# What a developer's run shows at the screen's left while it has no game server.
+NETWORK_STRIP = "Network Overlay/Not Connected"
 
 
 # Every game of the launcher with developer controls of its own; the mission games show theirs
@@ -37,6 +39,9 @@ def test_a_developer_opens_the_games_developer_menu_by_f2(stage, monkeypatch, ga
     assert not player.objects("Test Hud/Config")
     minigames.open_developer_menu(player)
     player.wait_until(lambda: player.objects(component=CONFIG_MENU), "the developer menu")
+    # The menu stands whole and clear of the developer's network strip at the screen's left.
+    player.wait_until_still("the menu to come to rest")
+    player.check_layout_at_every_size(apart=[(NETWORK_STRIP, "Config Menu/Window")])
     player.key("F2")
     player.wait_until(lambda: not player.objects(component=CONFIG_MENU), "the menu hidden with the controls")
 
