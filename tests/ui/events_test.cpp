@@ -95,7 +95,7 @@ m_Entries:
             for (int i = 0; i < 400; ++i)
                 chime->FireEvent({});
         },
-        {.soundsChance = &chime->Chance()}));
+        {.soundsChance = &chime->Chance(), .sounds = 400}));
     const auto playsCoin = [](Ref<AudioSource> source) {
         return source->IsPlaying() && source->GetClip()->GetName() == "coin";
     };

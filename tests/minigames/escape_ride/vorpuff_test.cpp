@@ -187,17 +187,21 @@ TEST_F(VorpuffSoundTest, ARideBegunLateLetsTheSameCriesThroughAsOneBegunEarly) {
 
 TEST_F(VorpuffSoundTest, ItsBitesAndCriesMoveNoneOfTheRidesDraws) {
     EscapeQuelmontAudioSessionData& audio = m_Manager->sessionData.audioInfo;
-    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance([&] {
-        for (int sound = 0; sound < 3; ++sound) {
-            m_Vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
-                                          audio.lastPlayVorpuffAttackRealTime,
-                                          10.0f * float(sound + 1), 0.25f, 0.3f, 0.4f);
-            m_Vorpuff->PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
-                                          audio.lastPlayVorpuffDeathRealTime,
-                                          10.0f * float(sound + 1), 0.15f, 0.9f, 1.1f);
-        }
-    }));
-    EXPECT_GE(audio.vorpuffDamagePlayCount + audio.vorpuffDeathPlayCount, 2) << "they sounded";
+    EXPECT_TRUE(SoundsDrawOnlyTheirOwnChance(
+        [&] {
+            for (int sound = 0; sound < 3; ++sound) {
+                m_Vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
+                                              audio.lastPlayVorpuffAttackRealTime,
+                                              10.0f * float(sound + 1), 0.25f, 0.3f, 0.4f);
+                m_Vorpuff->PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
+                                              audio.lastPlayVorpuffDeathRealTime,
+                                              10.0f * float(sound + 1), 0.15f, 0.9f, 1.1f);
+            }
+        },
+        {.sounds = 4}))
+        << "two bites and two cries, the third of each held back while they last";
+    EXPECT_EQ(audio.vorpuffDamagePlayCount, 2);
+    EXPECT_EQ(audio.vorpuffDeathPlayCount, 2);
 }
 
 TEST_F(VorpuffTest, APressFindsTheVorpuffByTheAreaItHasNow) {
