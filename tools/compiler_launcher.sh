@@ -9,10 +9,10 @@ shift
 
 # The compiler's heap lies on large pages, grows in big steps and is not given back before the
 # compiler exits: a unit takes a third of the page faults and some eight per cent less processor
-# time, to the same output. Where the system gives no large pages, the heap only grows in big
-# steps; a C library other than glibc ignores the setting. The compilers alone take it: what is
-# built, and the programs built with or without sanitizers, run without it. Settings of the same
-# name already in GLIBC_TUNABLES come after these, and win.
+# time, to the same output. Where the system gives no large pages, the heap still grows in big
+# steps and is kept; a C library other than glibc ignores the setting. The compilers alone take it:
+# what is built, and the programs built with or without sanitizers, run without it. Settings of the
+# same name already in GLIBC_TUNABLES come after these, and win.
 export GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:\
 glibc.malloc.trim_threshold=4294967295${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 
