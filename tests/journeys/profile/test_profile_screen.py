@@ -78,7 +78,9 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
         player.ask("resize", size)
         player.wait(0.3)
         x, y, width, height = player.object("Body/Reading").rect
-        for button in player.objects("Reading Buttons/Picture Button"):
+        buttons = player.objects("Reading Buttons/Picture Button")
+        assert len(buttons) == 5, f"the reading card's buttons at {size}: {buttons}"
+        for button in buttons:
             bx, by, bw, bh = button.rect
             assert x <= bx and bx + bw <= x + width, f"{button.path} reaches out of the card at {size}"
     player.check_layout()

@@ -103,6 +103,13 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     player.check_layout_at_every_size()
     assert not player.can_tap("Write a comment") and not player.can_tap("Detail/Previous")
     assert not player.can_tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
+    # Escape shuts the preview alone, with the comment still in its field and the post open.
+    player.key("Escape")
+    player.wait_for_no_text("Your comment")
+    assert player.control("Write a comment").value == "Thank you, I will!"
+    assert player.text_of("Detail Title") == "New here?"
+    player.tap("Comment")
+    player.wait_for_text("Your comment")
     player.tap("Send")
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
