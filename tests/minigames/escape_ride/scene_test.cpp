@@ -1,3 +1,4 @@
+#include "engine/base/outside_work.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/render/camera.h"
@@ -6,6 +7,7 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/story_resolver.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "support/engine_test.h"
@@ -23,10 +25,12 @@ protected:
 
     /// Rides the level straight from its load, as its menu would start it: Space now and then
     /// past the card, the throttle held. Gives, for each frame, the state of the chance and where
-    /// each of the track's bodies stood, the bike's and the rider's among them.
+    /// each of the track's bodies stood, the bike's and the rider's among them. Each frame waits,
+    /// as the driver's clock does, for what the game reads beside it (a story's chapter, say), so
+    /// that what it brings arrives at the same frame however busy the machine.
     static std::vector<std::vector<float>> Ride(int levelId, int frames) {
         // A rider who has heard the stories that a crash or a shutdown would tell, as the
-        // journeys'.
+        // journeys', and those that the track's story spots tell the first time past them.
         for (const char* story :
              {StoryNames::FIRST_TIME_CRASHED, StoryNames::FIRST_TIME_SYSTEMS_OFFLINE_START})
             GorvaneUtil::SetStoryPlayed(story);
@@ -36,6 +40,10 @@ protected:
         manager->OnGameLoad.RemoveAll();
         manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
             manager->OnGameLoad.RemoveAll();
+            for (const Ref<PlayStoryEventTrigger>& spot :
+                 manager->environmentTransform->GetComponentsInChildren<PlayStoryEventTrigger>(
+                     Search::WithInactive))
+                GorvaneUtil::SetStoryPlayed(spot->storyNodeName);
             manager->StartGame();
         });
         manager->LoadGame(Minigames::MinigameInputData(std::string()));
@@ -48,6 +56,7 @@ protected:
                 InputFeed::PressKey(Key::Space);
             else if (frame % 30 == 0)
                 InputFeed::ReleaseKey(Key::Space);
+            EXPECT_TRUE(OutsideWork::WaitUntilDone(std::chrono::seconds(60)));
             RunFrames();
             RandomGenerator chance = Random::GetState();
             std::vector<float>& state = states.emplace_back(1, float(chance.Next()));
@@ -64,14 +73,14 @@ protected:
 
 TEST_F(SceneTest, ALevelRidesAlikeWhateverLevelWasRiddenBefore) {
     // In a seeded run, as the journeys play: each level after one other level and then after
-    // another. The track before left its bodies' order in the 2D world, its scenery and what it
-    // drew of the chance.
+    // another, long enough to pass the tenth level's lift. The track before left its bodies'
+    // order in the 2D world, its scenery and what it drew of the chance.
     Random::SeedRun(7);
     Ride(0, 200);
     for (const auto& [level, before] : {std::pair(8, 3), {10, 6}}) {
-        const auto first = Ride(level, 700);
+        const auto first = Ride(level, 1200);
         Ride(before, 200);
-        const auto again = Ride(level, 700);
+        const auto again = Ride(level, 1200);
         for (size_t frame = 0; frame < first.size(); ++frame)
             ASSERT_EQ(again.at(frame), first[frame])
                 << "level " << level << " after " << before << ", frame " << frame;
