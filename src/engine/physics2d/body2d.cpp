@@ -53,7 +53,7 @@ b2Body& Body2D::GetSolid() const {
         b2BodyDef description;
         description.type = ToBox2D(GetBodyType());
         description.enabled = false;
-        description.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        description.userData = World2D::OwnedBy(*this);
         m_Solid = World2D::Get().GetSolver().CreateBody(&description);
     }
     return *m_Solid;

@@ -109,6 +109,7 @@ void Collider2D::AddFixtures() {
         b2BodyDef description;
         description.position = state.frame.p;
         description.angle = state.frame.q.GetAngle();
+        description.userData = World2D::OwnedBy(*this);
         state.solid = World2D::Get().GetSolver().CreateBody(&description);
     }
 

@@ -31,8 +31,9 @@ void Step(float seconds);
 /// Makes the solver anew, as the program first had it, so that what is made next is numbered,
 /// paired and solved as in a program that has just started, not after the bodies gone before:
 /// a game calls it between levels, once the last one's bodies and colliders are all destroyed.
-/// While any are left, or are only switched off, it logs an error naming them, changes nothing
-/// and gives false.
+/// A body only switched off, holding no collider or joint, moves over with its pose, speeds and
+/// mass. While anything else is left, it logs an error naming them, changes nothing and gives
+/// false. It throws if called from inside the solver's step.
 bool StartAfresh();
 
 std::optional<RayHit2D> Raycast(Vector2 origin, Vector2 direction, float length = Math::Infinity,

@@ -42,6 +42,29 @@ void World2D::MakeSolver() {
     m_Solver->SetContactListener(this);
 }
 
+// Body2D and Collider2D are aligned to more than a byte, which leaves the lowest bit to tell them.
+b2BodyUserData World2D::OwnedBy(const Body2D& body) {
+    b2BodyUserData data;
+    data.pointer = reinterpret_cast<uintptr_t>(&body);
+    return data;
+}
+
+b2BodyUserData World2D::OwnedBy(const Collider2D& collider) {
+    b2BodyUserData data;
+    data.pointer = reinterpret_cast<uintptr_t>(&collider) | 1;
+    return data;
+}
+
+Body2D* World2D::BodyOwning(b2Body& body) {
+    const uintptr_t pointer = body.GetUserData().pointer;
+    return pointer & 1 ? nullptr : reinterpret_cast<Body2D*>(pointer);
+}
+
+Collider2D* World2D::ColliderOwning(b2Body& body) {
+    const uintptr_t pointer = body.GetUserData().pointer;
+    return pointer & 1 ? reinterpret_cast<Collider2D*>(pointer & ~uintptr_t(1)) : nullptr;
+}
+
 // The solver numbers its pieces from a free list, pairs and orders their contacts by those numbers
 // and solves them in the order its lists keep, all of which the bodies gone before have shaped.
 bool World2D::StartAfresh() {
@@ -51,25 +74,32 @@ bool World2D::StartAfresh() {
     // A body whose component is being destroyed goes with the old solver. One that is switched off
     // and holds nothing is only a store of its pose and speeds, and moves over as it is, the oldest
     // first; anything else still takes part, and keeps the solver as it is.
+    // A collider of no shape holds a body but no piece of it.
     std::vector<b2Body*> resting;
     std::vector<std::string> held;
     for (b2Body* body = m_Solver->GetBodyList(); body; body = body->GetNext()) {
-        auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer);
+        Body2D* owner = BodyOwning(*body);
         if (body == m_Ground || (owner && owner->IsDoomed()))
             continue;
-        if (owner && !body->IsEnabled() && !body->GetFixtureList() && !body->GetJointList()) {
+        if (owner && !body->IsEnabled() && !body->GetFixtureList() && !body->GetJointList() &&
+            owner->GetJoinedColliders().empty()) {
             resting.insert(resting.begin(), body);
             continue;
         }
-        if (owner)
+        if (owner) {
             held.push_back(owner->GetObject()->GetPath());
+            for (const PhysicsCollider* collider : owner->GetJoinedColliders())
+                held.push_back(collider->GetObject()->GetPath());
+        }
+        if (const Collider2D* collider = ColliderOwning(*body))
+            held.push_back(collider->GetObject()->GetPath());
         for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
              fixture = fixture->GetNext())
             held.push_back(ColliderOf(*fixture).GetObject()->GetPath());
     }
     for (b2Joint* joint = m_Solver->GetJointList(); joint; joint = joint->GetNext())
         for (b2Body* body : {joint->GetBodyA(), joint->GetBodyB()})
-            if (const auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer))
+            if (const Body2D* owner = BodyOwning(*body))
                 held.push_back(owner->IsDoomed()
                                    ? std::string("a joint of a body being destroyed")
                                    : fmt::format("a joint of {}", owner->GetObject()->GetPath()));
@@ -84,7 +114,7 @@ bool World2D::StartAfresh() {
 
     const std::unique_ptr<b2World> old = std::exchange(m_Solver, nullptr);
     for (b2Body* body = old->GetBodyList(); body; body = body->GetNext())
-        if (auto* owner = reinterpret_cast<Body2D*>(body->GetUserData().pointer))
+        if (Body2D* owner = BodyOwning(*body))
             owner->m_Solid = nullptr;
     MakeSolver();
     for (const b2Body* body : resting) {
@@ -107,7 +137,7 @@ bool World2D::StartAfresh() {
         b2MassData mass;
         body->GetMassData(&mass);
         moved.SetMassData(&mass);
-        reinterpret_cast<Body2D*>(description.userData.pointer)->m_Solid = &moved;
+        BodyOwning(moved)->m_Solid = &moved;
     }
     return true;
 }

@@ -30,6 +30,12 @@ public:
     static Collider2D& ColliderOf(const b2Fixture& fixture);
 
     b2World& GetSolver() { return *m_Solver; }
+    /// What a solver's body carries: the Body2D it stands for, or the collider on none that
+    /// holds it as a static body of its own.
+    static b2BodyUserData OwnedBy(const Body2D& body);
+    static b2BodyUserData OwnedBy(const Collider2D& collider);
+    static Body2D* BodyOwning(b2Body& body);
+    static Collider2D* ColliderOwning(b2Body& body);
     /// What joints without a second body hold on to.
     b2Body& GetGround() { return *m_Ground; }
 

@@ -343,3 +343,19 @@ children:
     idle->GetObject()->SetActive(true);
     EXPECT_THAT(idle->GetVelocity(), IsNear(Vector2(3, 4), 1e-4f)) << "switched off, it moved over";
 }
+
+TEST_F(Simulation2D, AWorldKeepsAsItIsWhileAColliderOfNoShapeTakesPart) {
+    // Neither leaves a piece in the solver to be counted, yet each holds a body of it: one of its
+    // own, or that of a body switched off in the solver but running.
+    for (const auto* yaml : {"{name: Bare, components: {EdgeCollider2D: {points: []}}}",
+                             "{name: Held, components: {Body2D: {isSimulated: false}, "
+                             "CircleCollider2D: {radius: 0}}}"}) {
+        const Ref<SceneObject> left = Spawn(yaml);
+        Physics2D::Step(0.02f);
+        EXPECT_FALSE(Physics2D::StartAfresh()) << yaml;
+        EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(testing::HasSubstr(left->GetPath()))) << yaml;
+
+        DestroyNow(left);
+    }
+    EXPECT_TRUE(Physics2D::StartAfresh());
+}
