@@ -108,6 +108,8 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     player.wait_for_no_text("Your comment")
     assert player.control("Write a comment").value == "Thank you, I will!"
     assert player.text_of("Detail Title") == "New here?"
+    player.wait_until(lambda: player.can_tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b")),
+                      "the feed's way back, free again")
     player.tap("Comment")
     player.wait_for_text("Your comment")
     player.tap("Send")
