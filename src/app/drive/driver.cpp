@@ -199,7 +199,7 @@ Driver::Reply Driver::Wait(Words& words) {
     while (!words.IsEmpty()) {
         if (const std::string until = words.Take("'until'"); until != "until")
             throw std::runtime_error(fmt::format("'{}' is not 'until'", until));
-        watches.push_back(Watch::Take(words));
+        watches.push_back(Watch::Take(words, m_ChecksSurvey));
     }
     if (watches.empty())
         throw std::runtime_error("a wait every step needs something to watch");

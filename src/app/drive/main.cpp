@@ -88,10 +88,12 @@ void Run(std::span<char* const> arguments) {
           [&](const std::string& value) { settings.steppedFrom = ParseDate(value); }},
          {"--platform", "KIND", "desktop (the default), android or browser", ChoosePlatform}});
     bool checksSurvey = false;
-    options.push_back({"--check-survey", "",
-                       "surveys the screen twice for each look, the second time reading every "
-                       "graphic afresh, and fails a look whose two answers differ",
-                       [&](const std::string&) { checksSurvey = true; }});
+    options.push_back(
+        {"--check-survey", "",
+         "surveys the screen twice for each look and each glance of a text watch, the "
+         "second time reading every graphic afresh, and fails where the two answers "
+         "differ",
+         [&](const std::string&) { checksSurvey = true; }});
     std::filesystem::path bakeInto;
     options.push_back(
         {"--bake-navigation", "DIR",

@@ -785,6 +785,21 @@ std::string FindDifference(const ValueMap& one, const ValueMap& other) {
     return one.size() == other.size() ? "" : "another list";
 }
 
+/// Whether an uncovered text may hold `wanted`, folded as a journey compares it.
+bool FindsText(std::span<const ShownGraphic> shown, bool keeps, const std::string& wanted) {
+    Readings readings(shown, keeps);
+    const auto holds = [&](const std::string& text) {
+        return !IsPlainAscii(text) || Fold(text).find(wanted) != std::string::npos;
+    };
+    for (const Value& text : SurveyGraphics(shown, readings).first) {
+        if (!text["covered"].AsBool() && holds(text["text"].AsText()))
+            return true;
+    }
+    return std::ranges::any_of(GuiPass::GetItems(), [&](const GuiPass::Item& item) {
+        return !item.text.empty() && holds(item.text);
+    });
+}
+
 }
 
 ValueMap SurveyScreen(bool check) {
@@ -800,23 +815,18 @@ ValueMap SurveyScreen(bool check) {
     return survey;
 }
 
-bool MayShowText(std::string_view part) {
+bool MayShowText(std::string_view part, bool check) {
     const std::string wanted = Fold(part);
     if (!IsPlainAscii(wanted))
         return true;
     const Canvas::StillScreen still;
     const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
-    Readings readings(shown, true);
-    const auto holds = [&](const std::string& text) {
-        return !IsPlainAscii(text) || Fold(text).find(wanted) != std::string::npos;
-    };
-    for (const Value& text : SurveyGraphics(shown, readings).first) {
-        if (!text["covered"].AsBool() && holds(text["text"].AsText()))
-            return true;
-    }
-    return std::ranges::any_of(GuiPass::GetItems(), [&](const GuiPass::Item& item) {
-        return !item.text.empty() && holds(item.text);
-    });
+    const bool found = FindsText(shown, true, wanted);
+    if (check && FindsText(shown, false, wanted) != found)
+        throw std::logic_error(fmt::format(
+            "the survey kept its readings and read afresh parts on whether a text may hold '{}'",
+            part));
+    return found;
 }
 
 }

@@ -11,7 +11,8 @@ Engine::ValueMap SurveyScreen(bool check = false);
 
 /// Whether a text that `SurveyScreen` would give as uncovered may hold `part`, as a journey
 /// compares them: case and runs of spaces aside. A text with letters beyond plain ASCII may hold
-/// it however it is written, and so counts, for the journey to read it itself.
-bool MayShowText(std::string_view part);
+/// it however it is written, and so counts, for the journey to read it itself. With `check`, as
+/// `SurveyScreen`'s, it also reads every graphic afresh and fails where the two answers differ.
+bool MayShowText(std::string_view part, bool check = false);
 
 }

@@ -18,8 +18,9 @@ Value AsSent(const Value& value) {
 
 }
 
-Watch Watch::Take(Words& words) {
+Watch Watch::Take(Words& words, bool checks) {
     Watch watch;
+    watch.m_Checks = checks;
     const std::string kind = words.Take("the kind of watch");
     if (kind == "text") {
         watch.m_Kind = Kind::Text;
@@ -72,7 +73,7 @@ std::optional<Value> Watch::Read() const {
 
 bool Watch::Holds() const {
     if (m_Kind == Kind::Text)
-        return MayShowText(m_Subject);
+        return MayShowText(m_Subject, m_Checks);
     const std::optional<Value> value = Read();
     if (!value)
         return false;

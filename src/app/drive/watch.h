@@ -15,8 +15,9 @@ namespace App {
 /// object that is not there holds neither; a field of a component that is not there is an error.
 class Watch {
 public:
-    /// From the words after `until`.
-    static Watch Take(Words& words);
+    /// From the words after `until`. A text watch that `checks` reads the screen as a checked
+    /// survey does.
+    static Watch Take(Words& words, bool checks = false);
 
     bool Holds() const;
 
@@ -34,6 +35,7 @@ private:
     std::vector<std::string> m_Keys;
     Test m_Test = Test::Is;
     Engine::Value m_Value;
+    bool m_Checks = false;
 };
 
 }

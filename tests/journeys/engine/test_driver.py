@@ -3,7 +3,7 @@
 import pytest
 from PIL import Image
 
-from lumtree import DriverError, JourneyFailure
+from lumtree import DriverError, JourneyFailure, driver
 
 
 @pytest.fixture
@@ -135,7 +135,10 @@ def test_a_watched_wait_ends_after_the_first_step_that_shows_a_watch(stage, play
         "a text beyond ASCII may say anything, for the journey to read"
 
 
-def test_a_text_watch_passes_over_a_hidden_text(stage, playground):
+@pytest.mark.parametrize("checked", [False, True])
+def test_a_text_watch_passes_over_a_hidden_text(stage, playground, monkeypatch, checked):
+    # Checked, each glance reads the screen afresh as well, and a watch fails where the two part.
+    monkeypatch.setattr(driver, "CHECKS", ["--check-survey"] if checked else [])
     player = stage.player(**{**playground, "scene": "Covers"})
     assert player.wait_watching(2, 0.1, ("text", "one sliver")) == 1
     assert player.wait_watching(2, 0.1, ("text", "Under two panels")) == 2
