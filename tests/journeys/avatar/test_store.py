@@ -35,6 +35,7 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     player.check_layout()
     player.wait(0.5)
     player.tap(HOODIE)
+    player.wait_until(lambda: player.control("Buy").enabled, "the hoodie to be chosen")
     player.check_layout_at_every_size()
     assert not player.sees("more tokens for this")
     player.tap("Buy")

@@ -61,6 +61,7 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     player = member_in_newsfeed(stage)
     # The chat's greeting passes over everything for a moment.
     player.wait_for_no_text(re.compile(r" joined$"), timeout=30)
+    player.wait_for_text("Make your own comic")
     player.check_layout_at_every_size()
     choose_filter(player, "Type", "Poll")
     player.wait_for_text("Pick your dragon")
