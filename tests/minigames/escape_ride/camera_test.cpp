@@ -125,6 +125,14 @@ TEST_F(CameraTest, ShakesAndSlowMotionEndWhereTheyShould) {
     m_Camera->ResetToStart();
     EXPECT_FALSE(m_Camera->GetCurrentState());
     EXPECT_EQ(m_Camera->GetObject()->GetPosition(), Vector3(0, 2, -30));
+
+    // A crash's shake, still running as the next ride starts, goes with the ride before.
+    m_Camera->GetObject()->SetPosition({5, 5, 5});
+    m_Camera->AddShake(0.5f);
+    RunFrames(1);
+    m_Camera->ResetToStart();
+    RunFor(1);
+    EXPECT_EQ(m_Camera->GetObject()->GetPosition(), Vector3(0, 2, -30)) << "not back at the crash";
 }
 
 }
