@@ -52,6 +52,24 @@ TEST_F(SceneryTest, LayerCoversTheViewInCycleOrderAndDropsWhatLeavesIt) {
     EXPECT_FLOAT_EQ(layer->Right(), 20);
     RunFrames();
     EXPECT_EQ(layer->GetObject()->GetChildCount(), 6);
+
+    // Laid afresh about the camera back at the start, a strip of random picks is the one first
+    // laid there from the same chance, not what walking back from the last pieces would leave.
+    const auto mixed = SpawnLayer("isRandomised: true, sourceTemplates: [test/A, test/B, test/C]");
+    camera->GetObject()->SetPosition({0, 0, 0});
+    Random::Seed(11);
+    mixed->Invalidate();
+    const std::string first = Names(mixed);
+    camera->GetObject()->SetPosition({9, 0, 0});
+    mixed->Invalidate();
+    camera->GetObject()->SetPosition({0, 0, 0});
+    Random::Seed(11);
+    mixed->LayAfresh();
+    EXPECT_EQ(Names(mixed), first);
+    EXPECT_FLOAT_EQ(mixed->Left(), -12);
+    EXPECT_FLOAT_EQ(mixed->Right(), 12);
+    RunFrames();
+    EXPECT_EQ(mixed->GetObject()->GetChildCount(), 6);
 }
 
 TEST_F(SceneryTest, LayerScrollsDriftsAndAligns) {
