@@ -220,7 +220,18 @@ std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
 class Readings {
 public:
     Readings(std::span<const ShownGraphic> shown, bool keeps)
-        : m_Shown(shown), m_Graphics(shown.size()), m_Keeps(keeps) {}
+        : m_Shown(shown), m_Graphics(shown.size()), m_Keeps(keeps) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            m_Places.emplace(shown[i].graphic.Get(), i);
+    }
+
+    /// Where a graphic stands in the order of drawing; none for one that is not drawn.
+    std::optional<size_t> FindPlace(const Engine::Graphic& graphic) const {
+        const auto found = m_Places.find(&graphic);
+        return found == m_Places.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::span<const ShownGraphic> GetShown() const { return m_Shown; }
 
     float GetAlpha(const ShownGraphic& shown) {
         return Keep(Of(shown).alpha, [&] { return GetShownAlpha(*shown.graphic); });
@@ -303,6 +314,7 @@ private:
     static Ref<SceneObject> FindFrontAt(Vector2 point);
 
     std::span<const ShownGraphic> m_Shown;
+    std::unordered_map<const Engine::Graphic*, size_t> m_Places;
     std::vector<Graphic> m_Graphics;
     std::map<std::pair<uint32_t, uint32_t>, std::optional<Ref<SceneObject>>> m_Fronts;
     std::unordered_map<Ref<SceneObject>, std::optional<Pointers::Receivers>> m_Receivers;
@@ -636,6 +648,96 @@ bool IsHidden(Ref<SceneObject> object) {
            !std::ranges::all_of(object->GetComponentsInParent<Canvas>(), &Canvas::IsRunning);
 }
 
+/// Whether a tap on an object reaches the control, as on its own picture or its label; not on a
+/// control of its own inside it.
+bool GoesTo(Ref<SceneObject> control, Ref<SceneObject> object, Readings& readings) {
+    const Pointers::Receivers receivers = readings.FindReceivers(object);
+    return receivers.click ? receivers.click == control : receivers.press == control;
+}
+
+/// Whether something drawn over a control belongs to what it shows, not over it: a mark smaller
+/// than its picture that lets a tap through, as its badge, a sticker of its state or the rider on a
+/// chosen card; and what a list draws over its own window, as its scroll bar, under which its rows
+/// pass as they scroll.
+bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic& cover,
+               const Rect& hiding, Readings& readings) {
+    const Ref<SceneObject> object = cover.graphic->GetObject();
+    const Ref<SceneObject> front = readings.FindFront(hiding.Center());
+    if (hiding.width * hiding.height < bounds.width * bounds.height &&
+        !(front && front->IsUnder(object)))
+        return true;
+    for (const Ref<ScrollView>& list : control->GetComponentsInParent<ScrollView>()) {
+        if (list->GetContent() && control->IsUnder(list->GetContent()->GetObject()) &&
+            object->IsUnder(list->GetObject()) && !object->IsUnder(list->GetContent()->GetObject()))
+            return true;
+    }
+    return false;
+}
+
+/// What drawn later hides a part of one of a control's pictures, yet leaves some of that picture to
+/// be seen, so that it looks cut: a panel, a toast, another window in front. Its pictures are what
+/// it draws on it and under it that a tap there reaches it through, without the shadow or the glow
+/// round their rects; what it holds, a badge, a label or a control of its own, is part of it, and a
+/// box that holds all of a picture, as a ring round it, leaves it whole, and so do its marks. A
+/// picture that something hides all of, as a timer tucked under a panel, looks whole. Letters over
+/// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
+/// that fades away under the screen's panels is out of play while it fades, and one under a veil is
+/// too, as is a backdrop spread over most of the screen, which what stands on it is meant to lie
+/// over. Empty when the control shows as it should.
+std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, Readings& readings) {
+    const Ref<World::FadeUnderInterface> fade =
+        control->GetComponentInParent<World::FadeUnderInterface>();
+    if (fade && fade->IsFaded())
+        return {};
+    const std::span<const ShownGraphic> shown = readings.GetShown();
+    std::vector<std::pair<size_t, Rect>> pictures;
+    for (const Ref<Graphic>& graphic : control->GetComponentsInChildren<Graphic>()) {
+        const std::optional<size_t> place = readings.FindPlace(*graphic);
+        if (!place || graphic.As<Text>() || !GoesTo(control, graphic->GetObject(), readings) ||
+            readings.GetAlpha(shown[*place]) < Hiding)
+            continue;
+        if (const std::optional<Rect>& drawn = readings.GetDrawnRect(shown[*place]))
+            pictures.emplace_back(*place, *drawn);
+    }
+    if (pictures.empty())
+        return {};
+    Rect bounds = pictures[0].second;
+    size_t first = pictures[0].first;
+    for (const auto& [place, rect] : pictures) {
+        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), rect.Min()),
+                                  Vector2::Max(bounds.Max(), rect.Max()));
+        first = std::min(first, place);
+    }
+    const Vector2 half = Screen::GetSize() / 2;
+    if ((bounds.width >= half.x && bounds.height >= half.y) ||
+        FindVeil(bounds, shown.subspan(first + 1), readings))
+        return {};
+    std::vector<Ref<Graphic>> found;
+    for (const auto& [place, rect] : pictures) {
+        std::vector<Rect> rects;
+        std::vector<Ref<Graphic>> meeting;
+        for (const ShownGraphic& cover : shown.subspan(place + 1)) {
+            if (!cover.screenRect.Overlaps(rect) || cover.graphic.As<Text>() ||
+                !readings.IsOnScreen(cover) || cover.graphic->GetObject()->IsUnder(control))
+                continue;
+            const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
+            // A see-through box over all of it only tints it, as a dimmed row is.
+            if (!hiding || !Touches(*hiding, rect) ||
+                (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
+                IsShownOn(control, bounds, cover, *hiding, readings))
+                continue;
+            rects.push_back(*hiding);
+            meeting.push_back(cover.graphic);
+        }
+        if (!HoldsPatch(rect, rects, true) || !HoldsPatch(rect, rects, false))
+            continue;
+        for (const Ref<Graphic>& graphic : meeting)
+            if (std::ranges::find(found, graphic) == found.end())
+                found.push_back(graphic);
+    }
+    return found;
+}
+
 ValueList GetLabels(Ref<SceneObject> object, Readings& readings) {
     if (const Ref<InputField> field = object->GetComponent<InputField>()) {
         const Ref<Text> placeholder = field->GetPlaceholder();
@@ -691,6 +793,16 @@ std::optional<ValueMap> DescribeTarget(Ref<SceneObject> object, Readings& readin
     entry["hittable"] = point.has_value();
     entry["behind"] = cover ? Value(cover->GetPath()) : Value();
     entry["scrollArea"] = scrollArea ? Value(ToList(*scrollArea)) : Value();
+    // A control in play: one that takes a tap, neither faded nor on its way in or out, and that a
+    // tap can reach: under a layer in front that takes every tap over it, as the one beside a ring
+    // of buttons that a tap folds away, it is out of play until that goes.
+    std::string coveredBy;
+    if ((kind == "button" || kind == "toggle" || kind == "dropdown") && entry["enabled"].AsBool() &&
+        point && CanvasGroup::GetEffectOn(object).alpha >= Opaque) {
+        for (const Ref<Graphic>& over : FindControlCovers(object, readings))
+            coveredBy += (coveredBy.empty() ? "" : " and ") + over->GetObject()->GetPath();
+    }
+    entry["partlyCovered"] = coveredBy.empty() ? Value(false) : Value(coveredBy);
     return entry;
 }
 
@@ -723,6 +835,7 @@ void AddGuiItems(ValueList& texts, ValueList& targets) {
         entry["hittable"] = true;
         entry["behind"] = Value();
         entry["scrollArea"] = Value();
+        entry["partlyCovered"] = false;
         targets.push_back(std::move(entry));
     }
 }

@@ -176,7 +176,29 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
         "Under Empty Layers": "Screen/Under Empty Layers/Button Box",
         "Under A Clear Picture": "Screen/Under A Clear Picture/Button Box",
+        "Label": "read",
+        "Caption": "read",
     }
+
+
+def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, playground):
+    player = stage.player(**{**playground, "scene": "Covers"})
+
+    def judged():
+        return {target.path.split("/")[1]: target.partlyCovered or "shows"
+                for target in player.look().targets if target.name == "Close"}
+
+    assert judged() == {
+        "Beside A Panel": "Screen/Beside A Panel/Panel",
+        "With A Badge": "shows",
+        "Over Its Shadow": "shows",
+        "Veiled": "Screen/Veiled/Panel",
+    }
+    with pytest.raises(JourneyFailure, match=r"the button Screen/Beside A Panel/Close under "
+                                             r"Screen/Beside A Panel/Panel"):
+        player.check_layout()
+    player.tap("Close", under="Veiled")
+    assert set(judged().values()) == {"shows"}
 
 
 def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fades(stage,

@@ -391,12 +391,14 @@ class Player:
                     self.fail(f"{one!r} lies over {other!r} at {size}")
 
     def check_layout(self):
-        """Fails when a readable text is cut off, partly covered or reaches beyond the screen, and
-        when a list's window cuts a picture along an axis in which the list cannot scroll."""
+        """Fails when a readable text is cut off, partly covered or reaches beyond the screen, when
+        something drawn in front of a control in play covers a part of its picture, and when a
+        list's window cuts a picture along an axis in which the list cannot scroll."""
         __tracebackhide__ = True
         look = self.look()
         faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
                   for t in look.faults()]
+        faults += [f"the {c.kind} {c.path} under {c.partlyCovered}" for c in look.covered_controls()]
         faults += [f"a picture ({p.path})" for p in look.cut_pictures]
         if faults:
             self.fail("these do not fit or are covered: " + ", ".join(faults))

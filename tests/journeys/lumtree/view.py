@@ -86,6 +86,10 @@ class View:
         return [text for text in self.readable
                 if text.cut or text.offScreen or text.partlyCovered]
 
+    def covered_controls(self):
+        """The controls in play whose picture something drawn in front of it covers in part."""
+        return [target for target in self.targets if target.partlyCovered]
+
     def __str__(self):
         lines = [f"scene {self.scene!r}, {self.size[0]}x{self.size[1]}"]
         for text in self.texts:
@@ -100,6 +104,8 @@ class View:
             lines.append(f"  picture {picture.path} at {picture.x:.0f},{picture.y:.0f} [cut]")
         for target in self.targets:
             notes = "" if target.enabled else " [disabled]"
+            if target.partlyCovered:
+                notes += f" [partly under {target.partlyCovered}]"
             if not target.hittable:
                 notes += f" [behind {target.behind}]" if target.behind else " [out of sight]"
             value = "" if target.value is None else f" = {target.value!r}"
