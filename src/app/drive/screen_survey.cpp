@@ -904,8 +904,12 @@ bool FindsText(std::span<const ShownGraphic> shown, bool keeps, const std::strin
     const auto holds = [&](const std::string& text) {
         return !IsPlainAscii(text) || Fold(text).find(wanted) != std::string::npos;
     };
-    for (const Value& text : SurveyGraphics(shown, readings).first) {
-        if (!text["covered"].AsBool() && holds(text["text"].AsText()))
+    // As `SurveyGraphics` judges the texts, but only those that may hold the words.
+    for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
+        const Ref<Text> text = entry->graphic.As<Text>();
+        if (!text || !holds(text->GetPlainText()) || readings.IsBlank(*entry))
+            continue;
+        if (!IsHiddenWhole(*entry, std::span<const ShownGraphic>(entry + 1, shown.end()), readings))
             return true;
     }
     return std::ranges::any_of(GuiPass::GetItems(), [&](const GuiPass::Item& item) {
