@@ -3,7 +3,7 @@ the dragon's eye in the rainforest and the crystal cave, and the clock's penalti
 
 import re
 
-from lumtree import island, minigames, rewards
+from lumtree import island, minigames
 
 from dragon import hidden_objects as hidden
 
@@ -118,8 +118,6 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     assert not player.sees(TROPHY)
     player.tap("Quit")
     minigames.wait_until_back(player)
-    # The game's pay comes first: the banners wait behind its cards, whose veil only dims the HUD.
-    rewards.settle(player)
     player.wait_for_text(TROPHY, timeout=5)
     player.check_layout()
 
