@@ -54,18 +54,23 @@ TEST_F(SceneryTest, LayerCoversTheViewInCycleOrderAndDropsWhatLeavesIt) {
     EXPECT_EQ(layer->GetObject()->GetChildCount(), 6);
 
     // Laid afresh about the camera back at the start, a strip of random picks is the one first
-    // laid there from the same chance, not what walking back from the last pieces would leave.
-    const auto mixed = SpawnLayer("isRandomised: true, sourceTemplates: [test/A, test/B, test/C]");
+    // laid there from the same chance, not what walking back from the last pieces would leave,
+    // and its drift begins again.
+    const auto mixed = SpawnLayer(
+        "isRandomised: true, moveSpeed: 3, sourceTemplates: [test/A, test/B, test/C]");
     camera->GetObject()->SetPosition({0, 0, 0});
     Random::Seed(11);
     mixed->Invalidate();
     const std::string first = Names(mixed);
+    const float drifted = mixed->GetObject()->GetPosition().x;
     camera->GetObject()->SetPosition({9, 0, 0});
     mixed->Invalidate();
     camera->GetObject()->SetPosition({0, 0, 0});
     Random::Seed(11);
     mixed->LayAfresh();
     EXPECT_EQ(Names(mixed), first);
+    EXPECT_NE(drifted, 0) << "it drifts";
+    EXPECT_FLOAT_EQ(mixed->GetObject()->GetPosition().x, drifted);
     EXPECT_FLOAT_EQ(mixed->Left(), -12);
     EXPECT_FLOAT_EQ(mixed->Right(), 12);
     RunFrames();
