@@ -135,6 +135,32 @@ def test_a_watched_wait_ends_after_the_first_step_that_shows_a_watch(stage, play
         "a text beyond ASCII may say anything, for the journey to read"
 
 
+def test_a_wait_for_a_text_ends_or_fails_at_the_glance_at_which_a_look_after_each_would(stage,
+                                                                                      playground):
+    # Between its looks the game runs on at full speed, glance by glance; under a panel the words
+    # stand elsewhere from the start too, so that the watch holds at every glance before them.
+    late = {**playground, "scene": "Late"}
+    for text, under, timeout in [("here at LAST", "Late", 20), ("Never said", None, 1)]:
+        moments = []
+        for wait in ("watching", "looking"):
+            player = stage.player(**late)
+            start = player.clock
+            try:
+                if wait == "watching":
+                    player.wait_for_text(text, under=under, timeout=timeout)
+                else:
+                    player.wait_until(lambda: player.look().find_text(text, under), text, timeout)
+            except JourneyFailure as failure:
+                assert f"waited {timeout} s for " in str(failure)
+                moments.append(("failed", player.clock - start))
+            else:
+                moments.append(("found", player.clock - start))
+            player.quit()
+        (watched, after), (looked, looked_after) = moments
+        assert watched == looked and after == pytest.approx(looked_after, abs=0.01), text
+        assert after > 1, "the words come late, and the waits take their time"
+
+
 @pytest.mark.parametrize("checked", [False, True])
 def test_a_text_watch_passes_over_a_hidden_text(stage, playground, monkeypatch, checked):
     # Checked, each glance reads the screen afresh as well, and a watch fails where the two part.
