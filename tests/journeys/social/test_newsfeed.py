@@ -13,6 +13,10 @@ from lumtree.newsfeed import (
 )
 
 
+# The feed's screen, whose own way back closes it.
+FEED = re.compile(r"^Newsfeed\b")
+
+
 def open_newsfeed(player):
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
@@ -103,13 +107,13 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     # feed's own way back, which would drop the comment, wait meanwhile.
     player.check_layout_at_every_size()
     assert not player.can_tap("Write a comment") and not player.can_tap("Detail/Previous")
-    assert not player.can_tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
+    assert not player.can_tap("Safe Area/Back", under=FEED)
     # Escape shuts the preview alone, with the comment still in its field and the post open.
     player.key("Escape")
     player.wait_for_no_text("Your comment")
     assert player.control("Write a comment").value == "Thank you, I will!"
     assert player.text_of("Detail Title") == "New here?"
-    player.wait_until(lambda: player.can_tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b")),
+    player.wait_until(lambda: player.can_tap("Safe Area/Back", under=FEED),
                       "the feed's way back, free again")
     player.tap("Comment")
     player.wait_for_text("Your comment")
@@ -209,6 +213,11 @@ def test_a_member_likes_bookmarks_and_reports(stage):
     open_post(player, "Word of the week")
     player.tap("Detail Report")
     player.wait_for_text("Are you sure you want to report")
+    # The question stands over a veil across the whole screen: the post and the feed's own way
+    # back wait until it is answered or shut.
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Detail/Close Detail") and not player.can_tap("Detail/Actions/Like")
+    assert not player.can_tap("Safe Area/Back", under=FEED)
     player.tap("Report", under="Report/Body")
     player.wait_for_text("Thank you for telling us.")
     player.tap("OK")
@@ -298,6 +307,15 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     scroll_to(player, "Dragon academy")
     open_post(player, "Dragon academy")
     player.tap("Detail Edit")
+    # The author's menu stands over a veil across the whole screen, and a tap beside it puts it
+    # away, with the post still open.
+    player.wait_for("Delete")
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Safe Area/Back", under=FEED)
+    player.tap((40, 360))
+    player.wait_until(lambda: not player.can_tap("Delete"), "the menu to go")
+    assert player.text_of("Detail Title") == "Dragon academy"
+    player.tap("Detail Edit")
     player.tap("Delete", under="Edit Menu")
     player.wait_for_text("Your post is gone.")
     player.tap("OK")
@@ -368,7 +386,7 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     assert not player.can_tap("Circle Filter")
     close_filters(player)
     assert not player.sees("Welcome to Lumtree!")
-    player.tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
+    player.tap("Safe Area/Back", under=FEED)
     player.wait_until(lambda: not player.can_tap("Make a Comic"), "the club to close")
 
     # Out of the club the feed is the whole newsfeed again.
@@ -384,8 +402,12 @@ def test_an_authors_name_leads_to_their_profile(stage):
     choose_filter(player, "Order", "Latest")
     choose_filter(player, "Type", "Poll")
     player.wait_for_text("Blanket. Cocoa. Chapter nine.")
-    # A cell's report may be about the author's signature, once.
+    # A cell's report may be about the author's signature, once; the choice stands over a veil
+    # across the feed.
     player.tap("Report", index=0)
+    player.wait_for("The signature")
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Safe Area/Back", under=FEED)
     player.tap("The signature")
     player.wait_for_text("Are you sure you want to report cosypuffin2918's signature?")
     player.tap("Report", under="Report Signature")
