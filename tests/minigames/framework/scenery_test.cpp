@@ -56,8 +56,8 @@ TEST_F(SceneryTest, LayerCoversTheViewInCycleOrderAndDropsWhatLeavesIt) {
     // Laid afresh about the camera back at the start, a strip of random picks is the one first
     // laid there from the same chance, not what walking back from the last pieces would leave,
     // and its drift begins again.
-    const auto mixed = SpawnLayer(
-        "isRandomised: true, moveSpeed: 3, sourceTemplates: [test/A, test/B, test/C]");
+    const auto mixed =
+        SpawnLayer("isRandomised: true, moveSpeed: 3, sourceTemplates: [test/A, test/B, test/C]");
     camera->GetObject()->SetPosition({0, 0, 0});
     Random::Seed(11);
     mixed->Invalidate();
