@@ -1,5 +1,6 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_overlay.h"
@@ -178,13 +179,23 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceAtTheEdgeAndMovesForAButton) {
         << "a button that comes under it moves it, to a corner with the top and the foot taken";
     RunFor(8);
 
-    crowded->FindChild("Popup")->SetActive(true);
+    // A popup's veil only dims the screen behind it, whose words and buttons still show; a
+    // backdrop that hides that screen leaves nothing of it to cover.
+    const Ref<Image> popup = crowded->FindChild("Popup")->GetComponent<Image>();
+    popup->GetObject()->SetActive(true);
     TrophyProgress::Add("HOPS", 4);
     RunFor(0.5);
     EXPECT_THAT(TextsOf(canvas), Contains("Five"));
     EXPECT_EQ(group->GetAlpha(), 1);
-    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
-        << "a popup's backdrop puts the screen behind it out of play";
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0)) << "clear of the dimmed title and button";
+    RunFor(8);
+
+    popup->SetAlpha(1);
+    TrophyProgress::Add("LUCK");
+    RunFor(0.5);
+    EXPECT_THAT(TextsOf(canvas), Contains("Lucky 1"));
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1)) << "the top, behind a hiding backdrop";
 }
 
 TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsFree) {
@@ -197,9 +208,13 @@ TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsF
     RunFor(10);
     EXPECT_EQ(group->GetAlpha(), 0) << "no place is free";
 
-    crowded->FindChild("Popup")->SetActive(true);
+    const Ref<Image> popup = crowded->FindChild("Popup")->GetComponent<Image>();
+    popup->GetObject()->SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(group->GetAlpha(), 0) << "a popup's veil only dims the buttons at every place";
+    popup->SetAlpha(1);
     RunFor(0.05);
-    EXPECT_EQ(group->GetAlpha(), 1) << "a popup leaves the top free, clear of its words";
+    EXPECT_EQ(group->GetAlpha(), 1) << "a backdrop hiding them leaves the top free";
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1));
     RunFor(5.5);
     EXPECT_EQ(group->GetAlpha(), 1) << "its seconds started only as it showed";

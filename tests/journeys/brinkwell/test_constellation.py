@@ -52,7 +52,7 @@ def test_every_sky_is_found_by_drawing_from_the_lesson_on(stage):
     assert player.sees("GOLD")
     player.tap("Quit")
     minigames.wait_until_back(player)
-    player.wait_for_text("Night Navigator", timeout=60)
+    minigames.wait_for_trophy(player, "Night Navigator", timeout=60)
 
 
 def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):

@@ -42,7 +42,7 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
     player.check_layout()
     player.tap("Quit")
     minigames.wait_until_back(player)
-    player.wait_for_text("Pathfinder", timeout=60)
+    minigames.wait_for_trophy(player, "Pathfinder", timeout=60)
 
 
 def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):

@@ -118,7 +118,8 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     assert not player.sees(TROPHY)
     player.tap("Quit")
     minigames.wait_until_back(player)
-    player.wait_for_text(TROPHY, timeout=5)
+    # The game's pay comes first: the banners wait behind its cards.
+    minigames.wait_for_trophy(player, TROPHY)
     player.check_layout()
 
 

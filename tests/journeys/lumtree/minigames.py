@@ -1,6 +1,7 @@
 """Steps into, through and out of a minigame."""
 
-from . import island
+from . import island, rewards
+from .player import GLANCE, PATIENCE
 
 STORY = "Decisions.Story.StoryManager"
 
@@ -165,6 +166,21 @@ def collect_rewards(player):
             player.wait(0.25)
     decline_rating(player)
 
+
+def wait_for_trophy(player, name, timeout=PATIENCE):
+    """Waits for the banner of a trophy won in the game just left, which waits behind the game's
+    reward cards: collects each as it comes, and declines to rate the game if asked over them."""
+    __tracebackhide__ = True
+    deadline = player.clock + timeout
+    while not player.sees(name):
+        if player.sees(RATE_QUESTION):
+            decline_rating(player)
+        elif player.can_tap("Collect"):
+            rewards.collect(player)
+        elif player.clock >= deadline:
+            player.fail(f"the trophy {name!r} after the game's reward cards")
+        else:
+            player.wait(GLANCE)
 
 def open_trophies(player):
     """Opens the trophy list from the island's profile, passing the card of any trophy new there."""

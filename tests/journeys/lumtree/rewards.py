@@ -17,7 +17,7 @@ def settle(player, clear=lambda: True, what="the reward cards to go", timeout=PA
     deadline, clear_since, cards = player.clock + timeout, None, []
     while True:
         if player.can_tap("Collect"):
-            if card := _collect(player):
+            if card := collect(player):
                 cards.append(card)
             deadline = max(deadline, player.clock + PATIENCE)
         if player.look().matches("Collect") or not clear():
@@ -34,14 +34,14 @@ def settle(player, clear=lambda: True, what="the reward cards to go", timeout=PA
 def _card(player):
     """The texts of the reward card on top, by their paths."""
     look = player.look()
-    collect = look.matches("Collect")
-    if not collect:
+    buttons = look.matches("Collect")
+    if not buttons:
         return {}
-    screen = collect[0].path.split("/")[0]
+    screen = buttons[0].path.split("/")[0]
     return {text.path: text.text for text in look.readable if text.is_under(screen)}
 
 
-def _collect(player):
+def collect(player):
     """Taps Collect on the card on top; gives the card once it has gone, or nothing when the tap
     did not take, as on a card that was already closing."""
     card = _card(player)

@@ -21,9 +21,9 @@ def test_every_level_is_won_and_earns_its_medal_and_the_trophy(stage):
     player.check_layout()
     traps.quit_from_results(player)
     # A guest who has played this long is asked first to make an account: the trophy waits behind
-    # the question, unseen, until it is answered.
+    # the question, unseen, until it is answered, and then behind the game's pay.
     player.wait_for_text("Register Your Account!", timeout=60)
     assert not player.sees("Trap Dodger")
     player.tap("No Thanks")
-    player.wait_for_text("Trap Dodger", timeout=60)
+    minigames.wait_for_trophy(player, "Trap Dodger", timeout=60)
     assert player.reads("Trap Dodger")

@@ -31,7 +31,7 @@ def test_two_levels_without_a_mistake_win_gold_and_a_trophy(stage):
     assert player.text_of("Stats/Score") == str(int(player.get(GAME, "m_TimeRemaining")))
     player.tap("Quit")
     minigames.wait_until_back(player)
-    player.wait_for_text("Perfect Memory", timeout=60)
+    minigames.wait_for_trophy(player, "Perfect Memory", timeout=60)
 
 
 def test_the_clock_waits_for_a_pause_and_ends_the_game(stage):

@@ -73,7 +73,7 @@ def test_tagging_every_buddy_once_by_touch_earns_the_trophy(stage):
         player.tap("Pause")
         player.tap("New game" if buddy != buddies[-1] else "Quit")
     minigames.wait_until_back(player)
-    player.wait_for_text("You're It!", timeout=60)
+    minigames.wait_for_trophy(player, "You're It!", timeout=60)
 
 
 def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):

@@ -36,6 +36,9 @@ constexpr Place Places[] = {
 };
 /// Fainter than this, another screen's graphic is not there to be covered.
 constexpr float Faint = 0.3f;
+/// At least this strong, a backdrop hides what lies behind it; a fainter veil only dims it, and
+/// its words and buttons still show through for the player to see.
+constexpr float Opaque = 0.9f;
 
 float GetShownAlpha(const Graphic& graphic) {
     return CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha();
@@ -165,11 +168,12 @@ bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
         // Ranked only for what may lie over the banner.
         const auto inFront = [&] { return own && canvas->IsDrawnOver(*own); };
         // A veil drawn over the banner, as a dialog's or a flash is, would dim it wherever it
-        // stood, even as it fades away. A popup's backdrop behind it puts what lies behind that
-        // out of play.
+        // stood, even as it fades away. A backdrop behind it that hides what lies behind that
+        // leaves nothing there to be covered; a popup's veil only dims the screen under it, whose
+        // words and buttons are still seen.
         if (IsVeil(shown, banner, 0) && inFront())
             free = false;
-        else if (IsVeil(shown, banner, Faint))
+        else if (IsVeil(shown, banner, Opaque))
             free = true;
         else if (const Rect both = banner.Intersection(shown.screenRect);
                  both.width > 0 && both.height > 0 &&

@@ -18,12 +18,13 @@ class SoundDefinition;
 
 /// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
 /// banner wait for the next one. The banner takes a place of its own at the screen's edge, where no
-/// words or buttons of another screen stand: the top middle, the bottom middle, or else one of the
-/// corners. It never lies over what the player reads or plays: while a game is played, or with
-/// every place taken, the trophy waits unseen, and its few seconds start once a place comes free.
-/// A banner that something comes under moves to another place, or hides, its time standing still,
-/// until one is free. Nothing drawn over it may hide it: under a dialog's veil or a flash, which
-/// would dim it at every place, it waits unseen until they are gone.
+/// words or buttons of another screen stand, even dimmed under a popup's veil: the top middle, the
+/// bottom middle, or else one of the corners. It never lies over what the player reads or plays:
+/// while a game is played, or with every place taken, the trophy waits unseen, and its few seconds
+/// start once a place comes free. A banner that something comes under moves to another place, or
+/// hides, its time standing still, until one is free. Nothing drawn over it may hide it: under a
+/// dialog's veil or a flash, which would dim it at every place, it waits unseen until they are
+/// gone.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
