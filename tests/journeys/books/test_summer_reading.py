@@ -102,7 +102,9 @@ def test_the_five_boards_and_reporting_a_title(stage):
     player.tap("Circles", under="Tabs")
     player.tap("Circle", under="Circles Page", index=0)
     player.wait_for("Group Popup/Window/Body/Action")
-    player.check_layout()
+    # The circle stands over a veil across the whole screen, the boards' own way back too.
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Reading Leaderboards (OPEN)/Safe Area/Back")
     player.tap("Group Popup/Window/Close")
     player.wait_until(lambda: not player.can_tap("Group Popup/Window/Body/Action"), "the popup to close")
     assert player.sees("Circles reading together")

@@ -88,6 +88,13 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     # The oldest posts come with the next page, once the list is wheeled past its end.
     choose_filter(player, "Brand", "All")
     scroll_to(player, "Lantern Party", steps=80)
+    # A post's circle stands over a veil across the whole screen, the feed's own way back too.
+    player.tap("Announcements", index=0)
+    player.wait_for("Circle Popup/Window/Body/Action")
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Safe Area/Back", under=FEED)
+    player.tap("Circle Popup/Window/Close")
+    player.wait_until(lambda: player.can_tap("Safe Area/Back", under=FEED), "the circle to close")
 
 
 def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
