@@ -99,17 +99,18 @@ Rect GetInkRect(const Text& text) {
     return ScreenPoints::GetScreenRect(text.GetObject(), Rect::FromMinMax(min, max));
 }
 
-/// Where the letters of each line stand on the screen, without the room above and below them.
+/// Where the letters of each line stand on the screen, without the room above and below them. The
+/// slack at the ends is the screen's pixels, whatever the units of the text's own space: a name
+/// that stands in the world on no canvas of its own measures its lines in the world's units.
 std::vector<Rect> GetLetterRects(const Text& text) {
     std::vector<Rect> rects;
     for (const TextLine& line : text.GetLayout().lines) {
         if (line.box.width <= 0)
             continue;
-        const float margin = line.box.height * LineMargin;
-        const Rect letters(line.box.x + SlackPixels, line.box.y + margin,
-                           std::max(0.f, line.box.width - 2 * SlackPixels),
-                           line.box.height - 2 * margin);
-        rects.push_back(ScreenPoints::GetScreenRect(text.GetObject(), letters));
+        const Rect box = ScreenPoints::GetScreenRect(text.GetObject(), line.box);
+        const float margin = box.height * LineMargin;
+        rects.emplace_back(box.x + SlackPixels, box.y + margin,
+                           std::max(0.f, box.width - 2 * SlackPixels), box.height - 2 * margin);
     }
     return rects;
 }
@@ -674,6 +675,31 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic&
     return false;
 }
 
+/// Whether what takes the taps at some point of a control that no tap reaches is a layer spread
+/// over most of the screen that draws nothing over the control, as the one round a ring of buttons
+/// that a tap beside them folds away: what lies under it is out of play until it goes, as under a
+/// veil. A panel of its own size that takes the taps over it, whether or not it draws there, is
+/// none.
+bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& readings) {
+    const Vector2 half = Screen::GetSize() / 2;
+    std::vector<Vector2> spots{bounds.Center()};
+    for (const Vector2 share : OtherSpots)
+        spots.push_back(bounds.Min() + Vector2::Scale(bounds.Size(), share));
+    return std::ranges::any_of(spots, [&](Vector2 spot) {
+        const Ref<SceneObject> front = readings.FindFront(spot);
+        const Ref<Graphic> graphic =
+            front && !front->IsUnder(control) ? front->GetComponent<Graphic>() : nullptr;
+        const std::optional<size_t> place = graphic ? readings.FindPlace(*graphic) : std::nullopt;
+        if (!place)
+            return false;
+        const ShownGraphic& layer = readings.GetShown()[*place];
+        const Rect& over = layer.screenRect;
+        const std::optional<Rect>& drawn = readings.GetDrawnRect(layer);
+        return over.width >= half.x && over.height >= half.y && Holds(over, bounds) &&
+               !(drawn && Touches(*drawn, bounds));
+    });
+}
+
 /// What drawn later hides a part of one of a control's pictures, yet leaves some of that picture to
 /// be seen, so that it looks cut: a panel, a toast, another window in front. Its pictures are what
 /// it draws on it and under it that a tap there reaches it through, without the shadow or the glow
@@ -683,8 +709,11 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic&
 /// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
 /// that fades away under the screen's panels is out of play while it fades, and one under a veil is
 /// too, as is a backdrop spread over most of the screen, which what stands on it is meant to lie
-/// over. Empty when the control shows as it should.
-std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, Readings& readings) {
+/// over. A control that no tap reaches is judged as well, since a child sees it all the same,
+/// unless a layer over most of the screen takes the taps there, as round a ring of buttons. Empty
+/// when the control shows as it should.
+std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
+                                            Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
         control->GetComponentInParent<World::FadeUnderInterface>();
     if (fade && fade->IsFaded())
@@ -710,7 +739,8 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, Readings& 
     }
     const Vector2 half = Screen::GetSize() / 2;
     if ((bounds.width >= half.x && bounds.height >= half.y) ||
-        FindVeil(bounds, shown.subspan(first + 1), readings))
+        FindVeil(bounds, shown.subspan(first + 1), readings) ||
+        (!reachable && IsUnderCatcher(control, bounds, readings)))
         return {};
     std::vector<Ref<Graphic>> found;
     for (const auto& [place, rect] : pictures) {
@@ -793,13 +823,13 @@ std::optional<ValueMap> DescribeTarget(Ref<SceneObject> object, Readings& readin
     entry["hittable"] = point.has_value();
     entry["behind"] = cover ? Value(cover->GetPath()) : Value();
     entry["scrollArea"] = scrollArea ? Value(ToList(*scrollArea)) : Value();
-    // A control in play: one that takes a tap, neither faded nor on its way in or out, and that a
-    // tap can reach: under a layer in front that takes every tap over it, as the one beside a ring
-    // of buttons that a tap folds away, it is out of play until that goes.
+    // A control in play: one that takes a tap, neither faded nor on its way in or out, whether or
+    // not a tap reaches it, as one peeking out from under a panel that takes the taps over it does
+    // not; one in a list, out of its window, waits there to be scrolled to.
     std::string coveredBy;
     if ((kind == "button" || kind == "toggle" || kind == "dropdown") && entry["enabled"].AsBool() &&
-        point && CanvasGroup::GetEffectOn(object).alpha >= Opaque) {
-        for (const Ref<Graphic>& over : FindControlCovers(object, readings))
+        !scrollArea && CanvasGroup::GetEffectOn(object).alpha >= Opaque) {
+        for (const Ref<Graphic>& over : FindControlCovers(object, point.has_value(), readings))
             coveredBy += (coveredBy.empty() ? "" : " and ") + over->GetObject()->GetPath();
     }
     entry["partlyCovered"] = coveredBy.empty() ? Value(false) : Value(coveredBy);

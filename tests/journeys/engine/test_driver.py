@@ -219,10 +219,21 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "With A Badge": "shows",
         "Over Its Shadow": "shows",
         "Veiled": "Screen/Veiled/Panel",
+        # Where it peeks out, the panel's own layer takes the tap: no tap reaches it at all.
+        "Under A Panel": "Screen/Under A Panel/Panel/Picture",
+        "Under A Lid": "shows",
+        "Beside A Ring": "shows",
     }
+    assert not player.can_tap("Close", under="Under A Panel")
+    assert not player.can_tap("Close", under="Under A Lid")
     with pytest.raises(JourneyFailure, match=r"the button Screen/Beside A Panel/Close under "
                                              r"Screen/Beside A Panel/Panel"):
         player.check_layout()
+    # The ring's buttons lie over the one it came from, and its layer takes every tap around them.
+    player.tap("Close", under="Beside A Ring")
+    assert not player.can_tap("Close", under="Beside A Ring")
+    assert set(judged().values()) == {"shows"}
+    player.tap("Outside")
     player.tap("Close", under="Veiled")
     assert set(judged().values()) == {"shows"}
 
@@ -248,12 +259,18 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
         # lies over, is read too.
         "Nearer name": "read",
         "Farther name": "read",
+        # So is a name of the world's own size, as a portal's, under the screen's icon, and one
+        # that a panel of the screen hides whole is not read.
+        "Past the portal": "Icons/Portal Icon",
+        "Inside the shed": "hidden",
+        "Under the arch": "read",
         # The screen's own button, over nothing in the world.
         "Cover": "read",
     }
     assert judge_covers(player.look(), by="text") == judged
     player.tap("Cover")
     player.wait(0.1)
-    # The lid's name is on its way out under it, and out of play meanwhile.
+    # The lids' names are on their way out under them, and out of play meanwhile.
     assert player.look().find_text("Behind the lid").alpha < 1
+    assert player.look().find_text("Under the arch").alpha < 1
     assert judge_covers(player.look(), by="text") == judged
