@@ -2,6 +2,7 @@
 // of the person who runs them.
 
 #include "app/server/operator_commands.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "services/local_services.h"
 
@@ -38,6 +39,7 @@ Options:
   --clock-input         with --clock-control, reads lines `advance SECONDS` on the standard
                         input and answers each with `now SECONDS` once the game server and chat
                         have handled all that had come in and all that fell due
+  --seed N              deals the map games from this seed, so that a test's rounds go alike
 
 Commands, which also work while the server runs:
   staff NAME on|off     staff run events and post announcements
@@ -51,6 +53,7 @@ Commands, which also work while the server runs:
 struct Arguments {
     LocalServicesOptions options;
     bool readsClock = false;
+    std::optional<int32_t> seed;
     std::vector<std::string> command;
 };
 
@@ -59,6 +62,13 @@ int ReadPort(const std::string& text) {
     if (!port || *port < 0 || *port > HighestPort)
         throw UsageError(fmt::format("{} is not a port", text));
     return *port;
+}
+
+int32_t ReadSeed(const std::string& text) {
+    const std::optional<int32_t> seed = Engine::Strings::TryParseInt(text);
+    if (!seed)
+        throw UsageError(fmt::format("{} is not a seed", text));
+    return *seed;
 }
 
 Arguments ReadArguments(const std::vector<std::string>& words) {
@@ -89,6 +99,8 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
             options.heldAtSeconds = Engine::Strings::ParseLong(value());
         else if (word == "--clock-input")
             arguments.readsClock = true;
+        else if (word == "--seed")
+            arguments.seed = ReadSeed(value());
         else if (word.starts_with("--"))
             throw UsageError(fmt::format("There is no option {}", word));
         else
@@ -181,6 +193,8 @@ int main(int argc, char** argv) {
     }
     try {
         const Arguments arguments = ReadArguments(words);
+        if (arguments.seed)
+            Engine::Random::SeedRun(*arguments.seed);
         if (arguments.command.empty())
             ServeUntilStopped(arguments);
         else

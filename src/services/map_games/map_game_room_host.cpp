@@ -93,7 +93,10 @@ void MapGameRoomHost::StartPlay() {
     m_State = MapGameState::PLAYING;
     m_Clock = 0;
     m_SinceClockSent = 0;
-    m_Random = Engine::RandomGenerator();
+    // A chance of the round's own. In a seeded run, as on a test's server, the seed, the room and
+    // the start alone deal the round, whatever else was drawn before it.
+    m_Random = Engine::Random::Stream(
+        fmt::format("Map game {} in {} at {}", int(m_Type), m_Room.GetInfo().name, m_StartsAt));
     m_Current->StartGame(*this);
     for (const uint32_t receiver : m_Room.GetPlayerIds()) {
         m_Room.SendTo(receiver,

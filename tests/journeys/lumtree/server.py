@@ -10,6 +10,8 @@ from urllib.parse import urlsplit
 from .driver import BUILD, REPLY_LIMIT, DriverError, end_process, read_line
 
 READY = "listening on "
+# The map games' chance, so that a journey's round is dealt alike on every run.
+SEED = 1
 
 
 class Server:
@@ -30,7 +32,8 @@ class Server:
     def start(self, date):
         """Starts on the same data and, after a stop, on the same port."""
         command = [BUILD / "lumtree-server", "--data", self.data, "--port", str(self.port),
-                   "--clock-control", "--clock-input", "--hold-clock", str(int(date.timestamp()))]
+                   "--clock-control", "--clock-input", "--hold-clock", str(int(date.timestamp())),
+                   "--seed", str(SEED)]
         with open(self.log_file, "a") as log:
             self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                             stderr=log, text=True)

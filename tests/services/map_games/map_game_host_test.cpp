@@ -1,4 +1,5 @@
 #include "network/wire/island_messages.h"
+#include "network/wire/map_games/hot_dog_scramble_messages.h"
 #include "network/wire/map_games/trivia_messages.h"
 #include "services/map_games/map_game_room_host.h"
 #include "support/room_rig.h"
@@ -7,6 +8,7 @@ using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_Lumtree;
 using namespace NetworkMessages_Trivia;
+using namespace NetworkMessages_HotDogScramble;
 using namespace LobbyToClient_Messages;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -80,6 +82,21 @@ EndMapGameModel AwaitEnd(RoomPlayer& player) {
             return frame.GetModel<EndMapGameModel>();
         }
     }
+}
+
+/// What a hot dog scramble that Ada opens and plays alone, in a room of a server of its own, deals
+/// her: the stomps' seed and where the hot dogs start.
+std::pair<int32_t, std::vector<Vector2>> DealtScramble(RealtimeOptions options) {
+    RoomRig rig(std::move(options));
+    RoomPlayer ada = rig.Join("Ada", "VRNA_island");
+    ada.Send(MAPGAME_START_ENROLL.ToServer({MapGameType::VRNA_HOTDOGSCRAMBLE}));
+    ada.Send(ENROLL_PLAYER.ToServer());
+    for (float waited = 0; waited < MapGameRoomHost::DeveloperLead; waited += 1) {
+        ada.Send(PING.ToServer());
+        rig.Pass(1);
+    }
+    const auto start = ada.Await(MAPGAME_START_GAME).GetModelSettings<HotDogScrambleSettings>();
+    return {start.StompSeed, ada.Await(HOTDOGSCRAMBLE_INITIALIZE_HOTDOGS).m_Positions};
 }
 
 std::vector<uint32_t> TagsBut(RoomPlayer& player, uint32_t skipped) {
@@ -218,6 +235,14 @@ TEST_F(MapGameHostTest, AGameEndsWhenNobodyJoinsItOrEveryPlayerHasGone) {
     Leave(ada);
     Play(0.2);
     AwaitEnd(bo);
+}
+
+TEST_F(MapGameHostTest, ASeededServerDealsARoundAlikeWhateverItDrewBefore) {
+    // As a test's server is seeded, so that its journeys play alike on every run.
+    Engine::Random::SeedRun(5);
+    const auto dealt = DealtScramble(Options());
+    Engine::Random::Range(0, 10);
+    EXPECT_EQ(DealtScramble(Options()), dealt);
 }
 
 TEST_F(MapGameHostTest, AMalformedAnswerDropsItsSender) {
