@@ -422,7 +422,7 @@ void Play_Newsfeed_UIScreen::ShowGroupDetails(int64_t circleId) {
             if (const Ref<Play_Groups_MyGroupScreen> page = Play_Groups_MyGroupScreen::Instance())
                 page->OpenNewsfeed();
         };
-        m_GroupPopup->Show(circle->circleModel, {this, reopenFeed}, {});
+        m_GroupPopup->Show(circle->circleModel, {this, reopenFeed}, {this, [this] { Close(); }});
     };
     GroupsAPI::GetCircleWithMembers(circleId, {this, answer});
 }

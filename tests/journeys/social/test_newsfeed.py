@@ -95,6 +95,15 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     assert not player.can_tap("Safe Area/Back", under=FEED)
     player.tap("Circle Popup/Window/Close")
     player.wait_until(lambda: player.can_tap("Safe Area/Back", under=FEED), "the circle to close")
+    # Joining it leaves the feed for the circle's own page, and the feed comes back after.
+    player.tap("Announcements", index=0)
+    player.tap("Circle Popup/Window/Body/Action")
+    player.wait_for_text("Circle code:")
+    player.wait_until(lambda: player.can_tap("Page/Back"), "the circle's page in front")
+    player.check_layout()
+    player.tap("Page/Back")
+    player.wait_for_text("Make your own comic")
+    assert not player.sees("Circle code:")
 
 
 def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
