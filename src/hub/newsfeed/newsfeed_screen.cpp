@@ -347,6 +347,18 @@ void Play_Newsfeed_UIScreen::OnExitPressed() {
     Close();
 }
 
+bool Play_Newsfeed_UIScreen::CloseOpenWriter() {
+    if (m_StatusCreator && m_StatusCreator->GetObject()->IsActiveSelf()) {
+        m_StatusCreator->Close();
+        return true;
+    }
+    if (m_PollCreator && m_PollCreator->GetObject()->IsActiveSelf()) {
+        m_PollCreator->Close();
+        return true;
+    }
+    return false;
+}
+
 void Play_Newsfeed_UIScreen::CloseNewsfeedFirstTime() {
     Log::Info("Closing newsfeed first time - asking yes/no");
     vyxDialog::DisplayDialog("Exiting Newsfeed", "Would you like to enter the Lumtree game?", "Yes",

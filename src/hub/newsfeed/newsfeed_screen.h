@@ -90,6 +90,9 @@ public:
     void Close();
     void CloseDelayed(int frames);
     void OnExitPressed();
+    /// Shuts the post or poll being written as its own close button does, asking first when it
+    /// holds words; false when none is being written.
+    bool CloseOpenWriter();
     void CloseNewsfeedFirstTime();
     void ConfirmCloseNewsfeedFirstTime();
 

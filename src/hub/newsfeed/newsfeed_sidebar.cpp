@@ -75,6 +75,9 @@ void Play_Newsfeed_Sidebar::SetTheaterMode(bool on) {
 }
 
 void Play_Newsfeed_Sidebar::BackButtonPressed() {
+    // The way back would drop a post being written with the feed: the writer shuts first.
+    if (m_Screen && m_Screen->CloseOpenWriter())
+        return;
     if (m_ShowFilters) {
         SetShowFilters(false);
         m_Screen->RefreshNewsfeed();

@@ -158,7 +158,7 @@ def test_escape_closes_an_open_post_before_the_feed(stage):
     player.wait_for("Emotes")
 
 
-def test_a_post_being_written_is_not_lost_to_escape(stage):
+def test_a_post_being_written_is_not_lost_to_escape_or_the_way_back(stage):
     player = member_in_newsfeed(stage)
     player.tap("Create")
     player.tap("Post", under="Create Menu")
@@ -174,6 +174,12 @@ def test_a_post_being_written_is_not_lost_to_escape(stage):
         player.wait(0.5)
         player.check_layout()
     escape_keeps_the_words(player, "What would you like to share?", "Hello from the islands!")
+    # The feed's own way back asks too, as the writer's close button does.
+    player.tap("Safe Area/Back", under=FEED)
+    player.wait_for_text("What you wrote will be lost.")
+    player.tap("Keep writing")
+    player.wait_for_no_text("What you wrote will be lost.")
+    assert player.control("What would you like to share?").value == "Hello from the islands!"
     player.key("Escape")
     player.tap("Leave")
     player.wait_until(lambda: not player.can_tap("Post Title"), "the writer to close")
