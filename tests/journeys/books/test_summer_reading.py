@@ -82,6 +82,11 @@ def test_the_five_boards_and_reporting_a_title(stage):
     player.wait_for_text("Beach Reader Vest")
     player.tap("Check In", under="Tabs")
     player.tap("Check In Button")
+    # The question stands over a veil across the whole screen, the way back too, which would
+    # leave the check-in that waits on the answer unsent.
+    player.wait_for("No thanks")
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Summer Reading (OPEN)/Safe Area/Back")
     player.tap("No thanks")
     player.wait_for_text("Checked in lately")
     player.wait_for_text("Otterly")
