@@ -21,6 +21,22 @@ def close_profile(player):
     island.wait_until_free(player)
 
 
+def check_row_under_pointer_stays_in_list(player, row, listed):
+    """A row that a resting pointer lies on, and all that it holds, keeps within its list's window:
+    a list that scrolls only up and down would cut what swells past its sides."""
+    __tracebackhide__ = True
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.1)
+        player.move(row)
+        player.wait(1)
+        x, y, width, height = player.object(f"{listed}/Viewport").rect
+        for target in player.look().targets:
+            tx, ty, tw, th = target.rect
+            if target.is_under(f"{listed}/Viewport") and (tx < x or tx + tw > x + width):
+                player.fail(f"{target.path} reaches past the sides of {listed} at {size}")
+
+
 def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player = island.guest(stage)
     tap_avatar(player)
@@ -132,6 +148,8 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.wait_for_text("Your Friends")
     pip.check_layout_at_every_size(settle=0.5)
     pip.tap("Requests")
+    pip.wait_for("Accept")
+    check_row_under_pointer_stays_in_list(pip, "bluefox2 LVL 1", "Request List")
     pip.tap("Accept")
     pip.wait_for_text("No friend requests right now.")
     pip.wait(1)
