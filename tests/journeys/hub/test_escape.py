@@ -56,9 +56,14 @@ def test_escape_under_a_dialog_answers_the_dialog_and_leaves_the_window(stage):
 
 
 def test_escape_folds_the_emote_list_away(stage):
-    player = island.guest(stage)
+    player = island.member(stage)
+    player.wait_for("Emoji Button")
     player.tap("Emotes")
     player.wait_for_text("Dance")
+    # The island, the rest of the HUD and the chat's buttons beside the list dim behind it, as a tap
+    # there only folds it away.
+    assert player.reads("Dance") and not player.reads("Options") and not player.reads("Map")
+    assert not player.can_tap("Emoji Button") and not player.can_tap("Scope")
     player.check_layout_at_every_size()
     player.key("Escape")
     player.wait_for_no_text("Dance")
