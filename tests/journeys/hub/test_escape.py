@@ -1,7 +1,9 @@
-"""Escape, which a phone's back key also arrives as, closes the windows of the island."""
+"""Escape, which a phone's back key also arrives as, closes the windows of the island, and on the
+bare island opens its options, as the HUD's Options button does."""
 
 from lumtree import island
 
+OPTIONS_CLOSE = "Options (OPEN)/Content/Window/Close"
 # A HUD button, and the way back that its window offers.
 WINDOWS = [
     ("Games", "Game Launcher (OPEN)/Safe Area/Back"),
@@ -14,7 +16,7 @@ WINDOWS = [
     ("Reading", "Summer Reading (OPEN)/Safe Area/Back"),
     ("Circles", "Circles (OPEN)/Safe Area/Body/Board/Back"),
     ("News", "Newsfeed (OPEN)/Safe Area/Back"),
-    ("Options", "Options (OPEN)/Content/Window/Close"),
+    ("Options", OPTIONS_CLOSE),
     ("Profile Area/Portrait/Profile", "Player Profile (OPEN)/Safe Area/Back"),
 ]
 
@@ -27,9 +29,6 @@ def back_on_the_island(player):
 def test_escape_alone_closes_each_window_of_the_hud(stage):
     player = island.member(stage)
     start_at = island.position(player)
-    player.key("Escape")
-    player.wait(1)
-    assert player.can_tap("Map") and island.is_free(player)
     for button, way_back in WINDOWS:
         player.tap(button, under=None if "/" in button else "Menu Area")
         player.wait_until(lambda: not player.can_tap("Emotes"), f"{button} to cover the HUD")
@@ -39,6 +38,18 @@ def test_escape_alone_closes_each_window_of_the_hud(stage):
         assert not player.can_tap(way_back), f"{button} is still open"
     assert island.position(player) == start_at
     island.walk_to(player, (start_at[0] + 3, start_at[1], start_at[2] + 3))
+
+
+def test_escape_on_the_bare_island_opens_the_options_and_escape_closes_them(stage):
+    player = island.guest(stage)
+    start_at = island.position(player)
+    player.key("Escape")
+    player.wait_for(OPTIONS_CLOSE)
+    assert player.sees("Music") and not player.can_tap("Emotes")
+    player.check_layout_at_every_size()
+    player.key("Escape")
+    back_on_the_island(player)
+    assert not player.sees("Music") and island.position(player) == start_at
 
 
 def test_escape_under_a_dialog_answers_the_dialog_and_leaves_the_window(stage):

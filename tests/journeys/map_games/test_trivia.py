@@ -186,7 +186,7 @@ def test_a_player_who_arrives_during_a_question_is_named_over_the_card(stage):
         ada.check_layout()
 
 
-def test_the_options_open_over_a_question_and_work(stage):
+def test_the_options_open_over_a_question_by_tap_or_escape_and_work(stage):
     ada, = map_games.gather(stage, SCENE, minutes=21, count=1)
     wait_for_enrolment(stage, ada)
     join(ada)
@@ -204,6 +204,12 @@ def test_the_options_open_over_a_question_and_work(stage):
     ada.tap("Chat Switch")
     assert ada.get("Toggle", "isOn", of="Chat Switch")
     ada.tap("Close")
+    ada.wait_for_no_text("Let me chat")
+    # Escape opens them as on the bare island, and closes them again, while the round goes on.
+    ada.key("Escape")
+    ada.wait_for("Options (OPEN)/Content/Window/Close")
+    ada.check_layout_at_every_size()
+    ada.key("Escape")
     ada.wait_for_no_text("Let me chat")
     ada.wait_for_text("?", under="Question Card", timeout=QUESTION_TIME)
 
