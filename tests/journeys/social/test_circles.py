@@ -257,10 +257,12 @@ def test_a_new_circle_being_written_is_not_lost_to_escape(stage):
 
     pip.tap("New Circle")
     pip.fill("Circle name", "Owl Watchers")
-    # The circle being written stands over a veil across the whole screen: the circles' own way
-    # back, which would drop the words, waits meanwhile.
+    # The circle being written stands over a veil across the whole screen, the screen's title too:
+    # the circles' own way back, which would drop the words, waits meanwhile.
     pip.check_layout_at_every_size()
     assert not pip.can_tap("Board/Back")
+    assert pip.sees("Circles", under="Safe Area/Title")
+    assert not pip.reads("Circles", under="Safe Area/Title")
     escape_keeps_the_words(pip, "Circle name", "Owl Watchers")
     pip.tap("Create Popup/Window/Close")
     pip.tap("Leave")
