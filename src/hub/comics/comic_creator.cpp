@@ -16,11 +16,12 @@
 #include "hub/newsfeed/newsfeed_post_model.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicCreator, Engine::Behaviour,
              Fields(m_BrandHashtagManager, m_CircleSelector, m_HashtagButton, m_NameField,
                     m_ComicEditor),
-             Methods(OpenEditorWithNewComic, CloseEditor, CloseComicCreator,
+             Methods(OpenEditorWithNewComic, CloseEditor, CloseComicCreator, Leave,
                      FinishEditingCurrentComic),
              Watched(m_isUpdatingComicPost))
 
@@ -29,6 +30,18 @@ namespace Hub {
 using namespace ComicCreation;
 
 namespace {
+
+/// Whether a comic being made holds anything that leaving would lose: a title of its own, a
+/// further panel, a background or an element.
+bool HoldsAnything(const std::shared_ptr<Comic>& comic) {
+    if (!comic)
+        return false;
+    if (comic->name != Play_Newsfeed_ComicCreator::NewComicName || comic->panels.size() > 1)
+        return true;
+    return std::ranges::any_of(comic->panels, [](const std::shared_ptr<ComicPanel>& panel) {
+        return panel && (!panel->backgroundAssetKey.empty() || !panel->elements.empty());
+    });
+}
 
 /// The comic club's trophies of its first autumn, by month.
 constexpr std::array<std::pair<int, const char*>, 3> ClubMonths{
@@ -138,6 +151,18 @@ void Play_Newsfeed_ComicCreator::CloseEditor() {
 void Play_Newsfeed_ComicCreator::CloseComicCreator() {
     m_ComicEditor->SetEnabled(false);
     GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_ComicCreator::Leave() {
+    const auto leave = [this] {
+        CloseComicCreator();
+        CloseEditor();
+    };
+    const std::shared_ptr<Comic> comic = m_ComicEditor ? m_ComicEditor->GetComic() : nullptr;
+    if (!m_isUpdatingComicPost && !HoldsAnything(comic))
+        return leave();
+    vyxDialog::DisplayDialog("Stop making your comic?", "What you made will be lost.", "Leave",
+                             {this, leave}, "Keep making", {});
 }
 
 void Play_Newsfeed_ComicCreator::FinishEditingCurrentComic(bool a_publish) {

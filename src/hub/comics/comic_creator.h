@@ -36,6 +36,10 @@ public:
     void OpenEditor();
     void CloseEditor();
     void CloseComicCreator();
+    /// The creator's way back: leaves at once while the comic holds nothing, and otherwise once
+    /// the player says to, since what was made is lost; the later answer, which Escape gives,
+    /// keeps them making it.
+    void Leave();
     void FinishEditingCurrentComic(bool a_publish);
     void UpdateNewsfeedPostWithCurrentComic(bool a_isEditing, bool a_publish);
 

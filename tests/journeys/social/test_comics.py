@@ -45,6 +45,39 @@ def trophies_earned(player):
             if report["kind"] == "action" and report["name"] == "Trophy Earned - Name"]
 
 
+def test_a_comic_being_made_is_not_lost_to_escape_or_the_way_back(stage):
+    player = stage.player()
+    start.register(player)
+    open_creator(player)
+    # An empty comic has nothing to lose and leaves at once.
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Add"), "the empty comic to close")
+
+    player.tap("Create")
+    player.tap("Comic")
+    add(player, "Bubbles", 2)
+    player.fill("Words Field", "Look at me fly!")
+    player.tap("Done")
+    # Escape asks first, and Escape on the question keeps the comic as it was.
+    player.key("Escape")
+    player.wait_for_text("What you made will be lost.")
+    player.wait_until_still("the question")
+    player.check_layout_at_every_size()
+    player.key("Escape")
+    player.wait_for_no_text("What you made will be lost.")
+    assert "Look at me fly!" in player.texts(under="Comic Area")
+    player.wait_until_still("the question to go")
+    # The way back asks as well, and leaves once told to.
+    player.tap("Editor/Back")
+    player.tap("Keep making")
+    player.wait_for_no_text("What you made will be lost.")
+    assert "Look at me fly!" in player.texts(under="Comic Area")
+    player.tap("Editor/Back")
+    player.tap("Leave")
+    player.wait_until(lambda: not player.can_tap("Add"), "the comic to close")
+    player.wait_for_text("Make your own comic")
+
+
 def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, monkeypatch):
     pictures_folder(tmp_path, monkeypatch)
     player = stage.player(server=gateway.url)
