@@ -35,11 +35,12 @@ bool IsVeil(const Rect& rect) {
     return rect.width >= half.x && rect.height >= half.y;
 }
 
-/// A piece of the interface: where it stands on the screen, and the canvas that gives it its place
-/// in the order of drawing.
+/// A piece of the interface: where it stands on the screen, the canvas that gives it its place in
+/// the order of drawing, and whether it spreads over most of the screen, as a backdrop.
 struct Piece {
     Ref<Canvas> canvas;
     Rect rect;
+    bool isVeil = false;
 };
 
 /// Where the interface stands on the screen in this frame, gathered once for every name. The
@@ -54,8 +55,8 @@ const std::vector<Piece>& GetInterface() {
     // What the world's canvases show is left out before it is measured: there are a name and a
     // bubble over every player.
     for (const ShownGraphic& shown : Canvas::GetShownInterface()) {
-        if (!IsVeil(shown.screenRect) && Hides(shown))
-            pieces.push_back({shown.canvas, shown.screenRect});
+        if (Hides(shown))
+            pieces.push_back({shown.canvas, shown.screenRect, IsVeil(shown.screenRect)});
     }
     return pieces;
 }
@@ -70,6 +71,14 @@ bool IsInFront(const Canvas& piece, const Ref<Canvas>& own) {
 
 bool HasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
+}
+
+/// Whether a backdrop lies over all of what the screen shows of the name, and so puts it behind
+/// with the rest of the world; one that leaves a part of it out is a piece like any other.
+bool IsBehindVeil(const Piece& piece, const Rect& name) {
+    const Rect shown = name.Intersection({{}, Screen::GetSize()});
+    const Vector2 left = shown.Size() - piece.rect.Intersection(shown).Size();
+    return piece.isVeil && left.x <= 1 && left.y <= 1;
 }
 
 }
@@ -122,7 +131,7 @@ bool FadeUnderInterface::IsUnder(const Rect& name) const {
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(GetInterface(), [&](const Piece& piece) {
-        if (!piece.rect.Overlaps(room))
+        if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name))
             return false;
         if (!own)
             own = GetComponentInParent<Canvas>();

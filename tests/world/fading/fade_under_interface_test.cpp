@@ -85,6 +85,12 @@ TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
     EXPECT_FLOAT_EQ(GetAlpha(), 1) << "switched off, it shows the name";
 }
 
+TEST_F(FadeUnderInterfaceTest, APanelOverMostOfTheScreenIsABackdropOnlyOverAllOfTheName) {
+    PlacePiece({m_Name.x + 20, 0}, {1280, 720});
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(GetAlpha(), 0) << "its first letters would peek out beside the panel";
+}
+
 TEST_F(FadeUnderInterfaceTest, AnIconOnTheScreenFadesOnlyUnderWhatIsDrawnInFrontOfIt) {
     const Ref<SceneObject> icons = Spawn(R"(
 rect: fill
