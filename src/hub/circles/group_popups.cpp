@@ -82,12 +82,10 @@ void Play_Groups_CreateGroupPopup::Confirm() {
 }
 
 void Play_Groups_CreateGroupPopup::Close() {
-    if (Strings::IsBlank(m_GroupNameField->GetText()) &&
-        Strings::IsBlank(m_GroupDescriptionField->GetText()))
-        return GetObject()->SetActive(false);
-    // The later answer, which Escape gives, keeps what was written.
-    vyxDialog::DisplayDialog("Stop making your circle?", "What you wrote will be lost.", "Leave",
-                             {this, [this] { GetObject()->SetActive(false); }}, "Keep writing", {});
+    const bool written = !Strings::IsBlank(m_GroupNameField->GetText()) ||
+                         !Strings::IsBlank(m_GroupDescriptionField->GetText());
+    vyxDialog::AskBeforeLeaving(written, "Stop making your circle?", "What you wrote will be lost.",
+                                "Keep writing", {this, [this] { GetObject()->SetActive(false); }});
 }
 
 void Play_Groups_CreateGroupPopup::Submit() {

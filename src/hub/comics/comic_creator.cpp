@@ -159,10 +159,9 @@ void Play_Newsfeed_ComicCreator::Leave() {
         CloseEditor();
     };
     const std::shared_ptr<Comic> comic = m_ComicEditor ? m_ComicEditor->GetComic() : nullptr;
-    if (!m_isUpdatingComicPost && !HoldsAnything(comic))
-        return leave();
-    vyxDialog::DisplayDialog("Stop making your comic?", "What you made will be lost.", "Leave",
-                             {this, leave}, "Keep making", {});
+    vyxDialog::AskBeforeLeaving(m_isUpdatingComicPost || HoldsAnything(comic),
+                                "Stop making your comic?", "What you made will be lost.",
+                                "Keep making", {this, leave});
 }
 
 void Play_Newsfeed_ComicCreator::FinishEditingCurrentComic(bool a_publish) {

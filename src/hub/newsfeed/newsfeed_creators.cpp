@@ -41,13 +41,11 @@ bool HasWords(const Ref<InputField>& input) {
 }
 
 /// Closes the creator at once when nothing is written in it, and otherwise once the player says
-/// to leave; the later answer, which Escape gives, keeps them writing.
+/// to leave.
 void CloseAskingFirst(const Ref<SceneObject>& creator, bool hasWords) {
-    if (!hasWords)
-        return creator->SetActive(false);
-    vyxDialog::DisplayDialog("Stop writing?", "What you wrote will be lost.", "Leave",
-                             {creator, [creator] { creator->SetActive(false); }}, "Keep writing",
-                             {});
+    vyxDialog::AskBeforeLeaving(hasWords, "Stop writing?", "What you wrote will be lost.",
+                                "Keep writing",
+                                {creator, [creator] { creator->SetActive(false); }});
 }
 
 std::string HeaderOf(NewsfeedContentType type) {

@@ -36,6 +36,14 @@ void vyxDialog::DisplayDialog(const std::string& a_header, const std::string& a_
                      {{a_buttonText, a_buttonAction}, {a_button2Text, a_button2Action}}, a_picture);
 }
 
+void vyxDialog::AskBeforeLeaving(bool a_losesSomething, const std::string& a_question,
+                                 const std::string& a_lost, const std::string& a_keep,
+                                 Action<> a_leave) {
+    if (!a_losesSomething)
+        return a_leave();
+    DisplayDialog(a_question, a_lost, "Leave", std::move(a_leave), a_keep, {});
+}
+
 void vyxDialog::OpenButtonDialog(const std::string& a_header, const std::string& a_message,
                                  const std::vector<PopupButton>& a_buttons, Ref<Sprite> a_picture) {
     if (const auto popup = FindPopup<vyxEventUI_PopupButtonScreenObject>())

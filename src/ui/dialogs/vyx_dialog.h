@@ -29,6 +29,12 @@ public:
                               const std::string& a_buttonText, Action<> a_buttonAction,
                               const std::string& a_button2Text, Action<> a_button2Action,
                               Ref<Sprite> a_picture = {});
+    /// For a way out of something the player is making: runs `a_leave` at once when leaving
+    /// loses nothing, and otherwise asks `a_question`, saying what is lost, and leaves on "Leave";
+    /// the later answer, `a_keep`, which Escape gives, keeps them where they are.
+    static void AskBeforeLeaving(bool a_losesSomething, const std::string& a_question,
+                                 const std::string& a_lost, const std::string& a_keep,
+                                 Action<> a_leave);
     static void OpenButtonDialog(const std::string& a_header, const std::string& a_message,
                                  const std::vector<PopupButton>& a_buttons,
                                  Ref<Sprite> a_picture = {});
