@@ -29,7 +29,7 @@ LUM_DESCRIBE(Hub::Play_Groups_ChangeLeaderPopup, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Groups_LeaveGroupPopup, Engine::Behaviour, Fields(m_NewLeaderText),
              Methods(OnLeavePressed))
 LUM_DESCRIBE(Hub::Play_Groups_ReportPopup, Engine::Behaviour,
-             Fields(m_ReportedUsername, m_ReportDescriptionField), Methods(SendReport))
+             Fields(m_ReportedUsername, m_ReportDescriptionField), Methods(SendReport, Close))
 LUM_DESCRIBE(Hub::Play_Groups_ReadingPopup, Engine::Behaviour, Fields(m_ReadingField),
              Methods(Show, Submit))
 
@@ -338,6 +338,12 @@ void Play_Groups_ReportPopup::Show(const std::string& a_UserToReport) {
     m_ReportedUsername->GetObject()->SetActive(!a_UserToReport.empty());
     m_ReportDescriptionField->SetText("");
     GetObject()->SetActive(true);
+}
+
+void Play_Groups_ReportPopup::Close() {
+    vyxDialog::AskBeforeLeaving(!Strings::IsBlank(m_ReportDescriptionField->GetText()),
+                                "Stop your report?", "What you wrote will be lost.", "Keep writing",
+                                {this, [this] { GetObject()->SetActive(false); }});
 }
 
 void Play_Groups_ReportPopup::SendReport() {

@@ -103,6 +103,8 @@ private:
 class Play_Groups_ReportPopup : public Behaviour {
 public:
     void Show(const std::string& a_UserToReport);
+    /// Its close button, and Escape: asks first when a report is written.
+    void Close();
     void SendReport();
 
 private:

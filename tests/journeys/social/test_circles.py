@@ -146,6 +146,8 @@ def test_a_private_circle_takes_a_request_and_an_invitation(stage):
     acknowledge(sam, "Your status will be updated")
     sam.tap("Report", index=0)
     sam.fill("Tell us what happened", "Someone wrote an unkind description.")
+    # A report being written is not lost to Escape.
+    escape_keeps_the_words(sam, "Tell us what happened", "Someone wrote an unkind description.")
     sam.tap("Send Report")
     acknowledge(sam, "Your report has been sent")
 
