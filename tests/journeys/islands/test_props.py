@@ -66,6 +66,20 @@ def name_is_shown(player, portal):
     return name_alpha(player, portal) >= SHOWN
 
 
+def name_points(player, portal):
+    """Where the middle and the corners of the box of a portal's name stand on the screen, whether
+    or not the name is shown."""
+    name = player.object(f"{portal}/Name")
+    turn = math.radians(name.rotation[1])
+    x, y, z = name.position
+    points = []
+    for across, up in ((0, 0), (-1, -1), (-1, 1), (1, -1), (1, 1)):
+        along = across * PORTAL_NAME[0]
+        points.append(player.project((x + along * math.cos(turn), y + up * PORTAL_NAME[1],
+                                      z - along * math.sin(turn))))
+    return points
+
+
 def what_hides_name(player, portal, props=True, on_screen=False):
     """What hides a corner or the middle of a portal's name from the player, while the portal is
     in sight and its name is shown, from however far off: the interface, with `props` a prop in
@@ -76,14 +90,8 @@ def what_hides_name(player, portal, props=True, on_screen=False):
         return set()
     near = props and math.dist(here[::2], there.position[::2]) < TAPPING_DISTANCE
     own = there.path
-    name = player.object(f"{portal}/Name")
-    turn = math.radians(name.rotation[1])
-    x, y, z = name.position
     hiders = set()
-    for across, up in ((0, 0), (-1, -1), (-1, 1), (1, -1), (1, 1)):
-        along = across * PORTAL_NAME[0]
-        seen = player.project((x + along * math.cos(turn), y + up * PORTAL_NAME[1],
-                               z - along * math.sin(turn)))
+    for seen in name_points(player, portal):
         if not seen.onScreen:
             hiders |= {"the screen's edge"} if on_screen else set()
         elif seen.behind:
@@ -128,6 +136,41 @@ def test_a_child_who_walks_up_to_a_portal_sees_its_whole_name(stage, portal, siz
     assert name_is_shown(guest, portal), "the name of the portal walked up to is shown"
     hiders |= what_hides_name(guest, portal, on_screen=True)
     assert not hiders, f"names or icons are hidden: {sorted(hiders)}"
+
+
+# The islands with portals to games, whose names a child arriving there may see at a distance.
+PORTAL_ISLANDS = ["MAIN_island", "BRKW_island", "PLST_island", "SKRL_island", "TLMR_island",
+                  "VRNA_island", "ZQVU_island"]
+
+
+def unread_names(player):
+    """The portals whose whole name is on the screen, yet is not read: faded away, as under a
+    button of the HUD, or covered in part by what is drawn in front of it."""
+    portals = [thing.name for thing in player.objects(component="Minigames.MinigamePortal")]
+    in_sight = [portal for portal in portals
+                if all(point.onScreen for point in name_points(player, portal))]
+    faded = [portal for portal in in_sight if not name_is_shown(player, portal)]
+    read = {text.path for text in player.look().readable
+            if not text.partlyCovered and not text.veiled}
+    return faded + [portal for portal in in_sight if portal not in faded
+                    and player.object(f"{portal}/Name").path not in read]
+
+
+@pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
+def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
+    player = island.member(stage) if is_member else island.guest(stage)
+    unread = []
+
+    def read_the_names(size):
+        unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
+
+    for scene in PORTAL_ISLANDS:
+        if player.scene != scene:
+            player.restart(scene=scene)
+            island.wait_until_free(player)
+        # Long enough for a name under the interface to fade away.
+        player.check_layout_at_every_size(settle=0.5, also=read_the_names)
+    assert not unread, f"these names are not read where a child arrives: {unread}"
 
 
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide

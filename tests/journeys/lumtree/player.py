@@ -372,10 +372,11 @@ class Player:
         return [error for error in self.errors()
                 if not any(re.search(pattern, error["text"]) for pattern in self._expected_errors)]
 
-    def check_layout_at_every_size(self, settle=0.1, whole=(), apart=()):
+    def check_layout_at_every_size(self, settle=0.1, whole=(), apart=(), also=None):
         """The layout check on a small, a very wide and a wide screen, ending on the wide one
         that the journeys play on; each control of `whole` must also stand all on the screen,
-        and the boxes of each pair of objects in `apart`, by name, must not meet."""
+        and the boxes of each pair of objects in `apart`, by name, must not meet. `also(size)`
+        makes a journey's own checks at each size, after these."""
         __tracebackhide__ = True
         for size in ("1024x768", "2560x1080", "1280x720"):
             self.ask("resize", size)
@@ -389,6 +390,8 @@ class Player:
             for one, other in apart:
                 if overlap(self.object(one).rect, self.object(other).rect):
                     self.fail(f"{one!r} lies over {other!r} at {size}")
+            if also:
+                also(size)
 
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, when
