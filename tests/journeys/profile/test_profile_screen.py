@@ -3,6 +3,7 @@
 import re
 
 from lumtree import island
+from lumtree.newsfeed import escape_keeps_the_words
 
 
 def tap_avatar(player, name=None):
@@ -112,6 +113,7 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
         pip.wait_for_text(f"No {section.lower()} yet. Tap the pencil to write one!")
         pip.tap(f"{section}/Edit")
         pip.fill("Type here", text)
+        escape_keeps_the_words(pip, "Type here", text)
         pip.tap("Save")
         pip.wait_for_text(f"{section} Sent!")
         pip.tap("Close")
@@ -135,6 +137,8 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     other.tap("Yes", under="Buttons")
     other.wait_for_text("Reported")
     other.tap("Report Player")
+    other.fill("What happened?", "They called me names.")
+    escape_keeps_the_words(other, "What happened?", "They called me names.")
     other.tap("Send")
     other.wait_for_text("Player reported")
     other.tap("Add Friend")

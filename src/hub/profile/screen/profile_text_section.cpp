@@ -1,6 +1,7 @@
 #include "hub/profile/screen/profile_text_section.h"
 
 #include "backend/login/login_manager.h"
+#include "engine/base/text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/profile/local_player.h"
@@ -13,9 +14,9 @@
 LUM_DESCRIBE(Hub::ProfileTextSection, Engine::Behaviour,
              Fields(m_IsNickname, m_Text, m_EmptyHint, m_EditButton, m_RulesButton, m_PendingLabel,
                     m_ReportButton, m_ReportedObject, m_EditPopup, m_LoadingOverlay, m_InputField),
-             Methods(Edit, Save, Clear, CloseEditor, Report))
+             Methods(Edit, Save, Clear, CloseEditor, Close, Report))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_ReportPlayer, Engine::Behaviour, Fields(m_Input, m_Header),
-             Methods(SubmitReport, CancelReport))
+             Methods(SubmitReport, CancelReport, Close))
 
 namespace Hub {
 
@@ -83,6 +84,13 @@ void ProfileTextSection::Edit() {
 void ProfileTextSection::CloseEditor() {
     m_LoadingOverlay->SetActive(false);
     m_EditPopup->SetActive(false);
+}
+
+void ProfileTextSection::Close() {
+    const bool changed = m_InputField->GetText() != GetModelText().value_or("");
+    vyxDialog::AskBeforeLeaving(
+        changed, m_IsNickname ? "Stop changing your nickname?" : "Stop changing your signature?",
+        "What you wrote will be lost.", "Keep writing", {this, [this] { CloseEditor(); }});
 }
 
 void ProfileTextSection::Save() {
@@ -167,6 +175,12 @@ void Play_PlayerProfile_ReportPlayer::CancelReport() {
     Log::Info("Cancelled report on user {}", m_currentUsername);
     m_currentCallback(false);
     GetObject()->SetActive(false);
+}
+
+void Play_PlayerProfile_ReportPlayer::Close() {
+    vyxDialog::AskBeforeLeaving(!Strings::IsBlank(m_Input->GetText()), "Stop your report?",
+                                "What you wrote will be lost.", "Keep writing",
+                                {this, [this] { CancelReport(); }});
 }
 
 }

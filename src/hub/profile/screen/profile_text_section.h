@@ -22,6 +22,8 @@ public:
     void Save();
     void Clear();
     void CloseEditor();
+    /// The editor's close button, and Escape: asks first when the words were changed.
+    void Close();
     void Report();
 
 private:
@@ -59,6 +61,8 @@ public:
     void DisplayReport(const std::string& name, const Action<bool>& callback);
     void SubmitReport();
     void CancelReport();
+    /// Its close button, and Escape: cancels, asking first when a reason is written.
+    void Close();
 
 private:
     Ref<InputField> m_Input;
