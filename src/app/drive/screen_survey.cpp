@@ -37,6 +37,9 @@ constexpr uint8_t SeeThrough = 100;
 /// The share of a line's height, at its top and at its foot, that holds no letters but accents
 /// and tails, and that a neighbour may touch.
 constexpr float LineMargin = 0.2f;
+/// The angles, in degrees, at which the pieces that fill a box with round corners meet the arcs of
+/// its corners.
+constexpr float CornerSteps[] = {0, 22.5f, 45, 67.5f, 90};
 /// Where a control is tried when its middle does not take the tap, as shares of its rectangle.
 constexpr Vector2 OtherSpots[] = {{0.5f, 0.2f},   {0.5f, 0.8f},   {0.15f, 0.5f},  {0.85f, 0.5f},
                                   {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
@@ -212,6 +215,29 @@ std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
         ScreenPoints::GetScreenRect(shown.graphic->GetObject(), Rect::FromMinMax(min, max))
             .Intersection(shown.screenRect);
     return drawn.width > 0 && drawn.height > 0 ? std::optional(drawn) : std::nullopt;
+}
+
+/// What of a part of the screen a graphic fills there, as rects that may overlap. A box with round
+/// corners fills its rect but for the corners' outer parts, where a round button draws nothing:
+/// each piece reaches the arcs of its corners at one angle, and they leave out no more than a
+/// sliver beside the arcs. A picture, by its filled pixels, or a square box fills all of it.
+std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part) {
+    const Ref<Image> image = shown.graphic.As<Image>();
+    const Rect local = image ? image->GetLocalRect() : Rect();
+    if (!image || image->GetSprite() || image->GetStyle().radius <= 0 || local.width <= 0)
+        return {part};
+    const Rect box = ScreenPoints::GetScreenRect(image->GetObject(), local);
+    const float radius = std::min(
+        {image->GetStyle().radius * box.width / local.width, box.width / 2, box.height / 2});
+    std::vector<Rect> pieces;
+    for (const float degrees : CornerSteps) {
+        const float angle = degrees * Math::DegToRad;
+        const Vector2 inset(radius * (1 - std::cos(angle)), radius * (1 - std::sin(angle)));
+        const Rect piece = Rect(box.Min() + inset, box.Size() - 2 * inset).Intersection(part);
+        if (piece.width > 0 && piece.height > 0)
+            pieces.push_back(piece);
+    }
+    return pieces;
 }
 
 /// What a survey reads of the graphics and objects of a still screen, each read once and kept:
@@ -657,14 +683,17 @@ bool GoesTo(Ref<SceneObject> control, Ref<SceneObject> object, Readings& reading
 }
 
 /// Whether something drawn over a control belongs to what it shows, not over it: a mark smaller
-/// than its picture that lets a tap through, as its badge, a sticker of its state or the rider on a
-/// chosen card; and what a list draws over its own window, as its scroll bar, under which its rows
-/// pass as they scroll.
+/// than its picture that lets a tap through and does not reach across it, as its badge, a sticker
+/// of its state or the rider on a chosen card; and what a list draws over its own window, as its
+/// scroll bar, under which its rows pass as they scroll.
 bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic& cover,
                const Rect& hiding, Readings& readings) {
     const Ref<SceneObject> object = cover.graphic->GetObject();
     const Ref<SceneObject> front = readings.FindFront(hiding.Center());
-    if (hiding.width * hiding.height < bounds.width * bounds.height &&
+    // A bar that reaches across it, as a panel's edge would, is no mark of its own.
+    const bool crosses = (hiding.x <= bounds.x && hiding.XMax() >= bounds.XMax()) ||
+                         (hiding.y <= bounds.y && hiding.YMax() >= bounds.YMax());
+    if (hiding.width * hiding.height < bounds.width * bounds.height && !crosses &&
         !(front && front->IsUnder(object)))
         return true;
     for (const Ref<ScrollView>& list : control->GetComponentsInParent<ScrollView>()) {
@@ -703,7 +732,8 @@ bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& read
 /// What drawn later hides a part of one of a control's pictures, yet leaves some of that picture to
 /// be seen, so that it looks cut: a panel, a toast, another window in front. Its pictures are what
 /// it draws on it and under it that a tap there reaches it through, without the shadow or the glow
-/// round their rects; what it holds, a badge, a label or a control of its own, is part of it, and a
+/// round their rects, and what a box with round corners leaves clear at them, where a neighbour's
+/// corner may stand; what it holds, a badge, a label or a control of its own, is part of it, and a
 /// box that holds all of a picture, as a ring round it, leaves it whole, and so do its marks. A
 /// picture that something hides all of, as a timer tucked under a panel, looks whole. Letters over
 /// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
@@ -744,6 +774,7 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
         return {};
     std::vector<Ref<Graphic>> found;
     for (const auto& [place, rect] : pictures) {
+        const std::vector<Rect> seen = FindFilledPieces(shown[place], rect);
         std::vector<Rect> rects;
         std::vector<Ref<Graphic>> meeting;
         for (const ShownGraphic& cover : shown.subspan(place + 1)) {
@@ -751,15 +782,25 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                 !readings.IsOnScreen(cover) || cover.graphic->GetObject()->IsUnder(control))
                 continue;
             const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
+            if (!hiding)
+                continue;
+            const std::vector<Rect> hides = FindFilledPieces(cover, *hiding);
+            const auto meets = [&seen](const Rect& piece) {
+                return std::ranges::any_of(
+                    seen, [&piece](const Rect& part) { return Touches(piece, part); });
+            };
             // A see-through box over all of it only tints it, as a dimmed row is.
-            if (!hiding || !Touches(*hiding, rect) ||
+            if (!std::ranges::any_of(hides, meets) ||
                 (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
                 IsShownOn(control, bounds, cover, *hiding, readings))
                 continue;
-            rects.push_back(*hiding);
+            rects.insert(rects.end(), hides.begin(), hides.end());
             meeting.push_back(cover.graphic);
         }
-        if (!HoldsPatch(rect, rects, true) || !HoldsPatch(rect, rects, false))
+        const auto leaves = [&rects](bool covered) {
+            return [&rects, covered](const Rect& part) { return HoldsPatch(part, rects, covered); };
+        };
+        if (!std::ranges::any_of(seen, leaves(true)) || !std::ranges::any_of(seen, leaves(false)))
             continue;
         for (const Ref<Graphic>& graphic : meeting)
             if (std::ranges::find(found, graphic) == found.end())

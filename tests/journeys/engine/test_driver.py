@@ -238,6 +238,21 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
     assert set(judged().values()) == {"shows"}
 
 
+def test_a_control_is_covered_where_what_lies_in_front_hides_a_part_of_its_shape(stage,
+                                                                                 playground):
+    player = stage.player(**{**playground, "scene": "Round Covers"})
+    assert {target.path.removeprefix("Screen/"): target.partlyCovered or "shows"
+            for target in player.look().targets} == {
+        "Corner To Corner/Close": "shows",
+        "Corner To Corner/Other": "shows",
+        "On A Rounded Corner/Go": "shows",
+        "On A Rounded Corner/Close": "shows",
+        "Round Over Round/Close": "Screen/Round Over Round/Other",
+        "Round Over Round/Other": "shows",
+        "Across A Bar/Close": "Screen/Across A Bar/Bar",
+    }
+
+
 def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fades(stage,
                                                                                    playground):
     player = stage.player(**{**playground, "scene": "Bubbles"})
