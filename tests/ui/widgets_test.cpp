@@ -2,6 +2,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "support/pointer_test.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/lists/tab_menu.h"
 #include "ui/lists/vyx_scroll_rect.h"
 #include "ui/widgets/accordion.h"
 #include "ui/widgets/enum_dropdown.h"
@@ -207,6 +208,42 @@ TEST_F(SmallWidgetsTest, AMasterCheckboxSetsAndReflectsTheOthers) {
     EXPECT_TRUE(toggles[0]->IsOn() && toggles[1]->IsOn() && toggles[2]->IsOn());
     toggles[1]->SetOn(false);
     EXPECT_TRUE(!toggles[0]->IsOn() && toggles[2]->IsOn());
+}
+
+TEST_F(SmallWidgetsTest, ATabMenuLaysItsTabsEndToEndAndShowsTheChosenOnesPage) {
+    SpawnScreen(R"(
+- name: Tabs
+  rect: {size: [600, 50]}
+  components:
+    Ui.GUITabMenu:
+      tabParent: .
+      screens: [../Maps, ../Notes, ../Pets]
+      activeTabColour: "#E5484D"
+      inactiveTabColour: "#3050A0"
+      tabTemplate: {from: ui/button, rect: {anchor: left}, OnClick: ".:Ui.GUITab->OnClick", components: {Ui.GUITab: {text: ./Label, image: .}}}
+- {name: Maps}
+- {name: Notes}
+- {name: Pets})");
+    RunFrames();
+    const auto tabs = FindComponents<GUITab>();
+    ASSERT_EQ(tabs.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(tabs[index]->GetRect()->GetAnchoredPosition(), Vector2(200.f * index, 0));
+        EXPECT_EQ(tabs[index]->GetRect()->GetSizeDelta(), Vector2(200, 50));
+        EXPECT_EQ(tabs[index]->GetFontSize(), 16);
+    }
+    const auto shown = [] {
+        std::vector<std::string> pages;
+        for (const char* page : {"Maps", "Notes", "Pets"})
+            if (FindObject(page, Search::WithInactive)->IsActive())
+                pages.emplace_back(page);
+        return pages;
+    };
+    EXPECT_THAT(shown(), ElementsAre("Maps"));
+    TapText("Notes");
+    EXPECT_THAT(shown(), ElementsAre("Notes"));
+    EXPECT_EQ(tabs[1]->GetColour(), *Color::Parse("#E5484D"));
+    EXPECT_EQ(tabs[0]->GetColour(), *Color::Parse("#3050A0"));
 }
 
 TEST_F(SmallWidgetsTest, AFadeWaitsThenHidesAndStartsOver) {

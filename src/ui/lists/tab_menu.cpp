@@ -12,8 +12,6 @@ namespace Ui {
 namespace {
 
 constexpr float TabWidthInHeights = 4;
-/// Room between two tabs, so that the one chosen last swells without slipping under its neighbour.
-constexpr float TabGapInHeights = 0.2f;
 constexpr int TabHeightInFontSizes = 3;
 
 }
@@ -48,12 +46,11 @@ void GUITab::SetColour(Color colour) {
 
 void GUITabMenu::OnStart() {
     const float width = TabWidthInHeights * m_TabHeight;
-    const float gap = TabGapInHeights * m_TabHeight;
     for (int index = 0; index < std::ssize(screens); ++index) {
         const Ref<GUITab> tab = Instantiate(tabTemplate, tabParent);
         const Ref<RectTransform> rect = tab->GetComponent<RectTransform>();
         rect->SetSizeDelta({width, m_TabHeight});
-        rect->SetAnchoredPosition({(width + gap) * float(index), 0});
+        rect->SetAnchoredPosition({width * float(index), 0});
         tab->SetFontSize(float(int(m_TabHeight) / TabHeightInFontSizes));
         tab->Menu = this;
         tab->SetTitle(screens[index]->GetName());
