@@ -11,8 +11,8 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_HashtagButton, Engine::Behaviour, Fields(m_Text,
              Methods(OnPress))
 LUM_DESCRIBE(Hub::Play_Newsfeed_BrandHashtagManager, Engine::Behaviour,
              Fields(m_MenuButtonImage, m_SelectedSprite, m_UnselectedSprite, m_HashtagMenu,
-                    m_MenuBackdrop, m_HashtagMenuContent, m_HashtagButtonTemplate,
-                    m_SelectedBrandText, m_NoBrandText),
+                    m_HashtagMenuContent, m_HashtagButtonTemplate, m_SelectedBrandText,
+                    m_NoBrandText),
              Methods(ToggleHashtagMenu, ShowHideHashtagMenu),
              Watched(m_SelectedHashtag, m_isShowingHashtagMenu))
 
@@ -100,8 +100,6 @@ void Play_Newsfeed_BrandHashtagManager::ShowHideHashtagMenu(bool show) {
     m_isShowingHashtagMenu = show;
     if (m_HashtagMenu)
         m_HashtagMenu->SetActive(show);
-    if (m_MenuBackdrop)
-        m_MenuBackdrop->SetActive(show);
 }
 
 void Play_Newsfeed_BrandHashtagManager::ToggleHashtagMenu() {

@@ -70,9 +70,8 @@ private:
     Ref<Image> m_MenuButtonImage;
     Ref<Sprite> m_SelectedSprite;
     Ref<Sprite> m_UnselectedSprite;
+    /// A sheet over the rest of the screen that holds the list of brands, as `ui/sheet`.
     Ref<SceneObject> m_HashtagMenu;
-    /// Shown with the menu, behind it and over the rest of the screen; a tap on it folds the menu.
-    Ref<SceneObject> m_MenuBackdrop;
     Ref<SceneObject> m_HashtagMenuContent;
     Ref<Play_Newsfeed_HashtagButton> m_HashtagButtonTemplate;
     Ref<Text> m_SelectedBrandText;

@@ -645,7 +645,7 @@ TEST_F(NewsfeedScreen, APostsBrandIsAPickedHashtagAndAnEditKeepsABrandWithoutOne
     feed->ShowCreateStatusScreen();
     EXPECT_EQ(picker->SelectedBrand(), "");
     EXPECT_FALSE(picker->IsShowingHashtagMenu());
-    EXPECT_FALSE(write->FindDescendant("Hashtags")->IsActiveSelf());
+    EXPECT_FALSE(write->FindDescendant("Hashtags")->IsActive());
     creator->Close();
 
     const auto post = Find(feed, "My party");

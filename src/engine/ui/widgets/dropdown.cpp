@@ -9,16 +9,12 @@
 #include "engine/ui/widgets/toggle.h"
 
 LUM_DESCRIBE(Engine::Dropdown, Engine::Widget,
-             Fields(m_Options, m_Value, m_Caption, m_List, m_Backdrop, OnValueChanged),
+             Fields(m_Options, m_Value, m_Caption, m_List, m_Sheet, OnValueChanged),
              Methods(SetValue, Open, Close))
 
 namespace Engine {
 
 namespace {
-
-constexpr int ListSortingOrder = 30000;
-/// Far enough to cover any canvas from anywhere on it.
-constexpr float SheetReach = 100000;
 
 /// Moves a list that hangs below its dropdown above it, or else up, when the screen ends too soon.
 void KeepOnScreen(RectTransform& list, float dropdownHeight) {
@@ -69,25 +65,19 @@ std::string Dropdown::GetChosenText() const {
 }
 
 void Dropdown::Open() {
-    if (IsOpen() || !IsUsable() || m_Options.empty())
+    if (IsOpen() || !IsUsable() || m_Options.empty() || !m_Sheet)
         return;
-    m_OpenSheet = SceneObject::Create("Dropdown Sheet", GetObject());
+    // The sheet sorts among the rest of the dropdown's canvas.
+    const Ref<Canvas> outer = GetComponentInParent<Canvas>();
+    m_OpenSheet = Instantiate(m_Sheet, GetObject());
+    m_OpenSheet->SetName("Dropdown Sheet");
     m_OpenSheet->SetLayer(GetObject()->GetLayer());
-    m_OpenSheet->AddComponent<RectTransform>()->Fill();
-    const Ref<Canvas> canvas = m_OpenSheet->AddComponent<Canvas>();
-    canvas->SetSortingLayer(canvas->GetSortingLayer());
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(ListSortingOrder);
-
-    const Ref<SceneObject> backdrop = SceneObject::Create("Backdrop", m_OpenSheet);
-    backdrop->AddComponent<RectTransform>()->SetSize({SheetReach, SheetReach});
-    if (m_Backdrop.a > 0)
-        backdrop->AddComponent<Image>()->SetColor(m_Backdrop);
-    else
-        backdrop->AddComponent<Graphic>();
-    const Ref<PointerRelay> relay = backdrop->AddComponent<PointerRelay>();
-    relay->OnClick.Add(this, &Dropdown::Close);
-    relay->OnDragBegun.Add(this, &Dropdown::Close);
+    if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer)
+        canvas->SetSortingLayer(outer->GetSortingLayer());
+    if (const Ref<PointerRelay> backdrop = m_OpenSheet->GetComponentInChildren<PointerRelay>()) {
+        backdrop->OnClick.Add(this, &Dropdown::Close);
+        backdrop->OnDragBegun.Add(this, &Dropdown::Close);
+    }
 
     const Ref<SceneObject> list = Instantiate(m_List, m_OpenSheet);
     list->SetName("Dropdown List");

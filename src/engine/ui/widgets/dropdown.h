@@ -48,9 +48,10 @@ private:
     /// An inactive child that is copied on opening: a `ScrollView` whose content holds one `Toggle`
     /// with a `Text`, the pattern of the rows. Its height is the most that the list takes.
     Ref<SceneObject> m_List;
-    /// Laid over the rest of the canvas while the list is open, whose taps only fold the list
-    /// away; clear draws nothing.
-    Color m_Backdrop = Color::Clear;
+    /// Copied over the canvas while the list is open, to hold it: a canvas of its own that sorts in
+    /// front of the rest, over a backdrop with a `PointerRelay` whose taps and drags only fold the
+    /// list away, as `ui/sheet`.
+    Ref<Template> m_Sheet;
     /// Covers the canvas while the list is open, and holds the list.
     Ref<SceneObject> m_OpenSheet;
 
