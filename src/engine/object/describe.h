@@ -16,6 +16,7 @@
 #include "engine/object/field_types.h"
 #include "engine/object/registration.h"
 #include "engine/scene/component.h"
+#include "engine/scene/hook_walk.h"
 
 namespace Engine {
 
@@ -39,7 +40,7 @@ public:
         Inherit(Base::StaticType(), uintptr_t(base) - uintptr_t(derived));
     }
 
-    void SetFactory(Object* (*create)(), uint32_t hooks);
+    void SetFactory(Object* (*create)(), uint32_t hooks, const std::array<HookWalk, 3>& walks);
     void AddField(const char* member, size_t offset, const FieldType& type);
     void AddRenamedField(const char* name, size_t offset, const FieldType& type);
     void AddWatched(const char* member, size_t offset, const FieldType& type);
@@ -98,7 +99,7 @@ struct TypeAccess {
     template <class T>
     static void SetFactory(TypeBuilder& builder) {
         if constexpr (requires { new T; })
-            builder.SetFactory([]() -> Object* { return new T(); }, HooksOf<T>());
+            builder.SetFactory([]() -> Object* { return new T(); }, HooksOf<T>(), WalksOf<T>());
     }
 
 private:
@@ -117,6 +118,28 @@ private:
             return 0;
     }
 #undef LUM_HOOK_BIT
+
+// The class's own hook where it can be named from here, else the virtual one.
+#define LUM_HOOK_WALK(Name)                                                                        \
+    [] {                                                                                           \
+        if constexpr (!(HooksOf<T>() & BitOf(Hook::Name)))                                         \
+            return HookWalk(nullptr);                                                              \
+        else if constexpr (requires { &T::On##Name; })                                             \
+            return HookWalk(&WalkHook<+[](Component& c) { static_cast<T&>(c).T::On##Name(); }>);   \
+        else                                                                                       \
+            return HookWalk(&WalkHook<+[](Component& c) { c.On##Name(); }>);                       \
+    }()
+
+    template <class T>
+    static std::array<HookWalk, 3> WalksOf() {
+        static_assert(int(Hook::Frame) == 0 && int(Hook::LateFrame) == 1 &&
+                      int(Hook::PhysicsStep) == 2);
+        if constexpr (std::is_base_of_v<Component, T>)
+            return {LUM_HOOK_WALK(Frame), LUM_HOOK_WALK(LateFrame), LUM_HOOK_WALK(PhysicsStep)};
+        else
+            return {};
+    }
+#undef LUM_HOOK_WALK
 };
 
 }

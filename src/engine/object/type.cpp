@@ -214,9 +214,11 @@ void TypeBuilder::Inherit(const Type& base, size_t offset) {
         m_Type->m_Watched.push_back({field.name, field.offset + offset, field.type});
 }
 
-void TypeBuilder::SetFactory(Object* (*create)(), uint32_t hooks) {
+void TypeBuilder::SetFactory(Object* (*create)(), uint32_t hooks,
+                             const std::array<HookWalk, 3>& walks) {
     m_Type->m_Create = create;
     m_Type->m_Hooks = hooks;
+    std::ranges::copy(walks, m_Type->m_HookWalks);
 }
 
 std::string TypeBuilder::NameInContent(std::string_view member) const {

@@ -10,9 +10,14 @@
 namespace Engine {
 
 class CloneMap;
+struct HookEntry;
 class Node;
 class Reader;
 class Value;
+
+/// Calls one per-frame hook of the listed components from `from`, for as long as they are of one
+/// class, and returns where it stopped; see hook_walk.h.
+using HookWalk = std::size_t (*)(std::vector<HookEntry>& list, std::size_t from, std::size_t end);
 
 /// The two JSON forms of a record.
 enum class JsonStyle {
@@ -121,6 +126,9 @@ public:
 
     /// One bit for each `Hook` that the class overrides.
     uint32_t GetHooks() const { return m_Hooks; }
+    /// The walk of the frame, late frame or physics step hook, by its `Hook` number; null for one
+    /// that the class does not override.
+    HookWalk GetHookWalk(int hook) const { return m_HookWalks[hook]; }
     bool CanCreate() const { return m_Create != nullptr; }
     /// A bare instance, attached to nothing.
     Object* Create() const;
@@ -145,6 +153,7 @@ private:
     std::vector<Field> m_Watched;
     std::vector<Method> m_Methods;
     uint32_t m_Hooks = 0;
+    HookWalk m_HookWalks[3] = {};
     Object* (*m_Create)() = nullptr;
 
     friend class TypeBuilder;

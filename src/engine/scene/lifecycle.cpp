@@ -1,26 +1,17 @@
 #include "engine/scene/lifecycle.h"
 
-#include <cstdint>
-
 #include "engine/object/action.h"
+#include "engine/scene/hook_walk.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/tree_shape.h"
 
 namespace Engine {
 namespace {
 
-/// A running component in the list of a hook, beside its object: a component never changes its
-/// object, so the walk finds both where it stands in the list, and asks for them ahead without
-/// waiting for one to find the other.
-struct Listed {
-    Component* component;
-    SceneObject* object;
-};
-
 /// The running components that override one per-frame hook. One that leaves makes a gap, which is
 /// closed before the next walk.
 struct HookList {
-    std::vector<Listed> components;
+    std::vector<HookEntry> components;
     bool hasGaps = false;
 };
 
@@ -109,7 +100,8 @@ void Lifecycle::JoinLists(Component& component) {
     for (int hook = 0; hook < Component::ListedHooks; ++hook) {
         if (component.Overrides(Hook(hook))) {
             component.m_ListIndex[hook] = int(Lists[hook].components.size());
-            Lists[hook].components.push_back({&component, component.m_Object});
+            Lists[hook].components.push_back(
+                {&component, component.m_Object, component.GetType().GetHookWalk(hook)});
         }
     }
 }
@@ -173,46 +165,20 @@ void Lifecycle::RunStartHooks() {
     AwaitingStart.clear();
 }
 
-template <void (Component::*Callee)()>
-void Lifecycle::RunList(Hook hook) {
+void Lifecycle::RunHooks(Hook hook) {
     HookList& list = Lists[int(hook)];
     if (std::exchange(list.hasGaps, false)) {
-        std::erase_if(list.components, [](const Listed& listed) { return !listed.component; });
+        std::erase_if(list.components, [](const HookEntry& entry) { return !entry.component; });
         for (size_t i = 0; i < list.components.size(); ++i)
             list.components[i].component->m_ListIndex[int(hook)] = int(i);
     }
-    // Those that join during the walk wait for the next one. A hook may grow the list, and so move
-    // it, or leave a gap in it, so each turn reads its entry afresh.
+    // Those that join during the walk wait for the next one. Each class walks the run of its
+    // components that stand together, in the order in which they joined.
     const size_t count = list.components.size();
-    const auto call = [&list](size_t i) {
-        Component* component = list.components[i].component;
-        if (component && !component->m_IsDoomed)
-            Guarded([component] { (component->*Callee)(); });
-    };
-    // The walk asks for the component and its object a few places ahead, so that memory is on its
-    // way while the hooks before them run. What a move touches lies in the object's first 48
-    // bytes, and an object starts a cache line. A gap's empty entry asks for nothing.
-    constexpr size_t Ahead = 6;
-    size_t i = 0;
-    for (; i + Ahead < count; ++i) {
-        const Listed& ahead = list.components[i + Ahead];
-        // Counted as a number, since a gap's object is null and no pointer may step from null.
-        const std::uintptr_t object = reinterpret_cast<std::uintptr_t>(ahead.object);
-        __builtin_prefetch(ahead.component);
-        __builtin_prefetch(reinterpret_cast<const void*>(object));
-        call(i);
+    for (size_t i = 0; i < count;) {
+        const HookEntry& entry = list.components[i];
+        i = entry.component ? entry.walk(list.components, i, count) : i + 1;
     }
-    for (; i < count; ++i)
-        call(i);
-}
-
-void Lifecycle::RunHooks(Hook hook) {
-    if (hook == Hook::Frame)
-        RunList<&Component::OnFrame>(hook);
-    else if (hook == Hook::LateFrame)
-        RunList<&Component::OnLateFrame>(hook);
-    else
-        RunList<&Component::OnPhysicsStep>(hook);
 }
 
 void Lifecycle::Doom(SceneObject& object) {

@@ -45,8 +45,6 @@ private:
     static void BuryTree(SceneObject& object);
     static void TellRunning(SceneObject& object, void (Component::*hook)());
     static void TellCreated(const std::function<void(Component&)>& call);
-    template <void (Component::*Callee)()>
-    static void RunList(Hook hook);
 };
 
 }

@@ -36,6 +36,17 @@ private:
     LUM_TYPE(Ticker)
 };
 
+/// Writes its object's name and a mark. Its frame hook lies in a class template that the type
+/// table does not know, where the walk of its class cannot name it and calls it as any virtual.
+template <class Self>
+class Chiming : public Behaviour {
+    void OnFrame() override { Probe::Trace.push_back(GetName() + "~"); }
+};
+
+class Chime : public Chiming<Chime> {
+    LUM_TYPE(Chime)
+};
+
 // More than the walk asks for ahead, so that the end of the list is reached both ways.
 TEST_F(LifeOfObjects, AFrameCallsThoseRunningAtItsStartAsTheyStandWhenTheirTurnComes) {
     std::vector<Ref<SceneObject>> tickers;
@@ -66,6 +77,33 @@ TEST_F(LifeOfObjects, AFrameCallsThoseRunningAtItsStartAsTheyStandWhenTheirTurnC
     expected.insert(expected.end(), 100, "N");
     expected.push_back("T9");
     EXPECT_EQ(Probe::TakeTrace(), fmt::to_string(fmt::join(expected, " ")));
+}
+
+// Each class walks the run of its own that stand together in the list.
+TEST_F(LifeOfObjects, AFrameCallsComponentsOfSeveralClassesInTheOrderInWhichTheyJoined) {
+    std::map<std::string, Ref<SceneObject>> objects;
+    for (const std::string name : {"T0", "T1", "C0", "T2", "C1", "C2", "T3", "C3", "T4"}) {
+        objects[name] = SceneObject::Create(name);
+        if (name[0] == 'T')
+            objects[name]->AddComponent<Ticker>();
+        else
+            objects[name]->AddComponent<Chime>();
+    }
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 T1 C0~ T2 C1~ C2~ T3 C3~ T4");
+
+    // A gap ends a run, and a component that joins again joins at the end.
+    Ticker::Scripts["T1"] = [&] {
+        objects["C1"]->GetComponent<Chime>()->SetEnabled(false);
+        Destroy(objects["T3"]);
+        objects["T0"]->SetActive(false);
+        objects["T0"]->SetActive(true);
+    };
+    RunFrames();
+    Ticker::Scripts.clear();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 T1 C0~ T2 C2~ C3~ T4");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "T1 C0~ T2 C2~ C3~ T4 T0");
 }
 
 TEST_F(LifeOfObjects, CreateAndEnableRunInsideTheCallAndStartLater) {
@@ -267,3 +305,4 @@ children:
 }
 
 LUM_DESCRIBE(Ticker, Engine::Behaviour)
+LUM_DESCRIBE(Chime, Engine::Behaviour)
