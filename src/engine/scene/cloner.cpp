@@ -33,10 +33,13 @@ void Cloner::CloneChildren(const SceneObject& original, SceneObject& parent) {
 }
 
 SceneObject& Cloner::CopyTree(const SceneObject& original, SceneObject& parent) {
-    SceneObject& copy = SceneObject::CreateDormant(original.m_Name, &parent);
+    // The name and tag are copied in place, where a name handed over would be copied twice.
+    SceneObject& copy = SceneObject::CreateDormant({}, &parent);
     if (!m_Root)
         m_Root = &copy;
-    copy.m_Tag = original.m_Tag;
+    copy.m_Name = original.m_Name;
+    if (!original.m_Tag.empty())
+        copy.m_Tag = original.m_Tag;
     copy.m_Layer = original.m_Layer;
     copy.m_ActiveSelf = original.m_ActiveSelf;
     copy.m_LocalPosition = original.m_LocalPosition;
