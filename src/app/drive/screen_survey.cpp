@@ -446,7 +446,7 @@ std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Re
         } else if (const std::optional<Rect>& rect = readings.GetHidingRect(shown);
                    // A see-through box over the whole text only tints it, as a dimmed tab is.
                    rect && (readings.GetAlpha(shown) >= Opaque || !Holds(*rect, ink))) {
-            hiding.push_back(*rect);
+            hiding = FindFilledPieces(shown, *rect);
         }
         if (!hiding.empty())
             covers.emplace_back(shown.graphic, std::move(hiding));
@@ -775,7 +775,10 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
     std::vector<Ref<Graphic>> found;
     for (const auto& [place, rect] : pictures) {
         const std::vector<Rect> seen = FindFilledPieces(shown[place], rect);
-        std::vector<Rect> rects;
+        // What hides a part of it is judged by the shapes drawn; whether it leaves a part to be
+        // seen, by their rects, so that the sliver between a round corner's pieces and its arc
+        // shows nothing.
+        std::vector<Rect> rects, pieces;
         std::vector<Ref<Graphic>> meeting;
         for (const ShownGraphic& cover : shown.subspan(place + 1)) {
             if (!cover.screenRect.Overlaps(rect) || cover.graphic.As<Text>() ||
@@ -794,13 +797,13 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                 (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
                 IsShownOn(control, bounds, cover, *hiding, readings))
                 continue;
-            rects.insert(rects.end(), hides.begin(), hides.end());
+            rects.push_back(*hiding);
+            pieces.insert(pieces.end(), hides.begin(), hides.end());
             meeting.push_back(cover.graphic);
         }
-        const auto leaves = [&rects](bool covered) {
-            return [&rects, covered](const Rect& part) { return HoldsPatch(part, rects, covered); };
-        };
-        if (!std::ranges::any_of(seen, leaves(true)) || !std::ranges::any_of(seen, leaves(false)))
+        const bool hides = std::ranges::any_of(
+            seen, [&pieces](const Rect& part) { return HoldsPatch(part, pieces, true); });
+        if (!hides || !HoldsPatch(rect, rects, false))
             continue;
         for (const Ref<Graphic>& graphic : meeting)
             if (std::ranges::find(found, graphic) == found.end())

@@ -238,11 +238,11 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
     assert set(judged().values()) == {"shows"}
 
 
-def test_a_control_is_covered_where_what_lies_in_front_hides_a_part_of_its_shape(stage,
-                                                                                 playground):
+def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(stage, playground):
     player = stage.player(**{**playground, "scene": "Round Covers"})
+    look = player.look()
     assert {target.path.removeprefix("Screen/"): target.partlyCovered or "shows"
-            for target in player.look().targets} == {
+            for target in look.targets} == {
         "Corner To Corner/Close": "shows",
         "Corner To Corner/Other": "shows",
         "On A Rounded Corner/Go": "shows",
@@ -250,7 +250,11 @@ def test_a_control_is_covered_where_what_lies_in_front_hides_a_part_of_its_shape
         "Round Over Round/Close": "Screen/Round Over Round/Other",
         "Round Over Round/Other": "shows",
         "Across A Bar/Close": "Screen/Across A Bar/Bar",
+        "Beside A Line/Close": "shows",
+        "Under A Round Lid/Plain": "shows",
     }
+    # A text is judged by the same shapes.
+    assert not look.find_text("Beside a round one").partlyCovered
 
 
 def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fades(stage,
