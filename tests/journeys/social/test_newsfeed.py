@@ -253,13 +253,16 @@ def test_a_member_likes_bookmarks_and_reports(stage):
 
 def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player = member_in_newsfeed(stage)
-    # The menu of what to make stands over the dimmed posts; a tap beside it puts it away.
+    # The menu of what to make stands over a veil across the whole screen; a tap beside it puts it
+    # away.
     player.tap("Create")
     player.wait_for_text("What will you make?")
-    player.check_layout()
-    # The feed's own buttons wait under the veil, so that no filters open under the question.
+    player.check_layout_at_every_size()
+    # The feed's own buttons wait under the veil, so that no filters open under the question, and
+    # its way back too, which would leave the menu open for the feed's next opening.
     assert not player.can_tap("Filters Button") and not player.can_tap("Body/Create")
-    player.tap("Create Menu/Veil")
+    assert not player.can_tap("Safe Area/Back", under=FEED)
+    player.tap((40, 360))
     player.wait_for_no_text("What will you make?")
     player.tap("Create")
     player.tap("Post", under="Create Menu")
