@@ -31,7 +31,7 @@ LUM_DESCRIBE(Hub::Play_Groups_LeaveGroupPopup, Engine::Behaviour, Fields(m_NewLe
 LUM_DESCRIBE(Hub::Play_Groups_ReportPopup, Engine::Behaviour,
              Fields(m_ReportedUsername, m_ReportDescriptionField), Methods(SendReport, Close))
 LUM_DESCRIBE(Hub::Play_Groups_ReadingPopup, Engine::Behaviour, Fields(m_ReadingField),
-             Methods(Show, Submit))
+             Methods(Show, Close, Submit))
 
 namespace Hub {
 
@@ -368,10 +368,21 @@ void Play_Groups_ReportPopup::SendReport() {
 
 // The reading status
 
-void Play_Groups_ReadingPopup::Show() {
+std::string Play_Groups_ReadingPopup::CurrentStatus() const {
     const std::optional<CircleMemberModel>& own = CirclePage()->GetUser();
-    m_ReadingField->SetText(own ? own->readingBook : "");
+    return own ? own->readingBook : "";
+}
+
+void Play_Groups_ReadingPopup::Show() {
+    m_ReadingField->SetText(CurrentStatus());
     GetObject()->SetActive(true);
+}
+
+void Play_Groups_ReadingPopup::Close() {
+    const bool changed = m_ReadingField->GetText() != CurrentStatus();
+    vyxDialog::AskBeforeLeaving(changed, "Stop changing your status?",
+                                "What you wrote will be lost.", "Keep writing",
+                                {this, [this] { GetObject()->SetActive(false); }});
 }
 
 void Play_Groups_ReadingPopup::Submit() {

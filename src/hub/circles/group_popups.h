@@ -118,9 +118,14 @@ private:
 class Play_Groups_ReadingPopup : public Behaviour {
 public:
     void Show();
+    /// Its close button, and Escape: asks first when the status was changed.
+    void Close();
     void Submit();
 
 private:
+    /// The player's status in the page's circle, empty without a record there.
+    std::string CurrentStatus() const;
+
     Ref<InputField> m_ReadingField;
 
     LUM_TYPE(Play_Groups_ReadingPopup)

@@ -142,6 +142,7 @@ def test_a_private_circle_takes_a_request_and_an_invitation(stage):
 
     sam.tap("Reading")
     sam.fill("The book you are reading", "The Owl Who Was Afraid of the Dark")
+    escape_keeps_the_words(sam, "The book you are reading", "The Owl Who Was Afraid of the Dark")
     sam.tap("Submit Status")
     acknowledge(sam, "Your status will be updated")
     sam.tap("Report", index=0)
