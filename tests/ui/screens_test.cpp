@@ -185,6 +185,35 @@ TEST_F(ScreensTest, EscapePressesTheFrontWindowsBackButtonOnceItHasOpened) {
     EXPECT_FALSE(Get("Under")->IsOpen());
 }
 
+// As the island's HUD, whose options Escape opens where nothing else answers it, and the notice of
+// the next map game, which lies under the HUD and whose close button answers it first.
+TEST_F(ScreensTest, EscapePressesAFallbackOnlyWhereNoBackButtonCanAnswer) {
+    Screen::SetSize(1280, 720);
+    for (const auto& [name, order, tag, place] :
+         {std::tuple{"HUD", -5, "FallbackButton", "top-right"},
+          std::tuple{"Notice", -12, "BackButton", "top"}}) {
+        AddContent(fmt::format("{}.asset.yaml", name),
+                   fmt::format(R"(class: Ui.vyxEventUI_ScreenObject
+from: ui/screens/hud
+m_UseCustomSortOrder: true
+m_UIScreen: {{name: {0}, from: ui/screens/hud, order: {1}, body: [{{name: Press, from: ui/button, tag: {2}, rect: {{anchor: {3}, size: [100, 100]}}}}]}})",
+                               name, order, tag, place));
+    }
+    std::string heard;
+    for (const char* name : {"HUD", "Notice"}) {
+        Get(name)->Open();
+        RunFor(1);
+        CanvasOf(Get(name))->GetComponentInChildren<Button>()->OnClick.Add(
+            Forever, [&heard, name] { heard += std::string(name) + " "; });
+    }
+    Strike(Key::Escape);
+    EXPECT_EQ(std::exchange(heard, ""), "Notice ");
+    Get("Notice")->Close();
+    RunFor(1);
+    Strike(Key::Escape);
+    EXPECT_EQ(std::exchange(heard, ""), "HUD ");
+}
+
 TEST_F(ScreensTest, EveryTransitionCallsBackOnceForEachRequest) {
     const std::string animated = "m_transitionType: {class: Ui.AnimatorTransition, "
                                  "m_OpenTransitionStateName: In, m_OpenAnimationClip: {length: 1}, "

@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/widget.h"
 #include "ui/screens/event_ui_screen.h"
 
+#include <tuple>
+
 namespace Ui::BackKey {
 
 namespace {
@@ -114,25 +116,28 @@ void Answer() {
         }
     }
     Ref<SceneObject> front;
-    std::optional<std::pair<int, int>> frontRank;
+    std::optional<std::tuple<bool, int, int>> frontRank;
     std::optional<int> shownOrder;
-    // Of two on one canvas, the one on the innermost panel, such as a post's page over its
-    // screen's; of two as deep, the later one.
-    for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
-        if (IsOnShownWindow(*object) && (!shownOrder || SortingOrderOf(*object) > *shownOrder))
-            shownOrder = SortingOrderOf(*object);
-        const std::optional<int> order = GetReadyOrder(*object);
-        if (!order)
-            continue;
-        const std::pair rank{*order, DepthOf(*object)};
-        if (!frontRank || rank >= *frontRank) {
-            front = object;
-            frontRank = rank;
+    // A back before a fallback, even on a canvas below it; of two on one canvas, the one on the
+    // innermost panel, such as a post's page over its screen's; of two as deep, the later one.
+    for (const std::string_view tag : {ButtonTag, FallbackTag}) {
+        for (const Ref<SceneObject>& object : FindObjectsWithTag(tag)) {
+            if (IsOnShownWindow(*object) && (!shownOrder || SortingOrderOf(*object) > *shownOrder))
+                shownOrder = SortingOrderOf(*object);
+            const std::optional<int> order = GetReadyOrder(*object);
+            if (!order)
+                continue;
+            const std::tuple rank{tag == ButtonTag, *order, DepthOf(*object)};
+            if (!frontRank || rank >= *frontRank) {
+                front = object;
+                frontRank = rank;
+            }
         }
     }
     // With no window up, or with each one under another's dialog that has a back of its own, the
     // key is left to whoever else answers it, such as a game.
-    if (!shownOrder || (!front && IsWindowCoveredByOtherBack(*shownOrder)))
+    const bool hasBack = front && std::get<0>(*frontRank);
+    if (!shownOrder || (!hasBack && IsWindowCoveredByOtherBack(*shownOrder)))
         return;
     TakeKey();
     if (front)

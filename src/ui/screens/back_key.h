@@ -14,6 +14,9 @@ namespace Ui {
 namespace BackKey {
 
 constexpr std::string_view ButtonTag = "BackButton";
+/// A button that Escape presses only where no button with `ButtonTag` can answer, as the island
+/// HUD's options on an island with no window up, under a notice whose close button takes it first.
+constexpr std::string_view FallbackTag = "FallbackButton";
 
 /// Whether a tap at the middle of the button would reach it, rather than something in front.
 bool IsTappable(const SceneObject& object);
@@ -22,9 +25,9 @@ void TakeKey();
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();
 /// Late in a frame in which the key is free: an open dropdown's list folds away; else while a
-/// window with such a button is up, takes the key and presses the button, if any can answer;
-/// otherwise leaves the key free. A dialog of a game
-/// that stands over every window and has such a button of its own is left to answer for itself.
+/// window with such a button, or a fallback, is up, takes the key and presses the button, if any
+/// can answer, or else the fallback; otherwise leaves the key free. A dialog of a game that stands
+/// over every window and has such a button of its own is left to answer for itself.
 void Answer();
 /// For a scene that stands on no window of its own, such as the book scanner: when the key is
 /// free, takes it and presses the button with the tag in front that a tap would reach, as the

@@ -52,6 +52,19 @@ def test_escape_on_the_bare_island_opens_the_options_and_escape_closes_them(stag
     assert not player.sees("Music") and island.position(player) == start_at
 
 
+def test_escape_dismisses_the_next_map_games_notice_before_it_opens_the_options(stage):
+    player = island.member(stage)
+    player.wait_for_text("starting in", timeout=180)
+    # The notice lies under the HUD, yet it is what Escape answers first.
+    player.key("Escape")
+    player.wait_for_no_text("starting in")
+    assert not player.objects(OPTIONS_CLOSE) and player.can_tap("Emotes")
+    player.key("Escape")
+    player.wait_for(OPTIONS_CLOSE)
+    player.key("Escape")
+    back_on_the_island(player)
+
+
 def test_escape_under_a_dialog_answers_the_dialog_and_leaves_the_window(stage):
     player = island.guest(stage)
     player.tap("Map")
