@@ -7,6 +7,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/circles/groups_screen.h"
+#include "hub/comics/comic.h"
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_editor.h"
 #include "hub/comics/pictures.h"
@@ -128,6 +129,7 @@ void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, P
     m_isUpdatingComicPost = true;
     OpenEditor();
     m_ComicEditor->SetComic(a_Comic);
+    m_ComicAsOpened = ComicToJson(*a_Comic);
     m_PostBeingEdited = a_PostModel;
     if (m_NameField)
         m_NameField->SetTextQuietly(a_Comic->name);
@@ -159,8 +161,9 @@ void Play_Newsfeed_ComicCreator::Leave() {
         CloseEditor();
     };
     const std::shared_ptr<Comic> comic = m_ComicEditor ? m_ComicEditor->GetComic() : nullptr;
-    vyxDialog::AskBeforeLeaving(m_isUpdatingComicPost || HoldsAnything(comic),
-                                "Stop making your comic?", "What you made will be lost.",
+    const bool changed = m_isUpdatingComicPost ? comic && ComicToJson(*comic) != m_ComicAsOpened
+                                               : HoldsAnything(comic);
+    vyxDialog::AskBeforeLeaving(changed, "Stop making your comic?", "What you made will be lost.",
                                 "Keep making", {this, leave});
 }
 

@@ -36,9 +36,9 @@ public:
     void OpenEditor();
     void CloseEditor();
     void CloseComicCreator();
-    /// The creator's way back: leaves at once while the comic holds nothing, and otherwise once
-    /// the player says to, since what was made is lost; the later answer, which Escape gives,
-    /// keeps them making it.
+    /// The creator's way back: leaves at once while a new comic holds nothing, or a post's comic
+    /// is as it was opened, and otherwise once the player says to, since what was made is lost;
+    /// the later answer, which Escape gives, keeps them making it.
     void Leave();
     void FinishEditingCurrentComic(bool a_publish);
     void UpdateNewsfeedPostWithCurrentComic(bool a_isEditing, bool a_publish);
@@ -81,6 +81,8 @@ private:
     Ref<NewsfeedController> m_NewsfeedController;
     Post m_PostBeingEdited;
     bool m_isUpdatingComicPost = false;
+    /// The post's comic as it was opened, so that leaving it unchanged asks nothing.
+    std::string m_ComicAsOpened;
     /// Set while a finished comic waits for the brand that posting it asked for.
     bool m_WaitingForBrand = false;
 

@@ -141,9 +141,18 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.tap("Edit")
     player.tap("Edit", under="Edit Menu")
     player.wait_until(lambda: player.control("Editor/Title").value == "Rocket Day", "the comic")
+    # A post's comic left as it was has nothing to lose and closes at once; changed, it asks.
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Add"), "the unchanged comic to close")
+    assert not player.sees("What you made will be lost.")
+    player.tap("Edit")
+    player.tap("Edit", under="Edit Menu")
+    player.wait_until(lambda: player.control("Editor/Title").value == "Rocket Day", "the comic")
     assert not player.control("My picture").enabled
     player.tap("Finish")
     player.tap("New panel")
+    player.key("Escape")
+    player.tap("Keep making")
     player.tap("Finish")
     player.wait_until(lambda: player.sees("Rocket Day") and player.can_tap("Post it!"), "the panels")
     player.tap("Post it!")
