@@ -47,6 +47,22 @@ class Chime : public Chiming<Chime> {
     LUM_TYPE(Chime)
 };
 
+/// Takes its frame hook from the ticker, whose own it is.
+class Tocker : public Ticker {
+    LUM_TYPE(Tocker)
+};
+
+/// Writes its object's name and a mark in place of the ticker's hook, and throws at "A1".
+class Tacker : public Ticker {
+    void OnFrame() override {
+        Probe::Trace.push_back(GetName() + "!");
+        if (GetName() == "A1")
+            throw std::runtime_error("broken");
+    }
+
+    LUM_TYPE(Tacker)
+};
+
 // More than the walk asks for ahead, so that the end of the list is reached both ways.
 TEST_F(LifeOfObjects, AFrameCallsThoseRunningAtItsStartAsTheyStandWhenTheirTurnComes) {
     std::vector<Ref<SceneObject>> tickers;
@@ -104,6 +120,38 @@ TEST_F(LifeOfObjects, AFrameCallsComponentsOfSeveralClassesInTheOrderInWhichThey
     EXPECT_EQ(Probe::TakeTrace(), "T0 T1 C0~ T2 C2~ C3~ T4");
     RunFrames();
     EXPECT_EQ(Probe::TakeTrace(), "T1 C0~ T2 C2~ C3~ T4 T0");
+}
+
+// A derived class runs its own hook, or the one it inherits, in its own walk.
+TEST_F(LifeOfObjects, AFrameCallsEachComponentsOwnHookWhereItsClassInheritsOrOverridesIt) {
+    std::map<std::string, Ref<SceneObject>> objects;
+    for (const std::string name : {"T0", "K0", "A0", "A1", "A2", "K1", "K2", "T1", "A3"}) {
+        objects[name] = SceneObject::Create(name);
+        if (name[0] == 'T')
+            objects[name]->AddComponent<Ticker>();
+        else if (name[0] == 'K')
+            objects[name]->AddComponent<Tocker>();
+        else
+            objects[name]->AddComponent<Tacker>();
+    }
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 K0 A0! A1! A2! K1 K2 T1 A3!");
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+
+    // Within a run: the next one destroyed, one of the class added, one disabling itself.
+    Ticker::Scripts["K1"] = [&] {
+        Destroy(objects["K2"]);
+        objects["T1"]->GetComponent<Ticker>()->SetEnabled(false);
+        SceneObject::Create("K3")->AddComponent<Tocker>();
+    };
+    Ticker::Scripts["K0"] = [&] { objects["K0"]->SetActive(false); };
+    RunFrames();
+    Ticker::Scripts.clear();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 K0 A0! A1! A2! K1 A3!");
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 A0! A1! A2! K1 A3! K3");
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
 TEST_F(LifeOfObjects, CreateAndEnableRunInsideTheCallAndStartLater) {
@@ -306,3 +354,5 @@ children:
 
 LUM_DESCRIBE(Ticker, Engine::Behaviour)
 LUM_DESCRIBE(Chime, Engine::Behaviour)
+LUM_DESCRIBE(Tocker, Ticker)
+LUM_DESCRIBE(Tacker, Ticker)
