@@ -348,24 +348,61 @@ private:
     bool m_Keeps;
 };
 
-/// Something drawn later that spreads over most of the screen and lies over all of the text that
-/// stands on the screen, as a sign in the world may run out past its edge: a popup's backdrop or a
-/// fade, which puts what is behind it out of play while it stands. What draws nothing there, as an
-/// empty layer, or only outlines the screen, as a frame, is none.
-Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
-                      Readings& readings) {
+/// Whether something drawn later spreads over most of the screen and lies over all of a text or
+/// a picture that stands on the screen, as a sign in the world may run out past its edge: a popup's
+/// backdrop or a fade. What draws nothing there, as an empty layer, or only outlines the screen, as
+/// a frame, is none.
+bool IsVeilOver(const Rect& ink, const ShownGraphic& shown, Readings& readings) {
     const Vector2 half = Screen::GetSize() / 2;
-    const Rect ink = whole.Intersection(GetScreen());
     const auto spreads = [&](const Rect& over) {
         return over.width >= half.x && over.height >= half.y && Holds(over, ink);
     };
-    const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
-        if (!spreads(shown.screenRect))
-            return false;
-        const std::optional<Rect>& drawn = readings.GetDrawnRect(shown);
-        return drawn && spreads(*drawn);
-    });
+    if (!spreads(shown.screenRect))
+        return false;
+    const std::optional<Rect>& drawn = readings.GetDrawnRect(shown);
+    return drawn && spreads(*drawn);
+}
+
+/// The first veil drawn over a text or a picture, which puts it out of the player's hands while it
+/// stands.
+Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
+                      Readings& readings) {
+    const Rect ink = whole.Intersection(GetScreen());
+    const auto found = std::ranges::find_if(
+        inFront, [&](const ShownGraphic& shown) { return IsVeilOver(ink, shown, readings); });
     return found == inFront.end() ? nullptr : found->graphic;
+}
+
+/// The veils over a text or a picture. Under veils that only dim it, as a popup's does, it is
+/// still seen: the screens that spread them, as the popup with its window, are meant to lie over
+/// it, and what was drawn before the first veil, its own screen's business, is out of play while
+/// they stand, but what another screen draws over them covers it all the same, as a banner over
+/// the dimmed HUD. Under a veil that hides it, as a fade that has come in, nothing covers it.
+struct Veiling {
+    bool hides = false;
+    /// None without a veil.
+    const ShownGraphic* first = nullptr;
+    std::vector<Ref<Canvas>> screens;
+
+    /// Whether something drawn later may cover it.
+    bool MayCover(const ShownGraphic& shown) const {
+        return !hides && (!first || (&shown > first &&
+                                     std::ranges::find(screens, shown.canvas->GetRootCanvas()) ==
+                                         screens.end()));
+    }
+};
+
+Veiling FindVeiling(const Rect& whole, std::span<const ShownGraphic> inFront, Readings& readings) {
+    const Rect ink = whole.Intersection(GetScreen());
+    Veiling veiling;
+    for (const ShownGraphic& shown : inFront) {
+        if (!IsVeilOver(ink, shown, readings))
+            continue;
+        veiling.hides = veiling.hides || readings.GetAlpha(shown) >= Opaque;
+        veiling.first = veiling.first ? veiling.first : &shown;
+        veiling.screens.push_back(shown.canvas->GetRootCanvas());
+    }
+    return veiling;
 }
 
 /// Whether the part of an area that some of the rects cover, or with `covered` false the part that
@@ -426,17 +463,20 @@ bool HoldsPatch(const Rect& area, std::span<const Rect> rects, bool covered) {
 
 /// What drawn later hides some of a text's letters, yet not all of the text: boxes, the filled
 /// parts of pictures, and other texts, taken together. The world's canvases are drawn before the
-/// screen's. Empty when they leave the letters to be read.
+/// screen's. Under a veil that only dims the text, only another screen's graphics over the veil
+/// cover it. Empty when they leave the letters to be read.
 std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Rect& ink,
                                          std::span<const ShownGraphic> inFront,
                                          Readings& readings) {
-    if (FindVeil(ink, inFront, readings))
+    const Veiling veiling = FindVeiling(ink, inFront, readings);
+    if (veiling.hides)
         return {};
     // What a mask cuts away is not there to be covered.
     const std::vector<Rect> letters = readings.GetLetters(shownText);
     std::vector<std::pair<Ref<Graphic>, std::vector<Rect>>> covers;
     for (const ShownGraphic& shown : inFront) {
-        if (!shown.screenRect.Overlaps(ink) || !readings.IsOnScreen(shown))
+        if (!shown.screenRect.Overlaps(ink) || !readings.IsOnScreen(shown) ||
+            !veiling.MayCover(shown))
             continue;
         std::vector<Rect> hiding;
         if (shown.graphic.As<Text>()) {
@@ -737,11 +777,12 @@ bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& read
 /// box that holds all of a picture, as a ring round it, leaves it whole, and so do its marks. A
 /// picture that something hides all of, as a timer tucked under a panel, looks whole. Letters over
 /// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
-/// that fades away under the screen's panels is out of play while it fades, and one under a veil is
-/// too, as is a backdrop spread over most of the screen, which what stands on it is meant to lie
-/// over. A control that no tap reaches is judged as well, since a child sees it all the same,
-/// unless a layer over most of the screen takes the taps there, as round a ring of buttons. Empty
-/// when the control shows as it should.
+/// that fades away under the screen's panels is out of play while it fades, and one under a veil
+/// that hides it is too, as is a backdrop spread over most of the screen, which what stands on it
+/// is meant to lie over; under a veil that only dims it, only another screen's graphics over the
+/// veil cover it, as a toast over the dimmed HUD. A control that no tap reaches is judged as well,
+/// since a child sees it all the same, unless a layer over most of the screen takes the taps there,
+/// as round a ring of buttons. Empty when the control shows as it should.
 std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
                                             Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
@@ -768,8 +809,8 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
         first = std::min(first, place);
     }
     const Vector2 half = Screen::GetSize() / 2;
-    if ((bounds.width >= half.x && bounds.height >= half.y) ||
-        FindVeil(bounds, shown.subspan(first + 1), readings) ||
+    const Veiling veiling = FindVeiling(bounds, shown.subspan(first + 1), readings);
+    if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides ||
         (!reachable && IsUnderCatcher(control, bounds, readings)))
         return {};
     std::vector<Ref<Graphic>> found;
@@ -782,7 +823,8 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
         std::vector<Ref<Graphic>> meeting;
         for (const ShownGraphic& cover : shown.subspan(place + 1)) {
             if (!cover.screenRect.Overlaps(rect) || cover.graphic.As<Text>() ||
-                !readings.IsOnScreen(cover) || cover.graphic->GetObject()->IsUnder(control))
+                !readings.IsOnScreen(cover) || cover.graphic->GetObject()->IsUnder(control) ||
+                !veiling.MayCover(cover))
                 continue;
             const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
             if (!hiding)

@@ -234,8 +234,15 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
     assert not player.can_tap("Close", under="Beside A Ring")
     assert set(judged().values()) == {"shows"}
     player.tap("Outside")
+    # A veil that only dims the screen leaves what lies under it to be seen: the screen's own
+    # panels and the veil's window lie over it as they may, and another screen over it covers it.
     player.tap("Close", under="Veiled")
-    assert set(judged().values()) == {"shows"}
+    assert {path: cover for path, cover in judged().items() if cover != "shows"} == {
+        "Over Its Shadow": "Toast/Tag"}
+    assert {name: cover for name, cover in judge_covers(player.look()).items()
+            if cover != "read"} == {"Doubled Sliver": "Toast/Banner", "Between Panels": "hidden"}
+    with pytest.raises(JourneyFailure, match=r"(?s)One sliver twice.*under Toast/Banner"):
+        player.check_layout()
 
 
 def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(stage, playground):

@@ -4,7 +4,6 @@ import json
 import re
 
 from lumtree import island, minigames, shopping
-from lumtree.view import overlap
 
 GOALS_BUTTON = "Goals"
 
@@ -27,26 +26,6 @@ def goals(player):
     return {text for text in player.texts() if text.startswith("Goal ")}
 
 
-def hud_under_banner(player):
-    """The HUD's words and buttons that a trophy's banner lies over while it shows, dimmed behind a
-    window's veil or not: all are still there to be seen."""
-    look = player.look()
-    if not any(text.path.startswith("Trophy Banner") for text in look.readable):
-        return []
-    banner = player.object("Toast/Banner").rect
-    return sorted({thing.path.split("/")[-1] for thing in look.texts + look.targets
-                   if thing.path.startswith("HUD") and overlap(thing.rect, banner)})
-
-
-def check_banner_clear_of_hud(player):
-    __tracebackhide__ = True
-    for size in ("1024x768", "2560x1080", "1280x720"):
-        player.ask("resize", size)
-        player.wait(0.1)
-        if covered := hud_under_banner(player):
-            player.fail(f"the trophy's banner lies over the HUD's {covered} at {size}")
-
-
 def play_contest(player):
     minigames.enter_portal(player, "Contest Portal")
 
@@ -67,8 +46,7 @@ def test_a_trophy_waits_for_the_end_of_the_game_and_is_paid_once(stage, content)
     assert not player.sees("Golden Start")
     minigames.wait_for_trophy(player, "Golden Start")
     assert player.sees("777") and player.sees("33")
-    check_banner_clear_of_hud(player)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.wait_for_no_text("Golden Start", timeout=8)
     names = [report["name"] for report in reports(player)]
     for name in ("App Launch Attempt", "main island enter", "Game Launch", "Gold Medal Earned",
@@ -110,7 +88,8 @@ def test_enough_experience_brings_a_level_and_a_prize(stage, content):
     minigames.quit_by_pause(player)
     for _ in range(5):
         player.wait(3)
-        check_banner_clear_of_hud(player)
+        # The banner stays clear of the HUD too, which the card's veil only dims.
+        player.check_layout_at_every_size()
         if player.sees("Level Up!"):
             break
         player.tap("Collect")
@@ -118,7 +97,7 @@ def test_enough_experience_brings_a_level_and_a_prize(stage, content):
     assert player.objects("Level Prize")
     # The trophy won in the game waits behind the rewards for a place where it hides nothing.
     minigames.wait_for_trophy(player, "Golden Start")
-    check_banner_clear_of_hud(player)
+    player.check_layout_at_every_size()
 
 
 def test_a_goal_is_filled_collected_saved_and_replaced_the_next_day(stage, content):
