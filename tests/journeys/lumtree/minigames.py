@@ -182,6 +182,7 @@ def wait_for_trophy(player, name, timeout=PATIENCE):
         else:
             player.wait(GLANCE)
 
+
 def open_trophies(player):
     """Opens the trophy list from the island's profile, passing the card of any trophy new there."""
     player.tap("Profile Area/Portrait/Profile")
