@@ -151,3 +151,21 @@ TEST_F(Online, ChatReportsAConnectionThatTheServiceEnds) {
     EXPECT_THAT(chatter.Take(), ElementsAre("connected", "disconnected"));
     EXPECT_EQ(chatter.client.GetState(), ChatState::Disconnected);
 }
+
+TEST_F(Online, ASteppedClockWaitsForTheChatToAnswerWhatWasSent) {
+    Chatter chatter;
+    m_Chatters = {&chatter};
+    SignUp("bluefox1");
+    chatter.client.Connect("app", "1");
+    Play(0.3);
+    chatter.client.Subscribe({"Global", ""});
+    Play(0.1);
+    chatter.Take();
+    // Once the wait is over the echo is in, for the very next look, however busy the machine.
+    for (int line = 0; line < 20; ++line) {
+        chatter.client.Publish("Global", fmt::format("line {}", line));
+        ASSERT_TRUE(OutsideWork::WaitUntilDone(std::chrono::seconds(20)));
+        chatter.client.Service();
+        EXPECT_THAT(chatter.Take(), ElementsAre(fmt::format("Global/bluefox1: line {}", line)));
+    }
+}

@@ -24,8 +24,28 @@ struct ChatClient::Link {
     double lastPingAt = Time::RealNow();
     /// Since when an answer has been awaited: to the connection, the login or a ping.
     std::optional<double> waitingSince = Time::RealNow();
-    /// A stepped clock waits for the connection to come about or to fail.
-    OutsideWork::Probe probe{[this] { return !hasSentLogin && !handler.GetSocket().IsWritable(); }};
+    /// Pings sent behind the frames that went out, whose answers have yet to come. The service
+    /// answers each frame in turn, so once a ping's answer is in, so is all that the service said
+    /// to the frames before it.
+    int unansweredPings = 0;
+    /// A stepped clock waits for the connection to come about or to fail, and then for the
+    /// service to answer what was sent: its answers, a player's own line or their arrival in a
+    /// channel, come in at the same frame however busy the machine is.
+    OutsideWork::Probe probe{[this] { return IsAwaitingService(); }};
+
+    bool IsAwaitingService() {
+        Socket& socket = handler.GetSocket();
+        if (!hasSentLogin)
+            return !socket.IsWritable();
+        return unansweredPings > 0 && !handler.HasBacklog() && !socket.IsReadable();
+    }
+
+    /// Sends a frame with a ping behind it. Throws when the connection is broken.
+    void SendAwaitingAnswer(ByteSpan frame) {
+        handler.Send(frame);
+        handler.Send(PING.ToServer());
+        ++unansweredPings;
+    }
 
     /// False once the service has closed the connection.
     bool Receive(std::vector<IncomingMessage>& messages) {
@@ -35,8 +55,11 @@ struct ChatClient::Link {
                 return false;
             waitingSince.reset();
             handler.GetFrameReader().ExtractMessages(
-                ByteSpan(buffer).first(*count),
-                [&](IncomingMessage message) { messages.push_back(std::move(message)); });
+                ByteSpan(buffer).first(*count), [&](IncomingMessage message) {
+                    if (message.Tag == PING.Tag)
+                        unansweredPings = std::max(unansweredPings - 1, 0);
+                    messages.push_back(std::move(message));
+                });
         }
         return true;
     }
@@ -108,7 +131,7 @@ void ChatClient::Service() {
 std::string ChatClient::Exchange(Link& link, std::vector<IncomingMessage>& messages) {
     const double now = Time::RealNow();
     if (!link.hasSentLogin && link.handler.GetSocket().IsWritable()) {
-        link.handler.Send(LOGIN.ToServer(m_Login));
+        link.SendAwaitingAnswer(LOGIN.ToServer(m_Login));
         link.hasSentLogin = true;
         m_State = ChatState::Authenticating;
     }
@@ -121,6 +144,7 @@ std::string ChatClient::Exchange(Link& link, std::vector<IncomingMessage>& messa
         return "The service does not answer";
     if (!link.waitingSince && now - link.lastPingAt >= PingIntervalSeconds) {
         link.handler.Send(PING.ToServer());
+        ++link.unansweredPings;
         link.waitingSince = link.lastPingAt = now;
     }
     return {};
@@ -186,7 +210,7 @@ bool ChatClient::Send(ByteSpan frame) {
     if (m_State != ChatState::Connected)
         return false;
     try {
-        m_Link->handler.Send(frame);
+        m_Link->SendAwaitingAnswer(frame);
         return true;
     } catch (const std::system_error& error) {
         Fail(error.what());

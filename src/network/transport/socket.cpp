@@ -137,6 +137,10 @@ bool Socket::IsWritable() const {
     return PendingEvents(m_Descriptor, POLLOUT) != 0;
 }
 
+bool Socket::IsReadable() const {
+    return PendingEvents(m_Descriptor, POLLIN) != 0;
+}
+
 void Socket::Bind(int port) {
     SetOption(m_Descriptor, SOL_SOCKET, SO_REUSEADDR, 1);
     Address address = Resolve({"0.0.0.0", port});

@@ -42,6 +42,8 @@ public:
     void BeginConnect(const EndPoint& target);
     bool IsEstablished() const;
     bool IsWritable() const;
+    /// Whether something waits to be received: bytes, or on TCP the peer's end or a failure.
+    bool IsReadable() const;
 
     /// On every local address; port 0 picks a free one.
     void Bind(int port);

@@ -15,6 +15,11 @@ void SocketHandler::Send(std::span<const uint8_t> packet) {
         m_WaitingWorker->Wake();
 }
 
+bool SocketHandler::HasBacklog() const {
+    const std::lock_guard lock(m_Mutex);
+    return !m_PendingMessages.empty();
+}
+
 std::shared_ptr<Socket> SocketHandler::GetUDPSocket() const {
     const std::lock_guard lock(m_Mutex);
     return m_UDPSocket;

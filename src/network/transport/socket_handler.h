@@ -19,6 +19,8 @@ public:
 
     /// Never waits, and keeps packets whole and in order. Throws when the connection is broken.
     void Send(std::span<const uint8_t> packet);
+    /// Whether packets still wait for room to go out.
+    bool HasBacklog() const;
 
     std::shared_ptr<Socket> GetUDPSocket() const;
     void SetUDPSocket(std::shared_ptr<Socket> socket);
