@@ -7,6 +7,16 @@ namespace {
 
 class LifeOfObjects : public EngineTest {
 protected:
+    /// Leaves the scene empty and the probes blank, so that the tests also run one after another.
+    void TearDown() override {
+        for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
+            for (const Ref<SceneObject>& root : scene->GetRoots())
+                DestroyNow(root);
+        Probe::Trace.clear();
+        Probe::Scripts.clear();
+        Time::SetScale(1);
+    }
+
     /// A with the child B, a probe on each, past their first frame.
     Ref<SceneObject> SpawnPair() {
         const Ref<SceneObject> root = Spawn(Pair);
