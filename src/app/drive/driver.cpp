@@ -108,7 +108,8 @@ Driver::Reply Driver::Run(Words words) {
         {"type", &Driver::Type},       {"wait", &Driver::Wait},   {"resize", &Driver::Resize},
         {"pause", &Driver::Pause},     {"look", &Driver::Look},   {"find", &Driver::Find},
         {"project", &Driver::Project}, {"get", &Driver::Get},     {"shot", &Driver::Shot},
-        {"log", &Driver::ReadLog},     {"quit", &Driver::Quit},   {"hurry", &Driver::Hurry}};
+        {"log", &Driver::ReadLog},     {"quit", &Driver::Quit},   {"hurry", &Driver::Hurry},
+        {"held", &Driver::Held}};
     const std::string name = words.Take("the command");
     const auto command = Commands.find(name);
     if (command == Commands.end())
@@ -276,6 +277,11 @@ Driver::Reply Driver::Get(Words& words) {
         index = ParseIndex(*place);
     words.ExpectEnd();
     return {{"value", ReadField(object, component, field, index)}};
+}
+
+Driver::Reply Driver::Held(Words& words) {
+    words.ExpectEnd();
+    return DescribeHeld();
 }
 
 Driver::Reply Driver::Shot(Words& words) {

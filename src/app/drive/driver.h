@@ -36,6 +36,7 @@ private:
     Reply Find(Words& words);
     Reply Project(Words& words);
     Reply Get(Words& words);
+    Reply Held(Words& words);
     Reply Shot(Words& words);
     Reply ReadLog(Words& words);
     Reply Quit(Words& words);

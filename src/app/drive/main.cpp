@@ -44,6 +44,10 @@ Commands:
   resize WxH
   pause on|off                  as when a phone leaves the game and comes back
   hurry on|off                  lets the clock run while web requests are unanswered
+  held                          what the program holds: its living things counted by type,
+                                "all" and those of the open and kept scenes, "live"; the
+                                sounds "playing" there, their "clip", "scene" and whether
+                                each "loops"
   shot FILE.png
   log
   quit)";

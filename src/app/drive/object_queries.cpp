@@ -1,6 +1,9 @@
 #include "app/drive/object_queries.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
+#include "engine/object/census.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
@@ -183,6 +186,42 @@ std::optional<Vector2> FindOnScreen(const SceneObject& object) {
         return camera ? Project(middle, camera) : middle.XY();
     }
     return Project(GetMiddle(object), Camera::Main());
+}
+
+ValueMap DescribeHeld() {
+    std::map<std::string, int> all;
+    for (uint32_t slot = 1; slot < Detail::SlotsHandedOut(); ++slot) {
+        if (const auto* object = dynamic_cast<const Object*>(Detail::Slots[slot].tenant))
+            ++all[object->GetType().GetName()];
+    }
+    std::map<std::string, int> live;
+    ValueList playing;
+    for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept()) {
+        std::vector<const SceneObject*> open = {&scene->GetHolder()};
+        while (!open.empty()) {
+            const SceneObject& object = *open.back();
+            open.pop_back();
+            ++live[object.GetType().GetName()];
+            for (const Component* component : object.ComponentsInPlace()) {
+                ++live[component->GetType().GetName()];
+                const auto* source = dynamic_cast<const AudioSource*>(component);
+                if (source && source->IsPlaying())
+                    playing.push_back(
+                        ValueMap{{"clip", source->GetClip() ? source->GetClip()->GetName() : ""},
+                                 {"scene", scene->GetName()},
+                                 {"loops", source->IsLooping()}});
+            }
+            open.insert(open.end(), object.ChildrenInPlace().begin(),
+                        object.ChildrenInPlace().end());
+        }
+    }
+    const auto counts = [](const std::map<std::string, int>& byType) {
+        ValueMap counted;
+        for (const auto& [type, count] : byType)
+            counted[type] = count;
+        return counted;
+    };
+    return {{"all", counts(all)}, {"live", counts(live)}, {"playing", std::move(playing)}};
 }
 
 }

@@ -23,6 +23,11 @@ Engine::ValueMap DescribeWorldPoint(Engine::Vector3 point);
 Engine::Value ReadField(std::string_view object, std::string_view component, std::string_view field,
                         std::optional<int> index = std::nullopt);
 
+/// What the program holds now: all its living things counted by type (objects, components and
+/// assets alike, the content's too), those in the open scenes and the kept one, and the sounds
+/// playing there, by their clips, scenes and whether they loop.
+Engine::ValueMap DescribeHeld();
+
 /// The middle of an object's rectangle or collider, or else its position, on the screen. None when
 /// no camera has it in front.
 std::optional<Engine::Vector2> FindOnScreen(const Engine::SceneObject& object);

@@ -1,5 +1,6 @@
 #include "engine/object/ref.h"
 
+#include "engine/object/census.h"
 #include "engine/object/type.h"
 
 namespace Engine {
@@ -14,6 +15,10 @@ uint32_t FirstFreeSlot = 0;
 }
 
 Detail::Slot Detail::Slots[SlotCapacity];
+
+uint32_t Detail::SlotsHandedOut() {
+    return SlotsUsed;
+}
 
 void Detail::ThrowGone(const std::type_info& type, bool wasSet) {
     throw std::logic_error(fmt::format("A reference to a {} was used, but {}.", NameOfType(type),

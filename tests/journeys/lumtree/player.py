@@ -180,6 +180,12 @@ class Player:
         """Where a world point is on screen; also `onScreen`, and the UI that it is `behind`."""
         return Thing(**self.ask("project", *position)["point"])
 
+    def held(self):
+        """What the game holds: `all` its living things counted by type, the content's too, and
+        `live`, those of the open scenes and the kept one; and `playing`, the sounds that play
+        there, each with its `clip`, `scene` and whether it `loops`."""
+        return self.ask("held")
+
     def shot(self, file):
         file = Path(file).resolve()
         self.ask("shot", str(file))
