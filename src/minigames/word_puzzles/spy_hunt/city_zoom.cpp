@@ -70,26 +70,40 @@ void CityZoomManager::OnStart() {
     StartRoutine(Zoom());
 }
 
+// The hunt goes at once when the player leaves it, while its scenes still stand until the island
+// has loaded: the zoom then stops at its next step.
 Routine CityZoomManager::Zoom() {
     const Ref<GameManager> hunt = GameManager::Instance();
     ActivateStage1();
     co_await Seconds(zoomTimer / m_AnimationSpeed);
+    if (!hunt)
+        co_return;
     stage1Filter->Play();
     co_await Seconds(filterTimer / m_AnimationSpeed);
+    if (!hunt)
+        co_return;
     if (zoomMistake == ZoomMistake::WrongCity) {
         stage1WrongText->SetActive(true);
         co_await Seconds(wrongTextTimer);
+        if (!hunt)
+            co_return;
         ShowPopupCityWrong();
         co_return;
     }
     stage1->SetActive(false);
     ActivateStage2();
     co_await Seconds(zoomTimer / m_AnimationSpeed);
+    if (!hunt)
+        co_return;
     stage2Filter->Play();
     co_await Seconds(filterTimer / m_AnimationSpeed);
+    if (!hunt)
+        co_return;
     if (zoomMistake == ZoomMistake::WrongFilter) {
         stage2WrongText->SetActive(true);
         co_await Seconds(wrongTextTimer);
+        if (!hunt)
+            co_return;
         ShowPopupFiltersWrong();
         co_return;
     }
@@ -97,6 +111,8 @@ Routine CityZoomManager::Zoom() {
     if (hunt->m_FinalKarvexGuessed) {
         ActivateStage3();
         co_await Seconds(zoomTimer / m_AnimationSpeed);
+        if (!hunt)
+            co_return;
         stage3->SetActive(false);
         ShowKarvexCaught();
         co_return;
