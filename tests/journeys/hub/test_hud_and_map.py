@@ -189,11 +189,15 @@ def test_the_rooms_of_another_island_are_listed_and_one_is_travelled_to(stage):
 def test_on_the_events_island_the_stage_can_be_watched(stage):
     player = island.member(stage, scene="EVENTS_island")
     camera_at = player.object("Main Camera").position
-    player.tap("Watch")
-    player.wait(2)
-    assert math.dist(player.object("Main Camera").position, camera_at) > 1
-    assert not player.can_tap("Map")
-    player.tap("Stop")
+    # Stop, or Escape as at any way back, ends the watching.
+    for stop in (lambda: player.tap("Stop"), lambda: player.key("Escape")):
+        player.tap("Watch")
+        player.wait(2)
+        assert math.dist(player.object("Main Camera").position, camera_at) > 1
+        assert not player.can_tap("Map")
+        stop()
+        player.wait_for("Map")
+        assert not player.can_tap("Stop") and not player.sees("Music")
     player.tap("Help")
     player.wait_for_text("best view of the stage")
     player.check_layout()
