@@ -220,8 +220,11 @@ std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
 /// What of a part of the screen a graphic fills there, as rects that may overlap. A box with round
 /// corners fills its rect but for the corners' outer parts, where a round button draws nothing:
 /// each piece reaches the arcs of its corners at one angle, and they leave out no more than a
-/// sliver beside the arcs. A picture, by its filled pixels, or a square box fills all of it.
-std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part) {
+/// sliver beside the arcs; with `around`, each reaches past the arcs between two angles, and they
+/// hold all that it fills and no more than a sliver beyond. A picture, by its filled pixels, or a
+/// square box fills all of it.
+std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part,
+                                   bool around = false) {
     const Ref<Image> image = shown.graphic.As<Image>();
     const Rect local = image ? image->GetLocalRect() : Rect();
     if (!image || image->GetSprite() || image->GetStyle().radius <= 0 || local.width <= 0)
@@ -230,9 +233,10 @@ std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part) 
     const float radius = std::min(
         {image->GetStyle().radius * box.width / local.width, box.width / 2, box.height / 2});
     std::vector<Rect> pieces;
-    for (const float degrees : CornerSteps) {
-        const float angle = degrees * Math::DegToRad;
-        const Vector2 inset(radius * (1 - std::cos(angle)), radius * (1 - std::sin(angle)));
+    for (size_t step = around ? 1 : 0; step < std::size(CornerSteps); ++step) {
+        const float across = CornerSteps[around ? step - 1 : step] * Math::DegToRad;
+        const float up = CornerSteps[step] * Math::DegToRad;
+        const Vector2 inset(radius * (1 - std::cos(across)), radius * (1 - std::sin(up)));
         const Rect piece = Rect(box.Min() + inset, box.Size() - 2 * inset).Intersection(part);
         if (piece.width > 0 && piece.height > 0)
             pieces.push_back(piece);
@@ -726,13 +730,32 @@ bool GoesTo(Ref<SceneObject> control, Ref<SceneObject> object, Readings& reading
 /// than its picture that lets a tap through and does not reach across it, as its badge, a sticker
 /// of its state or the rider on a chosen card; and what a list draws over its own window, as its
 /// scroll bar, under which its rows pass as they scroll.
-bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic& cover,
-               const Rect& hiding, Readings& readings) {
+bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, std::span<const Rect> shape,
+               const ShownGraphic& cover, const Rect& hiding, Readings& readings) {
     const Ref<SceneObject> object = cover.graphic->GetObject();
     const Ref<SceneObject> front = readings.FindFront(hiding.Center());
-    // A bar that reaches across it, as a panel's edge would, is no mark of its own.
+    // A bar that reaches across it, as a panel's edge would, is no mark of its own: across its
+    // rect, or across all of the shape it draws where the bar runs, as a chord of a round button.
+    const auto reaches = [&](Rect (*turn)(const Rect&)) {
+        const Rect bar = turn(hiding);
+        bool met = false;
+        for (const Rect& piece : shape) {
+            const Rect part = turn(piece);
+            if (part.y >= bar.YMax() || part.YMax() <= bar.y)
+                continue;
+            if (bar.x > part.x + SlackPixels || bar.XMax() < part.XMax() - SlackPixels)
+                return false;
+            met = true;
+        }
+        return met;
+    };
+    const auto asIs = [](const Rect& rect) { return rect; };
+    const auto turned = [](const Rect& rect) {
+        return Rect(rect.y, rect.x, rect.height, rect.width);
+    };
     const bool crosses = (hiding.x <= bounds.x && hiding.XMax() >= bounds.XMax()) ||
-                         (hiding.y <= bounds.y && hiding.YMax() >= bounds.YMax());
+                         (hiding.y <= bounds.y && hiding.YMax() >= bounds.YMax()) ||
+                         reaches(asIs) || reaches(turned);
     if (hiding.width * hiding.height < bounds.width * bounds.height && !crosses &&
         !(front && front->IsUnder(object)))
         return true;
@@ -813,13 +836,17 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
     if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides ||
         (!reachable && IsUnderCatcher(control, bounds, readings)))
         return {};
+    std::vector<Rect> shape;
+    for (const auto& [place, rect] : pictures)
+        std::ranges::copy(FindFilledPieces(shown[place], rect, true), std::back_inserter(shape));
     std::vector<Ref<Graphic>> found;
     for (const auto& [place, rect] : pictures) {
         const std::vector<Rect> seen = FindFilledPieces(shown[place], rect);
-        // What hides a part of it is judged by the shapes drawn; whether it leaves a part to be
-        // seen, by their rects, so that the sliver between a round corner's pieces and its arc
-        // shows nothing.
-        std::vector<Rect> rects, pieces;
+        // What hides a part of it is judged by the pieces inside the shapes drawn; whether it
+        // leaves a part to be seen, by the pieces that hold them, so that the sliver between a
+        // round corner's arc and its pieces shows nothing, but a square's corner out of a circle
+        // over it shows.
+        std::vector<Rect> around, pieces;
         std::vector<Ref<Graphic>> meeting;
         for (const ShownGraphic& cover : shown.subspan(place + 1)) {
             if (!cover.screenRect.Overlaps(rect) || cover.graphic.As<Text>() ||
@@ -837,15 +864,17 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
             // A see-through box over all of it only tints it, as a dimmed row is.
             if (!std::ranges::any_of(hides, meets) ||
                 (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
-                IsShownOn(control, bounds, cover, *hiding, readings))
+                IsShownOn(control, bounds, shape, cover, *hiding, readings))
                 continue;
-            rects.push_back(*hiding);
+            std::ranges::copy(FindFilledPieces(cover, *hiding, true), std::back_inserter(around));
             pieces.insert(pieces.end(), hides.begin(), hides.end());
             meeting.push_back(cover.graphic);
         }
-        const bool hides = std::ranges::any_of(
-            seen, [&pieces](const Rect& part) { return HoldsPatch(part, pieces, true); });
-        if (!hides || !HoldsPatch(rect, rects, false))
+        const auto leaves = [&seen](std::span<const Rect> rects, bool covered) {
+            return std::ranges::any_of(
+                seen, [&](const Rect& part) { return HoldsPatch(part, rects, covered); });
+        };
+        if (!leaves(pieces, true) || !leaves(around, false))
             continue;
         for (const Ref<Graphic>& graphic : meeting)
             if (std::ranges::find(found, graphic) == found.end())

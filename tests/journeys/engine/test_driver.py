@@ -259,6 +259,9 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Across A Bar/Close": "Screen/Across A Bar/Bar",
         "Beside A Line/Close": "shows",
         "Under A Round Lid/Plain": "shows",
+        "Over A Square/Plain": "Screen/Over A Square/Close and Screen/Over A Square/Close/Icon",
+        "Over A Square/Close": "shows",
+        "Across Its Circle/Close": "Screen/Across Its Circle/Bar",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered
