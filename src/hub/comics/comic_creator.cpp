@@ -156,13 +156,17 @@ void Play_Newsfeed_ComicCreator::CloseComicCreator() {
 }
 
 void Play_Newsfeed_ComicCreator::Leave() {
-    const auto leave = [this] {
-        CloseComicCreator();
-        CloseEditor();
-    };
     const std::shared_ptr<Comic> comic = m_ComicEditor ? m_ComicEditor->GetComic() : nullptr;
     const bool changed = m_isUpdatingComicPost ? comic && ComicToJson(*comic) != m_ComicAsOpened
                                                : HoldsAnything(comic);
+    // The editor changes a post's own comic, so what is thrown away goes back as it was opened.
+    const bool restore = m_isUpdatingComicPost && changed;
+    const auto leave = [this, comic, restore, opened = m_ComicAsOpened] {
+        CloseComicCreator();
+        CloseEditor();
+        if (restore)
+            *comic = JsonToComic(opened);
+    };
     vyxDialog::AskBeforeLeaving(changed, "Stop making your comic?", "What you made will be lost.",
                                 "Keep making", {this, leave});
 }

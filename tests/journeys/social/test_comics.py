@@ -150,6 +150,17 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.wait_until(lambda: player.control("Editor/Title").value == "Rocket Day", "the comic")
     assert not player.control("My picture").enabled
     player.tap("Finish")
+    panels = len(player.objects("Finished Panel"))
+    # A change thrown away leaves the post's comic as it was, to be opened again unchanged.
+    player.tap("New panel")
+    player.key("Escape")
+    player.tap("Leave")
+    player.wait_until(lambda: not player.can_tap("Add"), "the changed comic to close")
+    player.tap("Edit")
+    player.tap("Edit", under="Edit Menu")
+    player.wait_until(lambda: player.control("Editor/Title").value == "Rocket Day", "the comic")
+    player.tap("Finish")
+    assert len(player.objects("Finished Panel")) == panels
     player.tap("New panel")
     player.key("Escape")
     player.tap("Keep making")
