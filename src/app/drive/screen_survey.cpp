@@ -379,26 +379,36 @@ Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
 
 /// The veils over a text or a picture. Under veils that only dim it, as a popup's does, it is
 /// still seen: the screens that spread them, as the popup with its window, are meant to lie over
-/// it, and what was drawn before the first veil, its own screen's business, is out of play while
-/// they stand, but what another screen draws over them covers it all the same, as a banner over
-/// the dimmed HUD. Under a veil that hides it, as a fade that has come in, nothing covers it.
+/// it, and what its own screen drew before the first veil is out of play while they stand, but
+/// what another screen draws over it covers it all the same, over the veils or under them, as a
+/// banner over the dimmed HUD. In the world, under the screens, all that they drew before the
+/// first veil is out of play with it, as the HUD over a sign while the game is paused. Under a
+/// veil that hides it, as a fade that has come in, nothing covers it.
 struct Veiling {
     bool hides = false;
     /// None without a veil.
     const ShownGraphic* first = nullptr;
+    /// The screen that the text or the picture stands on; none in the world.
+    Ref<Canvas> own;
     std::vector<Ref<Canvas>> screens;
 
     /// Whether something drawn later may cover it.
     bool MayCover(const ShownGraphic& shown) const {
-        return !hides && (!first || (&shown > first &&
-                                     std::ranges::find(screens, shown.canvas->GetRootCanvas()) ==
-                                         screens.end()));
+        if (hides || !first)
+            return !hides;
+        const Ref<Canvas> screen = shown.canvas->GetRootCanvas();
+        return std::ranges::find(screens, screen) == screens.end() &&
+               (&shown > first || (own && screen != own));
     }
 };
 
-Veiling FindVeiling(const Rect& whole, std::span<const ShownGraphic> inFront, Readings& readings) {
+Veiling FindVeiling(const ShownGraphic& covered, const Rect& whole,
+                    std::span<const ShownGraphic> inFront, Readings& readings) {
     const Rect ink = whole.Intersection(GetScreen());
     Veiling veiling;
+    if (const Ref<Canvas> screen = covered.canvas->GetRootCanvas();
+        screen->GetMode() != CanvasMode::World)
+        veiling.own = screen;
     for (const ShownGraphic& shown : inFront) {
         if (!IsVeilOver(ink, shown, readings))
             continue;
@@ -467,12 +477,12 @@ bool HoldsPatch(const Rect& area, std::span<const Rect> rects, bool covered) {
 
 /// What drawn later hides some of a text's letters, yet not all of the text: boxes, the filled
 /// parts of pictures, and other texts, taken together. The world's canvases are drawn before the
-/// screen's. Under a veil that only dims the text, only another screen's graphics over the veil
-/// cover it. Empty when they leave the letters to be read.
+/// screen's. Under a veil that only dims the text, only another screen's graphics cover it. Empty
+/// when they leave the letters to be read.
 std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Rect& ink,
                                          std::span<const ShownGraphic> inFront,
                                          Readings& readings) {
-    const Veiling veiling = FindVeiling(ink, inFront, readings);
+    const Veiling veiling = FindVeiling(shownText, ink, inFront, readings);
     if (veiling.hides)
         return {};
     // What a mask cuts away is not there to be covered.
@@ -802,10 +812,10 @@ bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& read
 /// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
 /// that fades away under the screen's panels is out of play while it fades, and one under a veil
 /// that hides it is too, as is a backdrop spread over most of the screen, which what stands on it
-/// is meant to lie over; under a veil that only dims it, only another screen's graphics over the
-/// veil cover it, as a toast over the dimmed HUD. A control that no tap reaches is judged as well,
-/// since a child sees it all the same, unless a layer over most of the screen takes the taps there,
-/// as round a ring of buttons. Empty when the control shows as it should.
+/// is meant to lie over; under a veil that only dims it, only another screen's graphics cover it,
+/// as a toast over the dimmed HUD. A control that no tap reaches is judged as well, since a child
+/// sees it all the same, unless a layer over most of the screen takes the taps there, as round a
+/// ring of buttons. Empty when the control shows as it should.
 std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
                                             Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
@@ -832,7 +842,7 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
         first = std::min(first, place);
     }
     const Vector2 half = Screen::GetSize() / 2;
-    const Veiling veiling = FindVeiling(bounds, shown.subspan(first + 1), readings);
+    const Veiling veiling = FindVeiling(shown[first], bounds, shown.subspan(first + 1), readings);
     if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides ||
         (!reachable && IsUnderCatcher(control, bounds, readings)))
         return {};

@@ -245,6 +245,26 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         player.check_layout()
 
 
+def test_another_screen_under_a_dimming_veil_still_covers_what_it_dims(stage, playground):
+    player = stage.player(**{**playground, "scene": "Dimmed"})
+
+    def judged():
+        look = player.look()
+        return ({text.name: text.partlyCovered or "read" for text in look.texts},
+                {target.path: target.partlyCovered or "shows" for target in look.targets
+                 if target.name == "Close"})
+
+    assert judged() == ({"Title": "read", "Coins": "read", "Label": "read"},
+                        {"Screen/Shop/Close": "shows"})
+    # The notice is drawn before the popup's veil, yet it is no part of the dimmed screen: a child
+    # sees it over the coins and the button. The popup's own close button lies over the title.
+    player.tap("Open")
+    assert judged() == ({"Title": "read", "Coins": "Notice/Panel", "Label": "read"},
+                        {"Screen/Shop/Close": "Notice/Tag", "Popup/Close": "shows"})
+    with pytest.raises(JourneyFailure, match=r"(?s)Coins under a notice.*under Notice/Panel"):
+        player.check_layout()
+
+
 def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(stage, playground):
     player = stage.player(**{**playground, "scene": "Round Covers"})
     look = player.look()
