@@ -1,14 +1,11 @@
 #include "hub/widgets/small_controls.h"
 
 #include "engine/render/spawn_pool.h"
-#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/pointer/pointer_relay.h"
 #include "engine/ui/text/text.h"
 #include "ui/screens/back_key.h"
 
-LUM_DESCRIBE(Hub::ButtonDropdown, Engine::Behaviour, Fields(m_Items, m_Canvas, m_Blocker),
-             Methods(OnClick, OnClose))
+LUM_DESCRIBE(Hub::ButtonDropdown, Engine::Behaviour, Fields(m_Items), Methods(OnClick, OnClose))
 LUM_DESCRIBE(Hub::NavigationBackDropScript, Engine::Behaviour,
              Fields(arrows, defaultButtonSet, defaultArrowsSet, switchedButtonSet,
                     switchedArrowsSet),
@@ -27,22 +24,15 @@ constexpr float LeastSpinnerFill = 0.1f;
 }
 
 void ButtonDropdown::OnClick() {
-    if (m_Items->IsActiveSelf())
-        return OnClose();
-    m_Items->SetActive(true);
-    const Ref<Canvas> canvas = m_Canvas ? m_Canvas : GetComponentInParent<Canvas>();
-    const Ref<PointerRelay> blocker = Instantiate<PointerRelay>(m_Blocker, canvas->GetObject());
-    blocker->OnClick.Add({this, [this](const PointerEvent&) { OnClose(); }});
-    m_BlockerInstance = blocker->GetObject();
+    m_Items->SetActive(!m_Items->IsActiveSelf());
 }
 
 void ButtonDropdown::OnClose() {
     m_Items->SetActive(false);
-    Destroy(std::exchange(m_BlockerInstance, nullptr));
 }
 
 void ButtonDropdown::OnFrame() {
-    if (!m_BlockerInstance || !Ui::BackKey::IsKeyFree())
+    if (!m_Items->IsActiveSelf() || !Ui::BackKey::IsKeyFree())
         return;
     Ui::BackKey::TakeKey();
     OnClose();

@@ -4,14 +4,13 @@
 #include "floors.h"
 
 namespace Engine {
-class Canvas;
 class Image;
 }
 
 namespace Hub {
 
-/// A list that a button folds out, and that a tap anywhere else folds away. The list needs a canvas
-/// of its own that sorts in front of the blocker.
+/// A list that a button folds out on a sheet, as `ui/sheet`, whose backdrop folds it away again at
+/// a tap beside the list through `OnFold: ...->OnClose`.
 class ButtonDropdown : public Behaviour {
 public:
     void OnClick();
@@ -21,12 +20,8 @@ private:
     /// Escape, or a phone's back key, folds the open list away, as a tap beside it does.
     void OnFrame() override;
 
+    /// Shown while the list is open.
     Ref<SceneObject> m_Items;
-    /// By default the nearest above.
-    Ref<Canvas> m_Canvas;
-    /// Covers the screen, and has a `PointerRelay`.
-    Ref<Template> m_Blocker;
-    Ref<SceneObject> m_BlockerInstance;
 
     LUM_TYPE(ButtonDropdown)
 };

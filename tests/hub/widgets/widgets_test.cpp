@@ -10,18 +10,25 @@ using namespace Hub;
 
 using HubWidgetsTest = PointerTest;
 
-TEST_F(HubWidgetsTest, ADropdownClosesOnATapElsewhereAndLeavesNoBlocker) {
-    const Ref<SceneObject> screen = SpawnScreen(R"(
+TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
+    SpawnScreen(R"(
   - name: More
     from: ui/button
     OnClick: .:Hub.ButtonDropdown->OnClick
-    components: {Hub.ButtonDropdown: {m_Items: $Items, m_Blocker: hub/hud/dropdown_blocker}}
-  - {name: Items, active: false})");
+    components: {Hub.ButtonDropdown: {m_Items: $Sheet}}
+  - name: Sheet
+    from: ui/sheet
+    active: false
+    OnFold: $More->OnClose
+    children: [{name: Items, rect: {size: [100, 100]}}])");
     Tap("More");
     EXPECT_TRUE(FindObject("Items"));
     Tap(Vector2(5, 5));
     EXPECT_FALSE(FindObject("Items"));
-    EXPECT_EQ(screen->GetChildCount(), 2);
+
+    Tap("More");
+    Strike(Key::Escape);
+    EXPECT_FALSE(FindObject("Items"));
 }
 
 TEST_F(HubWidgetsTest, FittersFollowTheirRectangle) {
