@@ -1,4 +1,6 @@
+#include "engine/content/content_check.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -10,6 +12,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Widgets = PointerTest;
 
 TEST_F(Widgets, AButtonClicksOnlyWhileItAndItsGroupsAllow) {
@@ -129,6 +133,36 @@ TEST_F(Widgets, ADropdownOpensOnScreenPicksAndCloses) {
     dropdown->ClearOptions();
     EXPECT_THAT(picks, ElementsAre(2));
     EXPECT_EQ(dropdown->GetValue(), 0);
+}
+
+TEST_F(Widgets, ADropdownWithNoSheetSaysSoOnceAndStillOpensOverAClearBackdrop) {
+    SpawnScreen("- {name: Fruit, from: ui/dropdown, options: [Fig, Kiwi], set: {Dropdown.sheet: "
+                "null}}");
+    const auto dropdown = FindComponent<Dropdown>();
+    Tap("Fruit");
+    ASSERT_TRUE(dropdown->IsOpen());
+    EXPECT_THAT(
+        m_Log.TakeErrors(),
+        ElementsAre(HasSubstr("Screen/Fruit is a dropdown with no sheet to open its list")));
+    EXPECT_FALSE(FindObject("Dropdown Sheet/Backdrop")->GetComponent<Image>());
+    Tap(Vector2(10, 700));
+    EXPECT_FALSE(dropdown->IsOpen());
+
+    Tap("Fruit");
+    Tap("Option 1");
+    EXPECT_EQ(dropdown->GetCaption()->GetText(), "Kiwi");
+    EXPECT_THAT(m_Log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(Widgets, TheContentCheckNamesADropdownWithNoSheet) {
+    AddContent("sheetless_menu.template.yaml",
+               "children: [{name: Fruit, components: {Dropdown: {}}}]");
+    std::vector<std::string> faults = ContentCheck::Run();
+    m_Log.TakeErrors();
+    std::erase_if(faults,
+                  [](const std::string& fault) { return fault.find("no sheet") == fault.npos; });
+    EXPECT_THAT(faults, ElementsAre(HasSubstr(
+                            "sheetless_menu: Fruit is a dropdown with no sheet to open its list")));
 }
 
 class ScrollViews : public PointerTest {

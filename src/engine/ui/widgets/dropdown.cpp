@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/dropdown.h"
 
+#include "engine/content/content_check.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -15,6 +16,25 @@ LUM_DESCRIBE(Engine::Dropdown, Engine::Widget,
 namespace Engine {
 
 namespace {
+
+constexpr int ListSortingOrder = 30000;
+/// Far enough to cover any canvas from anywhere on it.
+constexpr float SheetReach = 100000;
+
+/// Stands in for a sheet that content forgot: in front of the rest of the canvas, over a backdrop
+/// that draws nothing and only folds the list away.
+Ref<SceneObject> CreatePlainSheet(const Ref<SceneObject>& parent) {
+    const Ref<SceneObject> sheet = SceneObject::Create("Dropdown Sheet", parent);
+    sheet->AddComponent<RectTransform>()->Fill();
+    const Ref<Canvas> canvas = sheet->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(ListSortingOrder);
+    const Ref<SceneObject> backdrop = SceneObject::Create("Backdrop", sheet);
+    backdrop->AddComponent<RectTransform>()->SetSize({SheetReach, SheetReach});
+    backdrop->AddComponent<Graphic>();
+    backdrop->AddComponent<PointerRelay>();
+    return sheet;
+}
 
 /// Moves a list that hangs below its dropdown above it, or else up, when the screen ends too soon.
 void KeepOnScreen(RectTransform& list, float dropdownHeight) {
@@ -65,11 +85,13 @@ std::string Dropdown::GetChosenText() const {
 }
 
 void Dropdown::Open() {
-    if (IsOpen() || !IsUsable() || m_Options.empty() || !m_Sheet)
+    if (IsOpen() || !IsUsable() || m_Options.empty())
         return;
+    if (!m_Sheet && !std::exchange(m_ToldOfNoSheet, true))
+        Log::Error("{} {}", GetObject()->GetPath(), NoSheetFault);
     // The sheet sorts among the rest of the dropdown's canvas.
     const Ref<Canvas> outer = GetComponentInParent<Canvas>();
-    m_OpenSheet = Instantiate(m_Sheet, GetObject());
+    m_OpenSheet = m_Sheet ? Instantiate(m_Sheet, GetObject()) : CreatePlainSheet(GetObject());
     m_OpenSheet->SetName("Dropdown Sheet");
     m_OpenSheet->SetLayer(GetObject()->GetLayer());
     if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer)
@@ -138,4 +160,13 @@ void Dropdown::AddRows(SceneObject& list) {
     view->SetVerticalPosition(count > 1 ? 1 - float(m_Value) / (count - 1) : 1);
 }
 
+void Dropdown::CheckSheets(SceneObject& root, const std::string& address) {
+    for (const Ref<Dropdown>& dropdown :
+         root.GetComponentsInChildren<Dropdown>(Search::WithInactive))
+        if (!dropdown->m_Sheet)
+            Log::Error("{}: {} {}", address, dropdown->GetObject()->GetName(), NoSheetFault);
 }
+
+}
+
+LUM_CONTENT_CHECK(&Engine::Dropdown::CheckSheets)

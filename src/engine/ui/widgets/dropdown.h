@@ -33,6 +33,9 @@ public:
     void Close();
     bool IsOpen() const { return bool(m_OpenSheet); }
 
+    /// Names each dropdown in `root` that has no sheet to open its list on.
+    static void CheckSheets(SceneObject& root, const std::string& address);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +57,11 @@ private:
     Ref<Template> m_Sheet;
     /// Covers the canvas while the list is open, and holds the list.
     Ref<SceneObject> m_OpenSheet;
+    /// Whether the missing sheet was logged, as it is once.
+    bool m_ToldOfNoSheet = false;
+
+    static constexpr std::string_view NoSheetFault =
+        "is a dropdown with no sheet to open its list on; set 'sheet', as ui/dropdown does";
 
     LUM_TYPE(Dropdown)
 };
