@@ -47,7 +47,8 @@ Commands:
   held                          what the program holds: its living things counted by type,
                                 "all" and those of the open and kept scenes, "live"; the
                                 sounds "playing" there, their "clip", "scene" and whether
-                                each "loops"
+                                each "loops"; the "routines" running, counted by the type
+                                of their host
   shot FILE.png
   log
   quit)";

@@ -7,6 +7,8 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/routine_scheduler.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
@@ -215,13 +217,19 @@ ValueMap DescribeHeld() {
                         object.ChildrenInPlace().end());
         }
     }
+    std::map<std::string, int> routines;
+    for (const Behaviour* host : RoutineScheduler::RunningHosts())
+        ++routines[host->GetType().GetName()];
     const auto counts = [](const std::map<std::string, int>& byType) {
         ValueMap counted;
         for (const auto& [type, count] : byType)
             counted[type] = count;
         return counted;
     };
-    return {{"all", counts(all)}, {"live", counts(live)}, {"playing", std::move(playing)}};
+    return {{"all", counts(all)},
+            {"live", counts(live)},
+            {"playing", std::move(playing)},
+            {"routines", counts(routines)}};
 }
 
 }

@@ -25,7 +25,8 @@ Engine::Value ReadField(std::string_view object, std::string_view component, std
 
 /// What the program holds now: all its living things counted by type (objects, components and
 /// assets alike, the content's too), those in the open scenes and the kept one, and the sounds
-/// playing there, by their clips, scenes and whether they loop.
+/// playing there, by their clips, scenes and whether they loop, and the routines running, counted
+/// by the type of their host.
 Engine::ValueMap DescribeHeld();
 
 /// The middle of an object's rectangle or collider, or else its position, on the screen. None when

@@ -185,6 +185,15 @@ bool RoutineScheduler::IsRunning(const Behaviour& host, Kind kind, std::string_v
     });
 }
 
+std::vector<const Behaviour*> RoutineScheduler::RunningHosts() {
+    std::vector<const Behaviour*> hosts;
+    for (const std::shared_ptr<RoutineTask>& task : Tasks) {
+        if (IsAlive(*task))
+            hosts.push_back(task->host.Get());
+    }
+    return hosts;
+}
+
 void RoutineScheduler::Resume(Wait::Moment moment) {
     ++Pass;
     for (size_t i = 0, count = Tasks.size(); i < count; ++i) {

@@ -21,6 +21,10 @@ public:
     static void Stop(const Behaviour& host, Kind kind, std::string_view name = {});
     static bool IsRunning(const Behaviour& host, Kind kind, std::string_view name = {});
 
+    /// The host of each routine that runs now, once for each, for a count of what the program
+    /// holds.
+    static std::vector<const Behaviour*> RunningHosts();
+
     /// Resumes, in start order, those whose wait ends at this moment.
     static void Resume(Wait::Moment moment);
 

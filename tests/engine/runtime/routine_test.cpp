@@ -1,7 +1,9 @@
+#include "engine/runtime/routine_scheduler.h"
 #include "engine/scene/probe.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -114,6 +116,19 @@ TEST_F(Routines, AMethodsRoutineEndsWithItsObjectWhoeverHostsIt) {
     helper.reset();
     RunFrames();
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, EachOneRunningAndEachCallWaitingIsCountedByItsHostUntilItEnds) {
+    m_Host->StartRoutine(Mark("a", NextFrame()));
+    m_Host->StartRoutine(StopSelf(m_Host), "self");
+    m_Host->CallLater(0.1f, [] {});
+    EXPECT_THAT(RoutineScheduler::RunningHosts(),
+                ElementsAre(m_Host.Get(), m_Host.Get(), m_Host.Get()));
+    RunFrames();
+    EXPECT_THAT(RoutineScheduler::RunningHosts(), ElementsAre(m_Host.Get()));
+    RunFor(1);
+    EXPECT_THAT(RoutineScheduler::RunningHosts(), IsEmpty());
+    EXPECT_EQ(TakeSteps(), "a< a> finishes ");
 }
 
 TEST_F(Routines, TheClockRefusesNumbersThatAreNotFinite) {

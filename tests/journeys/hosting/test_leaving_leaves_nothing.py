@@ -1,7 +1,7 @@
 """Every game, entered from its portal and left from play and at its first screen, leaves nothing
-behind on the island: the objects of the open scenes and the kept one, and the sounds that loop
-there, the music among them, come back to what the first visits left, and a later visit keeps
-nothing more. (A sound played once, as a duck's on the pond, ends by itself.) Only what the first
+behind on the island: the objects of the open scenes and the kept one, the routines running, and
+the sounds that loop there, the music among them, come back to what the first visits left, and a
+later visit keeps nothing more. (A sound played once, as a duck's on the pond, ends by itself.) Only what the first
 visits read is kept: what the content folder gives, as every asset from it is, and the book shelf's
 controller, which the first way back starts for the rest of the run. On the island the camera, the
 HUD and the keys work as before."""
@@ -28,8 +28,11 @@ def at_rest(player):
     island.wait_until_free(player)
     player.wait(SETTLING)
     held = player.held()
+    # A routine left running on what stays is held as much as an object left behind.
+    live = Counter(held["live"]) + Counter(
+        {f"routines of {host}": count for host, count in held["routines"].items()})
     lasting = Counter(sound["clip"] for sound in held["playing"] if sound["loops"])
-    return Counter(held["live"]), lasting, Counter(held["all"])
+    return live, lasting, Counter(held["all"])
 
 
 def visit(player, game, playing):

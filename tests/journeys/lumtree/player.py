@@ -183,7 +183,8 @@ class Player:
     def held(self):
         """What the game holds: `all` its living things counted by type, the content's too, and
         `live`, those of the open scenes and the kept one; and `playing`, the sounds that play
-        there, each with its `clip`, `scene` and whether it `loops`."""
+        there, each with its `clip`, `scene` and whether it `loops`; and the `routines` running,
+        counted by the type of their host."""
         return self.ask("held")
 
     def shot(self, file):
