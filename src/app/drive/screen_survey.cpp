@@ -777,29 +777,42 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, std::span<const Rec
     return false;
 }
 
-/// Whether what takes the taps at some point of a control that no tap reaches is a layer spread
+/// What takes the taps at some point of a control that no tap reaches, when it is a layer spread
 /// over most of the screen that draws nothing over the control, as the one round a ring of buttons
-/// that a tap beside them folds away: what lies under it is out of play until it goes, as under a
-/// veil. A panel of its own size that takes the taps over it, whether or not it draws there, is
-/// none.
-bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& readings) {
+/// that a tap beside them folds away; none otherwise. A panel of its own size that takes the taps
+/// over it, whether or not it draws there, is none.
+Ref<SceneObject> FindCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& readings) {
     const Vector2 half = Screen::GetSize() / 2;
     std::vector<Vector2> spots{bounds.Center()};
     for (const Vector2 share : OtherSpots)
         spots.push_back(bounds.Min() + Vector2::Scale(bounds.Size(), share));
-    return std::ranges::any_of(spots, [&](Vector2 spot) {
+    for (const Vector2 spot : spots) {
         const Ref<SceneObject> front = readings.FindFront(spot);
         const Ref<Graphic> graphic =
             front && !front->IsUnder(control) ? front->GetComponent<Graphic>() : nullptr;
         const std::optional<size_t> place = graphic ? readings.FindPlace(*graphic) : std::nullopt;
         if (!place)
-            return false;
+            continue;
         const ShownGraphic& layer = readings.GetShown()[*place];
         const Rect& over = layer.screenRect;
         const std::optional<Rect>& drawn = readings.GetDrawnRect(layer);
-        return over.width >= half.x && over.height >= half.y && Holds(over, bounds) &&
-               !(drawn && Touches(*drawn, bounds));
-    });
+        if (over.width >= half.x && over.height >= half.y && Holds(over, bounds) &&
+            !(drawn && Touches(*drawn, bounds)))
+            return front;
+    }
+    return nullptr;
+}
+
+/// Whether a graphic belongs to one of the controls that stand with a layer that takes the taps
+/// beside them, as a ring's buttons do: they fold away with it at a tap. A window or a panel there
+/// is none, and stays where it is.
+bool StandsWithCatcher(const ShownGraphic& cover, const Ref<SceneObject>& catcher,
+                       Readings& readings) {
+    const Ref<SceneObject> object = cover.graphic->GetObject();
+    const Pointers::Receivers receivers = readings.FindReceivers(object);
+    const Ref<SceneObject> taker = receivers.click ? receivers.click : receivers.press;
+    const Ref<SceneObject> layer = catcher->GetParent();
+    return taker && taker != catcher && layer && object->IsUnder(layer);
 }
 
 /// What drawn later hides a part of one of a control's pictures, yet leaves some of that picture to
@@ -814,8 +827,9 @@ bool IsUnderCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& read
 /// that hides it is too, as is a backdrop spread over most of the screen, which what stands on it
 /// is meant to lie over; under a veil that only dims it, only another screen's graphics cover it,
 /// as a toast over the dimmed HUD. A control that no tap reaches is judged as well, since a child
-/// sees it all the same, unless a layer over most of the screen takes the taps there, as round a
-/// ring of buttons. Empty when the control shows as it should.
+/// sees it all the same; where a layer over most of the screen takes the taps beside it, the
+/// controls that stand with that layer, as a ring's buttons, fold away at a tap and do not cover
+/// it. Empty when the control shows as it should.
 std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
                                             Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
@@ -843,9 +857,9 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
     }
     const Vector2 half = Screen::GetSize() / 2;
     const Veiling veiling = FindVeiling(shown[first], bounds, shown.subspan(first + 1), readings);
-    if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides ||
-        (!reachable && IsUnderCatcher(control, bounds, readings)))
+    if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides)
         return {};
+    const Ref<SceneObject> catcher = reachable ? nullptr : FindCatcher(control, bounds, readings);
     std::vector<Rect> shape;
     for (const auto& [place, rect] : pictures)
         std::ranges::copy(FindFilledPieces(shown[place], rect, true), std::back_inserter(shape));
@@ -874,7 +888,8 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
             // A see-through box over all of it only tints it, as a dimmed row is.
             if (!std::ranges::any_of(hides, meets) ||
                 (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
-                IsShownOn(control, bounds, shape, cover, *hiding, readings))
+                IsShownOn(control, bounds, shape, cover, *hiding, readings) ||
+                (catcher && StandsWithCatcher(cover, catcher, readings)))
                 continue;
             std::ranges::copy(FindFilledPieces(cover, *hiding, true), std::back_inserter(around));
             pieces.insert(pieces.end(), hides.begin(), hides.end());

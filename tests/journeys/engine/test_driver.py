@@ -214,7 +214,7 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         return {target.path.split("/")[1]: target.partlyCovered or "shows"
                 for target in player.look().targets if target.name == "Close"}
 
-    assert judged() == {
+    at_rest = {
         "Beside A Panel": "Screen/Beside A Panel/Panel",
         "With A Badge": "shows",
         "Over Its Shadow": "shows",
@@ -223,17 +223,26 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "Under A Panel": "Screen/Under A Panel/Panel/Picture",
         "Under A Lid": "shows",
         "Beside A Ring": "shows",
+        "Above A Window": "shows",
     }
+    assert judged() == at_rest
     assert not player.can_tap("Close", under="Under A Panel")
     assert not player.can_tap("Close", under="Under A Lid")
     with pytest.raises(JourneyFailure, match=r"the button Screen/Beside A Panel/Close under "
                                              r"Screen/Beside A Panel/Panel"):
         player.check_layout()
-    # The ring's buttons lie over the one it came from, and its layer takes every tap around them.
+    # The ring's buttons lie over the one it came from, and its layer takes every tap around them:
+    # they fold away at a tap, but the panels that lie over the others still cover them.
     player.tap("Close", under="Beside A Ring")
     assert not player.can_tap("Close", under="Beside A Ring")
-    assert set(judged().values()) == {"shows"}
+    assert judged() == at_rest
     player.tap("Outside")
+    # A window is no ring: the layer that takes the taps beside it leaves the button peeking out
+    # above it.
+    player.tap("Close", under="Above A Window")
+    assert not player.can_tap("Close", under="Above A Window")
+    assert judged() == {**at_rest, "Above A Window": "Screen/Window Layer/Window"}
+    player.restart()
     # A veil that only dims the screen leaves what lies under it to be seen: the screen's own
     # panels and the veil's window lie over it as they may, and another screen over it covers it.
     player.tap("Close", under="Veiled")
