@@ -201,3 +201,13 @@ def test_on_the_events_island_the_stage_can_be_watched(stage):
     player.tap("Help")
     player.wait_for_text("best view of the stage")
     player.check_layout()
+
+
+def test_a_guest_watching_the_stage_is_still_offered_an_account(stage):
+    player = island.guest(stage, scene="EVENTS_island")
+    player.tap("Watch")
+    player.wait(1)
+    assert not player.can_tap("Goals")
+    player.check_layout_at_every_size()
+    player.tap("Sign Up")
+    player.wait_for("Register", under="Dialog")

@@ -92,7 +92,7 @@ def _is_in_room_or_alone(player):
     if not player.objects(component=manager) or not player.get(manager, "m_IsReady"):
         return False
     # A guest is offered an account, and never gets a room.
-    if player.objects("Corner Buttons/Register") or player.get(manager, "m_IsOfflineMode"):
+    if player.objects("Safe Area/Register") or player.get(manager, "m_IsOfflineMode"):
         return True
     local = player.get("World.IslandPlayerManager", "m_localPlayer")
     return bool(local) and bool(player.get("World.IslandPlayer", "m_OwnerID", of=local.split("/")[-1]))
