@@ -247,6 +247,8 @@ void Play_Main_UIScreen::SetTutorialArrows(int a_state) {
     m_StoreArrow->SetActive(a_state == ArrowAtStore);
     m_GlobalMapTutorialButton->SetInteractable(a_state == ArrowAtWorldMap);
     m_WorldMapArrow->SetActive(a_state == ArrowAtWorldMap);
+    // Goals stands over the Map, where the finger points: it steps aside meanwhile.
+    Show(m_DailyGoalsButton, a_state != ArrowAtWorldMap);
 }
 
 void Play_Main_UIScreen::ReEnableMenu() {

@@ -61,6 +61,10 @@ TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
     EXPECT_TRUE(Shows("Shop Arrow"));
     EXPECT_FALSE(Shows("Map Arrow"));
     EXPECT_FALSE(FindObject("Map Tutorial")->GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(Shows("Goals"));
+    Play_Main_UIScreen::Current()->SetTutorialArrows(Play_Main_UIScreen::ArrowAtWorldMap);
+    EXPECT_TRUE(Shows("Map Arrow"));
+    EXPECT_FALSE(Shows("Goals")) << "it stands over the Map, where the finger points";
 }
 
 TEST_F(HudTest, FocusModeClearsTheViewUntilItIsLeft) {

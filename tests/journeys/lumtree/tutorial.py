@@ -1,6 +1,7 @@
 """The guided first visit of Welcome Isle, as a new player plays it."""
 
 from . import island, minigames
+from .view import overlap
 
 ISLAND = "TUTO_island"
 GUIDE = "World.DedodiviVidavu_TutorialManager"
@@ -101,6 +102,22 @@ def shop(player, judge=False):
         player.check_layout_at_every_size(settle=0.5)
     player.tap("Store (OPEN)/Safe Area/Back")
     wait_for_step(player, 11)
+    if judge:
+        player.wait_until(lambda: player.can_tap("Map Tutorial"), "the Shop to close")
+        player.check_layout_at_every_size(also=lambda size: _finger_is_clear(player, size))
+
+
+def _finger_is_clear(player, size):
+    """Fails when a text or a control of the screen stands over the finger that points at the Map
+    next, where a child would not see it."""
+    __tracebackhide__ = True
+    finger = player.object("Map Arrow")
+    look = player.look()
+    over = [thing.path for thing in [*look.texts, *look.targets]
+            if not thing.path.startswith(finger.path.rsplit("/", 1)[0])
+            and overlap(thing.rect, finger.rect)]
+    if over:
+        player.fail(f"these stand over the finger that points at the Map at {size}: {over}")
 
 
 def travel(player, island_name="Main"):
