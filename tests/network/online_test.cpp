@@ -63,6 +63,14 @@ protected:
         return std::exchange(m_Told, {});
     }
 
+    /// Signs a player up and connects the chatter, the only one the steps serve.
+    void ConnectAlone(Chatter& chatter) {
+        m_Chatters = {&chatter};
+        SignUp("bluefox1");
+        chatter.client.Connect("app", "1");
+        Play(0.3);
+    }
+
     std::vector<std::string> m_Told;
     std::vector<Chatter*> m_Chatters;
 };
@@ -141,10 +149,7 @@ TEST_F(Online, ChatNamesTheSenderAndKeepsARoomsChannelToThoseInIt) {
 
 TEST_F(Online, ChatReportsAConnectionThatTheServiceEnds) {
     Chatter chatter;
-    m_Chatters = {&chatter};
-    SignUp("bluefox1");
-    chatter.client.Connect("app", "1");
-    Play(0.3);
+    ConnectAlone(chatter);
     for (int stall = 0; stall < 10; ++stall)
         m_Services.Step(4);
     Play(0.1);
@@ -154,10 +159,7 @@ TEST_F(Online, ChatReportsAConnectionThatTheServiceEnds) {
 
 TEST_F(Online, ASteppedClockWaitsForTheChatToAnswerWhatWasSent) {
     Chatter chatter;
-    m_Chatters = {&chatter};
-    SignUp("bluefox1");
-    chatter.client.Connect("app", "1");
-    Play(0.3);
+    ConnectAlone(chatter);
     chatter.client.Subscribe({"Global", ""});
     Play(0.1);
     chatter.Take();

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/outside_work.h"
+#include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
 
 namespace {
@@ -33,4 +34,12 @@ void EngineTest::AddContent(const std::string& path, std::string_view text) {
     }();
     std::filesystem::create_directories((folder / path).parent_path());
     Files::WriteAtomically(folder / path, text);
+}
+
+std::vector<std::string> EngineTest::ContentFaultsNaming(std::string_view part) {
+    std::vector<std::string> faults = ContentCheck::Run();
+    m_Log.TakeErrors();
+    std::erase_if(faults,
+                  [part](const std::string& fault) { return fault.find(part) == fault.npos; });
+    return faults;
 }

@@ -31,5 +31,9 @@ protected:
     /// anything is loaded.
     static void AddContent(const std::string& path, std::string_view text);
 
+    /// The content check's faults that hold `part`, as a file's or an object's name; what the check
+    /// logs on the way is taken from the log.
+    std::vector<std::string> ContentFaultsNaming(std::string_view part);
+
     LogWatch m_Log;
 };

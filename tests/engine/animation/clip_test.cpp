@@ -80,10 +80,7 @@ TEST_F(ClipTest, TheContentCheckNamesWhatLeadsNowhere) {
     AddContent("now.template.yaml", "components: {ClipProbe: {}, ClipPlayer: {clip: bad}}");
     AddContent("later.template.yaml",
                "components: {ClipPlayer: {clip: bad, completedLater: true}}");
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("bad.clip") == fault.npos; });
+    std::vector<std::string> faults = ContentFaultsNaming("bad.clip");
 
     EXPECT_EQ(faults.size(), 4u);
     EXPECT_THAT(faults,

@@ -105,16 +105,34 @@ TEST_F(LifeOfObjects, AFrameCallsThoseRunningAtItsStartAsTheyStandWhenTheirTurnC
     EXPECT_EQ(Probe::TakeTrace(), fmt::to_string(fmt::join(expected, " ")));
 }
 
+// Objects made in the order given, each with the component its name's letter stands for: a Ticker
+// (T), a Chime (C), a Tocker (K) or a Tacker (A).
+std::map<std::string, Ref<SceneObject>> JoinInOrder(std::initializer_list<const char*> names) {
+    std::map<std::string, Ref<SceneObject>> objects;
+    for (const std::string name : names) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        switch (name[0]) {
+        case 'T':
+            object->AddComponent<Ticker>();
+            break;
+        case 'C':
+            object->AddComponent<Chime>();
+            break;
+        case 'K':
+            object->AddComponent<Tocker>();
+            break;
+        default:
+            object->AddComponent<Tacker>();
+            break;
+        }
+        objects[name] = object;
+    }
+    return objects;
+}
+
 // Each class walks the run of its own that stand together in the list.
 TEST_F(LifeOfObjects, AFrameCallsComponentsOfSeveralClassesInTheOrderInWhichTheyJoined) {
-    std::map<std::string, Ref<SceneObject>> objects;
-    for (const std::string name : {"T0", "T1", "C0", "T2", "C1", "C2", "T3", "C3", "T4"}) {
-        objects[name] = SceneObject::Create(name);
-        if (name[0] == 'T')
-            objects[name]->AddComponent<Ticker>();
-        else
-            objects[name]->AddComponent<Chime>();
-    }
+    auto objects = JoinInOrder({"T0", "T1", "C0", "T2", "C1", "C2", "T3", "C3", "T4"});
     RunFrames();
     EXPECT_EQ(Probe::TakeTrace(), "T0 T1 C0~ T2 C1~ C2~ T3 C3~ T4");
 
@@ -134,16 +152,7 @@ TEST_F(LifeOfObjects, AFrameCallsComponentsOfSeveralClassesInTheOrderInWhichThey
 
 // A derived class runs its own hook, or the one it inherits, in its own walk.
 TEST_F(LifeOfObjects, AFrameCallsEachComponentsOwnHookWhereItsClassInheritsOrOverridesIt) {
-    std::map<std::string, Ref<SceneObject>> objects;
-    for (const std::string name : {"T0", "K0", "A0", "A1", "A2", "K1", "K2", "T1", "A3"}) {
-        objects[name] = SceneObject::Create(name);
-        if (name[0] == 'T')
-            objects[name]->AddComponent<Ticker>();
-        else if (name[0] == 'K')
-            objects[name]->AddComponent<Tocker>();
-        else
-            objects[name]->AddComponent<Tacker>();
-    }
+    auto objects = JoinInOrder({"T0", "K0", "A0", "A1", "A2", "K1", "K2", "T1", "A3"});
     RunFrames();
     EXPECT_EQ(Probe::TakeTrace(), "T0 K0 A0! A1! A2! K1 K2 T1 A3!");
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("broken")));

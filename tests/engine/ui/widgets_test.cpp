@@ -157,10 +157,7 @@ TEST_F(Widgets, ADropdownWithNoSheetSaysSoOnceAndStillOpensOverAClearBackdrop) {
 TEST_F(Widgets, TheContentCheckNamesADropdownWithNoSheet) {
     AddContent("sheetless_menu.template.yaml",
                "children: [{name: Fruit, components: {Dropdown: {}}}]");
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("no sheet") == fault.npos; });
+    std::vector<std::string> faults = ContentFaultsNaming("no sheet");
     EXPECT_THAT(faults, ElementsAre(HasSubstr(
                             "sheetless_menu: Fruit is a dropdown with no sheet to open its list")));
 }

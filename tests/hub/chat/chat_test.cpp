@@ -184,10 +184,7 @@ TEST_F(JoinNotices, TheContentCheckNamesAGapBelowNought) {
     AddContent("far_notices.template.yaml",
                "components: {Hub.ChatUIUserJoinedPopup: {m_Gap: -40}}");
     AddContent("near_notices.template.yaml", "components: {Hub.ChatUIUserJoinedPopup: {m_Gap: 0}}");
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults,
-                  [](const std::string& fault) { return fault.find("_notices") == fault.npos; });
+    std::vector<std::string> faults = ContentFaultsNaming("_notices");
     EXPECT_THAT(faults, ElementsAre(HasSubstr("far_notices: far_notices has a gap of -40")));
 }
 

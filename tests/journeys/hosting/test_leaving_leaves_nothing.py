@@ -12,7 +12,7 @@ from dataclasses import replace
 import pytest
 from lumtree import island, minigames
 
-from hosting.test_ways_in_and_out import (GAMES, STORY, first_screen, is_beside, leave,
+from hosting.test_ways_in_and_out import (GAMES, STORY, is_beside, leave, walk_into,
                                           walk_to_play)
 from hub.test_escape import OPTIONS_CLOSE, back_on_the_island
 
@@ -37,12 +37,7 @@ def at_rest(player):
 
 def visit(player, game, playing):
     """From the island into the game and out again: from its first screen, or from play."""
-    if game.member:
-        island.use(player, game.portal)
-        player.tap(game.member)
-    else:
-        minigames.enter_portal(player, game.portal)
-    first_screen(player)
+    walk_into(player, game)
     if playing and game.pick:
         player.tap(game.pick)
     if playing:

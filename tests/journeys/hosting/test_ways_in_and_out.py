@@ -389,16 +389,21 @@ def say_yes_if_asked(player):
             break
 
 
-def enter_by_portal(stage, game, size):
-    """A guest on the game's island walks into its portal, picks its panel where the portal opens
-    several, and sees the game's first screen laid out whole."""
-    player = island.guest(stage, scene=game.scene, size=size)
+def walk_into(player, game):
+    """The player walks into the game's portal, picks its panel where the portal opens several, and
+    sees the game's first screen laid out whole."""
     if game.member:
         island.use(player, game.portal)
         player.tap(game.member)
     else:
         minigames.enter_portal(player, game.portal)
     first_screen(player)
+
+
+def enter_by_portal(stage, game, size):
+    """A guest on the game's island walks into its portal and sees the game's first screen."""
+    player = island.guest(stage, scene=game.scene, size=size)
+    walk_into(player, game)
     return player
 
 

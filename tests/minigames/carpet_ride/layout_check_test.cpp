@@ -56,11 +56,7 @@ children:
   - name: Bad Dots
     components: {Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDecorator: {pathSpline: ../Path, startDistanceOffset: 5, distanceBetween: 0.01, totalDistanceOffset: 1}}
 )");
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults, [](const std::string& fault) {
-        return fault.find("carpet_layout_check_test/") == fault.npos;
-    });
+    std::vector<std::string> faults = ContentFaultsNaming("carpet_layout_check_test/");
     using testing::HasSubstr;
     EXPECT_THAT(
         faults,

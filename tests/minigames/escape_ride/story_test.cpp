@@ -307,11 +307,7 @@ children:
   - {name: Sound Spot, components: {Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger: {storyNodeName: First Lift Start}}}
   - {name: Typo Spot, components: {Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger: {storyNodeName: First Lfit Start}}}
 )");
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults, [](const std::string& fault) {
-        return fault.find("escape_spot_check_test/") == fault.npos;
-    });
+    std::vector<std::string> faults = ContentFaultsNaming("escape_spot_check_test/");
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(
                             "Typo Spot storyNodeName names story node 'First Lfit Start', which "
                             "chapter 15 does not have")));

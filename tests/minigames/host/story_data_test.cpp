@@ -191,11 +191,7 @@ TEST_F(StoryDataTest, TheContentCheckFindsAStoryNodeThatItsChapterLacks) {
     scene("checkpoint", "{storyId: 77, storyCheckpoints: [{id: 4, nodeName: Latr}]}");
     scene("no_chapter", "{storyId: 78, defaultEntryNodeName: Start}");
 
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults, [](const std::string& fault) {
-        return fault.find("story_node_check_test/") == fault.npos;
-    });
+    std::vector<std::string> faults = ContentFaultsNaming("story_node_check_test/");
     std::ranges::sort(faults);
     EXPECT_THAT(faults, ElementsAre(HasSubstr("checkpoint: checkpoint checkpoint 4 names story "
                                               "node 'Latr', which chapter 77 does not have"),
