@@ -383,7 +383,8 @@ Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
 /// what another screen draws over it covers it all the same, over the veils or under them, as a
 /// banner over the dimmed HUD. In the world, under the screens, all that they drew before the
 /// first veil is out of play with it, as the HUD over a sign while the game is paused. Under a
-/// veil that hides it, as a fade that has come in, nothing covers it.
+/// veil that hides it, as a fade that has come in, nothing covers it; nor under veils that hide it
+/// together, each dimming what the one before left, as three popups' over one another do.
 struct Veiling {
     bool hides = false;
     /// None without a veil.
@@ -409,13 +410,16 @@ Veiling FindVeiling(const ShownGraphic& covered, const Rect& whole,
     if (const Ref<Canvas> screen = covered.canvas->GetRootCanvas();
         screen->GetMode() != CanvasMode::World)
         veiling.own = screen;
+    // How much of what is behind still shows through the veils so far.
+    float through = 1;
     for (const ShownGraphic& shown : inFront) {
         if (!IsVeilOver(ink, shown, readings))
             continue;
-        veiling.hides = veiling.hides || readings.GetAlpha(shown) >= Opaque;
+        through *= 1 - std::clamp(readings.GetAlpha(shown), 0.f, 1.f);
         veiling.first = veiling.first ? veiling.first : &shown;
         veiling.screens.push_back(shown.canvas->GetRootCanvas());
     }
+    veiling.hides = 1 - through >= Opaque;
     return veiling;
 }
 
@@ -550,19 +554,24 @@ std::optional<Rect> FindMaskWindow(const SceneObject& object) {
 /// Whether the opaque boxes and pictures drawn later hide all of a text that its masks let show,
 /// one alone or several side by side, as a shut lid hides the letters of the tray under it: nobody
 /// can read any of it. What the masks cut away is not judged, so a line that only shows in part is
-/// hidden by what covers that part.
+/// hidden by what covers that part. Veils that hide it together hide it too, though each alone
+/// only dims it.
 bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront,
                    Readings& readings) {
     // A text that runs beyond its own box is still drawn there; only a mask cuts it.
-    const std::optional<Rect> window = FindMaskWindow(*shownText.graphic->GetObject());
+    const Text& text = *shownText.graphic.As<Text>();
+    const std::optional<Rect> window = FindMaskWindow(*text.GetObject());
     std::vector<Rect> shown;
-    for (const Rect& line : GetLetterRects(*shownText.graphic.As<Text>())) {
+    for (const Rect& line : GetLetterRects(text)) {
         const Rect seen = window ? line.Intersection(*window) : line;
         if (seen.width > 0 && seen.height > 0)
             shown.push_back(seen);
     }
     if (shown.empty())
         return false;
+    const Rect ink = window ? GetInkRect(text).Intersection(*window) : GetInkRect(text);
+    if (FindVeiling(shownText, ink, inFront, readings).hides)
+        return true;
     std::vector<Rect> hiding;
     for (const ShownGraphic& over : inFront) {
         if (!readings.IsOnScreen(over) || over.graphic.As<Text>() ||

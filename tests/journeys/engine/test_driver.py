@@ -259,19 +259,29 @@ def test_another_screen_under_a_dimming_veil_still_covers_what_it_dims(stage, pl
 
     def judged():
         look = player.look()
-        return ({text.name: text.partlyCovered or "read" for text in look.texts},
+        return ({text.text: "hidden" if text.covered else text.partlyCovered or "read"
+                 for text in look.texts},
                 {target.path: target.partlyCovered or "shows" for target in look.targets
                  if target.name == "Close"})
 
-    assert judged() == ({"Title": "read", "Coins": "read", "Label": "read"},
-                        {"Screen/Shop/Close": "shows"})
+    at_rest = {"A dimmed title": "read", "Coins under a notice": "read", "Open": "read",
+               "Open three": "read"}
+    assert judged() == (at_rest, {"Screen/Shop/Close": "shows"})
     # The notice is drawn before the popup's veil, yet it is no part of the dimmed screen: a child
     # sees it over the coins and the button. The popup's own close button lies over the title.
     player.tap("Open")
-    assert judged() == ({"Title": "read", "Coins": "Notice/Panel", "Label": "read"},
+    assert judged() == ({**at_rest, "Coins under a notice": "Notice/Panel"},
                         {"Screen/Shop/Close": "Notice/Tag", "Popup/Close": "shows"})
     with pytest.raises(JourneyFailure, match=r"(?s)Coins under a notice.*under Notice/Panel"):
         player.check_layout()
+    # Three veils one over another hide the screen as one darker veil would: nobody reads it, and
+    # nothing covers it. The first popup's button, under the two others, is only dimmed.
+    player.restart()
+    player.tap("Open three")
+    assert judged() == ({text: "hidden" for text in at_rest},
+                        {"Screen/Shop/Close": "shows", "Popup/Close": "shows"})
+    assert not player.sees("Coins under a notice")
+    player.check_layout()
 
 
 def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(stage, playground):
