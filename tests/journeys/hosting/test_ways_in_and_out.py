@@ -1,9 +1,9 @@
 """Every game, entered as a guest from its portal and from the Games button of the main island: its
 first screen is laid out whole, and Escape there asks to leave; on the way to play each menu goes
 back on Escape; in play Escape pauses and on the pause screen it resumes; and leaving brings the
-player back beside the portal, on its island. Escape on a lost round's result leaves as its
-Quit does, or answers what the round shows in its place; the winning journey walks a won
-round's result."""
+player back beside the portal, on its island. Escape on a lost round's result answers what the
+round shows where it offers no way out; the leaving journey leaves a lost round's result, and the
+winning journey walks a won round's result."""
 
 import math
 import re
@@ -60,6 +60,9 @@ class Game:
     # The taps from the first screen into play; a step marked BACK leads to a menu that goes back
     # on Escape to the screen before.
     to_play: tuple = ()
+    # The steps of `to_play` that only the first way into play meets, as a lesson that shows once:
+    # a later way into play goes on without them.
+    lessons: tuple = ()
     # Whether Escape pauses play and resumes the pause screen yet: until then the way into play is
     # not walked, and the game is left from its first screen.
     pauses: bool = False
@@ -118,8 +121,8 @@ GAMES = [
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play"), pauses=True),
     row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",), pauses=True, pause="Pause"),
     row("Grimbo's Catch", MAIN, quit="Quit",
-        to_play=("Play", "Next", "Next", "Next", "Next", "Play!"), pauses=True,
-        pause="Pause Button"),
+        to_play=("Play", "Next", "Next", "Next", "Next", "Play!"), lessons=("Next", "Play!"),
+        pauses=True, pause="Pause Button"),
     row("Stallmere Frenzy", MAIN, to_play=("?Start", "Easy", "Next"), pauses=True),
     row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",), pauses=True),
     row("Traps and Stones", PLST, to_play=("?Play", "Next", "Screens/Instructions/Panel/Close"),
@@ -131,24 +134,25 @@ GAMES = [
     row("Memory Cards", TLMR, to_play=("Start",), pauses=True, pause="Pause"),
     row("Magic Carpet Ride", TLMR, "Magic Carpet Portal",
         to_play=("Play", ">Play", "Maelis", "Fly!"), pauses=True),
-    row("Dart Targets", SKRL, to_play=("Play", "Close"), pauses=True),
+    row("Dart Targets", SKRL, to_play=("Play", "Close"), lessons=("Close",), pauses=True),
     row("Marrask's Quest", SKRL, through=("Play",), to_play=("Play",), pauses=True,
         pause="Pause"),
-    row("Finding Fruit", SKRL, to_play=("Play", "Close"), pauses=True),
+    row("Finding Fruit", SKRL, to_play=("Play", "Close"), lessons=("Close",), pauses=True),
     row("Dragon Race", SKRL, to_play=("Play", "Fly!"), pauses=True),
     row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
-        card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
+        card="Forest Camouflage", to_play=("Play", "Close"), lessons=("Close",), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
-        card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
-    row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True,
-        pause=""),
-    row("Maze Escape", BRKW, to_play=("Play", "Next", "Close"), pauses=True),
+        card="Forest Camouflage", to_play=("Play", "Close"), lessons=("Close",), pauses=True),
+    row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), lessons=("Close",),
+        pauses=True, pause=""),
+    row("Maze Escape", BRKW, to_play=("Play", "Next", "Close"), lessons=("Close",), pauses=True),
     row("Fire Rescue", BRKW, to_play=("?Play", "Next"), pauses=True, pause=""),
     row("Zobo Racers", VRNA, to_play=("Start!", "1", ">Play", "Tabbet", "Go!",
                                       "Screens/Instructions/Panel/Close", STORY, KEY + "Space"),
-        pauses=True),
+        lessons=("Screens/Instructions/Panel/Close", STORY), pauses=True),
     row("Character Builder", VRNA,
-        to_play=("Start!", STORY, "Build!", STORY, "Review Character Message"), pauses=True),
+        to_play=("Start!", STORY, "Build!", STORY, "Review Character Message"), lessons=(STORY,),
+        pauses=True),
 ]
 
 
@@ -426,9 +430,9 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"
 
 
-@pytest.mark.parametrize("game", rows())
-def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(stage, game):
-    player = island.guest(stage, scene=start.MAIN_ISLAND)
+def launch(player, game):
+    """The player opens the game from the Games button, picks its panel where the card opens
+    several, and sees the game's first screen laid out whole."""
     if game.member:
         player.tap("Games")
         player.tap("Play", under=game.card)
@@ -437,6 +441,12 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
     else:
         minigames.launch(player, game.launches or game.name)
     first_screen(player)
+
+
+@pytest.mark.parametrize("game", rows())
+def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(stage, game):
+    player = island.guest(stage, scene=start.MAIN_ISLAND)
+    launch(player, game)
     leave(player, game)
     assert player.scene == game.scene, "the player comes back to the game's own island"
     island.wait_until_free(player)
@@ -472,18 +482,6 @@ ESCAPE_ON_LOSS = {
     "Clue Hunt": escape_opens_the_hubs_options_and_leaves,
     "Karvex Hunt": escape_tries_the_puzzle_again,
 }
-# The lost rounds whose result Escape leaves by its Quit, which may ask first.
-LEFT_BY_ESCAPE = [loss for loss in LOSSES if loss.game not in ESCAPE_ON_LOSS]
-
-
-@pytest.mark.parametrize("loss", LEFT_BY_ESCAPE, ids=[loss.game for loss in LEFT_BY_ESCAPE])
-def test_escape_on_a_lost_rounds_result_leaves_as_its_quit_does(stage, loss):
-    player = loss.start(stage)
-    loss.play(player)
-    settle(player)
-    player.key("Escape")
-    say_yes_if_asked(player)
-    minigames.wait_until_back(player)
 
 
 @pytest.mark.parametrize("game", list(ESCAPE_ON_LOSS))

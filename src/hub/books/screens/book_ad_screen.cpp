@@ -70,11 +70,15 @@ void Play_BookAd_UIScreen::OnDestroy() {
     for (const Ref<Button>& button : {m_ReadButton, m_ListenButton, m_PauseButton, m_QuitButton})
         if (button)
             button->OnClick.RemoveAll();
+    Destroy(std::exchange(m_Cover, {}));
 }
 
 void Play_BookAd_UIScreen::ShowCover(Ref<Texture> cover) {
-    if (m_BookImage)
-        m_BookImage->SetSprite(Sprite::Create(cover));
+    // The cover's picture is the screen's own, made once for each cover that it shows.
+    if (m_BookImage && (!m_Cover || m_Cover->GetTexture() != cover)) {
+        Destroy(std::exchange(m_Cover, Sprite::Create(cover)));
+        m_BookImage->SetSprite(m_Cover);
+    }
     hasBookCover = true;
     if (m_BookLoadingImage)
         m_BookLoadingImage->SetActive(false);

@@ -53,6 +53,7 @@ private:
     Ref<Text> m_ListenReward;
     bool isInitialised = false;
     bool hasBookCover = false;
+    Ref<Sprite> m_Cover;
 
     LUM_TYPE(Play_BookAd_UIScreen)
 };
