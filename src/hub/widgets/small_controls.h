@@ -17,7 +17,8 @@ public:
     void OnClose();
 
 private:
-    /// Escape, or a phone's back key, folds the open list away, as a tap beside it does.
+    /// Escape, or a phone's back key, folds the open list away, as a tap beside it does, unless a
+    /// window that came up over it takes the key.
     void OnFrame() override;
 
     /// Shown while the list is open.

@@ -5,13 +5,15 @@
 #include "hub/hud/player_label.h"
 #include "hub/widgets/ui_camera.h"
 #include "support/pointer_test.h"
+#include "ui/dialogs/message_dialog_gui.h"
 
 using namespace Hub;
 
 using HubWidgetsTest = PointerTest;
 
-TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
-    SpawnScreen(R"(
+/// A button that folds out its list on a sheet over the screen, and under the windows that come up
+/// over it, as the HUD's.
+constexpr const char* ButtonAndItsSheet = R"(
   - name: More
     from: ui/button
     OnClick: .:Hub.ButtonDropdown->OnClick
@@ -20,13 +22,31 @@ TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
     from: ui/sheet
     active: false
     OnFold: $More->OnClose
-    children: [{name: Items, rect: {size: [100, 100]}}])");
+    components: {Canvas: {sortingOrder: 1}}
+    children: [{name: Items, rect: {size: [100, 100]}}])";
+
+TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
+    SpawnScreen(ButtonAndItsSheet);
     Tap("More");
     EXPECT_TRUE(FindObject("Items"));
     Tap(Vector2(5, 5));
     EXPECT_FALSE(FindObject("Items"));
 
     Tap("More");
+    Strike(Key::Escape);
+    EXPECT_FALSE(FindObject("Items"));
+}
+
+TEST_F(HubWidgetsTest, EscapeUnderADialogThatCameUpOverAnOpenDropdownClosesTheDialogFirst) {
+    SpawnScreen(ButtonAndItsSheet);
+    Tap("More");
+    vyxDialog::DisplayDialog("Darts", "Play?", "Yes", {}, "No", {});
+    ASSERT_TRUE(RunUntil([] { return bool(FindShown("Play?")); }, 2));
+    RunFor(0.3);
+    Strike(Key::Escape);
+    RunFor(0.3);
+    EXPECT_FALSE(FindShown("Play?"));
+    EXPECT_TRUE(FindObject("Items")) << "the list under the dialog stays as it was";
     Strike(Key::Escape);
     EXPECT_FALSE(FindObject("Items"));
 }
