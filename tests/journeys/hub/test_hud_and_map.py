@@ -211,3 +211,8 @@ def test_a_guest_watching_the_stage_is_still_offered_an_account(stage):
     player.check_layout_at_every_size()
     player.tap("Sign Up")
     player.wait_for("Register", under="Dialog")
+    # Escape, or a phone's back key, puts the offer off as Not Now does, and the watching goes on.
+    player.wait_until_still("the offer to open")
+    player.key("Escape")
+    player.wait_for_no_text("Join Lumtree!")
+    player.wait_until(lambda: player.can_tap("Stop"), "the stage to be watched still")
