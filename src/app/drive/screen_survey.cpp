@@ -824,6 +824,19 @@ bool StandsWithCatcher(const ShownGraphic& cover, const Ref<SceneObject>& catche
     return taker && taker != catcher && layer && object->IsUnder(layer);
 }
 
+/// Whether a text over a control reads as its own caption: one that stands with it, under the
+/// parent that holds them both, and whose letters lie within its picture, as a word under a close
+/// button's cross. Another element's words over it, as a hint that runs across it or a word of
+/// another panel inside it, are none of its own, though a child would read them so.
+bool IsCaptionOf(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic& text,
+                 Readings& readings) {
+    const Ref<SceneObject> group = control->GetParent();
+    return group && text.graphic->GetObject()->IsUnder(group) &&
+           std::ranges::all_of(readings.GetLetters(text), [&bounds](const Rect& line) {
+               return !Touches(line, bounds) || Holds(bounds, line);
+           });
+}
+
 /// What drawn later hides a part of one of a control's pictures, yet leaves some of that picture to
 /// be seen, so that it looks cut: a panel, a toast, another window in front. Its pictures are what
 /// it draws on it and under it that a tap there reaches it through, without the shadow or the glow
@@ -831,14 +844,14 @@ bool StandsWithCatcher(const ShownGraphic& cover, const Ref<SceneObject>& catche
 /// corner may stand; what it holds, a badge, a label or a control of its own, is part of it, and a
 /// box that holds all of a picture, as a ring round it, leaves it whole, and so do its marks. A
 /// picture that something hides all of, as a timer tucked under a panel, looks whole. Letters over
-/// it read as its caption. Only the screen's graphics cover, as for a text: a control in the world
-/// that fades away under the screen's panels is out of play while it fades, and one under a veil
-/// that hides it is too, as is a backdrop spread over most of the screen, which what stands on it
-/// is meant to lie over; under a veil that only dims it, only another screen's graphics cover it,
-/// as a toast over the dimmed HUD. A control that no tap reaches is judged as well, since a child
-/// sees it all the same; where a layer over most of the screen takes the taps beside it, the
-/// controls that stand with that layer, as a ring's buttons, fold away at a tap and do not cover
-/// it. Empty when the control shows as it should.
+/// it cover it as a panel would, but for its caption's. Only the screen's graphics cover, as for a
+/// text: a control in the world that fades away under the screen's panels is out of play while it
+/// fades, and one under a veil that hides it is too, as is a backdrop spread over most of the
+/// screen, which what stands on it is meant to lie over; under a veil that only dims it, only
+/// another screen's graphics cover it, as a toast over the dimmed HUD. A control that no tap
+/// reaches is judged as well, since a child sees it all the same; where a layer over most of the
+/// screen takes the taps beside it, the controls that stand with that layer, as a ring's buttons,
+/// fold away at a tap and do not cover it. Empty when the control shows as it should.
 std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
                                             Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
@@ -881,26 +894,38 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
         // over it shows.
         std::vector<Rect> around, pieces;
         std::vector<Ref<Graphic>> meeting;
+        const auto meets = [&seen](const Rect& piece) {
+            return std::ranges::any_of(seen,
+                                       [&piece](const Rect& part) { return Touches(piece, part); });
+        };
         for (const ShownGraphic& cover : shown.subspan(place + 1)) {
-            if (!cover.screenRect.Overlaps(rect) || cover.graphic.As<Text>() ||
-                !readings.IsOnScreen(cover) || cover.graphic->GetObject()->IsUnder(control) ||
-                !veiling.MayCover(cover))
+            if (!cover.screenRect.Overlaps(rect) || !readings.IsOnScreen(cover) ||
+                cover.graphic->GetObject()->IsUnder(control) || !veiling.MayCover(cover))
                 continue;
-            const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
-            if (!hiding)
+            // A text hides what its letters lie over, and its pieces hold all that it draws.
+            std::vector<Rect> hides, holds;
+            if (cover.graphic.As<Text>()) {
+                if (readings.IsBlank(cover) || readings.GetAlpha(cover) < Hiding)
+                    continue;
+                hides = holds = readings.GetLetters(cover);
+                if (!std::ranges::any_of(hides, meets) ||
+                    IsCaptionOf(control, bounds, cover, readings))
+                    continue;
+            } else {
+                const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
+                if (!hiding)
+                    continue;
+                hides = FindFilledPieces(cover, *hiding);
+                // A see-through box over all of it only tints it, as a dimmed row is.
+                if (!std::ranges::any_of(hides, meets) ||
+                    (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
+                    IsShownOn(control, bounds, shape, cover, *hiding, readings))
+                    continue;
+                holds = FindFilledPieces(cover, *hiding, true);
+            }
+            if (catcher && StandsWithCatcher(cover, catcher, readings))
                 continue;
-            const std::vector<Rect> hides = FindFilledPieces(cover, *hiding);
-            const auto meets = [&seen](const Rect& piece) {
-                return std::ranges::any_of(
-                    seen, [&piece](const Rect& part) { return Touches(piece, part); });
-            };
-            // A see-through box over all of it only tints it, as a dimmed row is.
-            if (!std::ranges::any_of(hides, meets) ||
-                (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
-                IsShownOn(control, bounds, shape, cover, *hiding, readings) ||
-                (catcher && StandsWithCatcher(cover, catcher, readings)))
-                continue;
-            std::ranges::copy(FindFilledPieces(cover, *hiding, true), std::back_inserter(around));
+            around.insert(around.end(), holds.begin(), holds.end());
             pieces.insert(pieces.end(), hides.begin(), hides.end());
             meeting.push_back(cover.graphic);
         }

@@ -204,6 +204,8 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Under A Clear Picture": "Screen/Under A Clear Picture/Button Box",
         "Label": "read",
         "Caption": "read",
+        "Hint": "read",
+        "Word": "read",
     }
 
 
@@ -224,6 +226,8 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "Under A Lid": "shows",
         "Beside A Ring": "shows",
         "Above A Window": "shows",
+        "Under A Hint": "Screen/Hints/Hint",
+        "Under A Word": "Screen/Hints/Word",
     }
     assert judged() == at_rest
     assert not player.can_tap("Close", under="Under A Panel")
