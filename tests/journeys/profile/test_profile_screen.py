@@ -41,8 +41,11 @@ def check_row_under_pointer_stays_in_list(player, row, listed):
 def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player = island.guest(stage)
     tap_avatar(player)
-    # Escape folds the menu away, as a tap beside it does.
+    # Escape folds the menu away, as a tap beside it does. The island, the HUD and the chat's
+    # buttons dim behind the ring meanwhile, as a tap there reaches none of them.
     player.wait_for("Dice")
+    assert player.reads("Dice") and player.reads("Wave")
+    assert not player.reads("Emotes") and not player.reads("Options") and not player.reads("Games")
     player.check_layout_at_every_size()
     player.key("Escape")
     player.wait_until(lambda: island.is_free(player), "Escape to fold the menu away")
