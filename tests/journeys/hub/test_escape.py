@@ -52,6 +52,19 @@ def test_escape_on_the_bare_island_opens_the_options_and_escape_closes_them(stag
     assert not player.sees("Music") and island.position(player) == start_at
 
 
+def test_escape_with_the_top_row_folded_away_folds_it_out_and_then_opens_the_options(stage):
+    player = island.guest(stage)
+    player.tap("Fold Away")
+    player.wait_until(lambda: not player.can_tap("Options"), "the row to fold away")
+    player.key("Escape")
+    player.wait_for("Options", under="Small Buttons")
+    assert not player.objects(OPTIONS_CLOSE) and player.can_tap("Fold Away")
+    player.key("Escape")
+    player.wait_for(OPTIONS_CLOSE)
+    player.key("Escape")
+    back_on_the_island(player)
+
+
 def test_escape_dismisses_the_next_map_games_notice_before_it_opens_the_options(stage):
     player = island.member(stage)
     player.wait_for_text("starting in", timeout=180)
