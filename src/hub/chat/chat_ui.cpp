@@ -49,11 +49,11 @@ LUM_DESCRIBE(Hub::ChatUI, Engine::Behaviour,
                     m_ClosedMessageTemplate, m_RulesMessageTemplate, m_BadWordMessageTemplate,
                     m_ClosedScopeToggleButton, m_OpenScopeToggleButton, m_ChatScopeGlobalTabs,
                     m_ChatScopeLocalTabs, m_OpenEmojiButtonText, m_ClosedEmojiButtonText,
-                    m_OpenEmojiDropdown, m_ClosedEmojiDropdown, m_EmojiButtonTemplate,
-                    m_OpenChatCameraTemplate, m_JoinNoticesTemplate, onPlayerJoinedRoom,
-                    onOpenStateChanged),
-             Methods(ToggleChat, SelectChat, ToggleChatScope, ToggleEmojiDropdown, OnSubmit,
-                     SendChatMessage, SetChatEnabled),
+                    m_OpenEmojiDropdown, m_ClosedEmojiDropdown, m_OpenEmojiSheet,
+                    m_ClosedEmojiSheet, m_EmojiButtonTemplate, m_OpenChatCameraTemplate,
+                    m_JoinNoticesTemplate, onPlayerJoinedRoom, onOpenStateChanged),
+             Methods(ToggleChat, SelectChat, ToggleChatScope, ToggleEmojiDropdown,
+                     ShowEmojiDropdown, OnSubmit, SendChatMessage, SetChatEnabled),
              Watched(m_Open, m_ConnectedToChat, m_ChatEnabled, m_CurrentChatScope))
 LUM_DESCRIBE_ENUM(Hub::MessageBox::Scope, Global, Local)
 
@@ -508,7 +508,7 @@ std::string ChatUI::CurrentChannel() const {
 }
 
 void ChatUI::ToggleEmojiDropdown() {
-    ShowEmojiDropdown(!(m_OpenEmojiDropdown && m_OpenEmojiDropdown->IsActiveSelf()));
+    ShowEmojiDropdown(!(m_OpenEmojiSheet && m_OpenEmojiSheet->IsActiveSelf()));
 }
 
 bool ChatUI::IsEmojiDropdownShown() const {
@@ -527,9 +527,9 @@ void ChatUI::ShowEmojiDropdown(bool a_Show) {
         if (label)
             label->SetText(a_Show ? "😃" : "🙂");
     }
-    for (const Ref<SceneObject>& dropdown : {m_OpenEmojiDropdown, m_ClosedEmojiDropdown}) {
-        if (dropdown)
-            dropdown->SetActive(a_Show);
+    for (const Ref<SceneObject>& sheet : {m_OpenEmojiSheet, m_ClosedEmojiSheet}) {
+        if (sheet)
+            sheet->SetActive(a_Show);
     }
 }
 

@@ -247,7 +247,11 @@ private:
     Ref<Button> m_ClosedScopeToggleButton, m_OpenScopeToggleButton;
     std::vector<Ref<SceneObject>> m_ChatScopeGlobalTabs, m_ChatScopeLocalTabs;
     Ref<Text> m_OpenEmojiButtonText, m_ClosedEmojiButtonText;
+    /// The lists that the emoji buttons go in.
     Ref<SceneObject> m_OpenEmojiDropdown, m_ClosedEmojiDropdown;
+    /// What each list stands on, shown and hidden with it: a `ui/sheet`, whose backdrop dims the
+    /// rest of the screen and folds the lists away at a tap beside them.
+    Ref<SceneObject> m_OpenEmojiSheet, m_ClosedEmojiSheet;
     Ref<ChatEmojiButton> m_EmojiButtonTemplate;
     Ref<Camera> m_OpenChatCameraTemplate;
     /// The join notices: a canvas of their own, spawned with the chat and gone with it.

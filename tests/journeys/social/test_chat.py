@@ -205,6 +205,29 @@ def test_a_list_that_opens_over_the_closed_chat_hides_its_lines_meanwhile(stage)
     pip.wait_for_text(line)
 
 
+def test_the_lists_of_emoji_dim_the_rest_and_fold_away_at_a_tap_beside_them(stage):
+    """As the HUD's list of emotes does: the island, the HUD and the chat behind dim, and a tap
+    there only folds the list away, leaving the player where they stand and the chat as it was."""
+    pip = island.member(stage, "bluefox1")
+    island.open_chat(pip)
+    start_at = island.position(pip)
+    for view, covered in (("Open", ["Send", "Close Chat"]), ("Closed", ["Chat Area/Chat"])):
+        if view == "Closed":
+            pip.tap("Close Chat")
+            pip.wait_for_no_text("Say something nice...")
+        pip.tap(f"{view}/Emoji Button")
+        pip.wait_for(f"{view}/Emoji List/Emoji Template")
+        assert not pip.reads("Options") and not pip.reads("Games"), f"the {view} chat's list"
+        for button in ["Emotes", "Options", *covered]:
+            assert not pip.can_tap(button), f"{button} takes a tap beside the {view} chat's list"
+        pip.check_layout_at_every_size()
+        pip.tap((640, 560))
+        pip.wait_until(lambda: not pip.can_tap("Emoji Template"), "the list to fold away")
+        assert pip.text_of(f"{view}/Emoji Button/Face") == "🙂"
+        assert pip.sees("Say something nice...") == (view == "Open"), "the chat stays as it was"
+        assert island.position(pip) == start_at, "the tap beside the list walked the player"
+
+
 def test_the_chat_rules_line_shows_the_rules_whole_when_tapped(stage):
     pip = island.member(stage, "bluefox1")
     island.open_chat(pip)

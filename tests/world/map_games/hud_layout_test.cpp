@@ -163,8 +163,8 @@ TEST_F(MapGameHudLayout, TheOpenChatLeavesTheNoticeAndEveryCountdownInSight) {
     ASSERT_TRUE(notice);
     const Ref<SceneObject> open = m_Chat->FindChild("Open");
     open->SetActive(true);
-    const Ref<SceneObject> emoji = open->FindChild("Emoji List");
-    emoji->SetActive(true);
+    open->FindChild("Emoji Sheet")->SetActive(true);
+    const Ref<SceneObject> emoji = open->FindChild("Emoji Sheet/Emoji List");
     const auto expectClear = [&](const Ref<SceneObject>& below, const std::string& what,
                                  Vector2 screen) {
         for (const Ref<SceneObject>& chat : {open, emoji}) {
