@@ -73,6 +73,17 @@ bool HasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
 
+/// Pixels of the letters' box that may stand past the screen's edge: the room beside a letter,
+/// not a letter.
+constexpr float EdgeSlack = 1;
+
+/// Whether a part of the letters stands past the screen's edge, where the rest would be read as
+/// the whole name, as "agging Buddies" for "Tagging Buddies".
+bool IsCutByScreenEdge(const Rect& name) {
+    const Vector2 lost = name.Size() - name.Intersection({{}, Screen::GetSize()}).Size();
+    return HasArea(name) && (lost.x > EdgeSlack || lost.y > EdgeSlack);
+}
+
 /// Whether a backdrop lies over all of what the screen shows of the name, and so puts it behind
 /// with the rest of the world; one that leaves a part of it out is a piece like any other.
 bool IsBehindVeil(const Piece& piece, const Rect& name) {
@@ -103,16 +114,16 @@ void FadeUnderInterface::OnLateFrame() {
     // The name is measured on the screen as the interface is, once the frame's layouts are settled.
     GetInterface();
     const Rect shown = FindScreenRect();
-    const bool isUnder = IsUnder(shown);
+    const bool hides = IsUnder(shown) || (GetComponent<Text>() && IsCutByScreenEdge(shown));
     // What comes into sight under the interface does not flash up first.
     const bool isNew = std::exchange(m_WasHidden, !HasArea(shown));
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
-    const float alpha = Math::MoveTowards(m_Group->GetAlpha(), isUnder ? 0.f : 1.f, step);
+    const float alpha = Math::MoveTowards(m_Group->GetAlpha(), hides ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
         m_Group->SetAlpha(alpha);
     // What fades away under the interface takes no tap beside it either.
-    if (m_Group->TakesPointer() == isUnder)
-        m_Group->SetTakesPointer(!isUnder);
+    if (m_Group->TakesPointer() == hides)
+        m_Group->SetTakesPointer(!hides);
 }
 
 bool FadeUnderInterface::IsUnderInterface() const {

@@ -11,10 +11,11 @@ namespace World {
 /// Fades a name that stands in the world, such as a portal's, or an icon that floats over a prop,
 /// while a piece of the interface drawn in front of it lies over any of it on the screen, and
 /// brings it back once it is clear: a child reads the whole name or none of it, never the end that
-/// peeks out beside a button. Faded, it takes no taps. What comes into sight under the interface
-/// does not show first. What covers most of the screen and all of the name, as a popup's backdrop
-/// does, puts it behind with the whole world and fades nothing; over a part of it only, such a
-/// panel fades it as any piece does.
+/// peeks out beside a button. A name also fades while a part of it stands past the screen's edge,
+/// as the camera turns, and comes back once the whole of it is in sight. Faded, it takes no taps.
+/// What comes into sight under the interface does not show first. What covers most of the screen
+/// and all of the name, as a popup's backdrop does, puts it behind with the whole world and fades
+/// nothing; over a part of it only, such a panel fades it as any piece does.
 class FadeUnderInterface : public Behaviour {
 public:
     /// Whether the interface lies over the name now, whatever its fade has come to.

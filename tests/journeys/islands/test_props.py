@@ -156,13 +156,28 @@ def unread_names(player):
                     and player.object(f"{portal}/Name").path not in read]
 
 
+def names_cut_by_the_edge(player, size):
+    """The portals whose name shows with a part of it past the screen's edge, where a child would
+    read the rest as the whole name: what the screen shows of it reaches to the edge."""
+    width, height = (int(side) for side in size.split("x"))
+    paths = {player.object(f"{thing.name}/Name").path: thing.name
+             for thing in player.objects(component="Minigames.MinigamePortal")}
+    return [paths[text.path] for text in player.look().texts
+            if text.path in paths and text.alpha > GONE
+            and (text.rect[0] <= 0.5 or text.rect[0] + text.rect[2] >= width - 0.5
+                 or text.rect[1] <= 0.5 or text.rect[1] + text.rect[3] >= height - 0.5)]
+
+
 @pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
 def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
+    """Each name wholly in sight is read, and none shows cut by the screen's edge."""
     player = island.member(stage) if is_member else island.guest(stage)
     unread = []
 
     def read_the_names(size):
         unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
+        unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
+                      for portal in names_cut_by_the_edge(player, size))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:

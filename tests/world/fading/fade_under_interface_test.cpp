@@ -66,6 +66,32 @@ TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPieceOfTheInterfaceLiesOverAnyOfI
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPartOfItStandsPastTheScreensEdge) {
+    PlacePiece({0, 0}, {10, 10});
+    const Ref<SceneObject> name = m_Scene->FindChild("Name");
+    // Units of the world for each pixel across, where the name stands.
+    const float unit = name->GetRect()->GetSize().x / m_Name.width;
+    const struct {
+        const char* where;
+        Vector2 shift;
+        bool fades;
+    } cases[] = {
+        {"half past the left edge", {-m_Name.Center().x, 0}, true},
+        {"beside the left edge", {-m_Name.x + 2, 0}, false},
+        {"a little past the right edge", {1280 - m_Name.XMax() + 30, 0}, true},
+        {"its top past the top edge", {0, 720 - m_Name.YMax() + 20}, true},
+        {"in the middle", {0, 0}, false},
+    };
+    for (const auto& [where, shift, fades] : cases) {
+        name->SetPosition(Vector3(shift.x, shift.y, 0) * unit);
+        RunFor(0.5);
+        const Rect seen = ScreenPoints::GetScreenRect(name->GetRect());
+        ASSERT_NEAR(seen.x, m_Name.x + shift.x, 1) << where;
+        EXPECT_FLOAT_EQ(GetAlpha(), fades ? 0.f : 1.f) << where;
+        EXPECT_NE(m_Fade->GetComponent<CanvasGroup>()->TakesPointer(), fades) << where;
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
     PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
     const auto image = m_Piece->GetComponent<Image>();
