@@ -393,6 +393,10 @@ void ChatUI::OnDisable() {
 void ChatUI::OnDestroy() {
     if (m_JoinNotices)
         Destroy(m_JoinNotices->GetObject()->GetRoot());
+    // The camera rides on the local player, who goes on to the next island; each island's chat
+    // makes its own.
+    if (m_OpenChatCamera)
+        Destroy(std::exchange(m_OpenChatCamera, {})->GetObject());
     if (Chatclient)
         Chatclient->Disconnect();
     Play_Options_UIScreen::EnableChatToggled.Remove(this, &ChatUI::SetChatEnabled);

@@ -26,15 +26,6 @@ def resident_mb(player):
     return int(line.split()[1]) / 1024
 
 
-def fly(player, button, scene):
-    player.tap("Map")
-    player.tap(f"Picture/{button}")
-    player.tap(f"Picture/{button}/Buttons/Travel")
-    player.wait_for_scene(scene, timeout=60)
-    start.arrive(player, scene)
-    island.wait_until_free(player)
-
-
 def play_a_game(player, game):
     minigames.launch(player, game)
     minigames.quit_by_pause(player)
@@ -52,7 +43,7 @@ def test_fifty_trips_between_islands_and_games_do_not_grow_the_memory(stage):
         if trip % 2:
             play_a_game(player, GAMES[trip // 2 % len(GAMES)])
         else:
-            fly(player, *ISLANDS[trip // 2 % len(ISLANDS)])
+            island.fly(player, *ISLANDS[trip // 2 % len(ISLANDS)])
         sizes.append(resident_mb(player))
     early, late = sizes[WARM - 1], sizes[-1]
     assert late <= early + SLACK_MB, f"memory grew from {early:.0f} MB to {late:.0f} MB: {sizes}"

@@ -12,6 +12,7 @@ from dataclasses import replace
 
 import pytest
 from lumtree import island, minigames, rewards
+from lumtree.census import changed, still
 
 from hosting.test_losing import LOSSES
 from hosting.test_ways_in_and_out import (ESCAPE_ON_LOSS, GAMES, LEAVING, STORY, is_beside, launch,
@@ -22,8 +23,6 @@ from missions import hub
 # Game seconds in which the island has settled once the player is free: the question whether to
 # rate the game has come, and a window closed has finished closing.
 SETTLING = 4
-# Seconds, at the most, in which what the island holds comes to hold still.
-STILLNESS = 30
 # What a guest who has played a while is asked on the way back.
 REGISTER = "Register Your Account!"
 
@@ -35,16 +34,7 @@ def at_rest(player):
     answer_the_island(player)
     island.wait_until_free(player)
     player.wait(SETTLING)
-    # A call that the way back left waiting, as one that saves the pay, runs out first: what is
-    # held stays as it is for a while.
-    held, still = census(player), 0
-    for _ in range(STILLNESS):
-        if still == SETTLING:
-            break
-        player.wait(1)
-        now = census(player)
-        held, still = now, still + 1 if now == held else 0
-    return held
+    return still(player)
 
 
 def answer_the_island(player):
@@ -59,15 +49,6 @@ def answer_the_island(player):
     return True
 
 
-def census(player):
-    held = player.held()
-    # A routine left running on what stays is held as much as an object left behind.
-    live = Counter(held["live"]) + Counter(
-        {f"routines of {host}": count for host, count in held["routines"].items()})
-    lasting = Counter(sound["clip"] for sound in held["playing"] if sound["loops"])
-    return live, lasting, Counter(held["all"])
-
-
 def visit(player, game, playing):
     """From the island into the game and out again: from its first screen, or from play."""
     walk_into(player, game)
@@ -77,11 +58,6 @@ def visit(player, game, playing):
         walk_to_play(player, game)
     leave(player, game, playing=playing)
     return at_rest(player)
-
-
-def changed(before, after):
-    return {name: after[name] - before[name] for name in sorted(before | after)
-            if after[name] != before[name]}
 
 
 def rows():

@@ -98,6 +98,16 @@ def use(player, name=None, component=None, taps=40, until=None, look=None):
     player.fail(f"could not get {name or component!r} in sight")
 
 
+def fly(player, button, scene):
+    """Travels by the world map: the island's picture of that name and its Travel."""
+    player.tap("Map")
+    player.tap(f"Picture/{button}")
+    player.tap(f"Picture/{button}/Buttons/Travel")
+    player.wait_for_scene(scene, timeout=60)
+    start.arrive(player, scene)
+    wait_until_free(player)
+
+
 def open_chat(player):
     """Opens the chat, and answers its question of the first time, whether to chat, with yes."""
     player.tap("Chat Area/Chat")

@@ -114,6 +114,7 @@ void MapGame_ZQV_SpotlightDodge::OnStart() {
 
 void MapGame_ZQV_SpotlightDodge::OnDestroy() {
     MapGameBase::OnDestroy();
+    Release(m_EnrolledPlayers);
     NetworkMapGameHandler::RemoveMapGameHandler(GameType());
     Lobby_Inbound& inbound = Lobby_Inbound::Instance();
     inbound.RemoveMessageHandler(SPOTLIGHTDODGE_SPAWN_DOG);
@@ -456,6 +457,17 @@ void MapGame_ZQV_SpotlightDodge::ClearDogsAndSpanners() {
     m_Spanners.clear();
 }
 
+void MapGame_ZQV_SpotlightDodge::Release(const std::vector<Ref<IslandPlayer>>& players) {
+    // A player who outlives the round, as the local one who leaves by the map in the middle of
+    // it, is neither left hidden by the start's cinematic nor held by a spotlight's hit.
+    for (const Ref<IslandPlayer>& player : players) {
+        if (player) {
+            player->ShowPlayer(this);
+            player->MakePlayerControllable(this);
+        }
+    }
+}
+
 void MapGame_ZQV_SpotlightDodge::CleanupMapGame() {
     // The base empties the list of players, whose speed is then put back.
     const std::vector<Ref<IslandPlayer>> players = m_EnrolledPlayers;
@@ -466,6 +478,7 @@ void MapGame_ZQV_SpotlightDodge::CleanupMapGame() {
         if (player)
             player->SetSpeed(m_DefaultPlayerMoveSpeed);
     }
+    Release(players);
     if (m_SpotlightManager)
         m_SpotlightManager->EndGame();
     if (m_DogRescueZone)

@@ -289,6 +289,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void CleanupMapGame() override;
+    void Release(const std::vector<Ref<IslandPlayer>>& players);
     void EndStartCinematic(Ref<TimelinePlayer> director) override;
     void Announce(const std::string& message) override;
     void HideAnnouncement() override;
