@@ -217,6 +217,24 @@ std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
     return drawn.width > 0 && drawn.height > 0 ? std::optional(drawn) : std::nullopt;
 }
 
+/// A box with round corners, on the screen.
+struct RoundBox {
+    Rect box;
+    float radius = 0;
+};
+
+/// The box that a graphic with round corners draws in, and the radius of its corners there; none
+/// for a picture or a square box.
+std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
+    const Ref<Image> image = shown.graphic.As<Image>();
+    const Rect local = image ? image->GetLocalRect() : Rect();
+    if (!image || image->GetSprite() || image->GetStyle().radius <= 0 || local.width <= 0)
+        return std::nullopt;
+    const Rect box = ScreenPoints::GetScreenRect(image->GetObject(), local);
+    return RoundBox{box, std::min({image->GetStyle().radius * box.width / local.width,
+                                   box.width / 2, box.height / 2})};
+}
+
 /// What of a part of the screen a graphic fills there, as rects that may overlap. A box with round
 /// corners fills its rect but for the corners' outer parts, where a round button draws nothing:
 /// each piece reaches the arcs of its corners at one angle, and they leave out no more than a
@@ -225,13 +243,10 @@ std::optional<Rect> FindDrawnRect(const ShownGraphic& shown) {
 /// square box fills all of it.
 std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part,
                                    bool around = false) {
-    const Ref<Image> image = shown.graphic.As<Image>();
-    const Rect local = image ? image->GetLocalRect() : Rect();
-    if (!image || image->GetSprite() || image->GetStyle().radius <= 0 || local.width <= 0)
+    const std::optional<RoundBox> round = FindRoundBox(shown);
+    if (!round)
         return {part};
-    const Rect box = ScreenPoints::GetScreenRect(image->GetObject(), local);
-    const float radius = std::min(
-        {image->GetStyle().radius * box.width / local.width, box.width / 2, box.height / 2});
+    const auto& [box, radius] = *round;
     std::vector<Rect> pieces;
     for (size_t step = around ? 1 : 0; step < std::size(CornerSteps); ++step) {
         const float across = CornerSteps[around ? step - 1 : step] * Math::DegToRad;
@@ -749,20 +764,35 @@ bool GoesTo(Ref<SceneObject> control, Ref<SceneObject> object, Readings& reading
 /// than its picture that lets a tap through and does not reach across it, as its badge, a sticker
 /// of its state or the rider on a chosen card; and what a list draws over its own window, as its
 /// scroll bar, under which its rows pass as they scroll.
-bool IsShownOn(Ref<SceneObject> control, const Rect& bounds, std::span<const Rect> shape,
-               const ShownGraphic& cover, const Rect& hiding, Readings& readings) {
+bool IsShownOn(Ref<SceneObject> control, const Rect& bounds,
+               std::span<const std::pair<size_t, Rect>> pictures, const ShownGraphic& cover,
+               const Rect& hiding, Readings& readings) {
     const Ref<SceneObject> object = cover.graphic->GetObject();
     const Ref<SceneObject> front = readings.FindFront(hiding.Center());
     // A bar that reaches across it, as a panel's edge would, is no mark of its own: across its
-    // rect, or across all of the shape it draws where the bar runs, as a chord of a round button.
+    // rect, or across what each of its pictures draws in the widest of the rows where the bar
+    // runs, as a chord across a round button's circle.
     const auto reaches = [&](Rect (*turn)(const Rect&)) {
         const Rect bar = turn(hiding);
         bool met = false;
-        for (const Rect& piece : shape) {
-            const Rect part = turn(piece);
-            if (part.y >= bar.YMax() || part.YMax() <= bar.y)
+        for (const auto& [place, rect] : pictures) {
+            const Rect part = turn(rect);
+            const float top = std::max(part.y, bar.y), foot = std::min(part.YMax(), bar.YMax());
+            if (top >= foot)
                 continue;
-            if (bar.x > part.x + SlackPixels || bar.XMax() < part.XMax() - SlackPixels)
+            float start = part.x, end = part.XMax();
+            if (const std::optional<RoundBox> round = FindRoundBox(readings.GetShown()[place])) {
+                // The row nearest the box's middle is the widest; in a corner's height, its arc
+                // cuts the row's ends.
+                const Rect box = turn(round->box);
+                const float radius = round->radius;
+                const float row = Math::Clamp(box.Center().y, top, foot);
+                const float up = radius - std::min(row - box.y, box.YMax() - row);
+                const float inset = up > 0 ? radius - std::sqrt(radius * radius - up * up) : 0;
+                start = std::max(start, box.x + inset);
+                end = std::min(end, box.XMax() - inset);
+            }
+            if (bar.x > start + SlackPixels || bar.XMax() < end - SlackPixels)
                 return false;
             met = true;
         }
@@ -882,9 +912,6 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
     if ((bounds.width >= half.x && bounds.height >= half.y) || veiling.hides)
         return {};
     const Ref<SceneObject> catcher = reachable ? nullptr : FindCatcher(control, bounds, readings);
-    std::vector<Rect> shape;
-    for (const auto& [place, rect] : pictures)
-        std::ranges::copy(FindFilledPieces(shown[place], rect, true), std::back_inserter(shape));
     std::vector<Ref<Graphic>> found;
     for (const auto& [place, rect] : pictures) {
         const std::vector<Rect> seen = FindFilledPieces(shown[place], rect);
@@ -919,7 +946,7 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                 // A see-through box over all of it only tints it, as a dimmed row is.
                 if (!std::ranges::any_of(hides, meets) ||
                     (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
-                    IsShownOn(control, bounds, shape, cover, *hiding, readings))
+                    IsShownOn(control, bounds, pictures, cover, *hiding, readings))
                     continue;
                 holds = FindFilledPieces(cover, *hiding, true);
             }

@@ -305,6 +305,7 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Over A Square/Plain": "Screen/Over A Square/Close and Screen/Over A Square/Close/Icon",
         "Over A Square/Close": "shows",
         "Across Its Circle/Close": "Screen/Across Its Circle/Bar",
+        "Across Its Top/Close": "Screen/Across Its Top/Bar",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered
