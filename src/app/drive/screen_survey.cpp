@@ -393,28 +393,30 @@ Ref<Graphic> FindVeil(const Rect& whole, std::span<const ShownGraphic> inFront,
 }
 
 /// The veils over a text or a picture. Under veils that only dim it, as a popup's does, it is
-/// still seen: the screens that spread them, as the popup with its window, are meant to lie over
-/// it, and what its own screen drew before the first veil is out of play while they stand, but
-/// what another screen draws over it covers it all the same, over the veils or under them, as a
-/// banner over the dimmed HUD. In the world, under the screens, all that they drew before the
-/// first veil is out of play with it, as the HUD over a sign while the game is paused. Under a
-/// veil that hides it, as a fade that has come in, nothing covers it; nor under veils that hide it
+/// still seen: what the screens that spread them draw over their own veils, as the popup's window,
+/// is meant to lie over it, and what its own screen drew before the first veil is out of play
+/// while they stand, but what another screen draws over it covers it all the same, over the veils
+/// or under them, as a banner over the dimmed HUD or what a screen that spreads a veil drew before
+/// it and dims with the rest. In the world, under the screens, all that they drew before the first
+/// veil is out of play with it, as the HUD over a sign while the game is paused. Under a veil that
+/// hides it, as a fade that has come in, nothing covers it; nor under veils that hide it
 /// together, each dimming what the one before left, as three popups' over one another do.
 struct Veiling {
     bool hides = false;
-    /// None without a veil.
-    const ShownGraphic* first = nullptr;
+    /// In the order they are drawn; none without a veil.
+    std::vector<const ShownGraphic*> veils;
     /// The screen that the text or the picture stands on; none in the world.
     Ref<Canvas> own;
-    std::vector<Ref<Canvas>> screens;
 
     /// Whether something drawn later may cover it.
     bool MayCover(const ShownGraphic& shown) const {
-        if (hides || !first)
+        if (hides || veils.empty())
             return !hides;
         const Ref<Canvas> screen = shown.canvas->GetRootCanvas();
-        return std::ranges::find(screens, screen) == screens.end() &&
-               (&shown > first || (own && screen != own));
+        const bool onVeil = std::ranges::any_of(veils, [&](const ShownGraphic* veil) {
+            return &shown >= veil && veil->canvas->GetRootCanvas() == screen;
+        });
+        return !onVeil && (&shown > veils[0] || (own && screen != own));
     }
 };
 
@@ -431,8 +433,7 @@ Veiling FindVeiling(const ShownGraphic& covered, const Rect& whole,
         if (!IsVeilOver(ink, shown, readings))
             continue;
         through *= 1 - std::clamp(readings.GetAlpha(shown), 0.f, 1.f);
-        veiling.first = veiling.first ? veiling.first : &shown;
-        veiling.screens.push_back(shown.canvas->GetRootCanvas());
+        veiling.veils.push_back(&shown);
     }
     veiling.hides = 1 - through >= Opaque;
     return veiling;

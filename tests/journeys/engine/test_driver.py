@@ -268,8 +268,8 @@ def test_another_screen_under_a_dimming_veil_still_covers_what_it_dims(stage, pl
                 {target.path: target.partlyCovered or "shows" for target in look.targets
                  if target.name == "Close"})
 
-    at_rest = {"A dimmed title": "read", "Coins under a notice": "read", "Open": "read",
-               "Open three": "read"}
+    at_rest = {"A dimmed title": "read", "Coins under a notice": "read",
+               "Gems under a corner": "read", "Open": "read", "Open three": "read", "Dim": "read"}
     assert judged() == (at_rest, {"Screen/Shop/Close": "shows"})
     # The notice is drawn before the popup's veil, yet it is no part of the dimmed screen: a child
     # sees it over the coins and the button. The popup's own close button lies over the title.
@@ -286,6 +286,11 @@ def test_another_screen_under_a_dimming_veil_still_covers_what_it_dims(stage, pl
                         {"Screen/Shop/Close": "shows", "Popup/Close": "shows"})
     assert not player.sees("Coins under a notice")
     player.check_layout()
+    # Another screen that spreads a veil of its own dims its own corner with the rest, and the
+    # corner still lies over the gems, as it would without the veil.
+    player.restart()
+    player.tap("Dim")
+    assert judged()[0] == {**at_rest, "Gems under a corner": "Sheet/Corner"}
 
 
 def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(stage, playground):
