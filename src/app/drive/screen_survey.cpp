@@ -844,15 +844,16 @@ Ref<SceneObject> FindCatcher(Ref<SceneObject> control, const Rect& bounds, Readi
 }
 
 /// Whether a graphic belongs to one of the controls that stand with a layer that takes the taps
-/// beside them, as a ring's buttons do: they fold away with it at a tap. A window or a panel there
-/// is none, and stays where it is.
-bool StandsWithCatcher(const ShownGraphic& cover, const Ref<SceneObject>& catcher,
-                       Readings& readings) {
+/// beside them, apart from the control under it, as a ring's buttons do: they fold away with it at
+/// a tap. A window or a panel there is none, and stays where it is, and so is a button beside the
+/// control on what holds them both.
+bool StandsWithCatcher(Ref<SceneObject> control, const ShownGraphic& cover,
+                       const Ref<SceneObject>& catcher, Readings& readings) {
     const Ref<SceneObject> object = cover.graphic->GetObject();
     const Pointers::Receivers receivers = readings.FindReceivers(object);
     const Ref<SceneObject> taker = receivers.click ? receivers.click : receivers.press;
     const Ref<SceneObject> layer = catcher->GetParent();
-    return taker && taker != catcher && layer && object->IsUnder(layer);
+    return taker && taker != catcher && layer && object->IsUnder(layer) && !control->IsUnder(layer);
 }
 
 /// Whether a text over a control reads as its own caption: one that stands with it, under the
@@ -951,7 +952,7 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                     continue;
                 holds = FindFilledPieces(cover, *hiding, true);
             }
-            if (catcher && StandsWithCatcher(cover, catcher, readings))
+            if (catcher && StandsWithCatcher(control, cover, catcher, readings))
                 continue;
             around.insert(around.end(), holds.begin(), holds.end());
             pieces.insert(pieces.end(), hides.begin(), hides.end());

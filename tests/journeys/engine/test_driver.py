@@ -228,6 +228,7 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "Above A Window": "shows",
         "Under A Hint": "Screen/Hints/Hint",
         "Under A Word": "Screen/Hints/Word",
+        "Under A Button": "Screen/Under A Button/Go and Screen/Under A Button/Go/Label",
     }
     assert judged() == at_rest
     assert not player.can_tap("Close", under="Under A Panel")
@@ -246,6 +247,11 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
     player.tap("Close", under="Above A Window")
     assert not player.can_tap("Close", under="Above A Window")
     assert judged() == {**at_rest, "Above A Window": "Screen/Window Layer/Window"}
+    player.restart()
+    # Nor is a button of the screen that holds the layer: it stays when the layer goes.
+    player.tap("Close", under="Under A Button")
+    assert not player.can_tap("Close", under="Under A Button")
+    assert judged() == at_rest
     player.restart()
     # A veil that only dims the screen leaves what lies under it to be seen: the screen's own
     # panels and the veil's window lie over it as they may, and another screen over it covers it.
