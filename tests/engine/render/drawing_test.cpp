@@ -525,6 +525,31 @@ TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
 }
 
+TEST_F(Drawing, EachPointLightOnAMeshLightsItsOwnPart) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    const Color grass = Color::FromRgb(0x7BCB5C);
+    Quality::SetLevel(1);
+    Place("Light: {kind: Point, range: 2, color: \"#F00\"}", {2, 1, 2});
+    Place("Light: {kind: Point, range: 2, color: \"#00F\"}", {-2, 1, 2});
+    Place("Light: {kind: Point, range: 2, color: \"#F0F\"}", {2, 1, -2});
+    const Picture three = Rendering::Capture();
+    EXPECT_GT(ColorAt(2, 2, three).r, grass.r + 0.2f);
+    EXPECT_GT(ColorAt(-2, 2, three).b, grass.b + 0.2f);
+    EXPECT_GT(ColorAt(2, -2, three).r, grass.r + 0.2f);
+    EXPECT_GT(ColorAt(2, -2, three).b, grass.b + 0.2f);
+    EXPECT_THAT(ColorAt(-2, -2, three), Resembles(grass));
+
+    Quality::SetLevel(0);
+    const Picture one = Rendering::Capture();
+    const int lit = (ColorAt(2, 2, one).r > grass.r + 0.2f) +
+                    (ColorAt(-2, 2, one).b > grass.b + 0.2f) +
+                    (ColorAt(2, -2, one).b > grass.b + 0.2f);
+    EXPECT_EQ(lit, 1) << "the low level takes the nearest light alone";
+}
+
 TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     const auto camera = AddCamera();
     camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

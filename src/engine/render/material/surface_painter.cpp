@@ -40,6 +40,12 @@ enum Feature : uint32_t {
     Instanced = 1 << 20,
 };
 
+/// Beside `PointLights`, how many there are less one. A light left out of the shader costs
+/// nothing, where one that adds nothing costs every pixel as much as one in use.
+constexpr int LightCountShift = 21;
+constexpr uint32_t LightCountMask = 3;
+static_assert(Lighting::MaxPointLights - 1 <= LightCountMask);
+
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
     "MESH", "LIT",        "TEXTURE", "SHADOWS",         "POINT_LIGHTS", "FOG",      "CURVE",
@@ -67,6 +73,9 @@ Gpu::Program& ProgramWith(uint32_t features) {
         if (features >> bit & 1)
             defines += fmt::format("#define {}\n", FeatureDefines[bit]);
     }
+    if (features & PointLights)
+        defines += fmt::format("#define POINT_LIGHT_COUNT {}\n",
+                               1 + (features >> LightCountShift & LightCountMask));
     const auto source = [&](const char* direction, const char* body) {
         return fmt::format("{}#define VARYING {}\n{}{}", defines, direction,
                            ShaderSource::SurfaceVaryings, body);
@@ -344,8 +353,9 @@ std::optional<SurfacePainter::Plan> SurfacePainter::PlanMesh(const MeshDraw& dra
         plan.features &= ~Fog;
     if (plan.features & Lit) {
         plan.lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
-        plan.features |= (plan.lights.count > 0 ? PointLights : 0) |
-                         (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
+        if (plan.lights.count > 0)
+            plan.features |= PointLights | uint32_t(plan.lights.count - 1) << LightCountShift;
+        plan.features |= (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
     }
     plan.state = MeshState(draw, plan.features, isOpaque);
     return plan;

@@ -256,7 +256,7 @@ vec3 Shaded(vec4 color) {
 #endif
     vec3 light = mix(v_Shade.rgb, v_Sunlit, sun);
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < POINT_LIGHT_COUNT; ++i) {
         vec3 toLight = u_LightPlaces[i].xyz - v_Position;
         float squared = dot(toLight, toLight) + 1e-4;
         float reach = max(1.0 - squared * u_LightPlaces[i].w, 0.0);
