@@ -249,14 +249,26 @@ def wait_reading(player, condition, what, timeout=60, touch=False):
 
 def watch_the_check(player, touch=False):
     """Taps through the verdicts, the score and the comparison."""
-    wait_reading(player, lambda: player.objects("Review Result Message")
-                 and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown"),
-                 "the verdicts", touch=touch)
+    def verdicts_told():
+        check_verdicts_in_view(player)
+        return player.objects("Review Result Message") \
+            and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown")
+    wait_reading(player, verdicts_told, "the verdicts", touch=touch)
     read_any_story(player, 0.5, touch)
     player.tap("Review Result Message")
     wait_reading(player, lambda: player.objects("Result Character Message"), "the comparison", 20)
     player.wait(1)
     player.tap("Result Character Message")
+
+
+def check_verdicts_in_view(player):
+    """The row of the parts' verdicts along the machine's top stands whole on the screen, as the
+    camera comes close for the check."""
+    width, height = player.look().size
+    for slot in player.objects("Progress Slot"):
+        x, y, w, h = slot.rect
+        assert 0 <= x and x + w <= width and 0 <= y and y + h <= height, \
+            f"a verdict reaches past the screen's edge at {width}x{height}: {slot.rect}"
 
 
 def back_to_the_menu(player):

@@ -43,6 +43,8 @@ Ref<Template> Required(Ref<Template> found, std::string_view what, How2MakeChara
 void DadidazozMachine::OnCreate() {
     startLocalPosition = GetObject()->GetLocalPosition();
     startLocalScale = GetObject()->GetLocalScale();
+    if (progressBar)
+        progressStartLocalPosition = progressBar->GetObject()->GetLocalPosition();
     GetOrAddComponent<MotionManager>();
 }
 
@@ -52,8 +54,10 @@ void DadidazozMachine::ResetToStart() {
     SetPartsContainerVisible(true);
     GetObject()->SetLocalPosition(startLocalPosition);
     GetObject()->SetLocalScale(startLocalScale);
-    if (progressBar)
+    if (progressBar) {
+        progressBar->GetObject()->SetLocalPosition(progressStartLocalPosition);
         progressBar->ResetToStart();
+    }
     if (scoreResult)
         scoreResult->ResetToStart();
     if (statusResult)
@@ -88,6 +92,14 @@ void DadidazozMachine::MoveTo(Vector3 targetPosition, Vector3 targetScale, float
     group->startDelay = startDelay;
     group->onComplete = std::move(onComplete);
     GetOrAddComponent<MotionManager>()->Add(group);
+}
+
+void DadidazozMachine::LowerProgress(float distance, float duration) {
+    if (!progressBar)
+        return;
+    GetOrAddComponent<MotionManager>()->Add(
+        MakeMotion<PositionMotion>({duration}, progressStartLocalPosition - Vector3(0, distance, 0),
+                                   progressBar->GetObject(), true));
 }
 
 void DadidazozMachine::ShowDropAreaHighlight() {

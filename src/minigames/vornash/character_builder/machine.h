@@ -37,6 +37,7 @@ public:
     Ref<RobotArm> bottomRightArm;
     Vector3 startLocalPosition;
     Vector3 startLocalScale{1, 1, 1};
+    Vector3 progressStartLocalPosition;
 
     /// Empty, back in place and hidden.
     void ResetToStart();
@@ -49,6 +50,10 @@ public:
     void HideDropAreaHighlight();
     void SetPartsContainerVisible(bool value);
     void SetProgressVisible(bool value);
+    /// Brings the progress that far down from its place over the time given, so that its
+    /// verdicts stand whole on the screen while the camera is close for the check; it goes back
+    /// up with `ResetToStart`.
+    void LowerProgress(float distance, float duration);
     void SetPartInteractionEnabled(bool value);
     Ref<Character> CurrentCharacter() const;
     std::vector<Ref<Part>> CurrentParts() const;

@@ -55,6 +55,10 @@ constexpr float MakingCameraZ = -24;
 constexpr float CheckCameraZ = -18.5f;
 constexpr float ScoreCameraZ = -22.5f;
 constexpr float CameraSpeed = 5;
+// As the camera comes close for the check, the progress along the machine's top comes down to the
+// window's edge, where the check's close view still holds its verdicts whole.
+constexpr float CheckProgressDrop = 0.8f;
+constexpr float CheckProgressSeconds = 0.4f;
 /// The area that the comparison fits in view: the two machines with the caption under the
 /// character, and room at the right for the button that goes on.
 constexpr Vector2 ComparisonArea{36.4f, 17.5f};
@@ -429,6 +433,7 @@ void PlayerCheckResultState::Startup() {
     const Vector3 camera = manager->gameCamera->WorldPosition();
     manager->gameCamera->MoveTo({camera.x, camera.y, CheckCameraZ}, CameraSpeed,
                                 {manager, [manager] { manager->gameCamera->RemoveState(); }});
+    machine->LowerProgress(CheckProgressDrop, CheckProgressSeconds);
     AnimateInNextPartResult(0.2f);
     player->onMakingCompleted();
 }
