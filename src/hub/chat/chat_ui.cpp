@@ -362,11 +362,11 @@ void ChatUI::OnFrame() {
     if (Chatclient)
         Chatclient->Service();
     UpdateShown();
-    // Escape folds an open emoji list away before it closes the chat.
-    if (IsEmojiDropdownShown() && Ui::BackKey::IsKeyFree()) {
-        Ui::BackKey::TakeKey();
+    // Escape folds an open emoji list away before it closes the chat, unless a window came up over
+    // the list.
+    if (Ui::BackKey::TakeForSheet(m_OpenEmojiSheet) ||
+        Ui::BackKey::TakeForSheet(m_ClosedEmojiSheet))
         ShowEmojiDropdown(false);
-    }
 }
 
 void ChatUI::UpdateShown() {

@@ -107,10 +107,8 @@ void Play_Newsfeed_BrandHashtagManager::ToggleHashtagMenu() {
 }
 
 void Play_Newsfeed_BrandHashtagManager::OnFrame() {
-    if (m_isShowingHashtagMenu && Ui::BackKey::IsKeyFree()) {
-        Ui::BackKey::TakeKey();
+    if (m_isShowingHashtagMenu && Ui::BackKey::TakeForSheet(m_HashtagMenu))
         ShowHideHashtagMenu(false);
-    }
 }
 
 }

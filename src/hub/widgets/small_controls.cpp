@@ -2,7 +2,6 @@
 
 #include "engine/render/spawn_pool.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/pointer/pointer_relay.h"
 #include "engine/ui/text/text.h"
 #include "ui/screens/back_key.h"
 
@@ -33,14 +32,8 @@ void ButtonDropdown::OnClose() {
 }
 
 void ButtonDropdown::OnFrame() {
-    if (!m_Items->IsActiveSelf() || !Ui::BackKey::IsKeyFree())
-        return;
-    // Under a window that came up over the open list, the key is the window's.
-    const Ref<PointerRelay> backdrop = m_Items->GetComponentInChildren<PointerRelay>();
-    if (backdrop && !Ui::BackKey::IsTappable(*backdrop->GetObject()))
-        return;
-    Ui::BackKey::TakeKey();
-    OnClose();
+    if (m_Items->IsActiveSelf() && Ui::BackKey::TakeForSheet(m_Items))
+        OnClose();
 }
 
 void NavigationBackDropScript::OnStart() {

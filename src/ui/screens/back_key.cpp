@@ -84,6 +84,18 @@ bool IsKeyFree() {
     return Input::WasPressed(Key::Escape) && s_TakenInFrame != Time::FrameCount();
 }
 
+bool TakeForSheet(const Ref<SceneObject>& sheet) {
+    if (!IsKeyFree() || !sheet || !sheet->IsActive())
+        return false;
+    // The backdrop reaches across the screen, so only what came up over the sheet stands in front
+    // of it there; the list itself may stand over the middle, as the chat's do.
+    const std::vector<PointerHit> hits = Pointers::HitTest(Screen::GetSize() / 2);
+    if (hits.empty() || !hits.front().object->IsUnder(sheet))
+        return false;
+    TakeKey();
+    return true;
+}
+
 bool PressFrontmost() {
     if (!IsKeyFree())
         return false;

@@ -22,6 +22,11 @@ constexpr std::string_view FallbackTag = "FallbackButton";
 bool IsTappable(const SceneObject& object);
 /// For whoever answers Escape in its own way: the press is spent for the rest of the frame.
 void TakeKey();
+/// For an open list on a sheet (`ui/sheet`), which Escape folds away as a tap beside it does: when
+/// the key is free and a tap at the middle of the screen would reach the sheet or what stands on
+/// it, takes the key. Under a window that came up over the sheet the key is left to the window.
+/// Whether it was taken.
+bool TakeForSheet(const Ref<SceneObject>& sheet);
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();
 /// Late in a frame in which the key is free: an open dropdown's list folds away; else while a

@@ -12,7 +12,7 @@ using namespace Hub;
 using HubWidgetsTest = PointerTest;
 
 /// A button that folds out its list on a sheet over the screen, and under the windows that come up
-/// over it, as the HUD's.
+/// over it, as the HUD's; the list stands over the middle of the screen, as the chat's may.
 constexpr const char* ButtonAndItsSheet = R"(
   - name: More
     from: ui/button
@@ -23,7 +23,7 @@ constexpr const char* ButtonAndItsSheet = R"(
     active: false
     OnFold: $More->OnClose
     components: {Canvas: {sortingOrder: 1}}
-    children: [{name: Items, rect: {size: [100, 100]}}])";
+    children: [{name: Items, from: ui/panel, rect: {size: [100, 100]}}])";
 
 TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
     SpawnScreen(ButtonAndItsSheet);
