@@ -1,7 +1,8 @@
 """Escape, which a phone's back key also arrives as, closes the windows of the island, and on the
 bare island opens its options, as the HUD's Options button does."""
 
-from lumtree import island
+from lumtree import island, shopping, start
+from lumtree.shopping import HOME
 
 OPTIONS_CLOSE = "Options (OPEN)/Content/Window/Close"
 # A HUD button, and the way back that its window offers.
@@ -108,3 +109,21 @@ def test_escape_folds_the_emote_list_away(stage):
     player.tap("Emotes")
     player.tap("Wave")
     player.wait_for_no_text("Dance")
+
+
+def test_escape_on_the_offer_to_keep_a_guests_home_asks_later(stage):
+    """As Ask Me Later does: the offer goes, the home's tour goes on, and it is not made again."""
+    player = island.guest(stage)
+    player.restart(scene=None)
+    start.press_play(player)
+    player.tap("Home")
+    player.wait_for_scene(HOME, timeout=40)
+    player.wait_for_text("Keep your home!")
+    player.wait_until_still("the offer to open")
+    player.key("Escape")
+    player.wait_for_no_text("Keep your home!")
+    shopping.take_home_tour(player)
+    player.restart(scene=HOME)
+    player.wait_for("Decorate")
+    player.wait(6)
+    assert not player.sees("Keep your home!")
