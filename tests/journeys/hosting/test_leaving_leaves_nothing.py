@@ -115,8 +115,9 @@ def test_leaving_a_game_leaves_nothing_behind(stage, game):
 # The game whose way out a lost round of another is reached by: a mission's, through its hub.
 REACHED_BY = {"Laser Room": "Clue Hunt"}
 # The ways out of a lost round's result.
-BUTTON, ESCAPE = "its button", "Escape"
-# The lost rounds whose result only tries again, by its button and by Escape: a spy hunt's puzzle.
+BUTTON, ESCAPE, PAUSE = "its button", "Escape", "the pause screen"
+# The lost rounds whose result only tries again, by its button and by Escape: a spy hunt's puzzle,
+# which the child leaves by the pause screen's Quit over it.
 ONLY_AGAIN = ("Karvex Hunt",)
 # What a game makes once for the whole run, the first time it is needed, and keeps: the high scores
 # of Grimbo's Catch, and the book shelf's controller, which the first way back by a brand's book
@@ -148,6 +149,12 @@ def leave_the_result(player, loss, way):
     """Leaves the lost round's result by its own way out, or by Escape, saying yes if asked; a
     mission's result goes back to its hub, which is left in turn."""
     settle(player)
+    if way == PAUSE:
+        player.tap("Pause")
+        player.tap(LEAVING)
+        say_yes_if_asked(player)
+        minigames.wait_until_back(player)
+        return
     if way == ESCAPE and loss.game in ESCAPE_ON_LOSS:
         ESCAPE_ON_LOSS[loss.game](player)
         return
@@ -170,7 +177,7 @@ def leave_the_result(player, loss, way):
 
 def lost_rows():
     return [pytest.param(loss, way, id=f"{loss.game}-{way}") for loss in LOSSES
-            for way in (BUTTON, ESCAPE) if loss.game not in ONLY_AGAIN]
+            for way in ((PAUSE,) if loss.game in ONLY_AGAIN else (BUTTON, ESCAPE))]
 
 
 @pytest.mark.parametrize("loss, way", lost_rows())
