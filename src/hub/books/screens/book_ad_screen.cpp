@@ -74,11 +74,7 @@ void Play_BookAd_UIScreen::OnDestroy() {
 }
 
 void Play_BookAd_UIScreen::ShowCover(Ref<Texture> cover) {
-    // The cover's picture is the screen's own, made once for each cover that it shows.
-    if (m_BookImage && (!m_Cover || m_Cover->GetTexture() != cover)) {
-        Destroy(std::exchange(m_Cover, Sprite::Create(cover)));
-        m_BookImage->SetSprite(m_Cover);
-    }
+    Hub::ShowCover(m_BookImage, cover, m_Cover);
     hasBookCover = true;
     if (m_BookLoadingImage)
         m_BookLoadingImage->SetActive(false);
@@ -113,8 +109,6 @@ void Play_BookAd_UIScreen::OpenBookAd() {
             Show(button, false);
         if (m_ListenRewardObject)
             m_ListenRewardObject->SetActive(false);
-        if (book)
-            Log::Info("Waaahhh");
         return;
     }
     const bool hasAudio = !entity->AUDIOBOOK.empty();

@@ -50,6 +50,14 @@ std::string SceneName(const Behaviour& behaviour) {
 
 }
 
+void ShowCover(const Ref<Image>& image, const Ref<Texture>& cover, Ref<Sprite>& kept) {
+    if (!image || !cover)
+        return;
+    if (!kept || kept->GetTexture() != cover)
+        Destroy(std::exchange(kept, Sprite::Create(cover)));
+    image->SetSprite(kept);
+}
+
 std::string CleanBookDescription(std::string_view description, bool fixQuotes) {
     static const std::regex Tags("<[^>]+>|&nbsp;");
     static const std::regex BlankLines("\r\n{2,}");
@@ -79,8 +87,7 @@ void BookPodium_BookInfo::OnStart() {
 void BookPodium_BookInfo::Initialise(const BookPodiumBook& book, const std::string& evarLocation,
                                      const std::string& actionLocation) {
     m_Manager = AudioBookExcerptManager::Instance();
-    if (book.BookCover && image)
-        image->SetSprite(SpriteOf(book.BookCover));
+    ShowCover(image, book.BookCover, m_Cover);
     const std::string& longDescription = book.Model.tradeLongDescription;
     if (description)
         description->SetText(longDescription.empty() ? ""
@@ -114,6 +121,7 @@ void BookPodium_BookInfo::OnDestroy() {
         m_PauseButton->OnClick.RemoveAll();
     if (m_Manager)
         m_Manager->OnFirstCompletionEvents.RemoveAllOf(this);
+    Destroy(std::exchange(m_Cover, {}));
 }
 
 void BookPodium_BookInfo::AddListeners() {

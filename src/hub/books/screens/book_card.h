@@ -3,9 +3,17 @@
 #include "engine/ui/widget_forward.h"
 #include "hub/books/books_controller.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Hub {
 
 class AudioBookExcerptManager;
+
+/// Shows a book's cover on `image` through a picture of the screen's own, kept in `kept`: made once
+/// for each cover that it shows, and the one before let go. The screen destroys `kept` with itself.
+void ShowCover(const Ref<Image>& image, const Ref<Texture>& cover, Ref<Sprite>& kept);
 
 /// Text of a book as the server writes it, made fit to show: tags, entities, stray question
 /// marks and runs of spaces go, and line-break tags become real line breaks.
@@ -63,6 +71,7 @@ private:
     Ref<SceneObject> m_ExcerptLoadingSpinner;
     Ref<Text> m_ListenButtonText;
     Ref<AudioBookExcerptManager> m_Manager;
+    Ref<Sprite> m_Cover;
 
     LUM_TYPE(BookPodium_BookInfo)
 };
