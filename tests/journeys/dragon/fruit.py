@@ -78,6 +78,11 @@ def through_lesson(player):
     """From the title's Play: the lesson and the tutorial's shown match."""
     player.wait_for_text("How to play")
     player.check_layout()
+    # Under the lesson the board waits in its place behind the closed doors, where its slide in
+    # was held at its start, half below them.
+    player.wait(2)
+    board, doors = (player.object(f"Stage/{name}").position[1] for name in ("Board", "Doors"))
+    assert abs(board - doors) < 0.01, f"the board stands {doors - board:.2f} below the doors"
     player.tap("Screens/Instructions/Panel/Close")
     minigames.read_story(player)
     shown = [cell.path for cell in player.objects(component=CELL)

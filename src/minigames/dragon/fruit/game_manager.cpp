@@ -108,9 +108,16 @@ void FindingFruitActiveState::StartupGame() {
     const Vector3 at = board->GetPosition();
     board->SetPosition({at.x, 0, at.z});
     grid.SetVisible(true);
-    grid.AnimateIn();
+    const bool lessonDone =
+        BrandUtil::IsTutorialComplete(BrandUtil::GetPlayer(), GameType::FINDING_FRUIT);
+    // The scene stays paused under the lesson, which would hold the board's slide at its start,
+    // half below the closed doors: there the board waits in its place behind them.
+    if (lessonDone)
+        grid.AnimateIn();
+    else
+        grid.SetInPlace();
     manager.hud->AnimateIn();
-    if (BrandUtil::IsTutorialComplete(BrandUtil::GetPlayer(), GameType::FINDING_FRUIT)) {
+    if (lessonDone) {
         AnimateInGrid({this, &FindingFruitActiveState::GameStarted});
         return;
     }
