@@ -1,5 +1,6 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/profile/friends/friends.h"
 #include "hub/profile/names/nickname_manager.h"
@@ -203,6 +204,38 @@ TEST_F(Profile, PortraitsAreDrawnOnceAndForEachLogin) {
     Play(2);
     EXPECT_TRUE(AvatarPortraitCreator::GetPortrait());
     EXPECT_FALSE(FindComponent<AvatarPortraitCreator>());
+}
+
+TEST_F(Profile, ANewLookIsDrawnOverTheLocalPortrait) {
+    PlayAs("bluefox1");
+    AvatarAssetsManager::InitialiseToRandom();
+    Avatar::AppearancePtr look;
+    AvatarAssetsManager::GetLocalAppearanceData(
+        {this, [&look](Avatar::AppearancePtr local) { look = local; }});
+    Play(2);
+    ASSERT_TRUE(look);
+    AvatarPortraitCreator::CreateLocal(look);
+    Play(2);
+    const Ref<Sprite> portrait = AvatarPortraitCreator::GetPortrait();
+    ASSERT_TRUE(portrait);
+    const Ref<Texture> texture = portrait->GetTexture();
+    const Picture before = texture->GetPicture();
+
+    auto changed = std::make_shared<Avatar::AvatarAppearanceData>(*look);
+    while (changed->SkinColor == look->SkinColor)
+        AvatarAssetsManager::RandomisePersonal(changed.get());
+    std::vector<Ref<Sprite>> told;
+    AvatarPortraitCreator::OnPortraitCreated.Add(
+        this, [&told](Ref<Sprite> drawn) { told.push_back(drawn); });
+    AvatarPortraitCreator::CreateLocal(changed);
+    Play(2);
+
+    // Whatever shows the portrait shows the new look, and no picture more is made for it.
+    EXPECT_EQ(AvatarPortraitCreator::GetPortrait(), portrait);
+    EXPECT_THAT(told, ElementsAre(portrait));
+    EXPECT_EQ(portrait->GetTexture(), texture);
+    EXPECT_FALSE(std::ranges::equal(before.GetPixels(), texture->GetPicture().GetPixels()));
+    AvatarPortraitCreator::OnPortraitCreated.RemoveAllOf(this);
 }
 
 TEST_F(Profile, OnlyASignInBeforeTheDateMakesAFounder) {

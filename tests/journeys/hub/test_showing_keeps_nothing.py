@@ -40,8 +40,20 @@ def the_podium(player):
         player.tap(tab)
 
 
+def the_wardrobe(player):
+    """The wardrobe, with the look saved: a new member's first look is made up afresh each time
+    until it is."""
+    player.tap("My Look")
+    player.wait_until(lambda: player.can_tap("Save") or player.can_tap("Ok"), "the wardrobe")
+    if player.can_tap("Ok"):
+        player.tap("Ok")
+    player.tap("Save")
+    player.wait_for_text("Saved!")
+
+
 WINDOWS_SHOWN = [*(by_the_hud(button, way_back) for button, way_back in WINDOWS),
-                 Window("Featured Podium", the_podium, "Safe Area/Back")]
+                 Window("Featured Podium", the_podium, "Safe Area/Back"),
+                 Window("Wardrobe", the_wardrobe, "Wardrobe (OPEN)/Leave")]
 
 
 @pytest.mark.parametrize("window", WINDOWS_SHOWN, ids=lambda window: window.name)

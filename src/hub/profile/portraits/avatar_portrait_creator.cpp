@@ -4,7 +4,9 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "backend/login/login_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "hub/profile/local_player.h"
 
 LUM_DESCRIBE(Hub::AvatarPortraitCreator, Engine::Behaviour,
@@ -121,8 +123,17 @@ void AvatarPortraitCreator::DrawWhenComplete() {
 }
 
 Ref<Sprite> AvatarPortraitCreator::Draw() {
-    const Ref<Sprite> portrait = Sprite::Create(Texture::Create(
-        m_Camera->RenderToPicture(m_RenderTexture->GetWidth(), m_RenderTexture->GetHeight())));
+    const int width = m_RenderTexture->GetWidth(), height = m_RenderTexture->GetHeight();
+    Picture picture = m_Camera->RenderToPicture(width, height);
+    // The local player's new look is drawn over the portrait before, sampled as it was, so that
+    // whatever shows that one shows the new look, and a change of look keeps no picture more.
+    const Ref<Texture> before =
+        IsLocalPlayerName(m_UserName) && s_Portrait ? s_Portrait->GetTexture() : nullptr;
+    if (before && before->GetWidth() == width && before->GetHeight() == height) {
+        before->GetContent()->SetPicture(std::move(picture));
+        return s_Portrait;
+    }
+    const Ref<Sprite> portrait = Sprite::Create(Texture::Create(std::move(picture)));
     portrait->SetName(fmt::format("[{}] Portrait", m_UserName));
     return portrait;
 }
