@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/books/books_controller.h"
+#include "hub/books/screens/book_card.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
@@ -69,6 +70,10 @@ void Play_EReader_BookPost::StartInitialision(Ref<Play_EReader_UIScreen> a_Scree
     StartRoutine(ShowCover(a_Model.ID));
 }
 
+void Play_EReader_BookPost::OnDestroy() {
+    Destroy(std::exchange(m_Cover, {}));
+}
+
 void Play_EReader_BookPost::OnBookDownloaded(const ServerRequest&, const ServerResponse& response) {
     if (!response) {
         Log::Warning("[Play_EReader_BookPost] GetData has returned null");
@@ -107,7 +112,7 @@ Routine Play_EReader_BookPost::ShowCover(std::string isbn) {
     while (true) {
         if (const auto books = BooksController::Instance())
             if (const Ref<Texture> cover = books->GetBookCoverByISBN(isbn)) {
-                m_CoverImage->SetSprite(Sprite::Create(cover));
+                Hub::ShowCover(m_CoverImage, cover, m_Cover);
                 co_return;
             }
         co_await Seconds(CoverRetrySeconds);

@@ -26,6 +26,7 @@ public:
     void OnBookPostRead();
 
 private:
+    void OnDestroy() override;
     void OnBookDownloaded(const ServerRequest& request, const ServerResponse& response);
     void ShowError();
     Routine ShowCover(std::string isbn);
@@ -35,6 +36,7 @@ private:
     Ref<Button> m_ReadButton;
     Ref<SceneObject> m_LoadingObject;
     Ref<Sprite> m_DefaultCover;
+    Ref<Sprite> m_Cover;
 
     Ref<Play_EReader_UIScreen> m_Screen;
     EBookModel m_Model;

@@ -1,17 +1,26 @@
 """Each window of the island, shown again and again, keeps nothing of a showing once it has closed:
 a third showing leaves the game holding no more than the second, where a window that made a picture
-of its own, as a book's cover, each time it showed and kept it would hold one more each time. The
+of its own, as a book's cover, each time it showed and kept it would hold one more each time. A
+window that an island makes anew keeps nothing once the player has been away and come back. The
 first showings read what the content folder gives and what the shelf fetches, which stays."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Callable
 
 import pytest
-from lumtree import census, island
+from lumtree import census, island, minigames, rewards, start
 
 from hub.test_escape import WINDOWS, back_on_the_island
 
 SHOWINGS = 3
+# An island away, and the way back.
+AWAY = ("Survivor", "BRKW_island")
+HOME = ("Main", start.MAIN_ISLAND)
+# The main island's offer to join a map game, which comes every few minutes of play.
+OFFER = "Map Game Popup (OPEN)"
+# What a window made anew on the way back can keep: its pictures. What else the island holds then
+# follows the clock, as the notices of the map games that are due.
+PICTURES = ("Sprite", "Texture")
 
 
 @dataclass(frozen=True)
@@ -21,6 +30,8 @@ class Window:
     show: Callable
     # Where it is left, back to the island.
     leave: str
+    # Whether the player goes to another island and back after each showing.
+    away: bool = False
 
 
 def by_the_hud(button, way_back):
@@ -51,7 +62,9 @@ def the_wardrobe(player):
     player.wait_for_text("Saved!")
 
 
-WINDOWS_SHOWN = [*(by_the_hud(button, way_back) for button, way_back in WINDOWS),
+HUD_WINDOWS = [by_the_hud(button, way_back) for button, way_back in WINDOWS]
+FREE_BOOKS = next(window for window in HUD_WINDOWS if window.name == "Books")
+WINDOWS_SHOWN = [*HUD_WINDOWS, replace(FREE_BOOKS, name="Books after a trip", away=True),
                  Window("Featured Podium", the_podium, "Safe Area/Back"),
                  Window("Wardrobe", the_wardrobe, "Wardrobe (OPEN)/Leave")]
 
@@ -66,12 +79,34 @@ def test_showing_a_window_again_keeps_nothing_more(stage, window):
         census.still(player)
         player.tap(window.leave)
         back_on_the_island(player)
-        held.append(census.still(player))
+        if window.away:
+            for where in (AWAY, HOME):
+                island.fly(player, *where)
+            # The way back asks whether to rate a game played here, as a child would not.
+            rewards.settle(player)
+            minigames.decline_rating(player)
+            island.wait_until_free(player)
+        held.append(unoffered(player))
     (live, _, every), (live_after, _, every_after) = held[-2:]
-    left = more(live, live_after)
-    assert left == {}, f"showing {window.name} leaves objects behind: {left}"
+    if window.away:
+        every, every_after = ({name: count[name] for name in PICTURES}
+                              for count in (every, every_after))
+    else:
+        left = more(live, live_after)
+        assert left == {}, f"showing {window.name} leaves objects behind: {left}"
     kept = more(every, every_after)
     assert kept == {}, f"a showing of {window.name} keeps more: {kept}"
+
+
+def unoffered(player):
+    """What the island holds once it is still, with the offer of a map game turned down, as a
+    child who stays would."""
+    held = census.still(player)
+    while player.objects(OFFER):
+        player.key("Escape")
+        player.wait_until(lambda: not player.objects(OFFER), "the offer to close", 5)
+        held = census.still(player)
+    return held
 
 
 def more(before, after):
