@@ -5,7 +5,8 @@ later visit, to play or to the first screen, keeps nothing more. (A sound played
 on the pond, ends by itself.) Only what the first visits read is kept: what the content folder
 gives, as every asset from it is, and the book shelf's controller, which the first way back starts
 for the rest of the run. On the island the camera, the HUD and the keys work as before. A lost
-round's result, left by its own way out or by Escape, leaves nothing behind either."""
+round's result, left by its own way out or by Escape, or by the pause screen's Quit where it only
+tries again, leaves nothing behind either."""
 
 from collections import Counter
 from dataclasses import replace
