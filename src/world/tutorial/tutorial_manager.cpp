@@ -60,6 +60,11 @@ constexpr int LevelUpXP = 100;
 constexpr float LevelUpSeconds = 5;
 constexpr int StoreTokens = 100;
 
+/// How far left of the middle the popup at the foot of the screen stands, in the middle of the gap
+/// between the HUD's buttons there: Emotes and Chat take 228 from the left edge, Games, Shop and
+/// Map 340 from the right, so that it covers none of them on the narrowest screen, 1280 wide.
+constexpr float BottomPopupShift = -56;
+
 constexpr float PointerScale = 0.5f;
 /// At the foot of a gate, on the side that players walk up to: a gate faces -z.
 constexpr Vector3 PointerUnderPortal{0.1f, 0, -0.5f};
@@ -135,7 +140,7 @@ void DedodiviVidavu_TutorialManager::ActivateTutorialStep(int step) {
 }
 
 void DedodiviVidavu_TutorialManager::MovePopupToBottom() {
-    PlacePopup({0.5f, 0.05f}, {0, m_PopupRectTransform->GetHeight() / 2});
+    PlacePopup({0.5f, 0.05f}, {BottomPopupShift, m_PopupRectTransform->GetHeight() / 2});
 }
 
 void DedodiviVidavu_TutorialManager::MovePopupToTop() {

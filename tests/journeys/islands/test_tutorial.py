@@ -26,7 +26,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     start.open_sign_in(player, "Play as Guest")
     start.finish_creator(player)
     tutorial.arrive(player)
-    player.check_layout()
+    player.check_layout_at_every_size(also=lambda size: tutorial.popup_is_clear(player, size))
     assert player.sees("Walk to the bouncing arrow")
 
     tutorial.meet_pip(player)

@@ -88,6 +88,9 @@ def collect_level_up(player):
 def shop(player, judge=False):
     """Opens the Shop by its arrow, buys the first thing and wears it; with `judge`, the Shop is
     laid out whole at every size while the tour talks over it."""
+    if judge:
+        player.wait_for("Shop Tutorial")
+        player.check_layout_at_every_size(also=lambda size: popup_is_clear(player, size))
     player.tap("Shop Tutorial")
     wait_for_step(player, 7)
     player.tap(player.objects(component="Avatar.Play_Store_Item")[0].point)
@@ -104,7 +107,19 @@ def shop(player, judge=False):
     wait_for_step(player, 11)
     if judge:
         player.wait_until(lambda: player.can_tap("Map Tutorial"), "the Shop to close")
-        player.check_layout_at_every_size(also=lambda size: _finger_is_clear(player, size))
+        player.check_layout_at_every_size(also=lambda size: (_finger_is_clear(player, size),
+                                                             popup_is_clear(player, size)))
+
+
+def popup_is_clear(player, size):
+    """Fails when the tour's words stand over a button of the HUD, greyed or not, where a child
+    would not see all of it."""
+    __tracebackhide__ = True
+    popup = player.object("Tour Popup")
+    over = [thing.path for thing in player.look().targets
+            if thing.path.startswith("HUD (OPEN)/") and overlap(thing.rect, popup.rect)]
+    if over:
+        player.fail(f"the tour's words stand over these at {size}: {over}")
 
 
 def _finger_is_clear(player, size):
