@@ -38,7 +38,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     tutorial.collect_level_up(player)
     assert player.get("World.DedodiviVidavu_TutorialManager", "m_hasShownLevelUp")
     tutorial.shop(player, judge=True)
-    tutorial.travel(player)
+    tutorial.travel(player, judge=True)
     player.wait_for_scene(start.MAIN_ISLAND, timeout=60)
     tutorial.close_farewell(player)
 

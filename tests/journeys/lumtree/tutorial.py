@@ -135,12 +135,28 @@ def _finger_is_clear(player, size):
         player.fail(f"these stand over the finger that points at the Map at {size}: {over}")
 
 
-def travel(player, island_name="Main"):
+def travel(player, island_name="Main", judge=False):
+    """With `judge`, the world map is laid out whole at every size while the finger points at
+    the island's Go!."""
     player.tap("Map Tutorial")
     player.wait_until(lambda: step(player) in (12, 13), "the world map")
     player.tap(f"Picture/{island_name}")
     wait_for_step(player, 14)
+    if judge:
+        player.check_layout_at_every_size(
+            settle=0.5, also=lambda size: _finger_points_at_go(player, island_name, size))
     player.tap("Go!")
+
+
+def _finger_points_at_go(player, island_name, size):
+    """Fails unless the finger on the world map stands just under the island's Go!, within it
+    from side to side, where a child would look for what it points at."""
+    __tracebackhide__ = True
+    fx, fy, fw, fh = player.object(f"{island_name}/Travel Arrow").rect
+    gx, gy, gw, gh = player.control(f"{island_name}/Travel").rect
+    if not (gx <= fx + fw / 2 <= gx + gw and gy - 40 <= fy + fh <= gy):
+        player.fail(f"the finger at {fx, fy, fw, fh} points away from Go! at {gx, gy, gw, gh} "
+                    f"at {size}")
 
 
 def close_farewell(player, required=True):
