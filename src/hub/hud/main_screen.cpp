@@ -249,10 +249,12 @@ void Play_Main_UIScreen::SetTutorialArrows(int a_state) {
     m_WorldMapArrow->SetActive(a_state == ArrowAtWorldMap);
     // Goals stands over the Map, where the finger points: it steps aside meanwhile.
     Show(m_DailyGoalsButton, a_state != ArrowAtWorldMap);
-    // The tour's Shop is greyed with the rest, but while the finger points at it, it looks as live
-    // as its cover over it is, which takes the tap.
-    if (TutorialFlags::TutorialActive && TutorialFlags::PlayedTutorialMinigame)
+    // The tour's Shop and Map are greyed with the rest, but while the finger points at one, it
+    // looks as live as its cover over it is, which takes the tap.
+    if (TutorialFlags::TutorialActive && TutorialFlags::PlayedTutorialMinigame) {
         m_ShopButton->SetInteractable(a_state == ArrowAtStore);
+        m_GlobalMapButton->SetInteractable(a_state == ArrowAtWorldMap);
+    }
 }
 
 void Play_Main_UIScreen::ReEnableMenu() {

@@ -56,28 +56,28 @@ TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
     ArriveAgain();
     EXPECT_FALSE(
         FindObject("Big Buttons")->FindChild("Games")->GetComponent<Button>()->IsInteractable());
-    const auto shopLooksLive = [] {
-        return FindObject("Big Buttons")
-            ->FindChild("Shop")
-            ->GetComponent<Button>()
-            ->IsInteractable();
+    const auto looksLive = [](const char* name) {
+        return FindObject("Big Buttons")->FindChild(name)->GetComponent<Button>()->IsInteractable();
     };
-    EXPECT_FALSE(shopLooksLive());
+    EXPECT_FALSE(looksLive("Shop"));
+    EXPECT_FALSE(looksLive("Map")) << "nothing points at it yet, and its cover takes no tap";
     Play_Main_UIScreen::Current()->SetTutorialArrows(Play_Main_UIScreen::ArrowAtStore);
     Play_Main_UIScreen::Current()->SetTutorialArrows(7);
     EXPECT_TRUE(Shows("Shop Arrow"));
-    EXPECT_TRUE(shopLooksLive()) << "the finger points at it, and its cover takes the tap";
+    EXPECT_TRUE(looksLive("Shop")) << "the finger points at it, and its cover takes the tap";
     EXPECT_FALSE(Shows("Map Arrow"));
     EXPECT_FALSE(FindObject("Map Tutorial")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(looksLive("Map"));
     EXPECT_TRUE(Shows("Goals"));
     Play_Main_UIScreen::Current()->SetTutorialArrows(Play_Main_UIScreen::ArrowAtWorldMap);
     EXPECT_TRUE(Shows("Map Arrow"));
-    EXPECT_FALSE(shopLooksLive());
+    EXPECT_FALSE(looksLive("Shop"));
+    EXPECT_TRUE(looksLive("Map"));
     EXPECT_FALSE(Shows("Goals")) << "it stands over the Map, where the finger points";
 
     TutorialFlags::TutorialActive = TutorialFlags::PlayedTutorialMinigame = false;
     ArriveAgain();
-    EXPECT_TRUE(shopLooksLive()) << "outside the tour";
+    EXPECT_TRUE(looksLive("Shop") && looksLive("Map")) << "outside the tour";
 }
 
 TEST_F(HudTest, FocusModeClearsTheViewUntilItIsLeft) {
