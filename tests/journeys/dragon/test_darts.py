@@ -130,7 +130,8 @@ def test_a_missed_target_ends_the_run_and_the_best_score_stays_on_the_device(sta
     for _ in range(2):
         miss(player)
     player.wait_for_text("Last chance!")
-    player.check_layout()
+    # A missed shot's cross stands in its card's corner, clear of the shot's score.
+    player.check_layout_at_every_size(apart=[("Cover/Fail", "Cover/Score/Value")])
     miss(player)
     player.wait_for("Replay")
     assert player.objects("Stats/Bronze") and player.text_of("Stats/Score") == "200"
