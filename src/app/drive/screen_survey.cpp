@@ -326,12 +326,18 @@ public:
                     [&] { return Strings::IsBlank(shown.graphic.As<Text>()->GetPlainText()); });
     }
 
-    /// What a tap at a point of the screen reaches first.
-    Ref<SceneObject> FindFront(Vector2 point) {
+    /// What takes a tap at a point of the screen, the front first.
+    const std::vector<PointerHit>& FindHits(Vector2 point) {
         // By the bits, which tell apart what a comparison would not.
         const auto key =
             std::pair(std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y));
-        return Keep(m_Fronts[key], [&] { return FindFrontAt(point); });
+        return Keep(m_Hits[key], [&] { return FindHitsAt(point); });
+    }
+
+    /// What a tap at a point of the screen reaches first.
+    Ref<SceneObject> FindFront(Vector2 point) {
+        const std::vector<PointerHit>& hits = FindHits(point);
+        return hits.empty() ? nullptr : hits[0].object;
     }
 
     Pointers::Receivers FindReceivers(Ref<SceneObject> hit) {
@@ -357,12 +363,12 @@ private:
         return *kept;
     }
 
-    static Ref<SceneObject> FindFrontAt(Vector2 point);
+    static std::vector<PointerHit> FindHitsAt(Vector2 point);
 
     std::span<const ShownGraphic> m_Shown;
     std::unordered_map<const Engine::Graphic*, size_t> m_Places;
     std::vector<Graphic> m_Graphics;
-    std::map<std::pair<uint32_t, uint32_t>, std::optional<Ref<SceneObject>>> m_Fronts;
+    std::map<std::pair<uint32_t, uint32_t>, std::optional<std::vector<PointerHit>>> m_Hits;
     std::unordered_map<Ref<SceneObject>, std::optional<Pointers::Receivers>> m_Receivers;
     bool m_Keeps;
 };
@@ -714,11 +720,10 @@ bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings)
     return object == receivers.press || object == receivers.click || object == receivers.drag;
 }
 
-Ref<SceneObject> Readings::FindFrontAt(Vector2 point) {
+std::vector<PointerHit> Readings::FindHitsAt(Vector2 point) {
     if (!GetScreen().Contains(point) || GuiPass::Covers(point))
         return {};
-    const std::vector<PointerHit> hits = Pointers::HitTest(point);
-    return hits.empty() ? nullptr : hits[0].object;
+    return Pointers::HitTest(point);
 }
 
 /// A point at which a tap really reaches the object.
@@ -759,6 +764,18 @@ bool IsHidden(Ref<SceneObject> object) {
 bool GoesTo(Ref<SceneObject> control, Ref<SceneObject> object, Readings& readings) {
     const Pointers::Receivers receivers = readings.FindReceivers(object);
     return receivers.click ? receivers.click == control : receivers.press == control;
+}
+
+/// Whether something over a control is what a list that holds it draws over its own window, as its
+/// scroll bar, under which its rows pass as they scroll.
+bool IsOverItsList(Ref<SceneObject> control, Ref<SceneObject> object) {
+    return std::ranges::any_of(
+        control->GetComponentsInParent<ScrollView>(), [&](const Ref<ScrollView>& list) {
+            const Ref<SceneObject> content =
+                list->GetContent() ? list->GetContent()->GetObject() : nullptr;
+            return content && control->IsUnder(content) && object->IsUnder(list->GetObject()) &&
+                   !object->IsUnder(content);
+        });
 }
 
 /// Whether something drawn over a control belongs to what it shows, not over it: a mark smaller
@@ -806,15 +823,9 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds,
     const bool crosses = (hiding.x <= bounds.x && hiding.XMax() >= bounds.XMax()) ||
                          (hiding.y <= bounds.y && hiding.YMax() >= bounds.YMax()) ||
                          reaches(asIs) || reaches(turned);
-    if (hiding.width * hiding.height < bounds.width * bounds.height && !crosses &&
-        !(front && front->IsUnder(object)))
-        return true;
-    for (const Ref<ScrollView>& list : control->GetComponentsInParent<ScrollView>()) {
-        if (list->GetContent() && control->IsUnder(list->GetContent()->GetObject()) &&
-            object->IsUnder(list->GetObject()) && !object->IsUnder(list->GetContent()->GetObject()))
-            return true;
-    }
-    return false;
+    return (hiding.width * hiding.height < bounds.width * bounds.height && !crosses &&
+            !(front && front->IsUnder(object))) ||
+           IsOverItsList(control, object);
 }
 
 /// What takes the taps at some point of a control that no tap reaches, when it is a layer spread
@@ -856,6 +867,38 @@ bool StandsWithCatcher(Ref<SceneObject> control, const ShownGraphic& cover,
     return taker && taker != catcher && layer && object->IsUnder(layer) && !control->IsUnder(layer);
 }
 
+/// Whether a layer over a control that shows nothing there, as a bare one or a picture with no
+/// pixel filled, takes the taps over a part of its picture before the control: it shows whole, yet
+/// a tap there does nothing, or something else, whatever lies over them both meanwhile. A layer
+/// spread over most of the screen, as the one round a ring of buttons or a popup's backdrop, is
+/// none: what it lies over is out of play while it stands.
+bool BlocksUnseen(Ref<SceneObject> control, std::span<const Rect> seen, const ShownGraphic& layer,
+                  Readings& readings) {
+    const Vector2 half = Screen::GetSize() / 2;
+    const Rect& over = layer.screenRect;
+    if (!layer.graphic->TakesPointer() || (over.width >= half.x && over.height >= half.y))
+        return false;
+    const Ref<SceneObject> object = layer.graphic->GetObject();
+    for (const Rect& part : seen) {
+        const Rect both = part.Intersection(over);
+        if (both.width <= SlackPixels || both.height <= SlackPixels)
+            continue;
+        std::vector<Vector2> spots{both.Center()};
+        for (const Vector2 share : OtherSpots)
+            spots.push_back(both.Min() + Vector2::Scale(both.Size(), share));
+        for (const Vector2 spot : spots) {
+            // The first of them both that takes the tap there.
+            for (const PointerHit& hit : readings.FindHits(spot)) {
+                if (Receives(control, hit.object, readings))
+                    break;
+                if (hit.object->IsUnder(object))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Whether a text over a control reads as its own caption: one that stands with it, under the
 /// parent that holds them both, and whose letters lie within its picture, as a word under a close
 /// button's cross. Another element's words over it, as a hint that runs across it or a word of
@@ -883,7 +926,8 @@ bool IsCaptionOf(Ref<SceneObject> control, const Rect& bounds, const ShownGraphi
 /// another screen's graphics cover it, as a toast over the dimmed HUD. A control that no tap
 /// reaches is judged as well, since a child sees it all the same; where a layer over most of the
 /// screen takes the taps beside it, the controls that stand with that layer, as a ring's buttons,
-/// fold away at a tap and do not cover it. Empty when the control shows as it should.
+/// fold away at a tap and do not cover it. A layer that shows nothing over it, yet takes the taps
+/// over a part of it, covers it all the same. Empty when the control shows as it should.
 std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reachable,
                                             Readings& readings) {
     const Ref<World::FadeUnderInterface> fade =
@@ -942,8 +986,16 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                     continue;
             } else {
                 const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
-                if (!hiding)
+                // A layer that hides nothing, yet takes the taps over a part of it, blocks it
+                // unseen, whether or not the rest of it shows.
+                if (!hiding) {
+                    if (!IsOverItsList(control, cover.graphic->GetObject()) &&
+                        BlocksUnseen(control, seen, cover, readings) &&
+                        !(catcher && StandsWithCatcher(control, cover, catcher, readings)) &&
+                        std::ranges::find(found, cover.graphic) == found.end())
+                        found.push_back(cover.graphic);
                     continue;
+                }
                 hides = FindFilledPieces(cover, *hiding);
                 // A see-through box over all of it only tints it, as a dimmed row is.
                 if (!std::ranges::any_of(hides, meets) ||

@@ -221,14 +221,16 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "With A Badge": "shows",
         "Over Its Shadow": "shows",
         "Veiled": "Screen/Veiled/Panel",
-        # Where it peeks out, the panel's own layer takes the tap: no tap reaches it at all.
-        "Under A Panel": "Screen/Under A Panel/Panel/Picture",
+        # Where it peeks out, the panel's own layer takes the tap unseen: no tap reaches it at all.
+        "Under A Panel": "Screen/Under A Panel/Panel and Screen/Under A Panel/Panel/Picture",
         "Under A Lid": "shows",
         "Beside A Ring": "shows",
         "Above A Window": "shows",
         "Under A Hint": "Screen/Hints/Hint",
         "Under A Word": "Screen/Hints/Word",
         "Under A Button": "Screen/Under A Button/Go and Screen/Under A Button/Go/Label",
+        "Under A Bare Layer": "Screen/Under A Bare Layer/Layer",
+        "Under A Bare Lid": "Screen/Under A Bare Lid/Lid",
     }
     assert judged() == at_rest
     assert not player.can_tap("Close", under="Under A Panel")
