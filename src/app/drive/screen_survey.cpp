@@ -20,6 +20,7 @@
 #include "world/fading/fade_under_interface.h"
 
 #include <bit>
+#include <numbers>
 #include <ranges>
 
 namespace App {
@@ -123,15 +124,36 @@ bool Touches(const Rect& a, const Rect& b) {
     return both.width > 0 && both.height > 0;
 }
 
-/// The part of a sprite that its pixels really fill, as shares of its size.
-Rect FindFilledShare(const Ref<Sprite>& sprite) {
-    static std::unordered_map<Ref<Sprite>, Rect> known;
+/// What of a sprite its pixels really fill: the part, as shares of its size, and how round its
+/// corners are, as a share of the part's shorter side, half of it for a disc, as a portrait's, and
+/// none for a square.
+struct FilledShare {
+    Rect part;
+    float rounding = 0;
+};
+
+/// How far in from a corner of the filled part the first filled pixel stands along the diagonal,
+/// in pixels.
+int FindCornerInset(const Picture& picture, int x, int y, int stepX, int stepY, int reach) {
+    for (int inset = 0; inset < reach; ++inset) {
+        if (picture.At(x + inset * stepX, picture.GetHeight() - 1 - (y + inset * stepY)).a >=
+            SeeThrough)
+            return inset;
+    }
+    return reach;
+}
+
+FilledShare FindFilledShare(const Ref<Sprite>& sprite) {
+    static std::unordered_map<Ref<Sprite>, FilledShare> known;
     if (const auto found = known.find(sprite); found != known.end())
         return found->second;
-    Rect share(0, 0, 1, 1);
+    FilledShare share{.part = Rect(0, 0, 1, 1)};
     const Ref<Texture> texture = sprite->GetTexture();
     const Picture picture = texture ? texture->GetPicture() : Picture(0, 0);
-    const Rect area = sprite->GetRect();
+    // In the texture's pixels, which may be finer than the drawing's, as an SVG's are.
+    const Rect uv = sprite->GetUvRect();
+    const Vector2 pixels(float(picture.GetWidth()), float(picture.GetHeight()));
+    const Rect area(Vector2::Scale(uv.Min(), pixels), Vector2::Scale(uv.Size(), pixels));
     const int left = int(area.x), right = std::min(int(area.x + area.width), picture.GetWidth());
     const int bottom = int(area.y), top = std::min(int(area.y + area.height), picture.GetHeight());
     if (!picture.IsEmpty() && left < right && bottom < top) {
@@ -145,9 +167,23 @@ Rect FindFilledShare(const Ref<Sprite>& sprite) {
                 max = Vector2::Max(max, Vector2(float(x + 1), float(y + 1)));
             }
         }
-        share = min.x > max.x ? Rect()
-                              : Rect((min.x - area.x) / area.width, (min.y - area.y) / area.height,
-                                     (max.x - min.x) / area.width, (max.y - min.y) / area.height);
+        if (min.x > max.x) {
+            share.part = Rect();
+        } else {
+            share.part = Rect((min.x - area.x) / area.width, (min.y - area.y) / area.height,
+                              (max.x - min.x) / area.width, (max.y - min.y) / area.height);
+            // A round corner's arc crosses the diagonal a share of its radius in from the corner.
+            const int x0 = int(min.x), x1 = int(max.x) - 1, y0 = int(min.y), y1 = int(max.y) - 1;
+            const int shorter = std::min(x1 - x0, y1 - y0) + 1;
+            const int inset = std::min({FindCornerInset(picture, x0, y0, 1, 1, shorter / 2),
+                                        FindCornerInset(picture, x1, y0, -1, 1, shorter / 2),
+                                        FindCornerInset(picture, x0, y1, 1, -1, shorter / 2),
+                                        FindCornerInset(picture, x1, y1, -1, -1, shorter / 2)});
+            // A pixel or so clear is the soft edge of a square.
+            if (inset > 1)
+                share.rounding =
+                    std::min(0.5f, inset / (1 - 1 / std::numbers::sqrt2_v<float>) / float(shorter));
+        }
     }
     return known[sprite] = share;
 }
@@ -158,20 +194,26 @@ float GetShownAlpha(const Graphic& graphic) {
            graphic.GetTint().a;
 }
 
-/// Where a picture's pixels are filled, on the screen; nothing where none are.
-Rect FindFilledRect(const Image& image, const ShownGraphic& shown) {
+/// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are.
+Rect FindPictureRect(const Image& image) {
     Rect drawn = image.GetLocalRect();
     const Vector2 size = image.GetSprite()->GetSize();
     if (image.KeepsAspect() && size.x > 0 && size.y > 0) {
         const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
         drawn = Rect(drawn.Center() - size * scale / 2, size * scale);
     }
-    const Rect share = FindFilledShare(image.GetSprite());
+    const Rect share = FindFilledShare(image.GetSprite()).part;
     if (share.width <= 0 || share.height <= 0)
         return {};
     const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
                       share.width * drawn.width, share.height * drawn.height);
-    return ScreenPoints::GetScreenRect(image.GetObject(), filled).Intersection(shown.screenRect);
+    return ScreenPoints::GetScreenRect(image.GetObject(), filled);
+}
+
+/// Where a picture's pixels are filled, on the screen; nothing where none are.
+Rect FindFilledRect(const Image& image, const ShownGraphic& shown) {
+    const Rect filled = FindPictureRect(image);
+    return filled.width > 0 && filled.height > 0 ? filled.Intersection(shown.screenRect) : Rect();
 }
 
 /// Where a picture or a box really hides what lies behind it, on the screen; none for what is
@@ -224,23 +266,33 @@ struct RoundBox {
 };
 
 /// The box that a graphic with round corners draws in, and the radius of its corners there; none
-/// for a picture or a square box.
+/// for a square box, or a picture that fills its corners. A picture whose corners are clear, as a
+/// round portrait, draws in one as its filled pixels round them.
 std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
     const Ref<Image> image = shown.graphic.As<Image>();
-    const Rect local = image ? image->GetLocalRect() : Rect();
-    if (!image || image->GetSprite() || image->GetStyle().radius <= 0 || local.width <= 0)
+    if (!image)
         return std::nullopt;
-    const Rect box = ScreenPoints::GetScreenRect(image->GetObject(), local);
-    return RoundBox{box, std::min({image->GetStyle().radius * box.width / local.width,
-                                   box.width / 2, box.height / 2})};
+    Rect box;
+    float radius = 0;
+    if (image->GetSprite()) {
+        box = FindPictureRect(*image);
+        radius = FindFilledShare(image->GetSprite()).rounding * std::min(box.width, box.height);
+    } else if (const Rect local = image->GetLocalRect(); local.width > 0) {
+        box = ScreenPoints::GetScreenRect(image->GetObject(), local);
+        radius = image->GetStyle().radius * box.width / local.width;
+    }
+    if (radius <= 0 || box.width <= 0 || box.height <= 0)
+        return std::nullopt;
+    return RoundBox{box, std::min({radius, box.width / 2, box.height / 2})};
 }
 
 /// What of a part of the screen a graphic fills there, as rects that may overlap. A box with round
-/// corners fills its rect but for the corners' outer parts, where a round button draws nothing:
-/// each piece reaches the arcs of its corners at one angle, and they leave out no more than a
-/// sliver beside the arcs; with `around`, each reaches past the arcs between two angles, and they
-/// hold all that it fills and no more than a sliver beyond. A picture, by its filled pixels, or a
-/// square box fills all of it.
+/// corners, or a picture whose filled pixels round its corners, fills its rect but for the corners'
+/// outer parts, where a round button or a round portrait draws nothing: each piece reaches the arcs
+/// of its corners at one angle, and they leave out no more than a sliver beside the arcs; with
+/// `around`, each reaches past the arcs between two angles, and they hold all that it fills and no
+/// more than a sliver beyond. Another picture, by its filled pixels, or a square box fills all of
+/// it.
 std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part,
                                    bool around = false) {
     const std::optional<RoundBox> round = FindRoundBox(shown);
@@ -720,6 +772,27 @@ bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings)
     return object == receivers.press || object == receivers.click || object == receivers.drag;
 }
 
+/// Where a part of the screen is tried for a tap: `first`, then spread over it.
+std::vector<Vector2> GetSpots(const Rect& rect, Vector2 first) {
+    std::vector<Vector2> spots{first};
+    for (const Vector2 share : OtherSpots)
+        spots.push_back(rect.Min() + Vector2::Scale(rect.Size(), share));
+    return spots;
+}
+
+/// Whether, at a point of the screen, an object or what it holds takes a tap before a control, as
+/// a sticker over it that does not let the tap through, whatever lies over them both.
+bool TakesTapBefore(Ref<SceneObject> object, Ref<SceneObject> control, Vector2 spot,
+                    Readings& readings) {
+    for (const PointerHit& hit : readings.FindHits(spot)) {
+        if (Receives(control, hit.object, readings))
+            return false;
+        if (hit.object->IsUnder(object))
+            return true;
+    }
+    return false;
+}
+
 std::vector<PointerHit> Readings::FindHitsAt(Vector2 point) {
     if (!GetScreen().Contains(point) || GuiPass::Covers(point))
         return {};
@@ -729,9 +802,7 @@ std::vector<PointerHit> Readings::FindHitsAt(Vector2 point) {
 /// A point at which a tap really reaches the object.
 std::optional<Vector2> FindTapPoint(Ref<SceneObject> object, Vector2 middle, const Rect& rect,
                                     Readings& readings) {
-    std::vector<Vector2> spots{middle};
-    for (const Vector2 share : OtherSpots)
-        spots.push_back(rect.Min() + Vector2::Scale(rect.Size(), share));
+    std::vector<Vector2> spots = GetSpots(rect, middle);
     for (const Ref<SceneObject>& child : object->GetChildren()) {
         if (const std::optional<Vector2> spot = FindOnScreen(*child); spot && child->IsActive())
             spots.push_back(*spot);
@@ -786,7 +857,6 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds,
                std::span<const std::pair<size_t, Rect>> pictures, const ShownGraphic& cover,
                const Rect& hiding, Readings& readings) {
     const Ref<SceneObject> object = cover.graphic->GetObject();
-    const Ref<SceneObject> front = readings.FindFront(hiding.Center());
     // A bar that reaches across it, as a panel's edge would, is no mark of its own: across its
     // rect, or across what each of its pictures draws in the widest of the rows where the bar
     // runs, as a chord across a round button's circle.
@@ -823,8 +893,14 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds,
     const bool crosses = (hiding.x <= bounds.x && hiding.XMax() >= bounds.XMax()) ||
                          (hiding.y <= bounds.y && hiding.YMax() >= bounds.YMax()) ||
                          reaches(asIs) || reaches(turned);
+    // It lets a tap through all over it, not only at its middle.
+    const auto takesTaps = [&] {
+        return std::ranges::any_of(GetSpots(hiding, hiding.Center()), [&](Vector2 spot) {
+            return TakesTapBefore(object, control, spot, readings);
+        });
+    };
     return (hiding.width * hiding.height < bounds.width * bounds.height && !crosses &&
-            !(front && front->IsUnder(object))) ||
+            !takesTaps()) ||
            IsOverItsList(control, object);
 }
 
@@ -834,10 +910,7 @@ bool IsShownOn(Ref<SceneObject> control, const Rect& bounds,
 /// over it, whether or not it draws there, is none.
 Ref<SceneObject> FindCatcher(Ref<SceneObject> control, const Rect& bounds, Readings& readings) {
     const Vector2 half = Screen::GetSize() / 2;
-    std::vector<Vector2> spots{bounds.Center()};
-    for (const Vector2 share : OtherSpots)
-        spots.push_back(bounds.Min() + Vector2::Scale(bounds.Size(), share));
-    for (const Vector2 spot : spots) {
+    for (const Vector2 spot : GetSpots(bounds, bounds.Center())) {
         const Ref<SceneObject> front = readings.FindFront(spot);
         const Ref<Graphic> graphic =
             front && !front->IsUnder(control) ? front->GetComponent<Graphic>() : nullptr;
@@ -883,18 +956,9 @@ bool BlocksUnseen(Ref<SceneObject> control, std::span<const Rect> seen, const Sh
         const Rect both = part.Intersection(over);
         if (both.width <= SlackPixels || both.height <= SlackPixels)
             continue;
-        std::vector<Vector2> spots{both.Center()};
-        for (const Vector2 share : OtherSpots)
-            spots.push_back(both.Min() + Vector2::Scale(both.Size(), share));
-        for (const Vector2 spot : spots) {
-            // The first of them both that takes the tap there.
-            for (const PointerHit& hit : readings.FindHits(spot)) {
-                if (Receives(control, hit.object, readings))
-                    break;
-                if (hit.object->IsUnder(object))
-                    return true;
-            }
-        }
+        for (const Vector2 spot : GetSpots(both, both.Center()))
+            if (TakesTapBefore(object, control, spot, readings))
+                return true;
     }
     return false;
 }

@@ -231,6 +231,7 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "Under A Button": "Screen/Under A Button/Go and Screen/Under A Button/Go/Label",
         "Under A Bare Layer": "Screen/Under A Bare Layer/Layer",
         "Under A Bare Lid": "Screen/Under A Bare Lid/Lid",
+        "Under A Sticker": "Screen/Under A Sticker/Sticker",
     }
     assert judged() == at_rest
     assert not player.can_tap("Close", under="Under A Panel")
@@ -319,6 +320,8 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Over A Square/Close": "shows",
         "Across Its Circle/Close": "Screen/Across Its Circle/Bar",
         "Across Its Top/Close": "Screen/Across Its Top/Bar",
+        "Under A Portrait/Plain": "Screen/Under A Portrait/Portrait",
+        "Beside A Portrait/Plain": "shows",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered
