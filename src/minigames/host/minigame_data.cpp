@@ -33,8 +33,14 @@ std::optional<ValueMap> ReadLegacySave(const std::string& saveId) {
 
 }
 
-MinigameInputData::MinigameInputData(const std::string& a_minigameKey) {
+MinigameInputData::MinigameInputData() : m_SavedData(std::make_shared<ValueMap>()) {}
+
+MinigameInputData::MinigameInputData(const std::string& a_minigameKey) : MinigameInputData() {
     *m_SavedData = ReadSave(a_minigameKey).value_or(ValueMap{{TimesPlayedKey, 0}});
+}
+
+ValueMap MinigameInputData::GetSavedData() const {
+    return *m_SavedData;
 }
 
 int MinigameInputData::GetTimesPlayed() const {
@@ -46,12 +52,16 @@ void MinigameInputData::IncrementTimesPlayed() {
     Log::Info("[MinigameInputData] Incrementing times played, only for debug!!");
 }
 
-MinigameOutputData::MinigameOutputData(std::string a_minigameKey)
-    : m_minigameKey(std::move(a_minigameKey)) {}
+MinigameOutputData::MinigameOutputData()
+    : m_outputData(std::make_shared<ValueMap>()), m_SavedData(std::make_shared<ValueMap>()) {}
+
+MinigameOutputData::MinigameOutputData(std::string a_minigameKey) : MinigameOutputData() {
+    m_minigameKey = std::move(a_minigameKey);
+}
 
 MinigameOutputData::MinigameOutputData(std::string a_minigameKey, int a_Score,
                                        MinigameMedal a_Medal, ValueMap a_ouputData)
-    : m_minigameKey(std::move(a_minigameKey)) {
+    : MinigameOutputData(std::move(a_minigameKey)) {
     *m_outputData = std::move(a_ouputData);
     SetScore(a_Score);
     SetMedal(a_Medal);
@@ -79,9 +89,49 @@ std::string MinigameOutputData::GetMessage() const {
     return DictHelper::GetValue<std::string>(*m_outputData, MESSAGE_KEY, "");
 }
 
+void MinigameOutputData::SetScore(int score) {
+    SetOutputValue(SCORE_KEY, score);
+}
+
+void MinigameOutputData::SetMedal(MinigameMedal medal) {
+    SetOutputValue(MEDAL_KEY, int(medal));
+}
+
+void MinigameOutputData::SetStars(int stars) {
+    SetOutputValue(STARS_KEY, stars);
+}
+
+void MinigameOutputData::SetMessage(std::string message) {
+    SetOutputValue(MESSAGE_KEY, std::move(message));
+}
+
+bool MinigameOutputData::HasScore() const {
+    return m_outputData->contains(SCORE_KEY);
+}
+
+bool MinigameOutputData::HasMedal() const {
+    return m_outputData->contains(MEDAL_KEY);
+}
+
+bool MinigameOutputData::HasStars() const {
+    return m_outputData->contains(STARS_KEY);
+}
+
+bool MinigameOutputData::HasMessage() const {
+    return m_outputData->contains(MESSAGE_KEY);
+}
+
 bool MinigameOutputData::IsLost() const {
     return (HasStars() && GetStars() <= 0) ||
            (HasMedal() && GetMedal() == MinigameMedal::NONE && HasMessage());
+}
+
+ValueMap MinigameOutputData::GetOutputData() const {
+    return *m_outputData;
+}
+
+ValueMap MinigameOutputData::GetSavedData() const {
+    return *m_SavedData;
 }
 
 void MinigameOutputData::SetOutputValue(const std::string& key, Value value) {
