@@ -51,6 +51,20 @@ def the_podium(player):
         player.tap(tab)
 
 
+def the_library(player):
+    """The library's shelves, with the books of one."""
+    island.use(player, "Library Shelves")
+    player.wait_for_text("Pick a shelf")
+    player.tap("Brookwick Mysteries")
+    player.wait_for_text("The Lighthouse Cipher")
+
+
+def the_book_club(player):
+    island.use(player, "Book Club Table")
+    player.tap("This Month's Picks")
+    player.wait_for_text("The Case of the Silent Bell")
+
+
 def the_wardrobe(player):
     """The wardrobe, with the look saved: a new member's first look is made up afresh each time
     until it is."""
@@ -66,6 +80,8 @@ HUD_WINDOWS = [by_the_hud(button, way_back) for button, way_back in WINDOWS]
 FREE_BOOKS = next(window for window in HUD_WINDOWS if window.name == "Books")
 WINDOWS_SHOWN = [*HUD_WINDOWS, replace(FREE_BOOKS, name="Books after a trip", away=True),
                  Window("Featured Podium", the_podium, "Safe Area/Back"),
+                 Window("Library", the_library, "Safe Area/Back"),
+                 Window("Book Club", the_book_club, "Safe Area/Back"),
                  Window("Wardrobe", the_wardrobe, "Wardrobe (OPEN)/Leave")]
 
 
