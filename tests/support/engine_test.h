@@ -35,5 +35,8 @@ protected:
     /// logs on the way is taken from the log.
     std::vector<std::string> ContentFaultsNaming(std::string_view part);
 
+    /// A test that changes the pace of the game clock does not hand it on to the next.
+    void TearDown() override { Time::SetScale(1); }
+
     LogWatch m_Log;
 };

@@ -135,8 +135,9 @@ TEST_F(Routines, TheClockRefusesNumbersThatAreNotFinite) {
     EXPECT_THROW(Time::SetScale(NAN), std::invalid_argument);
     EXPECT_THROW(Time::SetScale(INFINITY), std::invalid_argument);
     EXPECT_THROW(Time::SetStepLength(NAN), std::invalid_argument);
+    const double start = Time::Now();
     RunFor(1);
-    EXPECT_NEAR(Time::Now(), 1, 0.001);
+    EXPECT_NEAR(Time::Now() - start, 1, 0.001);
 }
 
 TEST_F(Routines, TheWallClockMovesWithTheFrames) {

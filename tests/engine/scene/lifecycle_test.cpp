@@ -14,7 +14,7 @@ protected:
                 DestroyNow(root);
         Probe::Trace.clear();
         Probe::Scripts.clear();
-        Time::SetScale(1);
+        EngineTest::TearDown();
     }
 
     /// A with the child B, a probe on each, past their first frame.
