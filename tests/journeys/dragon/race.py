@@ -126,10 +126,16 @@ def lock_start_boost(player, perfect=True, touch=False):
     lock()
 
 
-def start_race(player, perfect=True, touch=False):
-    """From the how-to-play card through the start boost to the countdown's end."""
+def start_race(player, perfect=True, touch=False, escape=False):
+    """From the how-to-play card through the start boost to the countdown's end; by `escape`, the
+    card is put away with Escape, as with Space or a tap."""
     player.wait_for_text("How to play")
-    player.tap("How to play")
+    if escape:
+        player.wait(0.5)
+        player.key("Escape")
+        player.wait_for_no_text("How to play", timeout=5)
+    else:
+        player.tap("How to play")
     lock_start_boost(player, perfect, touch)
     player.wait_until(lambda: session(player)["isStarted"], "the start", 20)
 

@@ -55,7 +55,7 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
 def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_restart(stage):
     player = island.guest(stage, scene="SKRL_island")
     race.learn(player)
-    race.start_race(player, perfect=False)
+    race.start_race(player, perfect=False, escape=True)
     place = race.dive_to_the_end(player)
     assert place > 3
     player.wait_for_text("Play again", timeout=30)

@@ -36,7 +36,8 @@ void HowToPlayInfoMessage::OnStart() {
 }
 
 void HowToPlayInfoMessage::OnFrame() {
-    if (WasConfirmPressed())
+    // The card has no other way back: Escape, or a phone's back key, puts it away as a tap does.
+    if (WasBackPressed() || WasConfirmPressed())
         Dismiss();
 }
 
