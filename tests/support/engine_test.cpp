@@ -25,6 +25,12 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     return true;
 }
 
+void EngineTest::EmptyTheScenes() {
+    for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
+        for (const Ref<SceneObject>& root : scene->GetRoots())
+            DestroyNow(root);
+}
+
 void EngineTest::AddContent(const std::string& path, std::string_view text) {
     static const std::filesystem::path folder = [] {
         const auto own =

@@ -35,6 +35,10 @@ protected:
     /// logs on the way is taken from the log.
     std::vector<std::string> ContentFaultsNaming(std::string_view part);
 
+    /// Destroys the objects of every loaded and kept scene, for a fixture whose tests leave the
+    /// scene as they found it.
+    static void EmptyTheScenes();
+
     /// A test that changes the pace of the game clock does not hand it on to the next.
     void TearDown() override { Time::SetScale(1); }
 

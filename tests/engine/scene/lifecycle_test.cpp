@@ -7,11 +7,12 @@ namespace {
 
 class LifeOfObjects : public EngineTest {
 protected:
+    /// Starts from an empty scene, whatever an earlier test left.
+    void SetUp() override { EmptyTheScenes(); }
+
     /// Leaves the scene empty and the probes blank, so that the tests also run one after another.
     void TearDown() override {
-        for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
-            for (const Ref<SceneObject>& root : scene->GetRoots())
-                DestroyNow(root);
+        EmptyTheScenes();
         Probe::Trace.clear();
         Probe::Scripts.clear();
         EngineTest::TearDown();

@@ -22,6 +22,11 @@ protected:
     - {name: Right, rect: {at: [150, 0]}, components: {Graphic: {}, PointerRelay: {}}})");
     }
 
+    void TearDown() override {
+        EmptyTheScenes();
+        EngineTest::TearDown();
+    }
+
     static Ref<PointerRelay> Relay(std::string_view name) {
         return FindObject(name)->GetComponent<PointerRelay>();
     }
