@@ -31,6 +31,41 @@ protected:
     }
 };
 
+TEST_F(MinigameRecordsTest, CopiesOfARoundShareItsDataAndNoOtherRoundDoes) {
+    vyxPrefs::Set("MinigameSaves", ValueMap{{"KRVQ", Value(ValueMap{{"timesPlayed", 2}})}});
+    const std::pair<const char*, std::function<MinigameOutputData()>> made[] = {
+        {"empty", [] { return MinigameOutputData(); }},
+        {"named", [] { return MinigameOutputData("KRVQ"); }},
+        {"scored", [] { return MinigameOutputData("KRVQ", 10, MinigameMedal::NONE); }},
+    };
+    for (const auto& [how, make] : made) {
+        MinigameOutputData round = make();
+        const MinigameOutputData other = make();
+        MinigameOutputData copy = round;
+        MinigameOutputData assigned;
+        assigned = round;
+        copy.SetStars(3);
+        assigned.SetSavedValue("best", 9);
+        for (const MinigameOutputData* seen : {&round, &copy, &assigned}) {
+            EXPECT_EQ(seen->GetStars(), 3) << how;
+            EXPECT_TRUE(seen->GetSavedData().contains("best")) << how;
+        }
+        EXPECT_FALSE(other.HasStars()) << how;
+        EXPECT_FALSE(other.GetSavedData().contains("best")) << how;
+    }
+
+    MinigameInputData input("KRVQ");
+    MinigameInputData copy = input;
+    const MinigameInputData other("KRVQ"), empty, otherEmpty;
+    copy.IncrementTimesPlayed();
+    EXPECT_EQ(input.GetTimesPlayed(), 3);
+    EXPECT_EQ(other.GetTimesPlayed(), 2);
+    MinigameInputData emptyCopy = empty;
+    emptyCopy.IncrementTimesPlayed();
+    EXPECT_EQ(empty.GetTimesPlayed(), 1);
+    EXPECT_EQ(otherEmpty.GetTimesPlayed(), 0);
+}
+
 TEST_F(MinigameRecordsTest, PlaysAreCountedOnFromWhatIsStored) {
     vyxPrefs::Set("MinigameSavesKRVQ", std::string(R"({"timesPlayed": 4, "best": 9})"));
     vyxPrefs::Set("MinigameSavesDRDM", std::string("{damaged"));
