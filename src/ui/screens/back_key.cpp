@@ -92,6 +92,12 @@ bool TakeForSheet(const Ref<SceneObject>& sheet) {
     const std::vector<PointerHit> hits = Pointers::HitTest(Screen::GetSize() / 2);
     if (hits.empty() || !hits.front().object->IsUnder(sheet))
         return false;
+    // A window over it that leaves the middle clear, as a notice at the top, answers first by its
+    // own back button.
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
+        if (GetReadyOrder(*object) > SortingOrderOf(*sheet))
+            return false;
+    }
     TakeKey();
     return true;
 }

@@ -24,8 +24,8 @@ bool IsTappable(const SceneObject& object);
 void TakeKey();
 /// For an open list on a sheet (`ui/sheet`), which Escape folds away as a tap beside it does: when
 /// the key is free and a tap at the middle of the screen would reach the sheet or what stands on
-/// it, takes the key. Under a window that came up over the sheet the key is left to the window.
-/// Whether it was taken.
+/// it, takes the key. Under a window that came up over the sheet, whether it covers the middle or
+/// has a back button that can be pressed, the key is left to the window. Whether it was taken.
 bool TakeForSheet(const Ref<SceneObject>& sheet);
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();

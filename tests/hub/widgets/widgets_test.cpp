@@ -1,11 +1,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/hud/island_overlays.h"
 #include "hub/hud/player_label.h"
 #include "hub/widgets/ui_camera.h"
 #include "support/pointer_test.h"
 #include "ui/dialogs/message_dialog_gui.h"
+#include "ui/screens/screen_components.h"
 
 using namespace Hub;
 
@@ -26,15 +28,42 @@ constexpr const char* ButtonAndItsSheet = R"(
     children: [{name: Items, from: ui/panel, rect: {size: [100, 100]}}])";
 
 TEST_F(HubWidgetsTest, ADropdownFoldsAwayAtATapBesideItsListOrAtEscape) {
+    // Over the middle of the screen, as the chat's list may stand, or away from it, as the HUD's.
+    for (const Vector2 at : {Vector2(0, 0), Vector2(-300, -200)}) {
+        SCOPED_TRACE(at.x);
+        const Ref<SceneObject> screen = SpawnScreen(ButtonAndItsSheet);
+        Tap("More");
+        FindObject("Items")->GetRect()->SetAnchoredPosition(at);
+        RunFrames();
+        Tap(Vector2(5, 5));
+        EXPECT_FALSE(FindObject("Items"));
+
+        Tap("More");
+        Strike(Key::Escape);
+        EXPECT_FALSE(FindObject("Items"));
+        Destroy(screen);
+        RunFrames();
+    }
+}
+
+TEST_F(HubWidgetsTest, EscapeUnderANoticeThatCameUpOverAnOpenDropdownClosesTheNoticeFirst) {
+    // As a special event's notice, which leaves the middle of the screen to the sheet under it.
+    AddContent("t/notice.asset.yaml", R"(class: Ui.vyxEventUI_ScreenObject
+from: ui/screens/hud
+m_UseCustomSortOrder: true
+m_cameraRenderMode: Overlay
+m_UIScreen: {name: Notice, from: ui/screens/hud, order: 5, body: [{name: Dismiss, from: ui/close_button, rect: {anchor: top}}]})");
     SpawnScreen(ButtonAndItsSheet);
     Tap("More");
-    EXPECT_TRUE(FindObject("Items"));
-    Tap(Vector2(5, 5));
-    EXPECT_FALSE(FindObject("Items"));
-
-    Tap("More");
+    FindObject("Items")->GetRect()->SetAnchoredPosition({-300, -200});
+    const Ref<vyxEventUI_ScreenObject> notice = Assets::Load<vyxEventUI_ScreenObject>("t/notice");
+    notice->Open();
+    RunFor(1);
+    bool dismissed = false;
+    FindObject("Dismiss")->GetComponent<Button>()->OnClick.Add(Forever, [&] { dismissed = true; });
     Strike(Key::Escape);
-    EXPECT_FALSE(FindObject("Items"));
+    EXPECT_TRUE(dismissed);
+    EXPECT_TRUE(FindObject("Items")) << "the list under the notice stays as it was";
 }
 
 TEST_F(HubWidgetsTest, EscapeUnderADialogThatCameUpOverAnOpenDropdownClosesTheDialogFirst) {
