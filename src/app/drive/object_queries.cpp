@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/text.h"
+#include "engine/content/holding.h"
 #include "engine/object/census.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -227,6 +228,7 @@ ValueMap DescribeHeld() {
         return counted;
     };
     return {{"all", counts(all)},
+            {"assets", counts(Detail::CountContentAssets())},
             {"live", counts(live)},
             {"playing", std::move(playing)},
             {"routines", counts(routines)}};

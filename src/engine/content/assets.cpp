@@ -1,7 +1,10 @@
 #include "engine/content/assets.h"
 
 #include "engine/content/catalogue.h"
+#include "engine/content/holding.h"
 #include "engine/content/reader.h"
+#include "engine/content/template.h"
+#include "engine/object/census.h"
 #include "engine/object/describe.h"
 #include "engine/runtime/frame_loop.h"
 
@@ -34,6 +37,69 @@ PendingLoadList PendingLoads;
 std::vector<const Type& (*)()> ReadWhenUsedTypes;
 /// Files whose reading broke off. Their assets stay, blank, for those who already refer to them.
 std::set<std::string> UnreadableFiles;
+
+/// An asset that the content gave, and what holds it.
+struct Held {
+    ObjectId id;
+    /// The file that it was read from; none for one written in place or made from its address.
+    const CatalogueEntry* entry = nullptr;
+    /// What it asked for while it was read or while its tree was built, and, for a scene's file,
+    /// what code asked for while the scene was active.
+    std::vector<ObjectId> uses;
+    /// The last that asked for it, so that what asks again and again is noted once.
+    ObjectId lastUser;
+    /// Asked for before there was a scene, or by what does not go: it stays for the run.
+    bool lasts = false;
+};
+
+/// By slot in the table of living things.
+std::unordered_map<uint32_t, Held> FromContent;
+/// The template or scene file whose tree each root of a tree is in, by the root's slot.
+std::unordered_map<uint32_t, std::pair<ObjectId, ObjectId>> TreeOfRoot;
+/// The assets being read, the innermost last: what they ask for belongs to them.
+std::vector<ObjectId> Reading;
+
+Held* HeldOf(ObjectId id) {
+    const auto found = FromContent.find(id.slot);
+    return found != FromContent.end() && found->second.id == id ? &found->second : nullptr;
+}
+
+/// What is being read now holds `asset`. What code asks for by itself, outside any reading, lasts
+/// for the run: code keeps what it loads where no walk can see it.
+void Note(const Ref<Asset>& asset) {
+    Held* const held = asset ? HeldOf(asset.GetObjectId()) : nullptr;
+    // A scene's file is held by its open scenes alone.
+    if (!held || held->lasts || asset->GetType().IsA(SceneFile::StaticType()))
+        return;
+    const ObjectId user = Reading.empty() ? ObjectId() : Reading.back();
+    if (user == held->id || (user.slot && user == held->lastUser))
+        return;
+    Held* const holder = HeldOf(user);
+    if (!holder || holder->lasts) {
+        held->lasts = true;
+        return;
+    }
+    held->lastUser = user;
+    holder->uses.push_back(held->id);
+}
+
+/// The tree asset that an object or component of a tree lies in; none for anything else.
+ObjectId TreeAround(const Tracked& thing) {
+    const auto* object = dynamic_cast<const SceneObject*>(&thing);
+    if (const auto* component = dynamic_cast<const Component*>(&thing))
+        object = component->GetObject().operator->();
+    if (!object || object->GetScene())
+        return {};
+    const Ref<SceneObject> root = object->GetRoot();
+    const auto found = TreeOfRoot.find(root.GetObjectId().slot);
+    return found != TreeOfRoot.end() && found->second.first == root.GetObjectId()
+               ? found->second.second
+               : ObjectId();
+}
+
+void GiveToContent(const Asset& asset, const CatalogueEntry* entry) {
+    FromContent[asset.GetObjectId().slot] = {.id = asset.GetObjectId(), .entry = entry};
+}
 
 Ref<Asset> FindWithoutFile(const Type& type, std::string_view address) {
     for (auto [at, end] = WithoutFile.equal_range(address); at != end; ++at) {
@@ -118,6 +184,89 @@ void FinishPendingLoads() {
 
 LUM_FRAME_STEP(Receive, &FinishPendingLoads)
 
+void Detail::NoteTree(const Asset& tree, const SceneObject& holder) {
+    for (const Ref<SceneObject>& root : holder.GetChildren())
+        TreeOfRoot[root.GetObjectId().slot] = {root.GetObjectId(), tree.GetObjectId()};
+}
+
+Detail::ReadingFor::ReadingFor(const Asset& asset) {
+    Reading.push_back(asset.GetObjectId());
+}
+
+Detail::ReadingFor::~ReadingFor() {
+    Reading.pop_back();
+}
+
+void Detail::LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles) {
+    std::erase_if(FromContent, [](const auto& held) { return !held.second.id.Find(); });
+    std::erase_if(TreeOfRoot, [](const auto& root) { return !root.second.first.Find(); });
+    std::vector<ObjectId> open;
+    for (const Ref<Asset>& file : openFiles)
+        open.push_back(file.GetObjectId());
+    for (const auto& [slot, held] : FromContent) {
+        if (held.lasts)
+            open.push_back(held.id);
+    }
+    // What lives in open scenes, and what code made, holds what its declared fields refer to.
+    for (uint32_t slot = 1; slot < SlotsHandedOut(); ++slot) {
+        const auto* object = dynamic_cast<const Object*>(Slots[slot].tenant);
+        if (!object || object->IsDoomed() || dynamic_cast<const SceneObject*>(object) ||
+            HeldOf(object->GetObjectId()))
+            continue;
+        if (const auto* component = dynamic_cast<const Component*>(object);
+            component && !component->GetObject()->GetScene())
+            continue;
+        AddReferencesIn(object->GetType(), AddressOf(*object), open);
+    }
+    std::set<uint32_t> kept;
+    while (!open.empty()) {
+        const ObjectId id = open.back();
+        open.pop_back();
+        Held* const held = HeldOf(id);
+        if (!held) {
+            // What refers into a template's tree holds the template.
+            if (const Tracked* thing = id.Find())
+                open.push_back(TreeAround(*thing));
+            continue;
+        }
+        if (!kept.insert(id.slot).second)
+            continue;
+        std::erase_if(held->uses, [](ObjectId used) { return !used.Find(); });
+        open.insert(open.end(), held->uses.begin(), held->uses.end());
+        const auto& asset = dynamic_cast<const Asset&>(*id.Find());
+        AddReferencesIn(asset.GetType(), AddressOf(asset), open);
+    }
+    std::vector<Ref<Asset>> unused;
+    for (auto held = FromContent.begin(); held != FromContent.end();) {
+        if (kept.contains(held->first)) {
+            ++held;
+            continue;
+        }
+        const Ref<Asset> asset = dynamic_cast<Asset*>(held->second.id.Find());
+        if (const CatalogueEntry* entry = held->second.entry; entry && entry->loaded == asset)
+            entry->loaded = {};
+        for (auto [at, end] = WithoutFile.equal_range(asset->GetAddress()); at != end; ++at) {
+            if (at->second == asset) {
+                WithoutFile.erase(at);
+                break;
+            }
+        }
+        unused.push_back(asset);
+        held = FromContent.erase(held);
+    }
+    for (const Ref<Asset>& asset : unused)
+        DestroyNow(asset);
+}
+
+std::map<std::string, int> Detail::CountContentAssets() {
+    std::map<std::string, int> counts;
+    for (const auto& [slot, held] : FromContent) {
+        if (const Tracked* asset = held.id.Find())
+            ++counts[dynamic_cast<const Asset&>(*asset).GetType().GetName()];
+    }
+    return counts;
+}
+
 void Asset::Read(const Node& node, Reader& reader) {
     const Type& type = GetType();
     if (const Node* from = node.Find("from"); from && !type.FindField("from"))
@@ -153,12 +302,14 @@ void DataAsset::FinishDestruction() {
 }
 
 Ref<Asset> Assets::Load(const Type& type, std::string_view address, bool reportMissing) {
-    if (const Ref<Asset> known = FindWithoutFile(type, address))
-        return known;
-    if (FindGenerator(type, address))
-        return Generate(type, address);
-    if (const CatalogueEntry* entry = Catalogue::Find(type, address))
-        return Open(*entry);
+    Ref<Asset> found = FindWithoutFile(type, address);
+    if (!found && FindGenerator(type, address))
+        found = Generate(type, address);
+    else if (const CatalogueEntry* entry = found ? nullptr : Catalogue::Find(type, address))
+        found = Open(*entry);
+    Note(found);
+    if (found)
+        return found;
     if (reportMissing)
         Log::Error("There is no {} '{}'.", type.GetName(), address);
     return {};
@@ -168,7 +319,9 @@ Ref<Asset> Assets::Refer(const Type& type, std::string_view address) {
     if (FindWithoutFile(type, address) || FindGenerator(type, address))
         return Load(type, address, false);
     const CatalogueEntry* entry = Catalogue::Find(type, address);
-    return entry ? Open(*entry, false) : Ref<Asset>();
+    const Ref<Asset> asset = entry ? Open(*entry, false) : Ref<Asset>();
+    Note(asset);
+    return asset;
 }
 
 Ref<Asset> Assets::Open(const CatalogueEntry& entry, bool readNow) {
@@ -185,6 +338,7 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry, bool readNow) {
         asset.m_Address = entry.address;
         asset.m_Unread = &entry;
         entry.loaded = &asset;
+        GiveToContent(asset, &entry);
         return entry.loaded;
     }
     bool isRead = false;
@@ -200,6 +354,8 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry, bool readNow) {
         asset.m_Address = entry.address;
         // Known before it is read, so that assets can refer to each other.
         entry.loaded = &asset;
+        GiveToContent(asset, &entry);
+        const Detail::ReadingFor reading(asset);
         Reader reader;
         if (!baked && entry.IsYaml())
             asset.Read(entry.GetSource(), reader);
@@ -220,6 +376,7 @@ void Assets::Fill(const CatalogueEntry& entry, Asset& asset) {
         if (const Node* name = source.IsMap() ? source.Find("name") : nullptr;
             name && name->IsScalar())
             asset.m_Name = name->AsText();
+        const Detail::ReadingFor reading(asset);
         Reader reader;
         asset.Read(source, reader);
         asset.OnLoaded();
@@ -249,6 +406,8 @@ Ref<Asset> Assets::Generate(const Type& type, std::string_view address) {
     Asset& asset = *static_cast<Asset*>(kind.type().Create());
     asset.m_Name = asset.m_Address = address;
     Register(asset.m_Address, &asset);
+    GiveToContent(asset, nullptr);
+    const Detail::ReadingFor reading(asset);
     Reporting(asset.m_Address, [&] {
         asset.Generate(address.substr(kind.pattern.size()));
         asset.OnLoaded();
@@ -275,6 +434,9 @@ Asset& Assets::CreateFor(const Type& type, const Node& node) {
 
 Ref<Asset> Assets::ReadInPlace(const Type& type, const Node& node) {
     Asset& asset = CreateFor(type, node);
+    GiveToContent(asset, nullptr);
+    Note(&asset);
+    const Detail::ReadingFor reading(asset);
     Reader reader;
     asset.Read(node, reader);
     asset.OnLoaded();
@@ -330,6 +492,11 @@ void Assets::Register(std::string address, Ref<Asset> asset) {
 
 Ref<Asset> Assets::Create(const Type& type) {
     Asset& asset = dynamic_cast<Asset&>(*type.Create());
+    // One made while content is read is a part of what is read, and goes with it.
+    if (!Reading.empty()) {
+        GiveToContent(asset, nullptr);
+        Note(&asset);
+    }
     if (type.IsA(DataAsset::StaticType()))
         asset.OnLoaded();
     return &asset;

@@ -1,6 +1,7 @@
 #include "engine/content/template.h"
 
 #include "engine/content/assets.h"
+#include "engine/content/holding.h"
 #include "engine/content/tree_builder.h"
 #include "engine/content/yaml.h"
 #include "engine/object/describe.h"
@@ -25,6 +26,8 @@ const std::vector<Ref<TreeAsset>>& TreeAsset::GetAll() {
 }
 
 void TreeAsset::Read(const Node& node, Reader&) {
+    // Those that have gone, whose content may be read again, leave the list.
+    std::erase_if(AllTrees, [](const Ref<TreeAsset>& tree) { return !tree; });
     AllTrees.push_back(this);
     if (GetAddress().empty())
         m_OwnSource = node;
@@ -34,6 +37,8 @@ void TreeAsset::Read(const Node& node, Reader&) {
 SceneObject& TreeAsset::GetHolder() {
     if (m_Holder)
         return *m_Holder;
+    // What the tree refers to belongs to it.
+    const Detail::ReadingFor reading(*this);
     TreeBuilder builder;
     m_Holder = builder.GetHolder();
     const Node& source = m_Source ? *m_Source : m_OwnSource;
@@ -42,7 +47,13 @@ SceneObject& TreeAsset::GetHolder() {
     else
         builder.AddTemplate(source, GetName());
     builder.ReadFields();
+    Detail::NoteTree(*this, *m_Holder);
     return *m_Holder;
+}
+
+void TreeAsset::FinishDestruction() {
+    DestroyNow(m_Holder);
+    Asset::FinishDestruction();
 }
 
 Ref<Template> Template::Parse(std::string_view yaml) {

@@ -17,6 +17,8 @@ public:
 
 private:
     void Read(const Node& node, Reader& reader) final;
+    /// Its tree goes with it.
+    void FinishDestruction() override;
     virtual bool HasManyRoots() const = 0;
 
     /// A file's node lasts; one that stood in place of a reference is copied.

@@ -3,6 +3,7 @@
 #include "engine/base/value.h"
 #include "engine/content/node.h"
 #include "engine/content/reader.h"
+#include "engine/object/census.h"
 #include "engine/object/describe.h"
 
 #include <cxxabi.h>
@@ -11,6 +12,9 @@ namespace Engine {
 namespace {
 
 using TypeGetter = const Type& (*)();
+
+/// While a walk asks what fields refer to, the copy it makes of each notes every reference here.
+std::vector<ObjectId>* Noting = nullptr;
 
 /// Tables are built when first asked for, so start-up only collects these.
 std::vector<std::pair<const std::type_info*, TypeGetter>>& Registered() {
@@ -175,9 +179,26 @@ void CloneMap::Add(ObjectId original, ObjectId copy) {
 }
 
 ObjectId CloneMap::Remap(ObjectId original) const {
+    if (Noting) [[unlikely]]
+        Noting->push_back(original);
     const bool known =
         original.slot < m_BySlot.size() && m_BySlot[original.slot].original == original;
     return known ? m_BySlot[original.slot].copy : original;
+}
+
+void Detail::AddReferencesIn(const Type& type, const void* instance, std::vector<ObjectId>& into) {
+    // Every reference that a field holds passes through the map when the field is copied, so a
+    // copy into a blank value of its type, which is then dropped, finds them all.
+    const CloneMap none;
+    struct Done {
+        ~Done() { Noting = nullptr; }
+    } done;
+    Noting = &into;
+    for (const Field& field : type.GetFields()) {
+        const std::shared_ptr<void> blank = field.type->Create();
+        field.type->Copy(blank.get(), field.In(instance), none);
+    }
+    std::erase(into, ObjectId());
 }
 
 void CloneMap::Clear() {

@@ -2,6 +2,7 @@
 #include "engine/scene/scene_priority.h"
 
 #include "engine/content/assets.h"
+#include "engine/content/holding.h"
 #include "engine/content/template.h"
 #include "engine/object/describe.h"
 #include "engine/runtime/time.h"
@@ -31,6 +32,17 @@ Ref<Scene> Active;
 Ref<Scene> Kept;
 std::vector<Request> Waiting;
 std::vector<Request> Applied;
+/// The file of each loaded scene, which holds what its tree refers to.
+std::vector<std::pair<Ref<Scene>, Ref<SceneFile>>> OpenFiles;
+
+/// Lets go of what the files of the loaded scenes no longer hold.
+void LetUnusedContentGo() {
+    std::erase_if(OpenFiles, [](const auto& file) { return !file.first; });
+    std::vector<Ref<Asset>> open;
+    for (const auto& [scene, file] : OpenFiles)
+        open.push_back(file);
+    Detail::LetUnusedContentGo(open);
+}
 
 }
 
@@ -159,12 +171,16 @@ Ref<Scene> Scenes::Open(std::string_view name, SceneMode mode) {
     }
     OnOpening.RaiseGuarded(file->GetName(), mode);
     const Ref<Scene> scene = Loaded.emplace_back(new Scene(file->GetName(), index));
+    OpenFiles.emplace_back(scene, file);
     if (mode == SceneMode::Single)
         Active = scene;
     Cloner::CloneChildren(original, scene->GetHolder());
     if (mode == SceneMode::Single)
         OnActiveChanged.RaiseGuarded(oldActive, scene);
     OnLoaded.RaiseGuarded(scene, mode);
+    // What only the scenes it took the place of used goes now that its own is held.
+    if (mode == SceneMode::Single)
+        LetUnusedContentGo();
     return scene;
 }
 
@@ -200,6 +216,7 @@ void Scenes::ApplyRequests() {
                 Close(request.scene);
                 if (Active != oldActive)
                     OnActiveChanged.RaiseGuarded(oldActive, Active);
+                LetUnusedContentGo();
             }
         } catch (const std::exception& error) {
             request.error = error.what();

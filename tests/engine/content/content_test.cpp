@@ -1,4 +1,5 @@
 #include "engine/content/catalogue.h"
+#include "engine/content/holding.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene_priority.h"
@@ -255,6 +256,76 @@ TEST_F(Content, ARootLiftedFromAnAdditiveSceneSurvivesItsUnload) {
     RunFrames();
     EXPECT_TRUE(FindObject("C/A"));
     EXPECT_FALSE(FindObject("B"));
+}
+
+TEST_F(Content, WhatOnlyAClosedSceneUsedGoesAndWhatStaysIsNotReadAgain) {
+    AddContent("t/held/cup.template.yaml", "components: {Testing.Probe: {data: t/held/tea}}");
+    AddContent("t/held/tea.asset.yaml", "class: Testing.Recipe\ncups: 2");
+    AddContent("t/held/plate.template.yaml", "components: {Testing.Probe: }");
+    AddContent("t/held/lone.template.yaml", "components: {Testing.Probe: }");
+    AddContent(
+        "t/held/hall.scene.yaml",
+        "name: Hall\nobjects: [{name: H, components: {Testing.Probe: {source: t/held/plate}}}]");
+    AddContent("t/held/saucer.template.yaml", "components: {Testing.Probe: }");
+    AddContent("t/held/kitchen.scene.yaml",
+               "name: Kitchen\nobjects: [{name: K, components: {Testing.Probe: {source: t/held/cup,"
+               " data: {class: Testing.Recipe, dish: t/held/plate}}}},"
+               " {name: L, components: {Testing.Probe: {source: t/held/saucer}}}]");
+    // What this test holds beyond what the tests before it left.
+    const auto counted = [before = Detail::CountContentAssets()] {
+        std::map<std::string, int> changed;
+        for (const auto& [type, count] : Detail::CountContentAssets())
+            changed[type] += count;
+        for (const auto& [type, count] : before)
+            changed[type] -= count;
+        std::erase_if(changed, [](const auto& change) { return change.second == 0; });
+        return changed;
+    };
+    const auto probe = [](const char* name) { return FindObject(name)->GetComponent<Probe>(); };
+
+    Scenes::LoadNow("Hall");
+    const Ref<Template> plate = probe("H")->source;
+    const auto hall = counted();
+    Scenes::LoadNow("Kitchen");
+    EXPECT_EQ(probe("K")->data.As<Recipe>()->dish, plate) << "the plate that both scenes use";
+    const Ref<Template> cup = probe("K")->source;
+    const Ref<SceneObject> cupTree = cup->GetRoot();
+    const Ref<DataAsset> inPlace = probe("K")->data;
+    const Ref<Template> lone = Assets::Load<Template>("t/held/lone");
+    const Ref<Recipe> made = CreateAsset<Recipe>();
+    made->dish = probe("L")->source;
+    const Ref<SceneObject> kept = Instantiate(cup);
+    Scenes::Keep(kept);
+    const Ref<DataAsset> tea = kept->GetComponent<Probe>()->data;
+
+    Scenes::LoadNow("Hall");
+    EXPECT_FALSE(cup);
+    EXPECT_FALSE(cupTree) << "a template's tree goes with it";
+    EXPECT_FALSE(inPlace) << "what was written in the closed scene's file goes with it";
+    EXPECT_TRUE(lone) << "what code asks for by itself lasts";
+    EXPECT_EQ(probe("H")->source, plate) << "what the open scene uses is kept, not read again";
+    EXPECT_TRUE(tea) << "what a kept object refers to stays";
+    EXPECT_TRUE(made->dish) << "what an asset made in code refers to stays: the saucer";
+    auto lasting = hall;
+    lasting["Template"] += 1;
+    auto held = lasting;
+    held["Template"] += 1;
+    held["Testing.Recipe"] += 1;
+    EXPECT_EQ(counted(), held) << "the lone template, the saucer and the tea";
+
+    Destroy(made);
+    Destroy(kept);
+    RunFrames();
+    Scenes::Load("Kitchen", SceneMode::Additive);
+    RunFrames();
+    EXPECT_TRUE(FindObject("K"));
+    Scenes::Unload("Kitchen");
+    RunFrames();
+    EXPECT_FALSE(tea);
+    EXPECT_EQ(counted(), lasting) << "an additive scene unloaded leaves nothing of its own";
+    const Ref<Template> again = Assets::Load<Template>("t/held/cup");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetComponent<Probe>()->data.As<Recipe>()->cups, 2) << "read again";
 }
 
 TEST_F(Content, LoadsAskedForTogetherOpenByTheirPriorityThenInTheirOrder) {

@@ -101,7 +101,8 @@ def test_leaving_a_game_leaves_nothing_behind(stage, game):
         assert changed(live, after_live) == {}, f"leaving {way} leaves objects behind"
         assert after_playing == playing, f"leaving {way} leaves sounds playing"
     for way, before, after in zip(ways[2:], trips[1:], trips[2:]):
-        kept = changed(before[2], after[2])
+        # What a visit lets go of may stay until the next scene closes; it keeps nothing more.
+        kept = dict(Counter(after[2]) - before[2])
         assert kept == {}, f"a visit to {way} keeps more: {kept}"
 
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"

@@ -625,8 +625,10 @@ def treasure_win(player):
 
 
 def treasure_fresh(player):
-    return treasure_bot.levels_played(player) is not None and player.objects("Explorer") \
-        and not treasure_bot.way_out(player) and treasure_bot.points(player) == 0
+    # The run's points go on into its next level; only its first level starts from none.
+    played = treasure_bot.levels_played(player)
+    return played is not None and player.objects("Explorer") and not treasure_bot.way_out(player) \
+        and (played > 0 or treasure_bot.points(player) == 0)
 
 
 def treasure_replay(player):

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+#include <map>
+
+namespace Engine {
+
+class SceneObject;
+
+}
+
+namespace Engine::Detail {
+
+/// What the content gives is held as long as something uses it. An asset read from a file, made
+/// from its address or written in place belongs to what was being read when it was asked for, as
+/// a template to the scene file whose tree names it; one that code asks for by itself lasts for
+/// the run. A scene's file is held while the scene is open. What nothing open holds, and no living
+/// object or asset made in code refers to, goes when a scene closes; its next load reads it again.
+
+/// While one lives, what is asked for belongs to `asset`, as while its tree is built.
+class ReadingFor {
+public:
+    explicit ReadingFor(const Asset& asset);
+    ~ReadingFor();
+    ReadingFor(const ReadingFor&) = delete;
+    ReadingFor& operator=(const ReadingFor&) = delete;
+};
+
+/// Says that the roots under `holder` are `tree`'s, so that what refers into the tree holds it.
+void NoteTree(const Asset& tree, const SceneObject& holder);
+
+/// Destroys and forgets what the content gave that neither `openFiles`, the run, the living
+/// objects of open scenes nor the assets made in code use.
+void LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles);
+
+/// The assets from the content that are held now, counted by type.
+std::map<std::string, int> CountContentAssets();
+
+}
