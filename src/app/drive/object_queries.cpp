@@ -229,6 +229,7 @@ ValueMap DescribeHeld() {
     };
     return {{"all", counts(all)},
             {"assets", counts(Detail::CountContentAssets())},
+            {"lasting", counts(Detail::CountContentAssets(true))},
             {"live", counts(live)},
             {"playing", std::move(playing)},
             {"routines", counts(routines)}};

@@ -7,6 +7,7 @@
 #include "engine/object/census.h"
 #include "engine/object/describe.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/scene/scenes.h"
 
 LUM_DESCRIBE(Engine::Asset, Engine::Object, Watched(m_Name, m_Address))
 LUM_DESCRIBE(Engine::DataAsset, Engine::Asset)
@@ -43,12 +44,11 @@ struct Held {
     ObjectId id;
     /// The file that it was read from; none for one written in place or made from its address.
     const CatalogueEntry* entry = nullptr;
-    /// What it asked for while it was read or while its tree was built, and, for a scene's file,
-    /// what code asked for while the scene was active.
+    /// What it asked for while it was read or while its tree was built.
     std::vector<ObjectId> uses;
     /// The last that asked for it, so that what asks again and again is noted once.
     ObjectId lastUser;
-    /// Asked for before there was a scene, or by what does not go: it stays for the run.
+    /// Asked for by code outside any reading, or by what lasts: it stays for the run.
     bool lasts = false;
 };
 
@@ -95,6 +95,58 @@ ObjectId TreeAround(const Tracked& thing) {
     return found != TreeOfRoot.end() && found->second.first == root.GetObjectId()
                ? found->second.second
                : ObjectId();
+}
+
+/// What `open` holds of what the content gave, and all that that holds in turn, by slot.
+std::set<uint32_t> HeldBy(std::vector<ObjectId> open) {
+    std::set<uint32_t> kept;
+    while (!open.empty()) {
+        const ObjectId id = open.back();
+        open.pop_back();
+        Held* const held = HeldOf(id);
+        if (!held) {
+            // What refers into a template's tree holds the template.
+            if (const Tracked* thing = id.Find())
+                open.push_back(TreeAround(*thing));
+            continue;
+        }
+        if (!kept.insert(id.slot).second)
+            continue;
+        std::erase_if(held->uses, [](ObjectId used) { return !used.Find(); });
+        open.insert(open.end(), held->uses.begin(), held->uses.end());
+        const auto& asset = dynamic_cast<const Asset&>(*id.Find());
+        Detail::AddReferencesIn(asset.GetType(), AddressOf(asset), open);
+    }
+    return kept;
+}
+
+/// What lasts for the run.
+std::vector<ObjectId> Lasting() {
+    std::vector<ObjectId> lasting;
+    for (const auto& [slot, held] : FromContent) {
+        if (held.lasts)
+            lasting.push_back(held.id);
+    }
+    return lasting;
+}
+
+/// What holds what the content gave: the open scenes' files, what lasts, and what the living
+/// objects of open scenes and the assets made in code refer to by their declared fields.
+std::vector<ObjectId> Holders(const std::vector<Ref<Asset>>& openFiles) {
+    std::vector<ObjectId> open = Lasting();
+    for (const Ref<Asset>& file : openFiles)
+        open.push_back(file.GetObjectId());
+    for (uint32_t slot = 1; slot < Detail::SlotsHandedOut(); ++slot) {
+        const auto* object = dynamic_cast<const Object*>(Detail::Slots[slot].tenant);
+        // One that is doomed still runs its last hooks at the end of the frame.
+        if (!object || dynamic_cast<const SceneObject*>(object) || HeldOf(object->GetObjectId()))
+            continue;
+        if (const auto* component = dynamic_cast<const Component*>(object);
+            component && !component->GetObject()->GetScene())
+            continue;
+        Detail::AddReferencesIn(object->GetType(), AddressOf(*object), open);
+    }
+    return open;
 }
 
 void GiveToContent(const Asset& asset, const CatalogueEntry* entry) {
@@ -200,42 +252,7 @@ Detail::ReadingFor::~ReadingFor() {
 void Detail::LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles) {
     std::erase_if(FromContent, [](const auto& held) { return !held.second.id.Find(); });
     std::erase_if(TreeOfRoot, [](const auto& root) { return !root.second.first.Find(); });
-    std::vector<ObjectId> open;
-    for (const Ref<Asset>& file : openFiles)
-        open.push_back(file.GetObjectId());
-    for (const auto& [slot, held] : FromContent) {
-        if (held.lasts)
-            open.push_back(held.id);
-    }
-    // What lives in open scenes, and what code made, holds what its declared fields refer to.
-    for (uint32_t slot = 1; slot < SlotsHandedOut(); ++slot) {
-        const auto* object = dynamic_cast<const Object*>(Slots[slot].tenant);
-        if (!object || object->IsDoomed() || dynamic_cast<const SceneObject*>(object) ||
-            HeldOf(object->GetObjectId()))
-            continue;
-        if (const auto* component = dynamic_cast<const Component*>(object);
-            component && !component->GetObject()->GetScene())
-            continue;
-        AddReferencesIn(object->GetType(), AddressOf(*object), open);
-    }
-    std::set<uint32_t> kept;
-    while (!open.empty()) {
-        const ObjectId id = open.back();
-        open.pop_back();
-        Held* const held = HeldOf(id);
-        if (!held) {
-            // What refers into a template's tree holds the template.
-            if (const Tracked* thing = id.Find())
-                open.push_back(TreeAround(*thing));
-            continue;
-        }
-        if (!kept.insert(id.slot).second)
-            continue;
-        std::erase_if(held->uses, [](ObjectId used) { return !used.Find(); });
-        open.insert(open.end(), held->uses.begin(), held->uses.end());
-        const auto& asset = dynamic_cast<const Asset&>(*id.Find());
-        AddReferencesIn(asset.GetType(), AddressOf(asset), open);
-    }
+    const std::set<uint32_t> kept = HeldBy(Holders(openFiles));
     std::vector<Ref<Asset>> unused;
     for (auto held = FromContent.begin(); held != FromContent.end();) {
         if (kept.contains(held->first)) {
@@ -258,12 +275,14 @@ void Detail::LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles) {
         DestroyNow(asset);
 }
 
-std::map<std::string, int> Detail::CountContentAssets() {
+std::map<std::string, int> Detail::CountContentAssets(bool onlyLasting) {
+    std::vector<Ref<Asset>> openFiles;
+    for (const Ref<Scene>& scene : Scenes::GetLoaded())
+        openFiles.push_back(Assets::TryLoad<SceneFile>(scene->GetName()));
+    const std::set<uint32_t> held = HeldBy(onlyLasting ? Lasting() : Holders(openFiles));
     std::map<std::string, int> counts;
-    for (const auto& [slot, held] : FromContent) {
-        if (const Tracked* asset = held.id.Find())
-            ++counts[dynamic_cast<const Asset&>(*asset).GetType().GetName()];
-    }
+    for (const uint32_t slot : held)
+        ++counts[dynamic_cast<const Asset&>(*FromContent.at(slot).id.Find()).GetType().GetName()];
     return counts;
 }
 

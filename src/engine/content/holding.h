@@ -34,7 +34,9 @@ void NoteTree(const Asset& tree, const SceneObject& holder);
 /// objects of open scenes nor the assets made in code use.
 void LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles);
 
-/// The assets from the content that are held now, counted by type.
-std::map<std::string, int> CountContentAssets();
+/// The assets from the content that something holds now, counted by type: what the next scene to
+/// close would keep of them. With `onlyLasting`, those that the run keeps whatever closes: what
+/// code asked for by itself, and what that uses.
+std::map<std::string, int> CountContentAssets(bool onlyLasting = false);
 
 }

@@ -20,12 +20,6 @@ WARM = 4 * len(ISLANDS)
 SLACK_MB = 16
 
 
-def resident_mb(player):
-    status = open(f"/proc/{player._driver.process.pid}/status").read()
-    line = next(line for line in status.splitlines() if line.startswith("VmRSS:"))
-    return int(line.split()[1]) / 1024
-
-
 def play_a_game(player, game):
     minigames.launch(player, game)
     minigames.quit_by_pause(player)
@@ -44,6 +38,6 @@ def test_fifty_trips_between_islands_and_games_do_not_grow_the_memory(stage):
             play_a_game(player, GAMES[trip // 2 % len(GAMES)])
         else:
             island.fly(player, *ISLANDS[trip // 2 % len(ISLANDS)])
-        sizes.append(resident_mb(player))
+        sizes.append(player.resident_mb())
     early, late = sizes[WARM - 1], sizes[-1]
     assert late <= early + SLACK_MB, f"memory grew from {early:.0f} MB to {late:.0f} MB: {sizes}"

@@ -182,10 +182,16 @@ class Player:
 
     def held(self):
         """What the game holds: `all` its living things counted by type, the content's too, and
-        `live`, those of the open scenes and the kept one; and `playing`, the sounds that play
-        there, each with its `clip`, `scene` and whether it `loops`; and the `routines` running,
-        counted by the type of their host."""
+        `live`, those of the open scenes and the kept one; `assets`, those that the content gave,
+        by type; and `playing`, the sounds that play there, each with its `clip`, `scene` and
+        whether it `loops`; and the `routines` running, counted by the type of their host."""
         return self.ask("held")
+
+    def resident_mb(self):
+        """The memory that the game's process holds, as the kernel counts it."""
+        status = Path(f"/proc/{self._driver.process.pid}/status").read_text()
+        line = next(line for line in status.splitlines() if line.startswith("VmRSS:"))
+        return int(line.split()[1]) / 1024
 
     def shot(self, file):
         file = Path(file).resolve()
