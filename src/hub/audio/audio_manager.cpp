@@ -255,6 +255,8 @@ void AudioManager::ResetEmitter(SoundEmitter& emitter) {
         object->SetPosition(Vector3::Zero);
         object->SetActive(true);
         emitter.Source->SetEnabled(true);
+        // A source at rest holds no sound, which may go with the scene that read it.
+        emitter.Source->SetClip({});
     }
     emitter.IsPlaying = false;
     emitter.IsPaused = false;
