@@ -2,12 +2,15 @@
 behind on the island: the objects of the open scenes and the kept one, the routines running, and
 the sounds that loop there, the music among them, come back to what the first visits left, and a
 later visit, to play or to the first screen, keeps nothing more. (A sound played once, as a duck's
-on the pond, ends by itself.) Only what the first visits read is kept: what the content folder
-gives, as every asset from it is, and the book shelf's controller, which the first way back starts
-for the rest of the run. On the island the camera, the HUD and the keys work as before. A lost
-round's result, left by its own way out or by Escape, or by the pause screen's Quit where it only
-tries again, leaves nothing behind either."""
+on the pond, ends by itself.) Only what the first visits read is kept: the book shelf's controller,
+which the first way back starts for the rest of the run, and what code asked the content for by
+itself, as the window that asks whether to rate a game; what the game's scenes read from the content
+goes with them, so that the island holds no more of it than before the first visit. On the island
+the camera, the HUD and the keys work as before. A lost round's result, left by its own way out or
+by Escape, or by the pause screen's Quit where it only tries again, leaves nothing behind either.
+Ten trips into each of the largest games hold no more memory than one."""
 
+import os
 from collections import Counter
 from dataclasses import replace
 
@@ -26,6 +29,12 @@ from missions import hub
 SETTLING = 4
 # What a guest who has played a while is asked on the way back.
 REGISTER = "Register Your Account!"
+# The games whose first visit read the most.
+LARGEST = ("Stallmere Frenzy", "Corvasse Run", "Character Builder")
+TRIPS = 10
+# Allowance for the allocator's own ups and downs, which come in steps of a few megabytes; a trip
+# that kept what one of these games read would take 8 to 14.
+SLACK_MB = 6
 
 
 def at_rest(player):
@@ -61,6 +70,18 @@ def visit(player, game, playing):
     return at_rest(player)
 
 
+def read_for_scenes(player):
+    """The assets from the content that the open scenes hold, by type, without what lasts. One that
+    a scene read first and code asked for later lasts from then on, so these may only fall."""
+    held = player.held()
+    return Counter(held["assets"]) - Counter(held["lasting"])
+
+
+def visit_and_read(player, game, playing):
+    """A visit, with what the open scenes hold of what the content gave once it is over."""
+    return *visit(player, game, playing), read_for_scenes(player)
+
+
 def rows():
     return [pytest.param(game, id=game.id) for game in GAMES]
 
@@ -84,9 +105,12 @@ def replayed(game):
 @pytest.mark.parametrize("game", rows())
 def test_leaving_a_game_leaves_nothing_behind(stage, game):
     player = island.guest(stage, scene=game.scene)
+    at_rest(player)
+    read = read_for_scenes(player)
     # A first visit reads what the game and the ways in and out share, and asks whether to rate
     # the game, whose window that island keeps, closed, until the player leaves it again.
-    visit(player, game, playing=False)
+    *_, after_read = visit_and_read(player, game, playing=False)
+    assert after_read - read == {}, "the first visit leaves what its scenes read"
     live, playing, _ = visit(player, again(game), playing=False)
     beside = camera(player)
 
@@ -94,12 +118,13 @@ def test_leaving_a_game_leaves_nothing_behind(stage, game):
     # visit to the first screen after it, keep nothing more, where a game that made a thing of its
     # own in play and left it would keep one more each time.
     ways = ("play", "play again", "play once more", "its first screen")
-    trips = [visit(player, again(game), playing=game.pauses),
-             *(visit(player, replayed(again(game)), playing=game.pauses) for _ in range(2)),
-             visit(player, again(game), playing=False)]
-    for way, (after_live, after_playing, _) in zip(ways, trips):
+    trips = [visit_and_read(player, again(game), playing=game.pauses),
+             *(visit_and_read(player, replayed(again(game)), playing=game.pauses) for _ in range(2)),
+             visit_and_read(player, again(game), playing=False)]
+    for way, (after_live, after_playing, _, after_read) in zip(ways, trips):
         assert changed(live, after_live) == {}, f"leaving {way} leaves objects behind"
         assert after_playing == playing, f"leaving {way} leaves sounds playing"
+        assert after_read - read == {}, f"leaving {way} leaves what its scenes read"
     for way, before, after in zip(ways[2:], trips[1:], trips[2:]):
         # What a visit lets go of may stay until the next scene closes; it keeps nothing more.
         kept = dict(Counter(after[2]) - before[2])
@@ -209,3 +234,19 @@ def test_leaving_a_lost_rounds_result_leaves_nothing_behind(stage, loss, way):
     left = made_for_the_run(changed(live, after_live))
     assert left == {}, f"leaving the result by {way} leaves objects behind: {left}"
     assert after_playing == playing, f"leaving the result by {way} leaves sounds playing"
+
+
+@pytest.mark.skipif(os.environ.get("LUMTREE_BUILD", "").endswith("build-sanitize"),
+                    reason="the address sanitizer holds freed memory back, so the resident size tells "
+                           "nothing; its leak check covers this build")
+@pytest.mark.parametrize("game", [pytest.param(game, id=game.id) for game in GAMES
+                                  if game.name in LARGEST])
+def test_ten_trips_into_a_large_game_hold_no_more_memory_than_one(stage, game):
+    player = island.guest(stage, scene=game.scene)
+    visit(player, game, playing=False)
+    one = player.resident_mb()
+    sizes = []
+    for _ in range(TRIPS - 1):
+        visit(player, again(game), playing=False)
+        sizes.append(player.resident_mb())
+    assert sizes[-1] <= one + SLACK_MB, f"one trip held {one:.0f} MB, ten {sizes}"
