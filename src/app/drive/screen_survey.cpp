@@ -963,15 +963,32 @@ bool BlocksUnseen(Ref<SceneObject> control, std::span<const Rect> seen, const Sh
     return false;
 }
 
-/// Whether a text over a control reads as its own caption: one that stands with it, under the
-/// parent that holds them both, and whose letters lie within its picture, as a word under a close
-/// button's cross. Another element's words over it, as a hint that runs across it or a word of
-/// another panel inside it, are none of its own, though a child would read them so.
-bool IsCaptionOf(Ref<SceneObject> control, const Rect& bounds, const ShownGraphic& text,
-                 Readings& readings) {
+/// Whether a text over a control reads as its own caption: one that stands beside it, under the
+/// same parent, and whose letters lie within its picture, as a word under a close button's cross;
+/// or one on a picture of its own drawn over the control's, as a badge's count, which is judged
+/// with that picture, as a mark of the control's or a cover. Another element's words over it, as a
+/// hint that runs across it or a word of another panel inside it, are none of its own, though a
+/// child would read them so, even where the screen itself holds both.
+bool IsCaptionOf(Ref<SceneObject> control, const Rect& bounds, size_t place,
+                 const ShownGraphic& text, Readings& readings) {
     const Ref<SceneObject> group = control->GetParent();
-    return group && text.graphic->GetObject()->IsUnder(group) &&
-           std::ranges::all_of(readings.GetLetters(text), [&bounds](const Rect& line) {
+    const Ref<SceneObject> object = text.graphic->GetObject();
+    if (!group || !object->IsUnder(group))
+        return false;
+    const std::vector<Rect>& letters = readings.GetLetters(text);
+    for (Ref<SceneObject> above = object->GetParent(); above && above != group;
+         above = above->GetParent()) {
+        const Ref<Graphic> backdrop = above->GetComponent<Graphic>();
+        const std::optional<size_t> drawn = backdrop ? readings.FindPlace(*backdrop) : std::nullopt;
+        if (!drawn || *drawn <= place)
+            continue;
+        if (const std::optional<Rect>& hiding = readings.GetHidingRect(readings.GetShown()[*drawn]);
+            hiding &&
+            std::ranges::all_of(letters, [&](const Rect& line) { return Holds(*hiding, line); }))
+            return true;
+    }
+    return object->GetParent() == group &&
+           std::ranges::all_of(letters, [&bounds](const Rect& line) {
                return !Touches(line, bounds) || Holds(bounds, line);
            });
 }
@@ -1046,7 +1063,7 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                     continue;
                 hides = holds = readings.GetLetters(cover);
                 if (!std::ranges::any_of(hides, meets) ||
-                    IsCaptionOf(control, bounds, cover, readings))
+                    IsCaptionOf(control, bounds, place, cover, readings))
                     continue;
             } else {
                 const std::optional<Rect>& hiding = readings.GetHidingRect(cover);

@@ -206,6 +206,8 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Caption": "read",
         "Hint": "read",
         "Word": "read",
+        "Stray Word": "read",
+        "Long Caption": "read",
     }
 
 
@@ -228,7 +230,9 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
         "Above A Window": "shows",
         "Under A Hint": "Screen/Hints/Hint",
         "Under A Word": "Screen/Hints/Word",
-        "Under A Button": "Screen/Under A Button/Go and Screen/Under A Button/Go/Label",
+        "Close": "Screen/Hints/Stray Word",
+        "Under Its Long Caption": "Screen/Under Its Long Caption/Long Caption",
+        "Under A Button": "Screen/Under A Button/Go",
         "Under A Bare Layer": "Screen/Under A Bare Layer/Layer",
         "Under A Bare Lid": "Screen/Under A Bare Lid/Lid",
         "Under A Sticker": "Screen/Under A Sticker/Sticker",
