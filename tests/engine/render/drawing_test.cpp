@@ -550,6 +550,24 @@ TEST_F(Drawing, EachPointLightOnAMeshLightsItsOwnPart) {
     EXPECT_EQ(lit, 1) << "the low level takes the nearest light alone";
 }
 
+TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    Quality::SetLevel(1);
+    Place("Light: {kind: Point, range: 2, color: \"#F00\"}", {2, 1, 2});
+    Rendering::Capture();
+    // Each light more that reaches the ground draws with the program that it had.
+    for (const Vector3 place : {Vector3(-2, 1, 2), Vector3(2, 1, -2), Vector3(-2, 1, -2)}) {
+        Place("Light: {kind: Point, range: 2, color: \"#00F\"}", place);
+        Gpu::GetStatistics() = {};
+        const Picture picture = Rendering::Capture();
+        EXPECT_EQ(Gpu::GetStatistics().links, 0) << "a compile would stall the frame";
+        EXPECT_GT(ColorAt(place.x, place.z, picture).b, Color::FromRgb(0x7BCB5C).b + 0.2f);
+    }
+}
+
 TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     const auto camera = AddCamera();
     camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

@@ -79,6 +79,10 @@ Lighting::Lighting(const View& view)
                           ShaderGlobals().GetFloat("_SkyDistanceMaximum")};
 }
 
+size_t Lighting::MostNearby() {
+    return std::min<size_t>(MaxPointLights, Quality::GetDrawnSettings().pointLights);
+}
+
 Lighting::Nearby Lighting::FindNearby(const Bounds& bounds, int layer) const {
     std::multimap<float, const Light*> byNearness;
     for (const Light* light : pointLights) {
@@ -88,7 +92,7 @@ Lighting::Nearby Lighting::FindNearby(const Bounds& bounds, int layer) const {
             byNearness.emplace(Vector3::Distance(bounds.center, place) / light->GetRange(), light);
     }
     Nearby nearby;
-    const size_t most = std::min<size_t>(MaxPointLights, Quality::GetDrawnSettings().pointLights);
+    const size_t most = MostNearby();
     for (const auto& [nearness, light] : byNearness) {
         if (nearby.count == most)
             break;

@@ -38,6 +38,8 @@ struct Lighting {
 
     explicit Lighting(const View& view);
 
+    /// How many point lights the quality level drawn lets fall on one mesh.
+    static size_t MostNearby();
     Nearby FindNearby(const struct Bounds& bounds, int layer) const;
     /// Draws what the sun sees of the list, if the quality level has shadows.
     void DrawShadowMap(const DrawList& list);

@@ -40,8 +40,10 @@ enum Feature : uint32_t {
     Instanced = 1 << 20,
 };
 
-/// Beside `PointLights`, how many there are less one. A light left out of the shader costs
-/// nothing, where one that adds nothing costs every pixel as much as one in use.
+/// Beside `PointLights`, how many the quality level lets fall on a mesh, less one. A light left
+/// out of the shader costs nothing, where one that adds nothing costs every pixel as much as one in
+/// use; a count of the mesh's own would compile a program in the middle of play whenever a light
+/// came near or went, where a new level's programs are compiled before it shows.
 constexpr int LightCountShift = 21;
 constexpr uint32_t LightCountMask = 3;
 static_assert(Lighting::MaxPointLights - 1 <= LightCountMask);
@@ -354,7 +356,7 @@ std::optional<SurfacePainter::Plan> SurfacePainter::PlanMesh(const MeshDraw& dra
     if (plan.features & Lit) {
         plan.lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
         if (plan.lights.count > 0)
-            plan.features |= PointLights | uint32_t(plan.lights.count - 1) << LightCountShift;
+            plan.features |= PointLights | uint32_t(Lighting::MostNearby() - 1) << LightCountShift;
         plan.features |= (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
     }
     plan.state = MeshState(draw, plan.features, isOpaque);
