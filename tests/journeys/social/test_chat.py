@@ -2,7 +2,7 @@
 
 import math
 
-from lumtree import island, shopping
+from lumtree import island, shopping, start
 from lumtree.shopping import HOME
 from lumtree.view import overlap
 
@@ -184,6 +184,26 @@ def test_escape_closes_the_question_and_folds_the_emoji_list_before_the_chat(sta
     pip.key("Escape")
     pip.wait_for_no_text("Say something nice...")
     assert pip.text_of("Closed/Emoji Button/Face") == "🙂", "no list stands over the closed chat"
+
+
+def test_escape_under_an_events_notice_over_the_emoji_list_closes_the_notice_first(stage):
+    """The notice comes up over the list and leaves the middle of the screen to it: Escape is the
+    notice's, as its close button, and the list stays open until the next."""
+    # The author's visit begins at 17:00, and its notice comes five minutes before.
+    stage.skip(hours=6, minutes=54)
+    pip = island.member(stage, "bluefox1")
+    start.close_game_of_the_day(pip)
+    island.open_chat(pip)
+    pip.tap("Open/Emoji Button")
+    pip.wait_for("Open/Emoji List/Emoji Template")
+    pip.wait_for_text("Meet Marisol Quill", timeout=60)
+    pip.wait_until_still("the notice to come in")
+    pip.key("Escape")
+    pip.wait_for_no_text("Meet Marisol Quill")
+    assert pip.text_of("Open/Emoji Button/Face") == "😃", "the list under the notice stays open"
+    pip.key("Escape")
+    pip.wait_until(lambda: pip.text_of("Open/Emoji Button/Face") == "🙂", "the list to fold")
+    assert pip.sees("Say something nice..."), "the chat stays open"
 
 
 def test_a_list_that_opens_over_the_closed_chat_hides_its_lines_meanwhile(stage):
