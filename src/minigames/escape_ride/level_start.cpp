@@ -8,6 +8,7 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -121,7 +122,8 @@ void EscapeQuelmontHowToPlayInfoMessage::OnCreate() {
 }
 
 void EscapeQuelmontHowToPlayInfoMessage::OnFrame() {
-    if (isInteractionEnabled && WasStartKeyPressed())
+    // The card has no other way back: Escape, or a phone's back key, puts it away as a tap does.
+    if (isInteractionEnabled && (WasStartKeyPressed() || BackKey::Claim(*GetObject())))
         Dismiss();
 }
 

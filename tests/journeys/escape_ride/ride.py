@@ -108,10 +108,14 @@ def into_the_ride(player, level=None):
     start_level(player)
 
 
-def start_level(player, touch=False):
-    """Past the how-to-play card (by Space, or by a tap), the banner and the countdown; ends once
-    the rider has the bike and the HUD has come in."""
+def start_level(player, touch=False, escape=False):
+    """Past the how-to-play card (by Space, by a tap, or by Escape, as a phone's back key), the
+    banner and the countdown; ends once the rider has the bike and the HUD has come in."""
     player.wait_for_text("TO START", timeout=30)
+    if escape:
+        player.wait(0.5)
+        player.key("Escape")
+        player.wait_for_no_text("TO START", timeout=5)
     for _ in range(20):
         player.wait(0.25)
         if not player.sees("TO START"):

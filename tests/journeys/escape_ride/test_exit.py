@@ -49,7 +49,7 @@ def earned(player, name):
 
 def pass_level_one(player):
     ride.through_menus(player, level=1)
-    ride.start_level(player)
+    ride.start_level(player, escape=True)
     ride.ride(player, RUNS[1])
     assert ride.session(player)["isCompleted"]
 
