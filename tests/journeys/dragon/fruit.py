@@ -78,16 +78,17 @@ def through_lesson(player):
     """From the title's Play: the lesson and the tutorial's shown match."""
     player.wait_for_text("How to play")
     player.check_layout()
-    # Under the lesson the board waits in its place behind the closed doors, where its slide in
-    # was held at its start, half below them.
+    # No fruit shows under the lesson, where the board's slide in was held at its start, half
+    # below the closed doors; the board rises to them as they open.
     player.wait(2)
-    board, doors = (player.object(f"Stage/{name}").position[1] for name in ("Board", "Doors"))
-    assert abs(board - doors) < 0.01, f"the board stands {doors - board:.2f} below the doors"
+    assert not player.objects(component=CELL), "the board shows under the lesson"
     player.tap("Screens/Instructions/Panel/Close")
     minigames.read_story(player)
     shown = [cell.path for cell in player.objects(component=CELL)
              if player.get(CELL, "isHelpHighlighted", of=cell.path)]
     assert len(shown) == 2
     player.wait_until(lambda: is_ready(player), "the board to be ready")
+    board, doors = (player.object(f"Stage/{name}").position[1] for name in ("Board", "Doors"))
+    assert abs(board - doors) < 0.01, f"the board stands {doors - board:.2f} below the doors"
     swap(player, *shown)
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))

@@ -107,15 +107,13 @@ void FindingFruitActiveState::StartupGame() {
         grid.GetObject()->GetParent() ? grid.GetObject()->GetParent() : grid.GetObject();
     const Vector3 at = board->GetPosition();
     board->SetPosition({at.x, 0, at.z});
-    grid.SetVisible(true);
     const bool lessonDone =
         BrandUtil::IsTutorialComplete(BrandUtil::GetPlayer(), GameType::FINDING_FRUIT);
-    // The scene stays paused under the lesson, which would hold the board's slide at its start,
-    // half below the closed doors: there the board waits in its place behind them.
-    if (lessonDone)
-        grid.AnimateIn();
-    else
-        grid.SetInPlace();
+    // The scene stays paused under the lesson and holds the board's slide at its start, half
+    // below the closed doors: the board shows once the doors open, and rises as it does on a
+    // later visit.
+    grid.SetVisible(lessonDone);
+    grid.AnimateIn();
     manager.hud->AnimateIn();
     if (lessonDone) {
         AnimateInGrid({this, &FindingFruitActiveState::GameStarted});

@@ -169,11 +169,6 @@ void FindingFruitGrid::SetAnimatedOut() {
     GetObject()->GetOrAddComponent<MotionManager>()->Remove(MotionTarget(GetObject()));
 }
 
-void FindingFruitGrid::SetInPlace() {
-    GetObject()->SetLocalPosition(originPosition);
-    GetObject()->GetOrAddComponent<MotionManager>()->Remove(MotionTarget(GetObject()));
-}
-
 void FindingFruitGrid::AnimateIn() {
     GetObject()->SetLocalPosition(originPosition - Vector3{0, AnimateInDrop, 0});
     GetObject()->GetOrAddComponent<MotionManager>()->Add(MakeMotion<PositionMotion>(

@@ -156,8 +156,6 @@ public:
     void SetCellsInteractable(bool value);
     void SetVisible(bool value);
     void SetAnimatedOut();
-    /// The board in its place at once.
-    void SetInPlace();
     /// The board slides up into place.
     void AnimateIn();
     /// The cells drop into place row by row, the bottom first.
