@@ -189,6 +189,31 @@ TEST_F(HudInfoTest, ThePowerBarRisesToItsFillInAWave) {
     EXPECT_FLOAT_EQ(info->currentValue, 1.0f / 60);
 }
 
+TEST_F(HudInfoTest, ThePowerBarsLiquidFadesWithTheHudAroundIt) {
+    const Ref<SceneObject> hud = Spawn("components: {CanvasGroup: {}}");
+    const Ref<SceneObject> object = Spawn(R"(
+components:
+  SplineShape: {closed: true, fillColor: "#FFC933"}
+  Vornash.ZoboRacers.ZoboRacersZoboPowBar: {spriteShapeController: .}
+)",
+                                          hud);
+    const auto fill = [&] { return object->GetComponent<SplineShape>()->GetFillColor(); };
+    const Color gold = fill();
+    RunFrames();
+    EXPECT_FLOAT_EQ(fill().a, 1);
+    const Ref<CanvasGroup> group = hud->GetComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    RunFrames();
+    EXPECT_FLOAT_EQ(fill().a, 0) << "the liquid stays behind when the HUD hides";
+    group->SetAlpha(0.5f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(fill().a, 0.5f);
+    EXPECT_EQ(fill().r, gold.r);
+    group->SetAlpha(1);
+    RunFrames();
+    EXPECT_FLOAT_EQ(fill().a, 1);
+}
+
 TEST_F(HudInfoTest, TheRidersPanelEmptiesItsBarAndHoldsItsMotionsWithThePause) {
     const Ref<SceneObject> object = Spawn(RiderPanel);
     const auto panel = object->GetComponent<ZoboRacersPlayerCharacterInfo>();

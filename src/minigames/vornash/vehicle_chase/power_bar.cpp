@@ -1,5 +1,6 @@
 #include "minigames/vornash/vehicle_chase/power_bar.h"
 
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -38,15 +39,28 @@ constexpr float BarDropOvershoot = 0.5f;
 
 }
 
+void ZoboRacersZoboPowBar::OnCreate() {
+    if (spriteShapeController)
+        m_FillColor = spriteShapeController->GetFillColor();
+}
+
 void ZoboRacersZoboPowBar::OnFrame() {
     positionX += waveSpeedX * Time::Delta();
     positionY += waveSpeedY * Time::Delta();
     Redraw();
 }
 
+void ZoboRacersZoboPowBar::FadeWithHud() {
+    // The spline is no graphic of the HUD's canvas, whose groups fade its panel; it follows them.
+    Color fill = m_FillColor;
+    fill.a *= CanvasGroup::GetEffectOn(GetObject()).alpha;
+    spriteShapeController->SetFillColor(fill);
+}
+
 void ZoboRacersZoboPowBar::Redraw() {
     if (!spriteShapeController)
         return;
+    FadeWithHud();
     std::vector<SplinePoint>& points = spriteShapeController->EditSpline().points;
     points.clear();
     const float half = width / 2;

@@ -70,7 +70,11 @@ public:
     void Redraw();
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    void FadeWithHud();
+
+    Color m_FillColor;
 
     LUM_TYPE(ZoboRacersZoboPowBar)
 };
