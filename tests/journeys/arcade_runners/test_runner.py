@@ -1,5 +1,7 @@
 """Corvasse Run, the endless runner, from its portal on the main island and from the launcher."""
 
+import re
+
 import pytest
 from lumtree import island, minigames
 from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
@@ -100,6 +102,10 @@ def test_a_run_pauses_restarts_ends_and_is_remembered(stage):
     player = island.guest(stage)
     minigames.launch(player, "Corvasse Run")
     start_run(player)
+    # The way flown and the way to the next flag say that they are in metres.
+    assert re.fullmatch(r"\d+ m", player.text_of("Distance/Value"))
+    assert re.fullmatch(r"approx\. \d+ m", player.text_of("Checkpoint/Value"))
+    player.check_layout_at_every_size()
     player.tap("Screens/Play Screen/Pause")
     player.wait_for_text("Paused")
     played = player.get(MANAGER, "m_CurrPlayTime")

@@ -197,6 +197,19 @@ TEST_F(RunnerTest, ARunWaitsForItsStartFlightThenLaysTrackAheadAndScoresItsDista
     }
 }
 
+TEST_F(RunnerTest, ALongIndoorRunLeavesTheGuessAtTheNextFlagAtLeastTheTrackLaid) {
+    // Indoors no flag is laid, and the count of pieces until the next one runs below zero.
+    Begin(false, AllPieces,
+          "{Environment: Outdoor, MinLength: 1, MaxLength: 2}, "
+          "{Environment: Indoor, MinLength: 60, MaxLength: 61}");
+    m_Manager->StartGame();
+    for (int step = 0; step < 80 && m_Track->GetSegmentsUntilNextCheckpoint() > -12; ++step)
+        RunFor(0.5);
+    ASSERT_LE(m_Track->GetSegmentsUntilNextCheckpoint(), -12);
+    ASSERT_FALSE(m_Manager->GetNextCheckpoint());
+    EXPECT_GE(m_Manager->EstimateNextCheckpointDistance(), m_Track->GetLengthOfSpawnedSegments());
+}
+
 TEST_F(RunnerTest, RunsWithoutMusicAreReportedAndPlayOn) {
     Hub::AudioManager::Initiailize();
     AddressableAssetAPI::SetRemoteDownloadURL("http://bundles/");

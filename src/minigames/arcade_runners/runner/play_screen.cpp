@@ -15,16 +15,17 @@ void KRV_Play_Screen::OnFrame() {
         return;
     if (m_ScoreDisplay)
         m_ScoreDisplay->SetText(std::to_string(m_Manager->GetScore()));
+    // The track's units are metres, and the counters say so.
     if (m_DistanceDisplay)
         m_DistanceDisplay->SetText(
-            std::to_string(int(std::ceil(m_Manager->GetDistanceTraveled()))));
+            fmt::format("{} m", int(std::ceil(m_Manager->GetDistanceTraveled()))));
     if (m_NumEggsCollected)
         m_NumEggsCollected->SetText(std::to_string(m_Manager->GetPointsCollected()));
     if (m_DistToCheckpointsDisplay) {
         // A long indoor run can take the guess below zero; the sign shows no less than nothing.
         const int distance = std::max(0, int(m_Manager->EstimateNextCheckpointDistance()));
         m_DistToCheckpointsDisplay->SetText(
-            fmt::format("{}{}", m_Manager->GetNextCheckpoint() ? "" : "approx. ", distance));
+            fmt::format("{}{} m", m_Manager->GetNextCheckpoint() ? "" : "approx. ", distance));
     }
 }
 

@@ -182,11 +182,14 @@ void KRVRunnerManager::DoQuitGame() {
 float KRVRunnerManager::EstimateNextCheckpointDistance() {
     float estimate = 0;
     if (!m_NextCheckpoint) {
-        estimate = m_TrackGenerator
-                       ? m_EstimatedSegmentLength *
-                                 float(m_TrackGenerator->GetSegmentsUntilNextCheckpoint()) +
-                             m_TrackGenerator->GetLengthOfSpawnedSegments()
-                       : 0;
+        // Indoors the count of pieces until the next flag runs below zero, as the flag waits for
+        // the first piece outdoors; a count below none would guess the flag behind the track laid.
+        estimate =
+            m_TrackGenerator
+                ? m_EstimatedSegmentLength *
+                          float(std::max(0, m_TrackGenerator->GetSegmentsUntilNextCheckpoint())) +
+                      m_TrackGenerator->GetLengthOfSpawnedSegments()
+                : 0;
     } else {
         estimate =
             std::ceil(m_NextCheckpoint->GetObject()->GetPosition().z - GetPlayerPosition().z);
