@@ -39,6 +39,7 @@ def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(sta
     player.wait_for_text("1/4 PASSED")
     rescue.choose_difficulty(player, "Easy")
     assert not minigames.is_story_playing(player)
+    minigames.check_one_row_of_levels(player, "01")
     rescue.choose_level(player, 2)
     rescue.start_playing(player)
     assert rescue.session(player)["playedLevelId"] == 1

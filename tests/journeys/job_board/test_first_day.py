@@ -12,11 +12,7 @@ def test_the_first_visit_plays_the_tutorial_and_wins_the_first_day(stage):
     minigames.enter_portal(player, "Babysitter Heroes Portal")
     board.start_from_title(player)
     player.check_layout()
-    # The window is as tall as its one row of days and its buttons, with no empty band between.
-    player.wait_for_text("Pick a level")
-    x, y, width, height = player.control("1", under="Level Menu").rect
-    x, play_y, width, play_height = player.control("Play", under="Level Menu").rect
-    assert y - (play_y + play_height) < 100, "an empty band between the days and Play"
+    minigames.check_one_row_of_levels(player, "1")
     board.pick_first_level(player)
     board.through_tutorial(player)
     board.play_day(player)

@@ -202,6 +202,19 @@ def settle_result(player):
     player.wait_until_still("the result to come to rest")
 
 
+def check_one_row_of_levels(player, first):
+    """A level menu whose levels fill one row, the first labelled `first`, is as tall as that row
+    and its buttons, with no empty band above the row or between it and Play."""
+    __tracebackhide__ = True
+    player.wait_for_text("Pick a level")
+    player.wait_until_still("the menu to come to rest")
+    x, window_y, width, window_height = player.object("Level Menu/Panel").rect
+    x, y, width, height = player.control(first, under="Level Menu").rect
+    x, play_y, width, play_height = player.control("Play", under="Level Menu").rect
+    assert y - (play_y + play_height) < 100, "an empty band between the levels and Play"
+    assert window_y + window_height - (y + height) < 100, "an empty band above the levels"
+
+
 def opens_menu(button, text=None, control=None, under=None):
     """A result's button that opens a level or difficulty menu, and a text or a control,
     (label, menu), that the menu shows once it is there: a step that taps the one and waits for
