@@ -171,7 +171,9 @@ void RunAFairUtils::InvalidatePlayer(const RunAFairDataAsset& gameData) {
 
 std::string RunAFairUtils::GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                                              DifficultyOption difficulty) {
-    return std::to_string(gameData.GetLevelResultReward(levelNum, difficulty).passTarget);
+    // With its unit, so that the medal's card reads "BRONZE 2 CUSTOMERS" and not a bare number.
+    const int customers = gameData.GetLevelResultReward(levelNum, difficulty).passTarget;
+    return fmt::format("{} {}", customers, customers == 1 ? "CUSTOMER" : "CUSTOMERS");
 }
 
 // Each difficulty has levels of its own, so each is measured against its own count: against the

@@ -237,7 +237,7 @@ void ClearPlayer();
 void InvalidatePlayer(const RunAFairDataAsset& gameData);
 /// Each difficulty has one level, whose id is the difficulty's: easy and anything else give 0.
 using Dudu::GameUtil::GetLevelForDifficulty;
-/// The number of customers to serve, as the objectives show it.
+/// The number of customers to serve with its unit, as the objectives show it: "2 CUSTOMERS".
 std::string GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                               DifficultyOption difficulty);
 /// The first difficulty with levels still to pass; `NONE`, and `allLevelsPassed`, when there is

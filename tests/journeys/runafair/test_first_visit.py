@@ -14,6 +14,7 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     player.wait_for_text("0/1 PASSED")
     player.wait(1.5)
     player.check_layout()
+    assert player.sees("2 CUSTOMERS"), "the easy shop's medal, and what it takes"
     fair.choose(player, "Easy")
     fair.play_tutorial(player)
     assert player.get(fair.GAME, "levelData")["sceneName"] == "FAIR_BOOK_Shop_Morning"
@@ -21,7 +22,17 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     data = fair.session(player)
     assert not data["isTutorial"]
     assert data["totalTime"] == 150
-    player.check_layout()
+    player.check_layout_at_every_size(also=lambda size: counts_clear_of_their_icons(player, size))
+
+
+def counts_clear_of_their_icons(player, size):
+    """The clock's three figures and the served count stand clear of their pictures."""
+    look = player.look()
+    for panel, number in (("Clock", "Time"), ("Served/Panel", "Count")):
+        x, _, width, _ = player.object(f"Hud/Top/{panel}/Icon").rect
+        letters = next(text for text in look.texts if text.is_under(f"Hud/Top/{panel}/{number}"))
+        assert letters.rect[0] >= x + width + 2, (
+            f"{letters.text!r} runs into its picture in the {panel} at {size}")
 
 
 # What each of Tamsen's lessons points at, by its words: the shopkeeper, the door, the counter at

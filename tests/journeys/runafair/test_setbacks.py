@@ -27,7 +27,7 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     assert fair.session(player)["passedTime"] == held, "the options freeze the shop"
     player.tap("Objectives")
     player.wait_for_text("Your mission")
-    assert player.sees("BRONZE") and player.sees("2"), "the medal and the customers it takes"
+    assert player.sees("BRONZE") and player.sees("2 CUSTOMERS"), "the medal and the customers it takes"
     player.check_layout()
     player.tap("Got it!")
     player.wait_for_text("Paused")
