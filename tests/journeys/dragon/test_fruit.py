@@ -63,7 +63,8 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player.wait_for_text("Out of juice!", timeout=90)
     assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"
     assert player.sees("Not this time"), "no medal is said kindly, as the hub's result says it"
-    player.check_layout()
+    assert player.sees("Time played"), "the seconds on the panel say what they count"
+    player.check_layout_at_every_size()
     player.tap("Play again")
     player.wait_until(lambda: not fruit.session(player)["isCompleted"]
                       and fruit.session(player)["isStarted"], "play to start again", 30)
