@@ -50,10 +50,15 @@ def test_a_recorded_run_wins_gold_from_the_portal_and_the_trophies_stay(stage):
     player.wait_for_text(str(score))
     assert player.sees("GOLD")
     player.check_layout()
+    # Behind the result Marrask is brought back and runs into more gems; the count in the corner
+    # still reads the score that the result gives.
+    player.wait(6)
+    assert player.text_of("Points/Value") == player.text_of("Stats/Score") == str(score)
 
     # A replay goes through the restart scene and starts at no points.
     assert RESTART in tap_and_watch_scenes(player, "Replay", LEVEL)
     player.wait_until(lambda: points(player) == 0 and vulture_bot.health(player) > 0, "a new game")
+    assert player.text_of("Points/Value") == "0"
     player.tap("Pause")
     player.tap("Quit", under="Pause Screen")
     minigames.wait_until_back(player)

@@ -89,6 +89,11 @@ void PlayerDeathAnim::Dead() {
         return;
     const Ref<Dudu::Platformer::PointsKeeper> keeper = Dudu::Platformer::PointsKeeper::Instance();
     const int score = keeper ? keeper->GetPoints() : 0;
+    // The level brings the hero back behind the result, where the keeper may count on; the corner
+    // keeps what the run scored.
+    if (const Ref<Dudu::Platformer::PlatformerHud> hud =
+            Dudu::Platformer::PlatformerHud::Instance())
+        hud->HoldPoints();
     if (const Ref<Minigames::MiniGameBase> game = Minigames::MiniGameBase::Instance())
         game->EndGame(Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(),
                                                     score,
