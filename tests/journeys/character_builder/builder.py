@@ -7,6 +7,7 @@ import runpy
 from pathlib import Path
 
 from lumtree import minigames
+from lumtree.view import overlap
 
 GAME = "Vornash.How2Make.How2MakeGameManager"
 PART = "Vornash.How2Make.Part"
@@ -254,6 +255,9 @@ def watch_the_check(player, touch=False):
         return player.objects("Review Result Message") \
             and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown")
     wait_reading(player, verdicts_told, "the verdicts", touch=touch)
+    # The character's words on the machine stand beside its face, not over it.
+    face, words = (player.object(f"Response/{name}").rect for name in ("Portrait", "Words"))
+    assert not overlap(face, words), f"the words {words} run over the face {face}"
     read_any_story(player, 0.5, touch)
     player.tap("Review Result Message")
     wait_reading(player, lambda: player.objects("Result Character Message"), "the comparison", 20)
