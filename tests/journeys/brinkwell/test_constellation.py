@@ -19,7 +19,7 @@ def test_every_sky_is_found_by_drawing_from_the_lesson_on(stage):
     player.tap("Easy", under="Difficulty Menu")
     player.tap("Next", under="Difficulty Menu")
     player.wait_for_text("90s")
-    player.wait(2)
+    minigames.check_one_row_of_levels(player, "01")
     player.check_layout()
     player.tap("01", under="Level Menu")
     player.tap("Play", under="Level Menu")
