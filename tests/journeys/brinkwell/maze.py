@@ -120,6 +120,9 @@ def escape(player, maze):
         walk_to(player, maze, (lever.position[0], lever.position[2]),
                 lambda: session(player)["switchUnlockCount"] > count)
         if minigames.is_story_playing(player):
+            # The lesson speaks of its first fail-safe a moment later, and the run waits for that.
+            player.wait_until(lambda: player.get(minigames.STORY, "lockCount") == 0,
+                              "the lesson to speak", 5)
             minigames.read_story(player)
     gate = player.object("Exit Gate")
     player.wait_until(lambda: standing(player), "the gate to open", 30)

@@ -113,6 +113,26 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     minigames.wait_until_back(player)
 
 
+def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage):
+    """Morvik's words on the lesson's first fail-safe wait for the child to read them on, and the
+    lockdown's clock waits with them, so that a slow reader loses no time to him."""
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    lever = maze.switches(player)[0]
+    maze.walk_to(player, maze.Maze("BK_Maze_01"), (lever.position[0], lever.position[2]),
+                 lambda: maze.session(player)["switchUnlockCount"] > 0)
+    player.wait_until(lambda: minigames.story_talks(player), "Morvik to speak of the fail-safe", 10)
+    held = maze.session(player)["passedTime"]
+    player.wait(5)
+    assert maze.session(player)["passedTime"] == held, "the clock runs while Morvik speaks"
+    minigames.read_story(player)
+    player.wait(2)
+    assert maze.session(player)["passedTime"] > held, "the clock runs again once he has done"
+
+
 def inside(point, rect):
     return rect[0] <= point[0] <= rect[0] + rect[2] and rect[1] <= point[1] <= rect[1] + rect[3]
 

@@ -14,9 +14,11 @@ Morvik 101: Tap a glowing arrow on the floor, or press an arrow key, and Wren wi
   after WaitForFailSafe
   before ClearPointers
 Morvik 101: Brilliant! You switched on a fail-safe. The exit gate stays shut until all of them are on.
+  before PauseGame
   before PointAtMap
 Morvik 101: Lost? The map button shows the whole maze. Now find the rest, then run for the gate!
   after ClearPointers
+  after ResumeGame
   after StoryCompleted
 
 == Got Gold Medals Start
