@@ -90,6 +90,44 @@ def sink_in_the_mine_field(player, lives_left):
     player.wait_for_text(f"0{lives_left}")
 
 
+# Mr Quellan's message: his face, his name and his words.
+QUELLAN = "story/Canvas/Messages/Left/Character Message/Content"
+QUELLAN_PARTS = ("Portrait", "Name Tag", "Holder/Bubble")
+# What his lessons speak of, which stays in sight while he speaks.
+SPOKEN_OF = ("Game/Hud/Content/Program Panel", "Game/Hud/Content/Commands",
+             "Game/Hud/Content/Execute")
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_mr_quellans_lessons_leave_the_program_the_commands_and_the_submarine_in_sight(stage, size):
+    checked = []
+
+    def in_sight(player):
+        parts = [player.object(f"{QUELLAN}/{part}").rect for part in QUELLAN_PARTS]
+        things = [(name, player.object(name).rect) for name in SPOKEN_OF]
+        x, y = player.object(None, component=submarine.SUBMARINE).point
+        things.append(("the submarine", (x - 20, y - 15, 40, 30)))
+        for name, rect in things:
+            assert not any(overlap(part, rect) for part in parts), (
+                f"Mr Quellan hides {name} at {size[0]}x{size[1]}: "
+                f"{player.text_of(f'{QUELLAN}/Holder/Bubble/Words')!r}")
+        checked.append(1)
+
+    player = hub.guest(stage, size=size)
+    hub.enter(player)
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Mine Dive")
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player, each_line=in_sight)
+    first, *_ = submarine.way(0, 0)[0]
+    submarine.press(player, first)
+    minigames.read_story(player, until=lambda: player.sees("once the program is ready."),
+                         each_line=in_sight)
+    assert len(checked) == 5, "his lessons before the first run"
+
+
 def test_the_training_programs_the_submarine_to_the_beacon(stage):
     player = hub.guest(stage)
     hub.enter(player)
