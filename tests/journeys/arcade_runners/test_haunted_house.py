@@ -79,6 +79,18 @@ def test_the_lesson_card_hides_the_hud_panels_behind_it_whole_or_leaves_them_who
         assert shared in (0, rect[2] * rect[3]), f"{panel} at {rect} peeks out past the card {card}"
 
 
+def test_grimbos_words_between_rounds_stand_clear_of_the_counters_on_every_screen(stage):
+    """Grimbo's words at a round's end stand beside him in the hall, where above his head they
+    went under the Spook-O-Meter's panel."""
+    player = island.guest(stage)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Play")
+    catcher = Catcher(player)
+    player.wait_until(lambda: catcher.play(0.25) and player.sees("Not bad"),
+                      "Grimbo's words at the end of the first round", 120)
+    player.check_layout_at_every_size()
+
+
 EMPTY_BOARD = "No best catchers yet!"
 
 

@@ -435,6 +435,39 @@ TEST_F(GrimboTest, ARoundEndSendsHimToTheMiddleToComment) {
     EXPECT_EQ(m_Grimbo->GetDirection(), 1);
 }
 
+TEST_F(GrimboTest, HisBubbleInTheRoomsViewStandsOnTheSideOfTheMiddle) {
+    const Ref<SceneObject> bubble = Spawn(R"(
+name: Side Bubble
+active: false
+rect: {size: [480, 300]}
+components: {ArcadeRunners.HauntedHouse.GrimboSideBubble: {m_Speech: ./Speech, m_Tail: ./Speech/Tail, m_Offset: 0.8}}
+children:
+  - name: Speech
+    rect: {size: [420, 100], pivot: [0, 0.5]}
+    children:
+      - {name: Tail, rect: {anchor: left, size: [32, 32]}}
+)",
+                                          m_Object);
+    const Ref<RectTransform> speech = bubble->FindChild("Speech")->GetRect();
+    const Ref<RectTransform> tail = bubble->FindChild("Speech/Tail")->GetRect();
+    struct Case {
+        float grimboX;
+        float bubbleX;
+        float edge;
+    };
+    // In the middle and left of it he speaks to his right, from the bubble's left edge; right of
+    // it, to his left, from its right edge.
+    for (const Case& at :
+         {Case{0, 0.8f, 0}, Case{-4, 0.8f, 0}, Case{3, -0.8f, 1}, Case{0.1f, 0.8f, 0}}) {
+        m_Object->SetLocalPosition({at.grimboX, 0, 0});
+        bubble->SetActive(true);
+        EXPECT_FLOAT_EQ(bubble->GetLocalPosition().x, at.bubbleX) << at.grimboX;
+        EXPECT_EQ(speech->GetPivot(), Vector2(at.edge, 0.5f)) << at.grimboX;
+        EXPECT_EQ(tail->GetAnchorMin(), Vector2(at.edge, 0.5f)) << at.grimboX;
+        EXPECT_EQ(tail->GetAnchorMax(), Vector2(at.edge, 0.5f)) << at.grimboX;
+        bubble->SetActive(false);
+    }
+}
 }
 
 namespace {

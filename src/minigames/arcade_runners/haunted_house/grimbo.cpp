@@ -21,6 +21,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GrimboCharacterScript, Engine::Behavio
                      CurrentLevelComment, waitForGhostEndAnimation),
              Methods(PlayAnimationAudio, AnimationChangeTriggerPoint, AnimationFinishedPlaying,
                      TransitionEnded, ThrowItemAnimation, StartIntroSequence))
+LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GrimboSideBubble, Engine::Behaviour,
+             Fields(m_Speech, m_Tail, m_Offset))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -341,6 +343,23 @@ void GrimboCharacterScript::ZoomArrived() {
 void GrimboCharacterScript::ReturnToPatrol() {
     ZoomedCommentAction = HoldForCameraZoomOut = false;
     LevelRestart();
+}
+
+void GrimboSideBubble::OnEnable() {
+    const Ref<SceneObject> speaker = GetObject()->GetParent();
+    const Ref<GrimboCharacterScript> grimbo =
+        speaker ? speaker->GetComponent<GrimboCharacterScript>() : nullptr;
+    // Standing right of the middle, he speaks to his left; anywhere else, to his right.
+    const bool toTheLeft =
+        grimbo && speaker->GetLocalPosition().x > grimbo->GetCenterX() + MiddleWindow;
+    Vector3 at = GetObject()->GetLocalPosition();
+    at.x = toTheLeft ? -m_Offset : m_Offset;
+    GetObject()->SetLocalPosition(at);
+    const float edge = toTheLeft ? 1 : 0;
+    if (m_Speech)
+        m_Speech->SetPivot({edge, 0.5f});
+    if (m_Tail)
+        m_Tail->SetAnchors({edge, 0.5f}, {edge, 0.5f});
 }
 
 }

@@ -65,6 +65,8 @@ public:
     bool IsCommenting() const { return SnarkyCommentAction || ZoomedCommentAction; }
     int GetDirection() const { return Direction; }
     int GetCurrentPenaltyComment() const { return CurrentPenaltyComment; }
+    /// Where the middle of the room stands, along his walk.
+    float GetCenterX() const { return CenterPosX; }
 
 private:
     void OnStart() override;
@@ -127,6 +129,22 @@ private:
     bool m_SaysGameOver = false;
 
     LUM_TYPE(GrimboCharacterScript)
+};
+
+/// Grimbo's bubble for what he says in the room's own view, with the heads-up display up: it
+/// stands beside his head, on the side of the room's middle where there is room for it, with its
+/// tail on the edge toward him. Above his head it would stand under the display's panels.
+class GrimboSideBubble : public Behaviour {
+private:
+    void OnEnable() override;
+
+    /// The bubble, whose pivot is on the edge that its tail stands on.
+    Ref<RectTransform> m_Speech;
+    Ref<RectTransform> m_Tail;
+    /// How far out from the middle of him it stands, in metres.
+    float m_Offset = 0.8f;
+
+    LUM_TYPE(GrimboSideBubble)
 };
 
 }
