@@ -1,6 +1,8 @@
 """The code-breaking game from the hub: every challenge rated in stars, and a daily mission's clue."""
 
+import pytest
 from lumtree import minigames, rewards
+from lumtree.view import overlap
 from missions import codebreak, hub
 
 
@@ -233,3 +235,41 @@ def test_the_training_lesson_teaches_and_counts_towards_the_training(stage):
     assert player.scene == "QVRX_GAM_CHUN_MainMenu", "a finished lesson does not start again"
     player.tap("Laser Room")
     player.wait_for_scene("QVRX_GAM_CHUN_MissionLaserScene")
+
+
+# Mr Quellan's message: his face, his name, his words and the arrow that reads on.
+QUELLAN = "story/Canvas/Messages/Left/Character Message/Content"
+QUELLAN_PARTS = ("Portrait", "Name Tag", "Holder/Bubble", "Holder/Bubble/Next")
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_mr_quellans_lessons_leave_the_code_in_sight(stage, size):
+    checked = []
+
+    def in_sight(player):
+        if not player.objects(f"{QUELLAN}/Portrait"):
+            return  # the story's last line has gone
+        parts = [player.object(f"{QUELLAN}/{part}").rect for part in QUELLAN_PARTS]
+        for tile in (text for text in player.look().texts if text.is_under("Game/Board")):
+            assert not any(overlap(part, tile.rect) for part in parts), (
+                f"Mr Quellan hides the code's {tile.text!r} at {size[0]}x{size[1]}: "
+                f"{player.text_of(f'{QUELLAN}/Holder/Bubble/Words')!r}")
+        checked.append(1)
+
+    player = hub.guest(stage, size=size)
+    hub.enter(player)
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Code Break")
+    player.wait_for_text("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player, each_line=in_sight)
+    player.wait_for_text("Drag this letter into any of the spaces highlighted below")
+    codebreak.place_first_letter(player)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player),
+                         each_line=in_sight)
+    codebreak.make_mistakes(player, 1)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player),
+                         each_line=in_sight)
+    assert len(checked) == 7, "his lessons and his word on a mistake"
