@@ -7,7 +7,13 @@
 
 namespace {
 
-using GuiTest = PointerTest;
+class GuiTest : public PointerTest {
+protected:
+    void TearDown() override {
+        Gui::OnPass.RemoveAll();
+        PointerTest::TearDown();
+    }
+};
 
 Vector2 FindItem(std::string_view text) {
     const auto item = std::ranges::find(GuiPass::GetItems(), text, &GuiPass::Item::text);
@@ -59,6 +65,72 @@ TEST_F(GuiTest, AWindowThatThrowsLeavesTheNextOneWorking) {
     RunFrames(2);
     EXPECT_NO_THROW(FindItem("Fine"));
     EXPECT_EQ(m_Log.TakeErrors().size(), 2u);
+}
+
+TEST_F(GuiTest, AListenerThatThrowsAnywhereLeavesTheFieldOfTheNextTypingAndTheFrameWhole) {
+    // Words longer than any string can hold, which a control fails to copy.
+    static constexpr char Letter = 'x';
+    const std::string_view tooLong(&Letter, std::string().max_size() + 1);
+    const std::map<std::string, std::function<void(bool)>> throwers = {
+        {"in a window",
+         [](bool fail) {
+             Gui::Window(1, {0, 0, 300, 200}, "Tools", [fail] {
+                 Gui::Label("Before");
+                 if (fail)
+                     throw std::runtime_error("broken");
+                 Gui::Label("After");
+             });
+         }},
+        {"in a row of a scroll area",
+         [](bool fail) {
+             Gui::Window(1, {0, 0, 300, 200}, "Tools", [fail] {
+                 Vector2 scroll;
+                 Gui::ScrollArea(scroll, [fail] {
+                     Gui::Row([fail] {
+                         Gui::Button("Go");
+                         if (fail)
+                             throw std::runtime_error("broken");
+                         Gui::Button("Stop");
+                     });
+                 });
+             });
+         }},
+        {"in a control",
+         [tooLong](bool fail) {
+             Gui::Window(1, {0, 0, 300, 200}, "Tools",
+                         [&] { Gui::Label(fail ? tooLong : "Words"); });
+         }},
+        {"in a box", [tooLong](bool fail) { Gui::Box({0, 0, 10, 10}, fail ? tooLong : "Box"); }},
+    };
+    for (const auto& [place, thrower] : throwers) {
+        SCOPED_TRACE(place);
+        bool fail = false;
+        std::string text;
+        Gui::OnPass.Add(Forever, [&] { thrower(fail); });
+        Gui::OnPass.Add(Forever, [&] { Gui::TextField(text); });
+        RunFrames(2);
+        const auto field = std::ranges::find(GuiPass::GetItems(), GuiPass::Item::Kind::Field,
+                                             &GuiPass::Item::kind);
+        ASSERT_NE(field, GuiPass::GetItems().end());
+        const Vector2 middle = field->rect.Center();
+        const auto shade = [middle] {
+            return Rendering::Capture().At(int(middle.x), int(Screen::GetSize().y - middle.y));
+        };
+        Tap(middle);
+        Type("ab");
+        const Color32 typed = shade();
+
+        fail = true;
+        RunFrames();
+        EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Exception")));
+        EXPECT_EQ(shade(), typed);
+        fail = false;
+        Type("c");
+        EXPECT_EQ(text, "abc");
+        Gui::OnPass.RemoveAll();
+        InputFeed::ReleaseAll();
+        RunFrames();
+    }
 }
 
 }

@@ -23,6 +23,7 @@ protected:
     }
 
     void TearDown() override {
+        Gui::OnPass.RemoveAll();
         EmptyTheScenes();
         EngineTest::TearDown();
     }

@@ -42,9 +42,11 @@ struct PassState {
 
 PassState pass;
 
-/// Closes what the library opened, also when the content throws.
+/// Closes what the library opened, or puts back what the pass changed, also when the content
+/// throws.
+template <class Close>
 struct Closer {
-    void (*close)();
+    Close close;
     ~Closer() { close(); }
 };
 
@@ -112,12 +114,14 @@ void Control(Item::Kind kind, std::string_view text, const Gui::Content& draw) {
         ImGui::SameLine();
     ImGui::PushID(pass.nextId++);
     ImGui::BeginDisabled(!pass.enabled);
+    const Closer closer{[] {
+        ImGui::EndDisabled();
+        ImGui::PopID();
+    }};
     const std::string shown(text);
     draw();
     if (ImGui::IsItemVisible())
         Note(kind, shown, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
-    ImGui::EndDisabled();
-    ImGui::PopID();
 }
 
 bool SizedButton(std::string_view text, ImVec2 size) {
@@ -160,10 +164,9 @@ std::pair<Rect, float> FillWindow(int id, Rect rect, std::string_view title,
     Note(Item::Kind::Panel, title, {rect.x, rect.y}, {rect.XMax(), rect.YMax()});
 
     // Identities restart in each window, so that one keeps its focus while another changes.
-    const int outerId = std::exchange(pass.nextId, 0);
+    const Closer restore{[outerId = std::exchange(pass.nextId, 0)] { pass.nextId = outerId; }};
     pass.dragged = {};
     content();
-    pass.nextId = outerId;
     const ImGuiStyle& style = ImGui::GetStyle();
     return {Rect(rect.Min() + pass.dragged, rect.Size()),
             ImGui::GetCursorPosY() - style.ItemSpacing.y + style.WindowPadding.y};
@@ -291,12 +294,12 @@ void Box(const Rect& rect, std::string_view text) {
     const auto [min, max] = Corners(rect);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     list.PushClipRect(min, max);
+    const Closer closer{[&list] { list.PopClipRect(); }};
     list.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_WindowBg), Rounding);
     const ImVec2 textCorner((min.x + max.x - Measure(text, rect.width).x) / 2,
                             min.y + pass.skin.boxMargin.y / 2);
     list.AddText(nullptr, 0, textCorner, ImGui::GetColorU32(ImGuiCol_Text),
                  std::string(text).c_str(), nullptr, rect.width);
-    list.PopClipRect();
     Note(Item::Kind::Panel, text, min, max);
 }
 
