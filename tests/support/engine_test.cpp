@@ -25,6 +25,22 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     return true;
 }
 
+void EngineTest::TearDown() {
+    EmptyTheScenes();
+    Time::SetScale(1);
+    Screen::SetSize(int(m_Found.screen.x), int(m_Found.screen.y));
+    if (Screen::GetSafeArea() != m_Found.safeArea)
+        Screen::SetSafeArea(m_Found.safeArea);
+    Quality::SetLevel(m_Found.quality);
+    Quality::GetSettings() = m_Found.settings;
+    Quality::SetRenderScale(m_Found.renderScale);
+}
+
+EngineTest::Conditions EngineTest::Current() {
+    return {Screen::GetSize(), Screen::GetSafeArea(), Quality::GetLevel(), Quality::GetSettings(),
+            Quality::GetRenderScale()};
+}
+
 void EngineTest::EmptyTheScenes() {
     for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
         for (const Ref<SceneObject>& root : scene->GetRoots())

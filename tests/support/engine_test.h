@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
 #include "support/log_watch.h"
 
@@ -35,12 +36,24 @@ protected:
     /// logs on the way is taken from the log.
     std::vector<std::string> ContentFaultsNaming(std::string_view part);
 
-    /// Destroys the objects of every loaded and kept scene, for a fixture whose tests leave the
-    /// scene as they found it.
+    /// Destroys the objects of every loaded and kept scene at once.
     static void EmptyTheScenes();
 
-    /// A test that changes the pace of the game clock does not hand it on to the next.
-    void TearDown() override { Time::SetScale(1); }
+    /// A test hands on to the next one in its process an empty scene, and the game clock's pace,
+    /// the screen and the drawing quality as it found them.
+    void TearDown() override;
 
     LogWatch m_Log;
+
+private:
+    struct Conditions {
+        Vector2 screen;
+        Rect safeArea;
+        int quality;
+        Quality::Settings settings;
+        Vector2 renderScale;
+    };
+    static Conditions Current();
+
+    const Conditions m_Found = Current();
 };

@@ -25,11 +25,6 @@ private:
 
 class AnimationTest : public EngineTest {
 protected:
-    void TearDown() override {
-        EmptyTheScenes();
-        EngineTest::TearDown();
-    }
-
     /// An object with a probe, the children Body/Arm, and `component` with the given fields.
     template <class T>
     Ref<T> SpawnWith(std::string_view fields) {

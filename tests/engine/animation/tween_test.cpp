@@ -6,11 +6,6 @@ namespace {
 
 class TweenTest : public EngineTest {
 protected:
-    void TearDown() override {
-        EmptyTheScenes();
-        EngineTest::TearDown();
-    }
-
     Tween MoveTo(float x, float seconds) {
         return Tween::MoveLocal(m_Object, {x, 0, 0}, seconds).OnComplete({Forever, [this] {
                                                                               ++m_Completions;

@@ -7,22 +7,6 @@ namespace {
 
 class LifeOfObjects : public EngineTest {
 protected:
-    /// Starts from an empty scene and blank probes, whatever an earlier test left: the objects it
-    /// left write their ends into the trace as they go.
-    void SetUp() override { Clear(); }
-
-    /// Leaves the scene empty and the probes blank, so that the tests also run one after another.
-    void TearDown() override {
-        Clear();
-        EngineTest::TearDown();
-    }
-
-    static void Clear() {
-        EmptyTheScenes();
-        Probe::Trace.clear();
-        Probe::Scripts.clear();
-    }
-
     /// A with the child B, a probe on each, past their first frame.
     Ref<SceneObject> SpawnPair() {
         const Ref<SceneObject> root = Spawn(Pair);

@@ -24,7 +24,6 @@ protected:
 
     void TearDown() override {
         Gui::OnPass.RemoveAll();
-        EmptyTheScenes();
         EngineTest::TearDown();
     }
 
