@@ -61,7 +61,8 @@ protected:
     }
 
     /// `fields` of the controller as "name: value, name: value".
-    void Begin(std::string fields = "", std::string_view moreChildren = "") {
+    void Begin(std::string fields = "", std::string_view moreChildren = "",
+               std::string_view cameraFields = "") {
         for (size_t at = fields.find(", "); at != std::string::npos; at = fields.find(", ", at))
             fields.replace(at, 2, "\n    ");
         m_Root = Spawn(fmt::format(R"(
@@ -85,7 +86,7 @@ children:
   - {{name: Items}}
   - {{name: Avatar}}
   - name: Cameras
-    components: {{ArcadeRunners.HauntedHouse.CameraControllerScript: {{StaticCamera: ./Fixed, ZoomCamera: ./Zoom, IntroCamera: ./Intro, EndCamera: ./End}}}}
+    components: {{ArcadeRunners.HauntedHouse.CameraControllerScript: {{StaticCamera: ./Fixed, ZoomCamera: ./Zoom, IntroCamera: ./Intro, EndCamera: ./End, {}}}}}
     children:
       - {{name: Fixed, components: {{Camera: {{}}}}}}
       - {{name: Zoom, components: {{Camera: {{}}}}}}
@@ -93,7 +94,7 @@ children:
       - {{name: End, components: {{Camera: {{}}}}}}
   - {{name: Floor, tag: Floor, position: [0, -2, 0], components: {{BoxCollider: {{size: [40, 1, 40]}}}}}}{}
 )",
-                                   fields, moreChildren));
+                                   fields, cameraFields, moreChildren));
         m_Game = m_Root->GetComponent<GameController>();
         RunFrames();
     }
@@ -171,6 +172,40 @@ TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
     EXPECT_EQ(item->ScoreValue, 25);
     m_Game->DroppedItemHitPlayer(item->GetObject());
     EXPECT_EQ(m_Game->GetScore(), 25);
+}
+
+TEST_F(HauntedHouseTest, ABreaksWordsPutAwayThePointsStillRisingFromTheCatchesBeforeIt) {
+    AddContent("house/twentyfive.template.yaml", R"(
+name: Holder
+children:
+  - name: Item
+    components:
+      ArcadeRunners.HauntedHouse.DropItemScript: {ScoreText: ../Score}
+      Body3D: {}
+      BoxCollider: {size: [0.5, 0.5, 0.5], isTrigger: true}
+  - name: Score
+    active: false
+    children: [{name: Points, rect: {size: [200, 80]}, components: {Text: {}}}]
+)");
+    Begin("CatchItemsProbability: 100, CatchItems10Probability: 0, CatchItems15Probability: 0, "
+          "feedbackText: ./Break",
+          "\n  - {name: Break, active: false, rect: {size: [400, 200]}, components: {Text: {}}}");
+    m_Game->StartNewGame();
+    ASSERT_TRUE(RunUntil([this] { return !Thrown().empty(); }, 5));
+    const Ref<DropItemScript> treat = Thrown().front();
+    const Ref<SceneObject> points = treat->GetObject()->GetParent()->FindChild("Score");
+    const Ref<SceneObject> avatar = m_Root->FindChild("Avatar");
+    m_Game->DroppedItemHitPlayer(treat->GetObject());
+    treat->ObjectReactionPlayer(avatar);
+    ASSERT_TRUE(points->IsActive());
+
+    const Ref<SceneObject> book =
+        Spawn(Item("isPowerUp: true, itemName: points"), m_Root->FindChild("Items"));
+    m_Game->DroppedItemHitPlayer(book->FindChild("Item"));
+    book->GetComponentInChildren<DropItemScript>()->ObjectReactionPlayer(avatar);
+    const Ref<SceneObject> words = m_Root->FindChild("Break");
+    ASSERT_TRUE(RunUntil([&] { return words->IsActive(); }, 3));
+    EXPECT_FALSE(points->IsActive()) << "the points rise on under the break's words";
 }
 
 TEST_F(HauntedHouseTest, ADelayedCatchPlaysAMomentLaterAndSlowMotionDragComesAndGoes) {
@@ -514,6 +549,27 @@ TEST_F(HauntedHouseCameras, TheAvatarComesOutBeforeTheFirstRoundAndOnlyTheFixedC
     EXPECT_THAT(CamerasOn(), testing::ElementsAre("Fixed"));
 }
 
+TEST_F(HauntedHouseTest, ABreakEndingWhileTheCameraIsOnGrimboLeavesTheCountersAway) {
+    Begin("cameraController: ./Cameras, UICanvas: ./Canvas",
+          "\n  - {name: Canvas, components: {ArcadeRunners.HauntedHouse.UICanvasScript: "
+          "{GameUI: ./HUD}}, children: [{name: HUD, components: {CanvasGroup: {}}}]}",
+          "UICanvas: ../Canvas");
+    const Ref<CameraControllerScript> cameras =
+        m_Root->GetComponentInChildren<CameraControllerScript>();
+    const Ref<SceneObject> hud = m_Root->FindChild("Canvas/HUD");
+    RunFor(1);
+    ASSERT_TRUE(hud->IsActive());
+    // A treat caught as the round ended starts its break, and the camera flies to Grimbo.
+    cameras->ZoomIntoScene();
+    RunFor(1);
+    ASSERT_FALSE(hud->IsActive());
+    m_Game->ReturnToGameFromPowerupBreak();
+    RunFor(1);
+    EXPECT_FALSE(hud->IsActive()) << "the counters are back while the camera is on Grimbo";
+    cameras->ZoomOutOfScene();
+    RunFor(1);
+    EXPECT_TRUE(hud->IsActive());
+}
 }
 
 namespace {

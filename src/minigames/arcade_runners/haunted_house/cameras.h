@@ -45,6 +45,9 @@ public:
     void IntroReachedCoffin();
     Ref<Camera> GetZoomCamera() const { return ZoomCamera; }
     Ref<Camera> GetStaticCamera() const { return StaticCamera; }
+    /// The room's own view is on, where the heads-up display belongs: the other cameras' flights
+    /// put it away and bring it back themselves.
+    bool IsOnTheRoom() const { return StaticCamera && StaticCamera->GetObject()->IsActive(); }
 
 private:
     void OnStart() override;

@@ -224,6 +224,11 @@ void DropItemScript::KillUsAll() {
         Destroy(GetObject());
 }
 
+void DropItemScript::PutScoreAway() {
+    if (ScoreText)
+        ScoreText->SetActive(false);
+}
+
 void DroppedItemCrashScript::OnStart() {
     StartRoutine(SinkAway());
     SoundManagerScript::Play(SoundManagerScript::List::Breaks, crashSound);

@@ -49,6 +49,9 @@ public:
     void ReplenishSpawnPools();
     void JumpToAvatar(Ref<SceneObject> player);
     void KillUsAll();
+    /// The points that it rose with give way to a break's words, which the pause would else
+    /// leave them standing under.
+    void PutScoreAway();
     /// A catch by `player` that plays a moment later, as if the item had reached its hands.
     void DelayeObjectPlayerHit(Ref<SceneObject> player);
     /// The body's drag under slow motion, and back to what it was.

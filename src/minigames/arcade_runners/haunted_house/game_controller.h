@@ -144,6 +144,8 @@ private:
     void FinishSpinners();
     Routine SlowDownGame(bool forPenalty);
     Routine ShowBreakText(std::string gameMode);
+    /// Brings the heads-up display back after a break, where the room's own view is on.
+    void ShowGameUIAfterBreak();
     Tween RunSpinner(Ref<Image> spinner, float seconds, Action<> atTheEnd);
     static void FadeAwaySpinner(Ref<Image> spinner);
     Ref<PlayerCharacterScript> GetPlayerScript() const { return PlayerScript; }

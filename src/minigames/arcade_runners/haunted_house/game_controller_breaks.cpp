@@ -147,6 +147,11 @@ Routine GameController::ShowBreakText(std::string gameMode) {
     while (IsPlayingFeedbackAnim)
         co_await EndOfFrame();
     IsPlayingFeedbackAnim = true;
+    if (DroppedItemsParent) {
+        for (const Ref<DropItemScript>& item :
+             DroppedItemsParent->GetComponentsInChildren<DropItemScript>())
+            item->PutScoreAway();
+    }
     if (feedbackText) {
         // Written only once the text before it has gone, so that two breaks close together
         // each show their own name.
@@ -202,10 +207,15 @@ void GameController::FinishSpinners() {
     PowerUpUITween.Finish();
 }
 
+void GameController::ShowGameUIAfterBreak() {
+    // A break that began as the round ended can end while the camera is on Grimbo.
+    if (UICanvas && (!cameraController || cameraController->IsOnTheRoom()))
+        UICanvas->ShowGameUI(true);
+}
+
 void GameController::ReturnToGameFromPenaltyBreak() {
     ResumeGame();
-    if (UICanvas)
-        UICanvas->ShowGameUI(true);
+    ShowGameUIAfterBreak();
     Physics3D::Settings().gravity = currentGravity;
     if (PenaltyActionIsRunning)
         PenaltyUITween = RunSpinner(PenaltySpinner, penaltyDuration,
@@ -230,8 +240,7 @@ void GameController::ReturnToGameFromPenaltyBreak() {
 
 void GameController::ReturnToGameFromPowerupBreak() {
     ResumeGame();
-    if (UICanvas)
-        UICanvas->ShowGameUI(true);
+    ShowGameUIAfterBreak();
     Physics3D::Settings().gravity = currentGravity;
     if (PowerUpActionIsRunning)
         PowerUpUITween = RunSpinner(PowerUpSpinner, powerUpDuration,
