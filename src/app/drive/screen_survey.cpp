@@ -941,10 +941,10 @@ bool StandsWithCatcher(Ref<SceneObject> control, const ShownGraphic& cover,
 }
 
 /// Whether a layer over a control that shows nothing there, as a bare one or a picture with no
-/// pixel filled, takes the taps over a part of its picture before the control: it shows whole, yet
-/// a tap there does nothing, or something else, whatever lies over them both meanwhile. A layer
-/// spread over most of the screen, as the one round a ring of buttons or a popup's backdrop, is
-/// none: what it lies over is out of play while it stands.
+/// pixel filled over it, takes the taps over a part of its picture before the control: it shows
+/// whole, yet a tap there does nothing, or something else, whatever lies over them both meanwhile.
+/// A layer spread over most of the screen, as the one round a ring of buttons or a popup's
+/// backdrop, is none: what it lies over is out of play while it stands.
 bool BlocksUnseen(Ref<SceneObject> control, std::span<const Rect> seen, const ShownGraphic& layer,
                   Readings& readings) {
     const Vector2 half = Screen::GetSize() / 2;
@@ -1067,20 +1067,27 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
                     continue;
             } else {
                 const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
-                // A layer that hides nothing, yet takes the taps over a part of it, blocks it
-                // unseen, whether or not the rest of it shows.
-                if (!hiding) {
-                    if (!IsOverItsList(control, cover.graphic->GetObject()) &&
+                if (hiding)
+                    hides = FindFilledPieces(cover, *hiding);
+                // A layer that hides nothing of it, as a bare one, a faint one or a picture whose
+                // pixels are clear there, yet takes the taps over a part of it, blocks it unseen,
+                // whether or not the rest of it shows; one on what covers it there already, as
+                // the icon of a button over it, is part of that.
+                if (!std::ranges::any_of(hides, meets)) {
+                    const Ref<SceneObject> layer = cover.graphic->GetObject();
+                    if (!IsOverItsList(control, layer) &&
+                        std::ranges::none_of(meeting,
+                                             [&](const Ref<Graphic>& drawn) {
+                                                 return layer->IsUnder(drawn->GetObject());
+                                             }) &&
                         BlocksUnseen(control, seen, cover, readings) &&
                         !(catcher && StandsWithCatcher(control, cover, catcher, readings)) &&
                         std::ranges::find(found, cover.graphic) == found.end())
                         found.push_back(cover.graphic);
                     continue;
                 }
-                hides = FindFilledPieces(cover, *hiding);
                 // A see-through box over all of it only tints it, as a dimmed row is.
-                if (!std::ranges::any_of(hides, meets) ||
-                    (readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
+                if ((readings.GetAlpha(cover) < Opaque && Holds(*hiding, bounds)) ||
                     IsShownOn(control, bounds, pictures, cover, *hiding, readings))
                     continue;
                 holds = FindFilledPieces(cover, *hiding, true);
