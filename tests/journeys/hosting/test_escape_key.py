@@ -4,6 +4,8 @@ nothing until the story lets go."""
 
 from lumtree import island, minigames
 
+from escape_ride import ride
+
 ISLAND = "BRKW_island"
 ASKED = "Leave the game?"
 DIALOG = "Dialog (OPEN)"
@@ -56,3 +58,20 @@ def test_escape_waits_while_a_story_line_waits_and_pauses_once_the_story_has_gon
     minigames.read_talking(player)
     press_escape(player)
     player.wait_for_text("Paused")
+
+
+def test_escape_on_the_objectives_card_closes_it_as_got_it_does(stage):
+    """The card of a level's goals, opened from the pause screen, has no way back but its button:
+    Escape, or a phone's back key, closes it, and the pause screen waits under it."""
+    player = ride.returning_rider(stage)
+    ride.open_from_launcher(player)
+    ride.through_menus(player, level=1)
+    ride.start_level(player)
+    press_escape(player)
+    player.wait_for_text("Keep playing")
+    player.tap("Objectives")
+    player.wait_for_text("Your mission")
+    player.wait(1)
+    press_escape(player)
+    player.wait_for_no_text("Your mission", timeout=5)
+    assert player.can_tap("Keep playing"), "the pause screen stays"

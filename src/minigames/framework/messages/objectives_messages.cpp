@@ -145,7 +145,8 @@ void ObjectivesInfoMessage::AnimateOut() {
 }
 
 void ObjectivesMessage::OnFrame() {
-    if (WasConfirmPressed())
+    // The card has no other way back: Escape, or a phone's back key, closes it as its button does.
+    if (WasBackPressed() || WasConfirmPressed())
         AnimateOut();
 }
 
