@@ -237,10 +237,12 @@ def test_a_game_pauses_restarts_afresh_and_is_lost(stage):
     # Standing still, most treats land on the floor and the ghost gets out.
     player.wait_for_text("The ghost is out!", timeout=400)
     wait_for_game_over(player)
-    if player.get(GAME, "CurrentGameScore") > 0:
+    # A best score asks for a name; Escape saves it without one, as the panel's Save does.
+    nameless = player.get(GAME, "CurrentGameScore") > 0
+    if nameless:
         player.wait_for_text("A new best score!", timeout=20)
-        player.fill("Name Field", "Dot")
-        player.tap("Save Name")
+        player.wait_until_still("the name's panel to come to rest")
+        player.key("Escape")
     player.wait_for("Replay", timeout=20)
     player.check_layout()
 
@@ -254,6 +256,12 @@ def test_a_game_pauses_restarts_afresh_and_is_lost(stage):
     player.tap("Pause Button")
     player.tap("Quit", under="Options Panel")
     minigames.wait_until_back(player)
+    if nameless:
+        minigames.collect_rewards(player)
+        minigames.launch(player, "Grimbo's Catch")
+        player.tap("Best Catchers")
+        player.wait_for_text("Mystery Catcher")
+        player.check_layout()
 
 
 def test_a_game_goes_alike_however_long_the_island_ran_before_it(stage):

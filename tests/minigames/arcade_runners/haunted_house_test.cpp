@@ -738,6 +738,9 @@ protected:
         AddHighScorePanel: ./Add
         AddHighScore: ./Add/Group
         AddHighScorePlayerName: ./Add/Group/Name
+        highScorePanel: ./Board
+        highScoreLeaderboard: ./Board
+        highScoreContent: ./Board/Rows
         GameUI: ./HUD
     children:
       - name: Menu
@@ -766,6 +769,18 @@ protected:
             components: {{CanvasGroup: {{}}}}
             children:
               - {{name: Name, from: ui/input_field}}
+      - name: Board
+        active: false
+        components: {{CanvasGroup: {{}}}}
+        children:
+          - name: Rows
+            children:
+              - name: Row
+                active: false
+                components: {{ArcadeRunners.HauntedHouse.HighScoreEntryScript: {{playerName: ./Name, score: ./Score}}}}
+                children:
+                  - {{name: Name, rect: {{size: [200, 40]}}, components: {{Text: {{}}}}}}
+                  - {{name: Score, rect: {{size: [100, 40]}}, components: {{Text: {{}}}}}}
       - {{name: HUD, components: {{CanvasGroup: {{}}}}}})",
                                                                             withBoard));
         m_Menus = m_Root->GetComponentInChildren<UICanvasScript>();
@@ -812,6 +827,16 @@ TEST_F(HauntedHouseMenus, ABestScoreAsksForANameAndKeepsItsMedal) {
     EXPECT_EQ(m_Game->GetFinalMedal(), GameController::MedalFor(score));
 }
 
+TEST_F(HauntedHouseMenus, ABestScoreSavedWithoutANameStandsOnTheBoardAsAMysteryCatcher) {
+    Open(true);
+    HighScoreManager::Instance()->SaveHighScore("  ", 120);
+    m_Menus->EnterHighScores();
+    EXPECT_TRUE(Shown("Canvas/Board/Rows/Row"));
+    EXPECT_EQ(m_Root->FindChild("Canvas/Board/Rows/Row/Name")->GetComponent<Text>()->GetText(),
+              "Mystery Catcher");
+    EXPECT_EQ(m_Root->FindChild("Canvas/Board/Rows/Row/Score")->GetComponent<Text>()->GetText(),
+              "120");
+}
 }
 
 namespace {

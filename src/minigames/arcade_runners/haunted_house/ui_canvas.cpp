@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/tween/tween.h"
+#include "engine/base/text.h"
 #include "engine/scene/scene_priority.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
@@ -56,6 +57,8 @@ constexpr float ButtonRiseSeconds = 0.3f;
 constexpr float AboveTheTop = 10;
 constexpr char ClearQuestion[] = "Clear the board?";
 constexpr char ClearWarning[] = "Every best catcher on this device will be gone for good.";
+/// A best score saved with no name stands on the board under this one.
+constexpr char NamelessCatcher[] = "Mystery Catcher";
 
 bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActiveSelf();
@@ -507,7 +510,8 @@ void UICanvasScript::EnterHighScores() {
         const Ref<SceneObject> row = highScoreContent->GetChild(place);
         if (const Ref<HighScoreEntryScript> entry = row->GetComponent<HighScoreEntryScript>()) {
             if (entry->playerName)
-                entry->playerName->SetText(board[place].name);
+                entry->playerName->SetText(Strings::IsBlank(board[place].name) ? NamelessCatcher
+                                                                               : board[place].name);
             if (entry->score)
                 entry->score->SetText(std::to_string(board[place].score));
         }
