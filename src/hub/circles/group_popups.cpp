@@ -3,6 +3,7 @@
 #include "backend/groups/groups_api.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/base/text.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
@@ -22,7 +23,7 @@ LUM_DESCRIBE(Hub::Play_Groups_CreateGroupPopup, Engine::Behaviour,
              Methods(Show, Confirm, Submit, Close))
 LUM_DESCRIBE(Hub::Play_Groups_GroupSettingsPopup, Engine::Behaviour,
              Fields(m_VisibilityParent, m_VisibilityDropdown, m_InvitesToggle,
-                    m_SummerReadingToggle, m_DeleteGroupButton, m_LeaderOnlyNote),
+                    m_SummerReadingToggle, m_DeleteGroupButton, m_LeaderOnlyNote, m_Rows),
              Methods(ShowForPage, OnDeleteGroup))
 LUM_DESCRIBE(Hub::Play_Groups_ChangeLeaderPopup, Engine::Behaviour,
              Fields(m_MembersToggleGroup, m_MemberTemplate), Methods(Show, OnNextPressed))
@@ -153,6 +154,16 @@ void Play_Groups_GroupSettingsPopup::Show(Ref<Play_Groups_MyGroupScreen> a_Paren
     }
     m_DeleteGroupButton->SetActive(false);
     GetObject()->SetActive(true);
+    FitWindowToRows();
+}
+
+void Play_Groups_GroupSettingsPopup::FitWindowToRows() {
+    if (!m_Rows)
+        return;
+    const Ref<RectTransform> rows = m_Rows->GetRect();
+    // The body fills the window but for the frame: the title above, the edge below.
+    const float frame = rows->GetOffsetMin().y - rows->GetOffsetMax().y;
+    m_Rows->GetParent()->GetRect()->SetHeight(frame + Layout::GetPreferredSize(m_Rows).y);
 }
 
 void Play_Groups_GroupSettingsPopup::Finish() {

@@ -56,6 +56,7 @@ private:
     void SendEdit(const CircleModel& a_Edited, const std::string& a_Success,
                   const std::string& a_Failure);
     void Finish();
+    void FitWindowToRows();
     Ref<Play_Groups_MyGroupScreen> Page() const;
 
     Ref<SceneObject> m_VisibilityParent;
@@ -64,6 +65,8 @@ private:
     Ref<SceneObject> m_DeleteGroupButton;
     /// Tells other members why the circle's own settings are not theirs to change.
     Ref<SceneObject> m_LeaderOnlyNote;
+    /// The window's body, whose rows stand one under another; the window fits those that show.
+    Ref<SceneObject> m_Rows;
     Ref<Play_Groups_MyGroupScreen> m_Parent;
 
     LUM_TYPE(Play_Groups_GroupSettingsPopup)

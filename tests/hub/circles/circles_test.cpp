@@ -236,6 +236,81 @@ TEST_F(Circles, OnlyTheLeaderMayDeleteAndEditsStartFromTheDescriptionShown) {
     }
 }
 
+// The top and the bottom of what an object covers on the screen.
+std::pair<float, float> Span(const Ref<SceneObject>& object) {
+    const std::array<Vector3, 4> corners = object->GetRect()->GetWorldCorners();
+    return {corners[2].y, corners[0].y};
+}
+
+TEST_F(Circles, TheSettingsWindowIsAsTallAsTheRowsItShowsWithNoGapsAmongThem) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    const auto settings = FindComponent<Play_Groups_GroupSettingsPopup>(Search::WithInactive);
+    const Ref<SceneObject> body = settings->GetObject()->FindChild("Window/Body");
+    for (const CircleType type : {CircleType::Public, CircleType::Private}) {
+        for (const std::string leader : {"bluefox1", "bluefox9"}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " led by " << leader);
+            CircleWithMembersModel circle{Circle(Status::Joined, type)};
+            circle.circleModel.circleOwner = leader;
+            circle.circleMembers = {Member(leader, Status::Joined),
+                                    Member("bluefox1", Status::Joined)};
+            screen->ViewGroup(circle);
+            RunFrames();
+            settings->ShowForPage();
+            RunFrames();
+            std::vector<std::pair<float, float>> rows;
+            for (const Ref<SceneObject>& row : body->GetChildren())
+                if (row->IsActiveSelf())
+                    rows.push_back(Span(row));
+            ASSERT_FALSE(rows.empty());
+            std::ranges::sort(rows, std::greater{});
+            const auto [top, bottom] = Span(body);
+            float shortest = top - bottom;
+            for (const auto& [rowTop, rowBottom] : rows)
+                shortest = std::min(shortest, rowTop - rowBottom);
+            // Above the first row, between two, and below the last: no more than half a row.
+            float above = top;
+            for (const auto& [rowTop, rowBottom] : rows) {
+                EXPECT_LT(above - rowTop, shortest / 2);
+                above = rowBottom;
+            }
+            EXPECT_LT(above - bottom, shortest / 2);
+            EXPECT_GE(above, bottom - 1) << "the last row stands inside the window";
+            settings->GetObject()->SetActive(false);
+        }
+    }
+}
+
+TEST_F(Circles, AMembersNameStandsInTheMiddleOfItsRowUnlessAReadingStatusSharesIt) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    CircleWithMembersModel circle{Circle(Status::Joined, CircleType::Public)};
+    circle.circleMembers = {Member("bluefox9", Status::Joined), Member("bluefox1", Status::Joined)};
+    circle.circleMembers[1].readingBook = "The Owl Who Stayed Up";
+    screen->ViewGroup(circle);
+    RunFrames();
+    const auto rows =
+        screen->GetMyGroupScreen()->GetComponentsInChildren<Play_Groups_MemberDisplay>();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto middle = [](const Ref<SceneObject>& object) {
+        const auto [top, bottom] = Span(object);
+        return (top + bottom) / 2;
+    };
+    const auto words = [&](int row, const std::string& name) -> Ref<Text> {
+        for (const Ref<Text>& text : rows[row]->GetObject()->GetComponentsInChildren<Text>())
+            if (text->GetObject()->GetName() == name)
+                return text;
+        return nullptr;
+    };
+    const Ref<Text> alone = words(0, "Name");
+    ASSERT_TRUE(alone);
+    EXPECT_NEAR(middle(alone->GetObject()), middle(rows[0]->GetObject()), 2);
+    const Ref<Text> name = words(1, "Name"), reading = words(1, "Reading");
+    ASSERT_TRUE(name && reading);
+    EXPECT_GT(middle(name->GetObject()), middle(rows[1]->GetObject()));
+    EXPECT_LT(middle(reading->GetObject()), middle(rows[1]->GetObject()));
+    EXPECT_GT(Span(name->GetObject()).second, Span(reading->GetObject()).first - 1)
+        << "the name stands above the reading status, clear of it";
+}
+
 TEST_F(Circles, ReopeningTheBoardListsCirclesForTheFiltersItShows) {
     const Ref<Play_Groups_UIScreen> screen = OpenScreen();
     const Ref<Play_Groups_GroupsHomeScreen> board = screen->GetGroupsHomeScreen();
