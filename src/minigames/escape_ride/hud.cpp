@@ -309,6 +309,7 @@ EscapeQuelmontHud::ShowDistanceToExitMessage(float startDelay, Action<> onAnimat
     const auto message = Create<EscapeQuelmontDistanceToExitMessage>(DistanceToExitMessageTemplate,
                                                                      contentsTransform);
     const Ref<EscapeQuelmontDistanceToExitMessage> shown = message;
+    message->StandClearOfPrompt(this);
     message->onAnimateInComplete = {shown, [shown] { shown->AnimateOut(NoticeStayTime); }};
     message->onComplete = std::move(onAnimateOutCompleted);
     message->AnimateIn(startDelay);

@@ -6,7 +6,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/readouts.h"
+#include "minigames/escape_ride/vorpuff_prompt.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/if_present.h"
@@ -80,6 +82,10 @@ constexpr float NoticeSlide = 150;
 constexpr float NoticeSlideTime = 0.7f;
 constexpr float NoticeFadeTime = 0.3f;
 constexpr float NoticeFadeOutDelay = 0.4f;
+// The room that the notice leaves over the Vorpuffs' prompt, in its own units, and how fast it
+// rises there and sinks back, as a share of the way a second.
+constexpr float NoticeGapOverPrompt = 6;
+constexpr float NoticeRiseRate = 12;
 
 // The recovery panel.
 constexpr float RecoveryDim = 0.3f;
@@ -267,11 +273,46 @@ void EscapeQuelmontInfoMessage::SetMessageText(const std::string& text) {
 void EscapeQuelmontDistanceToExitMessage::OnCreate() {
     if (containerTransform)
         containerOriginPosition = containerTransform->GetAnchoredPosition();
+    m_RestPosition = GetObject()->GetRect()->GetAnchoredPosition();
+}
+
+void EscapeQuelmontDistanceToExitMessage::OnStart() {
+    // A notice that comes while the prompt shows stands over it from the first.
+    RiseOverPrompt(1 / NoticeRiseRate);
+    Follow();
 }
 
 void EscapeQuelmontDistanceToExitMessage::Follow() {
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
         SetCurrentValue(manager->sessionData.distanceToGoalRemain * GameConstants::distanceToUnits);
+    RiseOverPrompt(Time::Delta());
+}
+
+void EscapeQuelmontDistanceToExitMessage::RiseOverPrompt(float deltaTime) {
+    const Ref<RectTransform> own = GetObject()->GetRect();
+    if (!containerTransform)
+        return;
+    const float scale = GetObject()->GetLocalScale().y;
+    const float lifted = own->GetAnchoredPosition().y - m_RestPosition.y;
+    float target = 0;
+    if (m_Hud && m_Hud->HasAttachedVorpuffsMessage() &&
+        m_Hud->vorpuffsAttachedMessage->containerTransform) {
+        // In the notice's own space as it stands at rest: the prompt's top, and the foot of the
+        // notice's panel where its slide ends.
+        const float top =
+            GetObject()
+                ->InverseTransformPoint(
+                    m_Hud->vorpuffsAttachedMessage->containerTransform->GetWorldCorners()[1])
+                .y +
+            lifted / scale;
+        const Rect area = own->GetLocalRect();
+        const float foot = area.y + containerTransform->GetAnchorMin().y * area.height +
+                           containerOriginPosition.y -
+                           containerTransform->GetPivot().y * containerTransform->GetHeight();
+        target = std::max(0.0f, (top + NoticeGapOverPrompt - foot) * scale);
+    }
+    const float step = std::min(1.0f, deltaTime * NoticeRiseRate);
+    own->SetAnchoredPosition(m_RestPosition + Vector2(0, lifted + (target - lifted) * step));
 }
 
 void EscapeQuelmontDistanceToExitMessage::SetCurrentValue(float distanceUnits) {

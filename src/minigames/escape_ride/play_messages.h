@@ -22,6 +22,8 @@ class MotionManager;
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
+class EscapeQuelmontHud;
+
 /// What the ride's messages share: a motion driver of their own, and a pause that stops them.
 class EscapeQuelmontMessage : public Behaviour, public IPauseable {
 public:
@@ -152,15 +154,22 @@ public:
     void SetCurrentValue(float distanceUnits);
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
+    /// The Vorpuffs' prompt of `hud` stands low in the middle of the screen, as the notice does:
+    /// while it shows, the notice rises to stand over it, and sinks back once it has gone.
+    void StandClearOfPrompt(Ref<EscapeQuelmontHud> hud) { m_Hud = std::move(hud); }
 
 private:
     void OnCreate() override;
-    void OnStart() override { Follow(); }
+    void OnStart() override;
     void OnFrame() override { Follow(); }
     void Follow();
+    void RiseOverPrompt(float deltaTime);
     void OnPointerClick(const PointerEvent& pointer) override;
 
     Vector2 containerOriginPosition;
+    Ref<EscapeQuelmontHud> m_Hud;
+    /// Where the notice stands when nothing is under it.
+    Vector2 m_RestPosition;
 
     LUM_TYPE(EscapeQuelmontDistanceToExitMessage)
 };

@@ -271,6 +271,35 @@ TEST_F(HudTest, TheClocksHurryUpTakesTurnsWhileTheSirenLasts) {
     EXPECT_FALSE(clock->hurryUpMessage->GetObject()->IsActive());
 }
 
+/// The height of the top of what `rect` covers on the screen, and of its foot.
+float TopOf(const Ref<RectTransform>& rect) {
+    return rect->GetWorldCorners()[1].y;
+}
+float FootOf(const Ref<RectTransform>& rect) {
+    return rect->GetWorldCorners()[0].y;
+}
+
+TEST_F(HudTest, TheExitNoticeRisesOverTheVorpuffPromptWhileItShowsAndSinksBackAfter) {
+    const auto notice = m_Hud->ShowDistanceToExitMessage(0);
+    RunFor(1);
+    const float rest = FootOf(notice->containerTransform);
+    const auto prompt = m_Hud->ShowAttachedVorpuffsMessage();
+    RunFor(1);
+    EXPECT_GE(FootOf(notice->containerTransform), TopOf(prompt->containerTransform))
+        << "the prompt covers the notice";
+    m_Hud->RemoveAttachedVorpuffsMessage();
+    RunFor(1);
+    EXPECT_NEAR(FootOf(notice->containerTransform), rest, 0.01f);
+
+    // A notice that comes while the prompt shows stands over it from the first.
+    notice->AnimateOut(0);
+    RunFor(1.5);
+    const auto later = m_Hud->ShowAttachedVorpuffsMessage();
+    const auto shown = m_Hud->ShowDistanceToExitMessage(0);
+    RunFor(1);
+    EXPECT_GE(FootOf(shown->containerTransform), TopOf(later->containerTransform));
+}
+
 TEST_F(HudTest, TheExitNoticeReadsFeetAndLeavesByItself) {
     bool gone = false;
     const auto notice = m_Hud->ShowDistanceToExitMessage(1, {m_Hud, [&] { gone = true; }});
