@@ -10,6 +10,7 @@ namespace Ui {
 
 void StayInView::OnEnable() {
     m_Shift = 0;
+    m_Group = GetComponent<CanvasGroup>();
     if (const Ref<RectTransform> rect = GetRect())
         m_Rest = rect->GetAnchoredPosition();
     if (m_Tail)
@@ -18,34 +19,49 @@ void StayInView::OnEnable() {
 
 void StayInView::OnDisable() {
     Shift(0);
+    Show(true);
 }
 
 void StayInView::OnLateFrame() {
-    if (const std::optional<float> shift = FindShift())
-        Shift(*shift);
+    const std::optional<Placing> placing = FindPlacing();
+    if (!placing)
+        return;
+    Shift(placing->speakerInView ? placing->shift : 0);
+    Show(placing->speakerInView);
 }
 
 // Judged where the panel would stand unmoved, so that it comes back once the view has room.
-std::optional<float> StayInView::FindShift() const {
+std::optional<StayInView::Placing> StayInView::FindPlacing() const {
     const Ref<RectTransform> rect = GetRect();
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     if (!rect || !canvas || canvas->GetMode() != CanvasMode::World)
         return std::nullopt;
     const Rect local = rect->GetLocalRect();
     const float height = ScreenPoints::GetScreenRect(rect).Center().y;
+    const float width = Screen::GetSize().x;
     const std::optional<Vector2> left = ScreenPoints::ToLocal(GetObject(), {m_Margin, height});
     const std::optional<Vector2> right =
-        ScreenPoints::ToLocal(GetObject(), {Screen::GetSize().x - m_Margin, height});
-    if (!left || !right || left->x >= right->x)
+        ScreenPoints::ToLocal(GetObject(), {width - m_Margin, height});
+    const std::optional<Vector2> leftEdge = ScreenPoints::ToLocal(GetObject(), {0, height});
+    const std::optional<Vector2> rightEdge = ScreenPoints::ToLocal(GetObject(), {width, height});
+    if (!left || !right || !leftEdge || !rightEdge || left->x >= right->x)
         return std::nullopt;
+    // The speaker is at the panel's pivot, where it stands unmoved.
+    const float speaker = -m_Shift;
+    Placing placing{.speakerInView = speaker >= leftEdge->x && speaker <= rightEdge->x};
     const float restMin = local.Min().x - m_Shift;
     const float restMax = local.Max().x - m_Shift;
     // One too wide for the screen shows its start, where reading begins.
     if (restMin < left->x)
-        return left->x - restMin;
-    if (restMax > right->x)
-        return std::max(right->x - restMax, left->x - restMin);
-    return 0.0f;
+        placing.shift = left->x - restMin;
+    else if (restMax > right->x)
+        placing.shift = std::max(right->x - restMax, left->x - restMin);
+    return placing;
+}
+
+void StayInView::Show(bool shown) {
+    if (m_Group)
+        m_Group->SetAlpha(shown ? 1 : 0);
 }
 
 void StayInView::Shift(float shift) {

@@ -13,6 +13,7 @@ PEN = YARD["m_RescueBounds"]
 CHICKEN = "World.MapGame_ZQVU_Chicken"
 SAVED = "Chicken HUD/In Game/Playing/Saved/Count"
 BUNTING = "Chicken Chaser/Bunting"
+FARMER = "Chicken Chaser/Farmer"
 
 
 def in_pen(position):
@@ -121,3 +122,16 @@ def test_a_player_alone_herds_chickens_and_is_paid(stage):
     assert ada.text_of("Summary/Placement/Place") == "1"
     map_games.close(ada)
     ada.wait_until(lambda: not ada.objects(BUNTING), "the flags to come down", 5)
+
+
+def test_the_farmer_far_out_of_sight_says_nothing_over_the_island(stage):
+    """From the island's arrival point the farmer stands beyond the screen's side: his call, which
+    would point at nobody over the props there, waits until he is in view."""
+    ada, = map_games.gather(stage, SCENE, minutes=9, count=1)
+    wait_for_enrolment(ada)
+    ada.wait_until(lambda: ada.objects(f"{FARMER}/Bubble Anchor/Canvas/Bubble"), "the call", 20)
+    ada.wait(1)
+    assert not ada.object(FARMER).onScreen
+    assert not ada.sees("Step onto the straw circle"), "the call shows with the farmer out of view"
+    ada.check_layout_at_every_size()
+    join(ada)
