@@ -15,12 +15,12 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
     player = island.guest(stage, scene="BRKW_island")
     minigames.enter_portal(player, "Maze Escape Portal")
     maze.start_from_title(player)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.wait_for_text("0/1 PASSED")
     maze.choose_difficulty(player, "Easy")
     maze.finish_tutorial(player)
     player.wait_for_text("FAIL-SAFES TO ACTIVATE")
-    player.check_layout()
+    player.check_layout_at_every_size()
     for difficulty, medal, scene in (("Easy", "Bronze", "BK_Maze_01"),
                                      ("Medium", "Silver", "BK_Maze_02"),
                                      ("Hard", "Gold", "BK_Maze_03")):
@@ -39,7 +39,7 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
         height = player.look().size[1]
         player.wait_until(lambda: player.object("Hud/Top").rect[1] >= height,
                           "the clock to leave the top of the screen", 5)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Quit")
     minigames.wait_until_back(player)
     minigames.wait_for_trophy(player, "Pathfinder", timeout=60)
@@ -70,7 +70,7 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player.tap("Find Me")
     player.wait_for_text(":")
     player.wait(1)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Find Me")
     player.wait_for_text("recharge time has expired")
     assert maze.session(player)["findMeUseCount"] == 1

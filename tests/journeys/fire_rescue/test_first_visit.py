@@ -13,7 +13,7 @@ from fire_rescue import rescue
 
 def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(stage):
     player = rescue.enter(stage, by_portal=True)
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Play")
     player.wait_for_text("0/4 PASSED")
     rescue.choose_difficulty(player, "Easy")
@@ -21,7 +21,7 @@ def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(sta
     rescue.drill(player)
     rescue.start_playing(player)
     assert (rescue.session(player)["playedLevelId"], rescue.session(player)["playedDifficultyOption"]) == (0, 0)
-    player.check_layout()
+    player.check_layout_at_every_size()
     rescue.play_room(player)
     rescue.wait_for_results(player)
     assert player.sees("PASSED LEVEL 1") and player.sees("Bronze medal!")

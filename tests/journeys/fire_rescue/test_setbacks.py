@@ -22,7 +22,7 @@ def test_a_barrel_in_the_flames_loses_the_room_and_the_options_pause_restart_and
     assert rescue.session(player)["ignitionPassedTime"] == clock, "the fire's clock stands still"
     player.tap("Objectives")
     player.wait_for_text("Protect all the barrels")
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Got it!")
     player.tap("How to play")
     player.wait_for_text("Use the arrow keys to move")
@@ -42,7 +42,7 @@ def test_a_barrel_in_the_flames_loses_the_room_and_the_options_pause_restart_and
     player.wait_for_text("Play again", timeout=30)
     assert player.sees("FAILED LEVEL 1")
     assert rescue.session(player)["failedReasonOption"] == 1
-    player.check_layout()
+    player.check_layout_at_every_size()
     player.tap("Play again")
     rescue.choose_level(player, 1)
     rescue.start_playing(player)
