@@ -85,12 +85,23 @@ void Map_MapManager::PlaceButtons() {
               !TutorialFlags::TutorialActive);
     if (TutorialFlags::TutorialActive) {
         m_PlayerTracker->SetActive(false);
-        const Ref<SceneObject> arrow = TutorialFlags::JoinedFromEventPopup
-                                           ? m_EventAlternateSelectIslandTutorialArrow
-                                           : m_SelectIslandTutorialArrow;
-        const Ref<SceneObject> content = m_MapScroll->GetContent()->GetObject();
-        CenterScrollAreaOnPosition(content->InverseTransformPoint(arrow->GetPosition()).x);
+        CenterOnTutorialIsland();
     }
+}
+
+void Map_MapManager::CenterOnTutorialIsland() {
+    const Ref<SceneObject> arrow = TutorialFlags::JoinedFromEventPopup
+                                       ? m_EventAlternateSelectIslandTutorialArrow
+                                       : m_SelectIslandTutorialArrow;
+    const Ref<SceneObject> content = m_MapScroll->GetContent()->GetObject();
+    CenterScrollAreaOnPosition(content->InverseTransformPoint(arrow->GetPosition()).x);
+}
+
+// A wider or narrower screen shows more or less of the map round the same scroll position, which
+// could leave the island that the tour leads to half beyond the edge.
+void Map_MapManager::OnRectChanged() {
+    if (TutorialFlags::TutorialActive && m_MapRenderTexture && !m_InitialisingRenderTexture)
+        CenterOnTutorialIsland();
 }
 
 void Map_MapManager::Place(Ref<SceneObject> button, Ref<SceneObject> model, bool shows) const {

@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { ResetSelection(); }
     void OnDestroy() override;
+    void OnRectChanged() override;
 
     void SetUpStage();
     Routine BuildPicture();
@@ -51,6 +52,7 @@ private:
     /// Or hides both.
     void Place(Ref<SceneObject> button, Ref<SceneObject> model, bool shows) const;
     void OnOpen();
+    void CenterOnTutorialIsland();
     void OnClose();
     void ShowTutorialArrows(bool isIslandSelected);
 

@@ -1,5 +1,7 @@
 """The guided first visit: from the avatar creator round Welcome Isle to the main island."""
 
+from datetime import datetime, timezone
+
 import pytest
 
 from lumtree import minigames, start, tutorial
@@ -45,3 +47,16 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     player.restart()
     player.tap("Play", under="Title")
     player.wait_for_scene(start.MAIN_ISLAND)
+
+
+def test_a_new_player_who_joins_the_festival_is_shown_its_go(stage):
+    stage.start_date = datetime(2026, 6, 15, 17, 5, tzinfo=timezone.utc)
+    player = stage.player()
+    player.tap("Join Event")
+    player.tap("Register", under="Ways")
+    start.fill_in_registration(player)
+    player.tap("Let's Go!")
+    start.finish_creator(player)
+    tutorial.arrive(player)
+    tutorial.pass_through(player, island_name="Festival", judge=True)
+    player.wait_for_scene("EVENTS_island", timeout=60)

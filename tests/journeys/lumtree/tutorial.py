@@ -5,6 +5,9 @@ from .view import overlap
 
 ISLAND = "TUTO_island"
 GUIDE = "World.DedodiviVidavu_TutorialManager"
+# The finger at the Go! of each island that the tour may lead to, and where it stands: the
+# festival's, beside its Go!, for a player who came to join it.
+TRAVEL_FINGERS = {"Main": ("Travel Arrow", "under"), "Festival": ("Event Travel Arrow", "beside")}
 
 
 def step(player):
@@ -137,24 +140,31 @@ def _finger_is_clear(player, size):
 
 def travel(player, island_name="Main", judge=False):
     """With `judge`, the world map is laid out whole at every size while the finger points at
-    the island's Go!."""
+    the island's Go!, which stands all on the screen."""
     player.tap("Map Tutorial")
     player.wait_until(lambda: step(player) in (12, 13), "the world map")
     player.tap(f"Picture/{island_name}")
     wait_for_step(player, 14)
     if judge:
         player.check_layout_at_every_size(
-            settle=0.5, also=lambda size: _finger_points_at_go(player, island_name, size))
+            settle=0.5, whole=(f"{island_name}/Travel",),
+            also=lambda size: _finger_points_at_go(player, island_name, size))
     player.tap("Go!")
 
 
 def _finger_points_at_go(player, island_name, size):
-    """Fails unless the finger on the world map stands just under the island's Go!, within it
-    from side to side, where a child would look for what it points at."""
+    """Fails unless the finger on the world map stands just under the island's Go!, at its middle
+    from side to side, or just right of it, at its middle from top to bottom, where a child would
+    look for what it points at."""
     __tracebackhide__ = True
-    fx, fy, fw, fh = player.object(f"{island_name}/Travel Arrow").rect
+    finger, side = TRAVEL_FINGERS[island_name]
+    fx, fy, fw, fh = player.object(f"{island_name}/{finger}").rect
     gx, gy, gw, gh = player.control(f"{island_name}/Travel").rect
-    if not (gx <= fx + fw / 2 <= gx + gw and gy - 40 <= fy + fh <= gy):
+    if side == "under":
+        at_go = abs(fx + fw / 2 - (gx + gw / 2)) <= gw / 6 and gy - 40 <= fy + fh <= gy
+    else:
+        at_go = abs(fy + fh / 2 - (gy + gh / 2)) <= gh / 4 and gx + gw <= fx <= gx + gw + 40
+    if not at_go:
         player.fail(f"the finger at {fx, fy, fw, fh} points away from Go! at {gx, gy, gw, gh} "
                     f"at {size}")
 
@@ -169,11 +179,12 @@ def close_farewell(player, required=True):
     player.wait_for_no_text("Tour complete!")
 
 
-def pass_through(player):
-    """From the arrival on Welcome Isle to the start of the flight to the main island."""
+def pass_through(player, island_name="Main", judge=False):
+    """From the arrival on Welcome Isle to the start of the flight to the island that the tour
+    leads to; with `judge`, the world map's finger is judged at every size."""
     meet_pip(player)
     emote(player)
     play_at_gate(player, "Dragon Gate", race_the_demo)
     collect_level_up(player)
     shop(player)
-    travel(player)
+    travel(player, island_name, judge)
