@@ -4,6 +4,9 @@
 #include "engine/base/outside_work.h"
 #include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/platform/speakers.h"
 
 namespace {
 
@@ -34,11 +37,16 @@ void EngineTest::TearDown() {
     Quality::SetLevel(m_Found.quality);
     Quality::GetSettings() = m_Found.settings;
     Quality::SetRenderScale(m_Found.renderScale);
+    Physics2D::Settings() = m_Found.physics2D;
+    Physics3D::Settings() = m_Found.physics3D;
+    if (!m_Found.speakers)
+        Speakers::Close();
 }
 
 EngineTest::Conditions EngineTest::Current() {
-    return {Screen::GetSize(), Screen::GetSafeArea(), Quality::GetLevel(), Quality::GetSettings(),
-            Quality::GetRenderScale()};
+    return {Screen::GetSize(),      Screen::GetSafeArea(),          Quality::GetLevel(),
+            Quality::GetSettings(), Quality::GetRenderScale(),      Physics2D::Settings(),
+            Physics3D::Settings(),  Speakers::GetBoard() != nullptr};
 }
 
 void EngineTest::EmptyTheScenes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
 #include "support/log_watch.h"
@@ -40,7 +41,7 @@ protected:
     static void EmptyTheScenes();
 
     /// A test hands on to the next one in its process an empty scene, and the game clock's pace,
-    /// the screen and the drawing quality as it found them.
+    /// the screen, the drawing quality, the physics and the speakers as it found them.
     void TearDown() override;
 
     LogWatch m_Log;
@@ -52,6 +53,9 @@ private:
         int quality;
         Quality::Settings settings;
         Vector2 renderScale;
+        PhysicsSettings physics2D;
+        PhysicsSettings physics3D;
+        bool speakers;
     };
     static Conditions Current();
 

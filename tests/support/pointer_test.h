@@ -9,6 +9,19 @@
 /// The base of tests that work a screen by pointer and keys. Each verb runs the frames it needs.
 class PointerTest : public EngineTest {
 protected:
+    /// Lets go of what the test held, so that the next test's first press is a press, and puts
+    /// back how touches are read.
+    void TearDown() override {
+        EmptyTheScenes();
+        InputFeed::ReleaseAll();
+        InputFeed::LoseMouse();
+        RunFrames();
+        Input::SetMultiTouchEnabled(m_MultiTouch);
+        Input::SetMouseActsAsTouch(m_MouseActsAsTouch);
+        InputFeed::SetTouchSupported(m_TouchSupported);
+        EngineTest::TearDown();
+    }
+
     /// An overlay canvas with these children, written as a YAML list.
     static Ref<SceneObject> SpawnScreen(std::string_view children) {
         const Ref<SceneObject> screen = Spawn(
@@ -71,4 +84,9 @@ protected:
         (InputFeed::ReleaseKey(keys), ...);
         RunFrames();
     }
+
+private:
+    const bool m_MultiTouch = Input::IsMultiTouchEnabled();
+    const bool m_MouseActsAsTouch = Input::IsMouseActingAsTouch();
+    const bool m_TouchSupported = Input::IsTouchSupported();
 };

@@ -7,6 +7,11 @@ namespace {
 
 class AudioSourceTest : public EngineTest {
 protected:
+    void TearDown() override {
+        AudioListener::SetVolume(m_Volume);
+        EngineTest::TearDown();
+    }
+
     /// Its clip is a steady tone of one second at half of full scale.
     static Ref<AudioSource> SpawnSource(std::string_view fields = "") {
         return Spawn(fmt::format(
@@ -24,6 +29,9 @@ protected:
         board.Mix(block);
         return std::ranges::max(block, {}, &Stereo::Peak).Peak();
     }
+
+    /// The listener's volume for the game, which a test gives back as it found it.
+    const float m_Volume = AudioListener::GetVolume();
 };
 
 }

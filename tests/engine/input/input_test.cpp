@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "support/pointer_test.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +18,9 @@ std::vector<TouchPhase> Phases() {
 using testing::ElementsAre;
 using enum TouchPhase;
 
-TEST(Input, ARepeatedKeyIsPressedOnceButTypedEachTime) {
+using InputFeeding = PointerTest;
+
+TEST_F(InputFeeding, ARepeatedKeyIsPressedOnceButTypedEachTime) {
     InputFeed::PressKey(Key::Backspace);
     NextFrame();
     EXPECT_TRUE(Input::WasPressed(Key::Backspace));
@@ -28,7 +31,7 @@ TEST(Input, ARepeatedKeyIsPressedOnceButTypedEachTime) {
     EXPECT_EQ(Input::GetKeystrokes().size(), 1u);
 }
 
-TEST(Input, ExactlyOnePhysicsStepSeesAKeyGoDown) {
+TEST_F(InputFeeding, ExactlyOnePhysicsStepSeesAKeyGoDown) {
     InputFeed::PressKey(Key::Space);
     NextFrame();
     NextFrame();
@@ -41,7 +44,7 @@ TEST(Input, ExactlyOnePhysicsStepSeesAKeyGoDown) {
     EXPECT_THAT(seen, ElementsAre(true, false));
 }
 
-TEST(Input, AnAxisEasesAndTurnsRoundAtOnce) {
+TEST_F(InputFeeding, AnAxisEasesAndTurnsRoundAtOnce) {
     InputFeed::PressKey(Key::D);
     NextFrame();
     EXPECT_NEAR(Input::GetAxis(Axis::Horizontal), 0.3f, 1e-5f);
@@ -53,7 +56,7 @@ TEST(Input, AnAxisEasesAndTurnsRoundAtOnce) {
     EXPECT_NEAR(Input::GetAxis(Axis::Horizontal), -0.3f, 1e-5f);
 }
 
-TEST(Input, ATapWithinOneFrameIsSpreadOverTwoAndHoldsTheMouseButton) {
+TEST_F(InputFeeding, ATapWithinOneFrameIsSpreadOverTwoAndHoldsTheMouseButton) {
     InputFeed::PressFinger(77, {10, 20});
     InputFeed::MoveFinger(77, {15, 20});
     InputFeed::ReleaseFinger(77);
@@ -69,7 +72,7 @@ TEST(Input, ATapWithinOneFrameIsSpreadOverTwoAndHoldsTheMouseButton) {
     EXPECT_THAT(Phases(), ElementsAre());
 }
 
-TEST(Input, FingersTakeTheLowestFreeIdAndMultiTouchCanBeTurnedOff) {
+TEST_F(InputFeeding, FingersTakeTheLowestFreeIdAndMultiTouchCanBeTurnedOff) {
     InputFeed::PressFinger(5, {1, 1});
     InputFeed::PressFinger(6, {2, 2});
     NextFrame();
@@ -90,7 +93,7 @@ TEST(Input, FingersTakeTheLowestFreeIdAndMultiTouchCanBeTurnedOff) {
     EXPECT_THAT(Phases(), ElementsAre(Cancelled, Cancelled));
 }
 
-TEST(Input, TheMouseIsATouchOnlyWhileTheSwitchIsOn) {
+TEST_F(InputFeeding, TheMouseIsATouchOnlyWhileTheSwitchIsOn) {
     InputFeed::PressMouse();
     InputFeed::TurnWheel({0, 1});
     NextFrame();

@@ -75,6 +75,7 @@ TEST_F(NavigationTest, AnAgentWalksUpARampWithItsFeetOnTheGround) {
     ASSERT_TRUE(agent->SetDestination({6, 1.8f, 5}));
 
     float fastest = 0;
+    const double start = Time::Now();
     ASSERT_TRUE(RunUntil([&] {
         fastest = std::max(fastest, agent->GetVelocity().Length());
         const Vector3 at = object->GetPosition();
@@ -86,7 +87,7 @@ TEST_F(NavigationTest, AnAgentWalksUpARampWithItsFeetOnTheGround) {
     EXPECT_THAT(object->GetForward(), IsNear(Vector3::Forward, 0.05f));
     EXPECT_NEAR(fastest, 4, 1e-3f);
     EXPECT_EQ(agent->GetVelocity(), Vector3::Zero);
-    EXPECT_NEAR(Time::Now(), 3.5, 0.3);
+    EXPECT_NEAR(Time::Now() - start, 3.5, 0.3);
 }
 
 TEST_F(NavigationTest, AnAgentCanBeStoppedMovedWarpedAndDisabled) {

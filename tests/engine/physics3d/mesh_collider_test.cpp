@@ -83,10 +83,11 @@ TEST_F(MeshCollider3D, AgentsCrossItsHillsAndAvoidItsCliffs) {
         Spawn("{position: [-15, 0, -15], components: {NavAgent: {}}}")->GetComponent<NavAgent>();
     ASSERT_TRUE(agent->SetDestination({15, 0, -15}));
     float farthest = 0;
+    const auto start = Time::FrameCount();
     ASSERT_TRUE(RunUntil([&] {
         const Vector3 at = agent->GetObject()->GetPosition();
         farthest = std::max(farthest, at.z);
-        if (Time::FrameCount() > 0)
+        if (Time::FrameCount() > start)
             EXPECT_NEAR(Physics3D::Raycast({at.WithY(20), Vector3::Down}).value().point.y, at.y,
                         0.01f);
         return !agent->HasPath();

@@ -79,6 +79,7 @@ TEST_F(InputFields, EditingEndsByReturnTabOrAPressElsewhere) {
 }
 
 TEST_F(InputFields, APasswordIsNeitherShownNorCopied) {
+    Clipboard::SetText("");
     Tap("Secret");
     Type("plum");
     Strike(Key::LeftControl, Key::A);
