@@ -267,17 +267,27 @@ struct RoundBox {
 
 /// The box that a graphic with round corners draws in, and the radius of its corners there; none
 /// for a square box, or a picture that fills its corners. A picture whose corners are clear, as a
-/// round portrait, draws in one as its filled pixels round them.
+/// round portrait, draws in one as its filled pixels round them, and a sliced one as they round
+/// the sprite's own corners.
 std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
     const Ref<Image> image = shown.graphic.As<Image>();
     if (!image)
         return std::nullopt;
     Rect box;
     float radius = 0;
-    if (image->GetSprite()) {
+    const Rect local = image->GetLocalRect();
+    if (const Ref<Sprite> sprite = image->GetSprite()) {
         box = FindPictureRect(*image);
-        radius = FindFilledShare(image->GetSprite()).rounding * std::min(box.width, box.height);
-    } else if (const Rect local = image->GetLocalRect(); local.width > 0) {
+        const FilledShare share = FindFilledShare(sprite);
+        float shorter = std::min(box.width, box.height);
+        // A sliced picture draws its corners at the sprite's own size, however large it stands.
+        if (sprite->GetBorder() != Vector4::Zero && local.width > 0) {
+            const Vector2 own = Vector2::Scale(share.part.Size(), sprite->GetSize());
+            shorter = std::min(own.x, own.y) * image->GetSpriteScale() *
+                      ScreenPoints::GetScreenRect(image->GetObject(), local).width / local.width;
+        }
+        radius = share.rounding * shorter;
+    } else if (local.width > 0) {
         box = ScreenPoints::GetScreenRect(image->GetObject(), local);
         radius = image->GetStyle().radius * box.width / local.width;
     }

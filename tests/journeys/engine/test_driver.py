@@ -328,6 +328,7 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Beside A Portrait/Plain": "shows",
         "Under A Clear Picture/Close": "Screen/Under A Clear Picture/Picture",
         "Under A Clear Margin/Close": "Screen/Under A Clear Margin/Picture",
+        "Under A Sliced Corner/Plain": "Screen/Under A Sliced Corner/Panel",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered

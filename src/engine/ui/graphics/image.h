@@ -20,6 +20,8 @@ public:
     void SetKeepAspect(bool keeps) { SetAndRedraw(m_KeepAspect, keeps); }
     /// Gives the object the sprite's own size.
     void SetNativeSize();
+    /// Canvas units for each of the sprite's own pixels in its borders and tiles.
+    float GetSpriteScale() const { return m_SpriteScale; }
 
     const BoxStyle& GetStyle() const { return m_Style; }
     void SetStyle(const BoxStyle& style) { SetAndRedraw(m_Style, style); }
