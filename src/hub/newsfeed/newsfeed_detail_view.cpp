@@ -98,9 +98,10 @@ void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> sc
     m_UserNameText->SetText(comment->UserName);
     ShowNickname(m_UserNameText, comment->UserName, "");
     m_AgeText->SetText(TimeSincePosted(*comment, " ago"));
-    StartRoutine(FitHeight());
-    if (!m_Avatar)
+    if (!m_Avatar) {
+        StartRoutine(FitHeight());
         return;
+    }
     ShowPortrait(nullptr);
     if (IsOwnPost(*comment))
         ShowPortrait(AvatarPortraitCreator::GetPortrait());
@@ -112,6 +113,17 @@ void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> sc
 void Play_Newsfeed_DetailView_Comment::ShowPortrait(Ref<Sprite> portrait) {
     m_Avatar->SetSprite(portrait);
     m_Avatar->GetObject()->SetActive(bool(portrait));
+    // Without a portrait, the author and the text start where it would stand.
+    if (!m_WordsStart)
+        m_WordsStart = m_Text->GetRect()->GetOffsetMin().x;
+    const float start = portrait ? *m_WordsStart : m_Avatar->GetRect()->GetOffsetMin().x;
+    for (const Ref<Text>& words : {m_UserNameText, m_Text}) {
+        const Ref<RectTransform> rect = words->GetRect();
+        rect->SetOffsetMin({start, rect->GetOffsetMin().y});
+    }
+    // The text's width changed with it, and so may the lines it takes.
+    if (GetObject()->IsActive())
+        StartRoutine(FitHeight());
 }
 
 Routine Play_Newsfeed_DetailView_Comment::FitHeight() {

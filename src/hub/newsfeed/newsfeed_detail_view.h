@@ -42,6 +42,8 @@ private:
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Comment;
+    /// Where the author and the text start beside the portrait, from the cell's left.
+    std::optional<float> m_WordsStart;
 
     LUM_TYPE(Play_Newsfeed_DetailView_Comment)
 };

@@ -170,6 +170,27 @@ TEST_F(NewsfeedScreen, AnOldestFirstStoryStartsOnItsOldestPage) {
     EXPECT_EQ(std::ranges::find(texts, "Line 45"), texts.end());
 }
 
+TEST_F(NewsfeedScreen, ACommentWithoutAPortraitStartsItsWordsWhereThePortraitWouldStand) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto story = Find(feed, "The long tale");
+    ASSERT_TRUE(story);
+    feed->OpenDetailView(story);
+    Play();
+    const auto cells =
+        feed->GetObject()->GetComponentsInChildren<Play_Newsfeed_DetailView_Comment>();
+    ASSERT_FALSE(cells.empty());
+    const auto left = [](const Ref<SceneObject>& object) {
+        return object->GetRect()->GetWorldCorners()[0].x;
+    };
+    for (const Ref<Play_Newsfeed_DetailView_Comment>& cell : cells) {
+        const Ref<SceneObject> portrait = cell->GetObject()->FindChild("Avatar");
+        ASSERT_FALSE(portrait->IsActiveSelf()) << "nobody in the story has a portrait here";
+        for (const char* words : {"Author", "Text"})
+            EXPECT_NEAR(left(cell->GetObject()->FindChild(words)), left(portrait), 1) << words;
+    }
+}
+
 TEST_F(NewsfeedScreen, APollShowsNoMoreThanFiveAnswers) {
     const auto feed = OpenPollOfSevenAnswers();
     ASSERT_TRUE(feed);
