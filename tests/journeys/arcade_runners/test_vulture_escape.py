@@ -113,6 +113,10 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
     player.wait_for("Replay", timeout=10)
     assert points(player) < 125
     player.check_layout()
+    # The run is over: behind its result the hero stays down, where he came back at the last
+    # checkpoint and the dangers there wore him down again.
+    player.wait(6)
+    assert vulture_bot.health(player) <= 0
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)
 

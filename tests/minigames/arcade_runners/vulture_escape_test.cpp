@@ -561,11 +561,11 @@ TEST_F(VultureFlowTest, ADeathPaysOnceAndAReplayGoesThroughTheRestartSceneAtNoPo
     ASSERT_TRUE(RunUntil([this] { return !m_Results.empty(); }, 5));
     EXPECT_THAT(m_Results, testing::ElementsAre(std::pair(80, 2)));
 
-    // The level brings the hero back; its next death pays nothing again.
-    ASSERT_TRUE(
-        RunUntil([&] { return hero->GetComponent<PlayerHealth>()->GetCurrentHealth() > 0; }, 5));
-    hero->GetComponent<PlayerHealth>()->Damage(1000, {}, 0, 0);
-    RunFor(3);
+    // The run is over: the hero stays down behind its result, and the end of his death
+    // animation, come again, pays nothing more.
+    RunFor(5);
+    EXPECT_EQ(hero->GetComponent<PlayerHealth>()->GetCurrentHealth(), 0);
+    hero->GetComponentInChildren<PlayerDeathAnim>()->Dead();
     EXPECT_EQ(m_Results.size(), 1u);
 
     m_Loaded.clear();

@@ -6,8 +6,8 @@
 #include "minigames/framework/platformer/points_keeper.h"
 
 LUM_DESCRIBE(Dudu::Platformer::LevelManager, Engine::Behaviour,
-             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_PlayerTemplate, m_StartScene,
-                    m_LoadingPanel, m_Fader, m_OutroFadeDuration, m_Players),
+             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_Respawns, m_PlayerTemplate,
+                    m_StartScene, m_LoadingPanel, m_Fader, m_OutroFadeDuration, m_Players),
              Watched(m_CurrentCheckpoint))
 LUM_DESCRIBE(Dudu::Platformer::Checkpoint, Engine::Behaviour)
 LUM_DESCRIBE_ENUM(Dudu::Platformer::BoundsBehaviour, Nothing, Constrain, Kill)
@@ -53,7 +53,8 @@ void LevelManager::KillPlayer(Ref<Character> player) {
     else
         player->Condition().ChangeState(ConditionState::Dead);
     OnPlayerKilled(player);
-    StartRoutine(RespawnLater(player));
+    if (m_Respawns)
+        StartRoutine(RespawnLater(player));
 }
 
 Ref<Character> LevelManager::NewLevel(Vector3 at) {

@@ -16,7 +16,8 @@ class Checkpoint;
 
 /// A platform level's players, the box within which its camera and characters keep, and its
 /// checkpoints: a player whose health runs out, or who falls out of the box, is killed, and brought
-/// back at the last checkpoint that it passed once the respawn delay is over. One a level scene.
+/// back at the last checkpoint that it passed once the respawn delay is over, unless the level
+/// brings nobody back. One a level scene.
 class LevelManager : public ComponentSingleton<LevelManager> {
 public:
     /// Each level's first player, as that level starts, for a game's hooks that outlive it.
@@ -47,6 +48,9 @@ private:
     Vector2 m_BoundsCenter{0, 0};
     Vector2 m_BoundsSize{100, 20};
     float m_RespawnDelay = 2;
+    /// Whether a killed player comes back at all: a game whose every death ends the run keeps its
+    /// hero down behind the run's result.
+    bool m_Respawns = true;
     Ref<Template> m_PlayerTemplate;
     std::string m_StartScene;
     Ref<SceneObject> m_LoadingPanel;
