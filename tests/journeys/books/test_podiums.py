@@ -160,3 +160,18 @@ def test_a_tap_on_a_podiums_cover_walks_the_player_there_and_opens_it(stage):
     assert player.get("World.PlayerInteractableReference", "m_TargetInteractable", of=cover)
     island.use(player, cover)
     player.wait_for_text("Ember Sky Dragons", timeout=40)
+
+
+def test_a_guest_who_asks_a_podium_for_its_videos_is_told_they_are_for_members(stage):
+    player = island.guest(stage, server=stage.start_server().url)
+    open_featured_podium(player)
+    player.tap("Videos")
+    # The feed shows a guest no videos: it says why, not that there are none.
+    player.wait_for_text("Videos and posts are for members")
+    assert not player.sees("No posts found")
+    player.check_layout_at_every_size()
+    # The filters shade the words with the rest of the feed.
+    player.tap("Filters Button")
+    player.wait_until(lambda: not player.reads("Videos and posts are for members"),
+                      "the filters to shade the feed")
+    player.check_layout()
