@@ -215,6 +215,12 @@ void AudioSource::Advance(double seconds) {
     std::erase_if(m_Extras, [](const Playback& extra) { return !extra.clip; });
 }
 
+void AudioSource::AddHeld(std::vector<ObjectId>& into) const {
+    into.push_back(m_Main.clip.GetObjectId());
+    for (const Playback& extra : m_Extras)
+        into.push_back(extra.clip.GetObjectId());
+}
+
 void AudioSource::AdvanceAll() {
     std::erase_if(Playing, [](Ref<AudioSource> source) { return !source || !source->IsPlaying(); });
     for (const Ref<AudioSource>& source : Playing)

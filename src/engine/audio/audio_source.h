@@ -95,6 +95,8 @@ public:
     static void AdvanceAll();
     static void SoundAll();
 
+    void AddHeld(std::vector<ObjectId>& into) const override;
+
 private:
     /// One clip on its way.
     struct Playback {

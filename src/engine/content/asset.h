@@ -9,8 +9,10 @@ namespace Engine {
 struct CatalogueEntry;
 
 /// Something that scenes share: a template, a mesh, a sound, a table of settings. One from the
-/// content folder is loaded once and stays; one made with `CreateAsset` lives until it is
-/// destroyed.
+/// content folder is read when first asked for and stays while something uses it: what code asks
+/// for by itself stays for the run, and what a scene's or template's file names goes when no open
+/// scene, living object or asset made in code refers to it any more (content/holding.h), to be read
+/// again when next asked for. One made with `CreateAsset` lives until it is destroyed.
 class Asset : public Object {
 public:
     /// The `name:` in its file; else its `address:`; else the file's name without its endings.

@@ -97,6 +97,12 @@ ObjectId TreeAround(const Tracked& thing) {
                : ObjectId();
 }
 
+/// Adds what `object` refers to by its declared fields, and what it holds besides.
+void AddUsedBy(const Object& object, std::vector<ObjectId>& into) {
+    Detail::AddReferencesIn(object.GetType(), AddressOf(object), into);
+    object.AddHeld(into);
+}
+
 /// What `open` holds of what the content gave, and all that that holds in turn, by slot.
 std::set<uint32_t> HeldBy(std::vector<ObjectId> open) {
     std::set<uint32_t> kept;
@@ -114,8 +120,7 @@ std::set<uint32_t> HeldBy(std::vector<ObjectId> open) {
             continue;
         std::erase_if(held->uses, [](ObjectId used) { return !used.Find(); });
         open.insert(open.end(), held->uses.begin(), held->uses.end());
-        const auto& asset = dynamic_cast<const Asset&>(*id.Find());
-        Detail::AddReferencesIn(asset.GetType(), AddressOf(asset), open);
+        AddUsedBy(dynamic_cast<const Asset&>(*id.Find()), open);
     }
     return kept;
 }
@@ -131,7 +136,8 @@ std::vector<ObjectId> Lasting() {
 }
 
 /// What holds what the content gave: the open scenes' files, what lasts, and what the living
-/// objects of open scenes and the assets made in code refer to by their declared fields.
+/// objects of open scenes and the assets made in code refer to by their declared fields or hold
+/// besides.
 std::vector<ObjectId> Holders(const std::vector<Ref<Asset>>& openFiles) {
     std::vector<ObjectId> open = Lasting();
     for (const Ref<Asset>& file : openFiles)
@@ -144,7 +150,7 @@ std::vector<ObjectId> Holders(const std::vector<Ref<Asset>>& openFiles) {
         if (const auto* component = dynamic_cast<const Component*>(object);
             component && !component->GetObject()->GetScene())
             continue;
-        Detail::AddReferencesIn(object->GetType(), AddressOf(*object), open);
+        AddUsedBy(*object, open);
     }
     return open;
 }

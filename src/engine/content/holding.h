@@ -16,7 +16,8 @@ namespace Engine::Detail {
 /// from its address or written in place belongs to what was being read when it was asked for, as
 /// a template to the scene file whose tree names it; one that code asks for by itself lasts for
 /// the run. A scene's file is held while the scene is open. What nothing open holds, and no living
-/// object or asset made in code refers to, goes when a scene closes; its next load reads it again.
+/// object or asset made in code refers to by its declared fields or holds besides
+/// (`Object::AddHeld`), goes when a scene closes; its next load reads it again.
 
 /// While one lives, what is asked for belongs to `asset`, as while its tree is built.
 class ReadingFor {

@@ -45,6 +45,10 @@ public:
     /// To be called after writing declared fields through the type table.
     virtual void NotifyFieldsChanged() {}
 
+    /// Adds to `into` the assets that it holds outside its declared fields, as a sprite its picture
+    /// or a sound source what it plays once, so that what the content gave stays while it is used.
+    virtual void AddHeld(std::vector<ObjectId>& into) const {}
+
 protected:
     /// Runs inside `Destroy`.
     virtual void BeginDestruction() { m_IsDoomed = true; }

@@ -70,6 +70,8 @@ public:
     /// Its values as the surface shader wants them.
     const SurfaceLook& GetLook() const;
 
+    void AddHeld(std::vector<ObjectId>& into) const override { AddTextures(into); }
+
 private:
     void Read(const Node& node, Reader& reader) override;
     void ReadValue(std::string_view name, const Node& value, Reader& reader);

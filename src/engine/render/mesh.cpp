@@ -113,6 +113,12 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
     return subMesh < std::ssize(m_OwnMaterials) ? m_OwnMaterials[subMesh] : nullptr;
 }
 
+void Mesh::AddHeld(std::vector<ObjectId>& into) const {
+    // One that the build made ahead asks for them before it is known, so they are not noted as its.
+    for (const Ref<Material>& material : m_OwnMaterials)
+        into.push_back(material.GetObjectId());
+}
+
 bool Mesh::HasDrawnData(float detail) const {
     return detail >= 1 || !HasRecipe() || (m_Coarse && m_CoarseDetail == detail);
 }

@@ -44,6 +44,7 @@ public:
 
     /// What the recipe asked for a sub-mesh; usually none.
     Ref<Material> GetOwnMaterial(int subMesh) const;
+    void AddHeld(std::vector<ObjectId>& into) const override;
     /// Whether a vertex colour of the sub-mesh is see-through.
     bool IsTranslucent(int subMesh) const;
 

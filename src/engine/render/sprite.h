@@ -34,6 +34,10 @@ public:
     /// For drawing; it stays valid when the texture is destroyed.
     const Gpu::Image& GetImage() const;
 
+    void AddHeld(std::vector<ObjectId>& into) const override {
+        into.push_back(m_Texture.GetObjectId());
+    }
+
 private:
     void Read(const Node& node, Reader& reader) override;
     void ReadFile(const std::filesystem::path& file) override;

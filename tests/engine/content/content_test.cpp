@@ -1,6 +1,11 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/catalogue.h"
 #include "engine/content/holding.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene_priority.h"
 
@@ -326,6 +331,61 @@ TEST_F(Content, WhatOnlyAClosedSceneUsedGoesAndWhatStaysIsNotReadAgain) {
     const Ref<Template> again = Assets::Load<Template>("t/held/cup");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetComponent<Probe>()->data.As<Recipe>()->cups, 2) << "read again";
+}
+
+TEST_F(Content, WhatCodeMadeOrPlaysOnceFromAClosedScenesContentStaysWhileItIsUsed) {
+    // Both show the island, whose mesh the build made ahead, with the pond's water its own.
+    constexpr const char* Island =
+        "{name: I, components: {MeshRenderer: {mesh: world/nature/sample_island}}}";
+    AddContent("t/held/glaze.material.yaml", "texture: \"emoji:🍩\"");
+    AddContent("t/held/shelf.scene.yaml",
+               fmt::format("name: Shelf\nobjects: [{}, {{name: S, components: {{SpriteRenderer: "
+                           "{{sprite: \"emoji:🍵\"}}, MeshRenderer: {{mesh: {{box: 1}}, material: "
+                           "t/held/glaze}}, AudioSource: {{clip: {{voices: {{instrument: sine, "
+                           "notes: A4}}}}}}}}}}]",
+                           Island));
+    AddContent("t/held/porch.scene.yaml", fmt::format("name: Porch\nobjects: [{}]", Island));
+    Scenes::LoadNow("Shelf");
+    const Ref<SceneObject> shelf = FindObject("S");
+    const Ref<Material> glaze = shelf->GetComponent<MeshRenderer>()->GetSharedMaterial(0);
+    const Ref<Texture> cup = shelf->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture();
+    const Ref<Texture> doughnut = glaze->GetTexture();
+    const Ref<AudioClip> chime = shelf->GetComponent<AudioSource>()->GetClip();
+    const Ref<Mesh> island = FindObject("I")->GetComponent<MeshRenderer>()->GetMesh();
+    std::vector<Ref<Material>> water;
+    for (int slot = 0; slot < island->GetSubMeshCount(); ++slot) {
+        if (const Ref<Material> own = island->GetOwnMaterial(slot))
+            water.push_back(own);
+    }
+    ASSERT_TRUE(cup && doughnut && chime && !water.empty());
+    // Made or played in code from what the scene read, by what the scene's file does not know.
+    const Ref<Sprite> cutOut = Sprite::Create(cup, Rect(0, 0, 8, 8));
+    const Ref<Material> tinted = glaze->Copy();
+    const Ref<AudioSource> speaker = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+    Scenes::Keep(speaker->GetObject());
+    speaker->PlayOnce(chime);
+
+    Scenes::LoadNow("Porch");
+    RunFrames();
+    EXPECT_TRUE(cup) << "a sprite cut in code holds its picture";
+    EXPECT_TRUE(doughnut) << "a material copied in code holds its picture";
+    EXPECT_TRUE(chime) << "a sound played once plays out";
+    EXPECT_EQ(cutOut->GetTexture(), cup);
+    EXPECT_EQ(tinted->GetTexture(), doughnut);
+    EXPECT_TRUE(speaker->IsPlaying());
+    EXPECT_EQ(FindObject("I")->GetComponent<MeshRenderer>()->GetMesh(), island);
+    EXPECT_TRUE(std::ranges::all_of(water, [](const Ref<Material>& own) { return bool(own); }))
+        << "a mesh made ahead holds its own materials";
+
+    Destroy(cutOut);
+    Destroy(tinted);
+    RunFor(2);
+    EXPECT_FALSE(speaker->IsPlaying());
+    Scenes::LoadNow("Shelf");
+    Scenes::LoadNow("Porch");
+    EXPECT_FALSE(cup) << "once nothing uses them, they go with the next scene that closes";
+    EXPECT_FALSE(doughnut);
+    EXPECT_FALSE(chime);
 }
 
 TEST_F(Content, LoadsAskedForTogetherOpenByTheirPriorityThenInTheirOrder) {

@@ -49,6 +49,13 @@ TextureContent* ShaderValues::GetTextureContent(std::string_view name) const {
     return held ? held->content.get() : nullptr;
 }
 
+void ShaderValues::AddTextures(std::vector<ObjectId>& into) const {
+    for (const auto& [name, value] : m_Values) {
+        if (const auto* held = std::get_if<HeldTexture>(&value))
+            into.push_back(held->texture.GetObjectId());
+    }
+}
+
 ShaderValues& ShaderGlobals() {
     static ShaderValues globals;
     return globals;

@@ -42,6 +42,8 @@ public:
 
     /// Differs after every change.
     uint32_t GetValuesStamp() const { return m_Stamp; }
+    /// Adds the textures that it holds to `into`.
+    void AddTextures(std::vector<ObjectId>& into) const;
 
 private:
     struct HeldTexture {
