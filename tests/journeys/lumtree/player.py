@@ -182,9 +182,10 @@ class Player:
 
     def held(self):
         """What the game holds: `all` its living things counted by type, the content's too, and
-        `live`, those of the open scenes and the kept one; `assets`, those that the content gave,
-        by type; and `playing`, the sounds that play there, each with its `clip`, `scene` and
-        whether it `loops`; and the `routines` running, counted by the type of their host."""
+        `live`, those of the open scenes and the kept one; `assets`, those that the content gave
+        and something still uses, by type, and `lasting`, those of them that stay for the run; and
+        `playing`, the sounds that play there, each with its `clip`, `scene` and whether it
+        `loops`; and the `routines` running, counted by the type of their host."""
         return self.ask("held")
 
     def resident_mb(self):
