@@ -323,7 +323,8 @@ void ChatUI::OnSubscribed(const std::vector<std::string>& channels, const std::v
         if (channel != room)
             continue;
         Log::Info("[ChatUI] Connected to chat channel '{}'.", channel);
-        ShowConnectionState("In " + World::IslandModelList::Instance().GetRoomLabel(channel));
+        m_RoomLabel = World::IslandModelList::Instance().GetRoomLabel(channel);
+        ShowScopeState();
         if (Chatclient)
             Chatclient->Publish(channel, std::string(USER_JOINED_MESSAGE));
     }
@@ -346,6 +347,7 @@ void ChatUI::DebugReturn(Network::ChatDebugLevel level, const std::string& text)
 
 void ChatUI::OnDisconnected() {
     m_ConnectedToChat = false;
+    m_RoomLabel.clear();
     if (m_ChatEnabled && !m_AttemptingToReconnect)
         StartRoutine(Reconnect());
 }
@@ -422,6 +424,12 @@ void ChatUI::ShowConnectionState(const std::string& a_Text) const {
         m_ConnectionState->SetText(a_Text);
 }
 
+void ChatUI::ShowScopeState() const {
+    if (!m_RoomLabel.empty())
+        ShowConnectionState(m_CurrentChatScope == ChatScope::Local ? "In " + m_RoomLabel
+                                                                   : "With everyone");
+}
+
 // Opening, scope and emoji
 
 void ChatUI::SetOpen(bool a_Open) {
@@ -491,6 +499,7 @@ void ChatUI::SetChatScope(ChatScope a_Scope) {
         tab->SetActive(a_Scope == ChatScope::Local);
     for (const Ref<SceneObject>& tab : m_ChatScopeGlobalTabs)
         tab->SetActive(a_Scope == ChatScope::Global);
+    ShowScopeState();
     for (auto& [name, channel] : m_ChatChannels) {
         for (ViewList view : {&ChatChannel::openMessages, &ChatChannel::closedMessages,
                               &ChatChannel::fullscreenMessages}) {
