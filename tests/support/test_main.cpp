@@ -1,7 +1,7 @@
 // Runs each test in a process of its own, several at once, so that statics need no resetting.
 //
 // Usage: AREA_tests [WORD]                  the tests whose name contains WORD, or all
-//        AREA_tests --gtest_filter=A.B      in this process, for a debugger
+//        AREA_tests --gtest_filter=A.B      in this process, for a debugger, in a folder of its own
 //
 // LUMTREE_JOBS tests run at once. When LUMTREE_JOB_TOKENS names a pipe that holds one byte for each
 // job, as ./test makes for all the areas it runs side by side, a test takes a byte before it starts
@@ -39,14 +39,29 @@ std::vector<std::string> TestsContaining(std::string_view word) {
     return names;
 }
 
+/// A new empty folder for everything that a test or the engine writes.
+std::filesystem::path MakeHome() {
+    std::string home = std::filesystem::temp_directory_path() / "lumtree-test-XXXXXX";
+    if (!mkdtemp(home.data())) {
+        fmt::print(stderr, "cannot make a folder for the test in {}: {}\n", home, strerror(errno));
+        std::exit(2);
+    }
+    return home;
+}
+
+/// Points the engine's settings, saves and caches at `home`, and the screen at no window.
+void LiveIn(const std::filesystem::path& home) {
+    for (const char* variable : {"TMPDIR", "TEST_TMPDIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        setenv(variable, home.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
 /// The test gets a folder of its own for everything that it or the engine writes.
 [[noreturn]] void RunAlone(const RunningTest& test) {
     dup2(test.output, STDOUT_FILENO);
     dup2(test.output, STDERR_FILENO);
     setvbuf(stdout, nullptr, _IONBF, 0);
-    for (const char* variable : {"TMPDIR", "TEST_TMPDIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        setenv(variable, test.home.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    LiveIn(test.home);
     alarm(TimeLimitSeconds);
     GTEST_FLAG_SET(filter, test.name);
     _exit(RUN_ALL_TESTS());
@@ -104,8 +119,7 @@ public:
             else
                 Reap(true);
         }
-        std::string home = std::filesystem::temp_directory_path() / "lumtree-test-XXXXXX";
-        RunningTest test{name, memfd_create("output", 0), mkdtemp(home.data())};
+        RunningTest test{name, memfd_create("output", 0), MakeHome()};
         fflush(stdout);
         const pid_t process = fork();
         if (process == 0)
@@ -156,8 +170,17 @@ private:
 int main(int argc, char** argv) {
     GTEST_FLAG_SET(brief, true);
     testing::InitGoogleMock(&argc, argv);
-    if (GTEST_FLAG_GET(filter) != "*" || GTEST_FLAG_GET(list_tests))
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(filter) != "*") {
+        // In this process, but never in the player's own settings and saves.
+        const std::filesystem::path home = MakeHome();
+        LiveIn(home);
+        const int result = RUN_ALL_TESTS();
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        return result;
+    }
 
     const char* jobsSetting = getenv("LUMTREE_JOBS");
     const size_t jobs = jobsSetting ? std::max(1, atoi(jobsSetting))
