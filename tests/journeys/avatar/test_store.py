@@ -41,7 +41,10 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     player.tap("Buy")
     player.wait_for_text(f"Would you like to equip {HOODIE}?")
     player.check_layout_at_every_size(settle=0.5)
-    player.tap("No")
+    # Escape answers No: the question goes, and the store stays.
+    player.key("Escape")
+    player.wait_for_no_text(f"Would you like to equip {HOODIE}?")
+    player.wait_for("Store (OPEN)/Safe Area/Back")
     # Owned things show no price token.
     assert player.objects(f"{HOODIE_ID}/Price") and not player.objects(f"{HOODIE_ID}/Token")
     assert customer.tokens == balance - HOODIE_PRICE == int(player.texts(under="Safe Area/Tokens")[-1])
