@@ -31,7 +31,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
     player.check_layout_at_every_size(also=lambda size: tutorial.popup_is_clear(player, size))
     assert player.sees("Walk to the bouncing arrow")
 
-    tutorial.meet_pip(player)
+    tutorial.meet_pip(player, judge=True)
     tutorial.emote(player)
     tutorial.play_at_gate(player, gate, play)
     # Nothing of the tour lies over the level-up's reward and its Collect button.

@@ -25,8 +25,9 @@ def arrive(player):
                       and not player.objects(component="Ui.LoadingScreen"), "Welcome Isle", 40)
 
 
-def meet_pip(player):
-    """From the arrival to the end of the talk with Pip."""
+def meet_pip(player, judge=False):
+    """From the arrival to the end of the talk with Pip; with `judge`, no pointer of the tour
+    stands in the view of the talk, as the one that led to Pip would, before Pip's face."""
     for _ in range(20):
         if step(player) == 1:
             break
@@ -38,6 +39,12 @@ def meet_pip(player):
     wait_for_step(player, 1)
     island.use(player, "Pip")
     wait_for_step(player, 2)
+    if judge:
+        player.wait_for("What can I do here?")
+        shown = [thing.path for thing in player.objects(component="World.DedodiviVidavu_Pointer")
+                 if thing.onScreen]
+        if shown:
+            player.fail(f"these pointers stand in the view of the talk with Pip: {shown}")
     player.tap("What can I do here?")
     player.tap("Let's go!")
     wait_for_step(player, 3)
