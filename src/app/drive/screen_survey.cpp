@@ -1066,34 +1066,39 @@ std::vector<Ref<Graphic>> FindControlCovers(Ref<SceneObject> control, bool reach
             if (!cover.screenRect.Overlaps(rect) || !readings.IsOnScreen(cover) ||
                 cover.graphic->GetObject()->IsUnder(control) || !veiling.MayCover(cover))
                 continue;
+            // What hides nothing of it, as a bare layer, a faint one, a picture whose pixels are
+            // clear there or a text with no letter there, yet takes the taps over a part of it,
+            // blocks it unseen, whether or not the rest of it shows; what stands on a cover of it
+            // there already, as the icon of a button over it, is part of that.
+            const auto blocksUnseen = [&] {
+                const Ref<SceneObject> layer = cover.graphic->GetObject();
+                if (!IsOverItsList(control, layer) &&
+                    std::ranges::none_of(meeting,
+                                         [&](const Ref<Graphic>& drawn) {
+                                             return layer->IsUnder(drawn->GetObject());
+                                         }) &&
+                    BlocksUnseen(control, seen, cover, readings) &&
+                    !(catcher && StandsWithCatcher(control, cover, catcher, readings)) &&
+                    std::ranges::find(found, cover.graphic) == found.end())
+                    found.push_back(cover.graphic);
+            };
             // A text hides what its letters lie over, and its pieces hold all that it draws.
             std::vector<Rect> hides, holds;
             if (cover.graphic.As<Text>()) {
-                if (readings.IsBlank(cover) || readings.GetAlpha(cover) < Hiding)
+                if (!readings.IsBlank(cover) && readings.GetAlpha(cover) >= Hiding)
+                    hides = holds = readings.GetLetters(cover);
+                if (!std::ranges::any_of(hides, meets)) {
+                    blocksUnseen();
                     continue;
-                hides = holds = readings.GetLetters(cover);
-                if (!std::ranges::any_of(hides, meets) ||
-                    IsCaptionOf(control, bounds, place, cover, readings))
+                }
+                if (IsCaptionOf(control, bounds, place, cover, readings))
                     continue;
             } else {
                 const std::optional<Rect>& hiding = readings.GetHidingRect(cover);
                 if (hiding)
                     hides = FindFilledPieces(cover, *hiding);
-                // A layer that hides nothing of it, as a bare one, a faint one or a picture whose
-                // pixels are clear there, yet takes the taps over a part of it, blocks it unseen,
-                // whether or not the rest of it shows; one on what covers it there already, as
-                // the icon of a button over it, is part of that.
                 if (!std::ranges::any_of(hides, meets)) {
-                    const Ref<SceneObject> layer = cover.graphic->GetObject();
-                    if (!IsOverItsList(control, layer) &&
-                        std::ranges::none_of(meeting,
-                                             [&](const Ref<Graphic>& drawn) {
-                                                 return layer->IsUnder(drawn->GetObject());
-                                             }) &&
-                        BlocksUnseen(control, seen, cover, readings) &&
-                        !(catcher && StandsWithCatcher(control, cover, catcher, readings)) &&
-                        std::ranges::find(found, cover.graphic) == found.end())
-                        found.push_back(cover.graphic);
+                    blocksUnseen();
                     continue;
                 }
                 // A see-through box over all of it only tints it, as a dimmed row is.

@@ -327,6 +327,7 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Under A Portrait/Plain": "Screen/Under A Portrait/Portrait",
         "Beside A Portrait/Plain": "shows",
         "Under A Clear Picture/Close": "Screen/Under A Clear Picture/Picture",
+        "Under A Blank Text/Close": "Screen/Under A Blank Text/Blank",
         "Under A Clear Margin/Close": "Screen/Under A Clear Margin/Picture",
         "Under A Sliced Corner/Plain": "Screen/Under A Sliced Corner/Panel",
     }
