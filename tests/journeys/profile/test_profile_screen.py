@@ -38,6 +38,13 @@ def check_row_under_pointer_stays_in_list(player, row, listed):
                 player.fail(f"{target.path} reaches past the sides of {listed} at {size}")
 
 
+def card_ends_under_signature(player, size):
+    __tracebackhide__ = True
+    card, signature = player.object("Page/Card").rect, player.object("Page/Card/Signature").rect
+    if card[1] < signature[1] - 40:
+        player.fail(f"the card reaches {signature[1] - card[1]:.0f} px below the signature at {size}")
+
+
 def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player = island.guest(stage)
     tap_avatar(player)
@@ -60,6 +67,9 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     assert not player.can_tap("Edit") and not player.can_tap("Friends")
     # An empty card says that it is empty, and offers no pencil that is not there.
     assert player.text_of("Nickname/Empty Hint") == "No nickname yet."
+    # A guest has no friends' shortcuts, and the card ends under the signature, where their row
+    # would stand empty.
+    player.check_layout_at_every_size(also=lambda size: card_ends_under_signature(player, size))
     player.tap("Trophies")
     player.wait_for_text("New Trophy!")
     # Escape cheers a trophy, once it has popped up, as its only button does.

@@ -14,16 +14,15 @@
 #include "hub/profile/tabs/friends_tab.h"
 #include "ui/dialogs/vyx_dialog.h"
 
-LUM_DESCRIBE(Hub::Play_PlayerProfile_ProfileScreen, Engine::Behaviour,
-             Fields(m_MainProfileScreen, m_BlankAvatarTemplate, m_LoadingSpinner,
-                    m_AvatarDispalyErrorText, m_UsernameText, m_LevelText, m_TokenText,
-                    m_ExperienceText, m_TokenContainer, m_ExperienceBar, m_FriendShortcuts,
-                    m_ModifyFriendContainer, m_AddFriendButton, m_RemoveFriendButton,
-                    m_RequestSentImage, m_PlayerReporting, m_ReportPlayerButton,
-                    m_PlayerReportedObject, m_Nickname, m_Signature),
-             Methods(EditNicknameButton_Clicked, AddFriend, RemoveFriend, ReportPlayer,
-                     OnYourFriendsButton_Clicked, OnAddFriendButton_Clicked,
-                     OnFriendRequestsButton_Clicked))
+LUM_DESCRIBE(
+    Hub::Play_PlayerProfile_ProfileScreen, Engine::Behaviour,
+    Fields(m_MainProfileScreen, m_BlankAvatarTemplate, m_LoadingSpinner, m_AvatarDispalyErrorText,
+           m_UsernameText, m_LevelText, m_TokenText, m_ExperienceText, m_TokenContainer,
+           m_ExperienceBar, m_FriendShortcuts, m_ModifyFriendContainer, m_AddFriendButton,
+           m_RemoveFriendButton, m_RequestSentImage, m_PlayerReporting, m_ReportPlayerButton,
+           m_PlayerReportedObject, m_Nickname, m_Signature, m_Card, m_EmptyBottomRowHeight),
+    Methods(EditNicknameButton_Clicked, AddFriend, RemoveFriend, ReportPlayer,
+            OnYourFriendsButton_Clicked, OnAddFriendButton_Clicked, OnFriendRequestsButton_Clicked))
 
 namespace Hub {
 
@@ -61,6 +60,8 @@ void Play_PlayerProfile_ProfileScreen::OpenToPlayer() {
     m_ModifyFriendContainer->SetActive(!IsOwnProfile() && LoginManager::IsOnline());
     ShowFriendStatus();
     SetReportPlayerObjects();
+    const bool bottomRowEmpty = IsOwnProfile() && !LoginManager::IsOnline();
+    m_Card->SetOffsetMin({m_Card->GetOffsetMin().x, bottomRowEmpty ? m_EmptyBottomRowHeight : 0});
     RequestAppearance();
 }
 

@@ -56,6 +56,12 @@ private:
     Ref<Play_PlayerProfile_ReportPlayer> m_PlayerReporting;
     Ref<SceneObject> m_ReportPlayerButton, m_PlayerReportedObject;
     Ref<ProfileTextSection> m_Nickname, m_Signature;
+    /// The card of the texts and buttons, whose bottom row holds the friends' buttons or, on
+    /// another's profile, the report button.
+    Ref<RectTransform> m_Card;
+    /// Units: how far the card's foot rises over its bottom row where that row has nothing to
+    /// show, as on a guest's own profile.
+    float m_EmptyBottomRowHeight = 84;
 
     std::shared_ptr<PlayerProfileUserModel> m_Model;
     Ref<Avatar::BlankAvatarMesh> m_AvatarDisplay;
