@@ -26,8 +26,8 @@ void StayInView::OnLateFrame() {
     const std::optional<Placing> placing = FindPlacing();
     if (!placing)
         return;
-    Shift(placing->speakerInView ? placing->shift : 0);
-    Show(placing->speakerInView);
+    Shift(placing->isShown ? placing->shift : 0);
+    Show(placing->isShown);
 }
 
 // Judged where the panel would stand unmoved, so that it comes back once the view has room.
@@ -37,7 +37,8 @@ std::optional<StayInView::Placing> StayInView::FindPlacing() const {
     if (!rect || !canvas || canvas->GetMode() != CanvasMode::World)
         return std::nullopt;
     const Rect local = rect->GetLocalRect();
-    const float height = ScreenPoints::GetScreenRect(rect).Center().y;
+    const Rect onScreen = ScreenPoints::GetScreenRect(rect);
+    const float height = onScreen.Center().y;
     const float width = Screen::GetSize().x;
     const std::optional<Vector2> left = ScreenPoints::ToLocal(GetObject(), {m_Margin, height});
     const std::optional<Vector2> right =
@@ -46,9 +47,12 @@ std::optional<StayInView::Placing> StayInView::FindPlacing() const {
     const std::optional<Vector2> rightEdge = ScreenPoints::ToLocal(GetObject(), {width, height});
     if (!left || !right || !leftEdge || !rightEdge || left->x >= right->x)
         return std::nullopt;
-    // The speaker is at the panel's pivot, where it stands unmoved.
+    // The speaker is at the panel's pivot, where it stands unmoved. The panel slides only
+    // sideways: above the screen's top, or with the speaker below its foot, it cannot be read.
     const float speaker = -m_Shift;
-    Placing placing{.speakerInView = speaker >= leftEdge->x && speaker <= rightEdge->x};
+    const float speakerHeight = onScreen.Min().y + rect->GetPivot().y * onScreen.Size().y;
+    Placing placing{.isShown = speaker >= leftEdge->x && speaker <= rightEdge->x &&
+                               speakerHeight >= 0 && onScreen.Max().y <= Screen::GetSize().y};
     const float restMin = local.Min().x - m_Shift;
     const float restMax = local.Max().x - m_Shift;
     // One too wide for the screen shows its start, where reading begins.

@@ -6,14 +6,15 @@ namespace Ui {
 
 /// Slides a panel that stands in the world, such as a speech bubble over a character, sideways
 /// just far enough that it stays inside the screen, while its tail still points at the speaker.
-/// Where it fits, it stays where it was put. While the speaker stands beyond the screen's sides,
-/// the panel is not shown: it would point at nobody, over whatever the screen shows there.
+/// Where it fits, it stays where it was put. While the speaker stands beyond the screen's sides
+/// or its foot, the panel is not shown: it would point at nobody, over whatever the screen shows
+/// there; nor is it while it would reach past the screen's top, which would cut its words.
 class StayInView : public Behaviour {
 private:
     struct Placing {
         /// How far, in the panel's units, it must move along its x axis to lie inside the screen.
         float shift = 0;
-        bool speakerInView = true;
+        bool isShown = true;
     };
 
     void OnEnable() override;

@@ -135,3 +135,26 @@ def test_the_farmer_far_out_of_sight_says_nothing_over_the_island(stage):
     assert not ada.sees("Step onto the straw circle"), "the call shows with the farmer out of view"
     ada.check_layout_at_every_size()
     join(ada)
+
+
+def test_the_farmers_call_gives_way_to_his_talk(stage):
+    """Talking with the farmer, the camera comes close, and his call would stand past the top of
+    the screen, its words out of sight over the tip of its tail: it is not shown meanwhile."""
+    ada, = map_games.gather(stage, SCENE, minutes=9, count=1)
+    wait_for_enrolment(ada)
+    island.walk_to(ada, FARMER, near=3)
+    ada.wait_for_text("Step onto the straw circle")
+    ada.tap("Farmer Icon")
+    ada.wait_for_text("Will you help me")
+    # The camera's way to the close view.
+    ada.wait(1)
+
+    def call_shown():
+        return ada.get("CanvasGroup", "alpha", of=f"{FARMER}/Bubble Anchor/Canvas/Bubble") > 0
+
+    for size in map_games.SIZES:
+        ada.ask("resize", size)
+        ada.wait(0.1)
+        assert not call_shown(), f"the call stands cut at the top of the screen at {size}"
+    ada.tap("Not now")
+    ada.wait_until(call_shown, "the call to come back", 5)
