@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/outside_work.h"
+#include "engine/content/catalogue.h"
 #include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
 #include "engine/physics2d/physics2d.h"
@@ -17,6 +18,25 @@ class FixedChance : public testing::Environment {
 
 const testing::Environment* const Chance = testing::AddGlobalTestEnvironment(new FixedChance);
 
+/// Laid over the game's content, for what the tests write.
+const std::filesystem::path& TestContent() {
+    static const std::filesystem::path folder = [] {
+        auto own =
+            std::filesystem::temp_directory_path() / fmt::format("test-{}/content", getpid());
+        ContentFolder::Add(own);
+        return own;
+    }();
+    return folder;
+}
+
+/// Whether the running test wrote content, which goes when it ends.
+bool IsContentAdded = false;
+
+/// One number for the slot and generation of an object.
+uint64_t Whole(ObjectId id) {
+    return uint64_t(id.slot) << 32 | id.generation;
+}
+
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
@@ -30,6 +50,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
+    for (const Ref<TreeAsset>& tree : std::vector(TreeAsset::GetAll())) {
+        if (tree && tree->GetAddress().empty() &&
+            !m_Found.trees.contains(Whole(tree.GetObjectId())))
+            DestroyNow(tree);
+    }
+    if (std::exchange(IsContentAdded, false)) {
+        std::filesystem::remove_all(TestContent());
+        std::filesystem::create_directories(TestContent());
+        Catalogue::ListAgain();
+    }
     Time::SetScale(1);
     Screen::SetSize(int(m_Found.screen.x), int(m_Found.screen.y));
     if (Screen::GetSafeArea() != m_Found.safeArea)
@@ -44,9 +74,12 @@ void EngineTest::TearDown() {
 }
 
 EngineTest::Conditions EngineTest::Current() {
-    return {Screen::GetSize(),      Screen::GetSafeArea(),          Quality::GetLevel(),
-            Quality::GetSettings(), Quality::GetRenderScale(),      Physics2D::Settings(),
-            Physics3D::Settings(),  Speakers::GetBoard() != nullptr};
+    Conditions found{Screen::GetSize(),      Screen::GetSafeArea(),          Quality::GetLevel(),
+                     Quality::GetSettings(), Quality::GetRenderScale(),      Physics2D::Settings(),
+                     Physics3D::Settings(),  Speakers::GetBoard() != nullptr};
+    for (const Ref<TreeAsset>& tree : TreeAsset::GetAll())
+        found.trees.insert(Whole(tree.GetObjectId()));
+    return found;
 }
 
 void EngineTest::EmptyTheScenes() {
@@ -56,14 +89,11 @@ void EngineTest::EmptyTheScenes() {
 }
 
 void EngineTest::AddContent(const std::string& path, std::string_view text) {
-    static const std::filesystem::path folder = [] {
-        const auto own =
-            std::filesystem::temp_directory_path() / fmt::format("test-{}/content", getpid());
-        ContentFolder::Add(own);
-        return own;
-    }();
-    std::filesystem::create_directories((folder / path).parent_path());
-    Files::WriteAtomically(folder / path, text);
+    const std::filesystem::path file = TestContent() / path;
+    std::filesystem::create_directories(file.parent_path());
+    Files::WriteAtomically(file, text);
+    Catalogue::ListAgain();
+    IsContentAdded = true;
 }
 
 std::vector<std::string> EngineTest::ContentFaultsNaming(std::string_view part) {

@@ -29,8 +29,8 @@ protected:
     /// Runs frames until `condition` holds; false if it does not within `seconds` of game clock.
     static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
-    /// Adds a file to this test's content, such as "props/chest.template.yaml". Call it before
-    /// anything is loaded.
+    /// Adds a file to this test's content, such as "props/chest.template.yaml", which goes when the
+    /// test ends.
     static void AddContent(const std::string& path, std::string_view text);
 
     /// The content check's faults that hold `part`, as a file's or an object's name; what the check
@@ -40,8 +40,9 @@ protected:
     /// Destroys the objects of every loaded and kept scene at once.
     static void EmptyTheScenes();
 
-    /// A test hands on to the next one in its process an empty scene, and the game clock's pace,
-    /// the screen, the drawing quality, the physics and the speakers as it found them.
+    /// A test hands on to the next one in its process an empty scene, no template that it spawned
+    /// from text, and the game clock's pace, the screen, the drawing quality, the physics and the
+    /// speakers as it found them.
     void TearDown() override;
 
     LogWatch m_Log;
@@ -56,6 +57,8 @@ private:
         PhysicsSettings physics2D;
         PhysicsSettings physics3D;
         bool speakers;
+        /// The trees that were read, by slot and generation.
+        std::unordered_set<uint64_t> trees;
     };
     static Conditions Current();
 

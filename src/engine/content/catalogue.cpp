@@ -170,37 +170,44 @@ void SortByAddress(std::vector<CatalogueEntry>& entries) {
     entries = std::move(sorted);
 }
 
+std::unique_ptr<const Index> List() {
+    auto built = std::make_unique<Index>();
+    const std::map<fs::path, FolderList> listed = ReadBuildIndex();
+    const std::vector<fs::path>& folders = ContentFolder::All();
+    for (size_t rank = 0; rank < folders.size(); ++rank) {
+        const fs::path& folder = folders[rank];
+        const fs::path base = folder.has_filename() ? folder : folder.parent_path();
+        const size_t relativeStart = base.native().size() + 1;
+        if (const auto list = listed.find(base); list != listed.end()) {
+            built->entries.reserve(built->entries.size() + list->second.size() * 2);
+            for (const auto& [relative, head] : list->second)
+                AddFile(built->entries, base.native() + '/' + relative, relativeStart, rank, &head);
+            continue;
+        }
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(base)) {
+            if (file.is_regular_file())
+                AddFile(built->entries, file.path().native(), relativeStart, rank, nullptr);
+        }
+    }
+    SortByAddress(built->entries);
+    built->byAddress.reserve(built->entries.size() * 2);
+    for (const CatalogueEntry& entry : built->entries) {
+        built->byAddress.emplace(entry.address, &entry);
+        if (!entry.otherAddress.empty() && entry.otherAddress != entry.address)
+            built->byAddress.emplace(entry.otherAddress, &entry);
+    }
+    return built;
+}
+
+/// Every listing made, the latest last. One that a later listing replaced is kept, as the assets
+/// read from its files still point into it.
+[[clang::no_destroy]] std::vector<std::unique_ptr<const Index>> Listings;
+bool IsListingStale = false;
+
 const Index& GetIndex() {
-    static const Index& index = *[] {
-        Index* built = new Index;
-        const std::map<fs::path, FolderList> listed = ReadBuildIndex();
-        const std::vector<fs::path>& folders = ContentFolder::All();
-        for (size_t rank = 0; rank < folders.size(); ++rank) {
-            const fs::path& folder = folders[rank];
-            const fs::path base = folder.has_filename() ? folder : folder.parent_path();
-            const size_t relativeStart = base.native().size() + 1;
-            if (const auto list = listed.find(base); list != listed.end()) {
-                built->entries.reserve(built->entries.size() + list->second.size() * 2);
-                for (const auto& [relative, head] : list->second)
-                    AddFile(built->entries, base.native() + '/' + relative, relativeStart, rank,
-                            &head);
-                continue;
-            }
-            for (const fs::directory_entry& file : fs::recursive_directory_iterator(base)) {
-                if (file.is_regular_file())
-                    AddFile(built->entries, file.path().native(), relativeStart, rank, nullptr);
-            }
-        }
-        SortByAddress(built->entries);
-        built->byAddress.reserve(built->entries.size() * 2);
-        for (const CatalogueEntry& entry : built->entries) {
-            built->byAddress.emplace(entry.address, &entry);
-            if (!entry.otherAddress.empty() && entry.otherAddress != entry.address)
-                built->byAddress.emplace(entry.otherAddress, &entry);
-        }
-        return built;
-    }();
-    return index;
+    if (Listings.empty() || std::exchange(IsListingStale, false))
+        Listings.push_back(List());
+    return *Listings.back();
 }
 
 /// The types whose files may be read from what the build made of them, with the way to do so.
@@ -270,6 +277,10 @@ void Catalogue::ReportClashes() {
                            other->fileName);
         }
     }
+}
+
+void Catalogue::ListAgain() {
+    IsListingStale = !Listings.empty();
 }
 
 bool Catalogue::AddBakedKind(const Type& (*type)(), Asset* (*read)(const fs::path&)) {

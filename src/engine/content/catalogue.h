@@ -50,6 +50,10 @@ public:
     static const CatalogueEntry* Find(const Type& wanted, std::string_view address);
     /// Logs an error for each address that two files of one kind claim.
     static void ReportClashes();
+    /// For tests that write content after it was listed: the folders are listed afresh when next
+    /// asked for, and an asset is then read from its file again, while what was read before stays
+    /// as it is.
+    static void ListAgain();
 
     /// Says that the build may have read the YAML files of this type already: before such a file
     /// is parsed, `read` is asked for an asset made from what the build made of it.

@@ -460,3 +460,14 @@ TEST_F(Content, TheHeadOfAFileGivesItsAddressLabelsAndClassHoweverTheyAreWritten
     }
     EXPECT_EQ(Assets::Load<Recipe>("Quoted: yes")->GetAddress(), "t/h/quoted");
 }
+
+TEST_F(Content, WhatIsWrittenAfterTheListingIsFoundAndWhatWasReadBeforeStays) {
+    AddContent("t/late/tea.asset.yaml", "class: Testing.Recipe\ncups: 2");
+    const Ref<Recipe> before = Assets::Load<Recipe>("t/late/tea");
+    AddContent("t/late/tea.asset.yaml", "class: Testing.Recipe\ncups: 5");
+    AddContent("t/late/milk.asset.yaml", "class: Testing.Recipe\ncups: 1");
+    const Ref<Recipe> after = Assets::Load<Recipe>("t/late/tea");
+    EXPECT_EQ(after->cups, 5);
+    EXPECT_EQ(before->cups, 2);
+    EXPECT_EQ(Assets::LoadAll<Recipe>("t/late").size(), 2u);
+}
