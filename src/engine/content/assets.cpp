@@ -103,13 +103,14 @@ void AddUsedBy(const Object& object, std::vector<ObjectId>& into) {
     object.AddHeld(into);
 }
 
-/// What `open` holds of what the content gave, and all that that holds in turn, by slot.
+/// What `open` holds of what the content gave, and all that that holds in turn, by slot. An asset
+/// that code destroyed holds nothing, though the content still lists it until what is unused goes.
 std::set<uint32_t> HeldBy(std::vector<ObjectId> open) {
     std::set<uint32_t> kept;
     while (!open.empty()) {
         const ObjectId id = open.back();
         open.pop_back();
-        Held* const held = HeldOf(id);
+        Held* const held = id.Find() ? HeldOf(id) : nullptr;
         if (!held) {
             // What refers into a template's tree holds the template.
             if (const Tracked* thing = id.Find())

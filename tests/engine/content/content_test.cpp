@@ -471,3 +471,12 @@ TEST_F(Content, WhatIsWrittenAfterTheListingIsFoundAndWhatWasReadBeforeStays) {
     EXPECT_EQ(before->cups, 2);
     EXPECT_EQ(Assets::LoadAll<Recipe>("t/late").size(), 2u);
 }
+
+TEST_F(Content, WhatCodeAskedForAndThenDestroyedIsNoLongerCounted) {
+    AddContent("t/gone/tea.asset.yaml", "class: Testing.Recipe\ncups: 2");
+    const std::map<std::string, int> before = Detail::CountContentAssets(true);
+    const Ref<Recipe> tea = Assets::Load<Recipe>("t/gone/tea");
+    EXPECT_NE(Detail::CountContentAssets(true), before);
+    DestroyNow(tea);
+    EXPECT_EQ(Detail::CountContentAssets(true), before);
+}
