@@ -11,12 +11,12 @@
 
 namespace {
 
-/// A test draws the same chances in every run.
-class FixedChance : public testing::Environment {
-    void SetUp() override { Random::Seed(1); }
+/// A test draws the same chances in every run, whatever ran before it in its process.
+class FixedChance : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Random::Seed(1); }
 };
 
-const testing::Environment* const Chance = testing::AddGlobalTestEnvironment(new FixedChance);
+const bool Chance = (testing::UnitTest::GetInstance()->listeners().Append(new FixedChance), true);
 
 /// Laid over the game's content, for what the tests write.
 const std::filesystem::path& TestContent() {

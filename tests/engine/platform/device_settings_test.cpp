@@ -37,6 +37,7 @@ TEST_F(DeviceSettingsTest, AreWrittenAtPauseAndAtQuit) {
 TEST_F(DeviceSettingsTest, ADamagedFileIsKeptAndAFailedWriteIsTriedAgain) {
     const auto file = DeviceSettings::GetFile();
     Files::WriteAtomically(file, "{\"a\": 1");
+    DeviceSettings::Reload();
     DeviceSettings::SetInt("b", 2);
     EXPECT_EQ(Files::ReadAll(file.string() + ".damaged"), "{\"a\": 1");
 

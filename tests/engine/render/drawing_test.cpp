@@ -25,6 +25,13 @@ class Drawing : public EngineTest {
 protected:
     Drawing() { Screen::SetSize(64, 64); }
 
+    /// The wind and the bent horizon that some tests turn on hold for every material after them.
+    void TearDown() override {
+        for (const char* keyword : {"WIND_ON", "QO_MINIGAME_CURVE_ON"})
+            ShaderGlobals().SetKeyword(keyword, false);
+        EngineTest::TearDown();
+    }
+
     Ref<Camera> AddCamera() {
         return Spawn("{name: Eye, position: [0, 0, -10], components: "
                      "{Camera: {orthographic: true, size: 4, clear: Color, background: black}}}")
