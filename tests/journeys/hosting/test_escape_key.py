@@ -60,9 +60,9 @@ def test_escape_waits_while_a_story_line_waits_and_pauses_once_the_story_has_gon
     player.wait_for_text("Paused")
 
 
-def test_escape_on_the_objectives_card_closes_it_as_got_it_does(stage):
-    """The card of a level's goals, opened from the pause screen, has no way back but its button:
-    Escape, or a phone's back key, closes it, and the pause screen waits under it."""
+def test_escape_leaves_the_objectives_card_up_and_return_closes_it(stage):
+    """The card of a level's goals, opened from the pause screen, waits for its button or a
+    confirming key: Escape does nothing there, and does not reach the pause screen under it."""
     player = ride.returning_rider(stage)
     ride.open_from_launcher(player)
     ride.through_menus(player, level=1)
@@ -73,5 +73,8 @@ def test_escape_on_the_objectives_card_closes_it_as_got_it_does(stage):
     player.wait_for_text("Your mission")
     player.wait(1)
     press_escape(player)
+    player.wait(1)
+    assert player.sees("Your mission"), "Escape leaves the card up"
+    player.key("Return")
     player.wait_for_no_text("Your mission", timeout=5)
-    assert player.can_tap("Keep playing"), "the pause screen stays"
+    player.wait_until(lambda: player.can_tap("Keep playing"), "the pause screen under the card")

@@ -145,8 +145,7 @@ void ObjectivesInfoMessage::AnimateOut() {
 }
 
 void ObjectivesMessage::OnFrame() {
-    // The card has no other way back: Escape, or a phone's back key, closes it as its button does.
-    if (WasBackPressed() || WasConfirmPressed())
+    if (WasConfirmPressed())
         AnimateOut();
 }
 

@@ -92,8 +92,7 @@ private:
     LUM_TYPE(ObjectivesRequirementInfoMessage)
 };
 
-/// The card before a level or from the options menu, which waits to be closed by its button, a
-/// confirming key or Escape.
+/// The card before a level or from the options menu, which waits to be closed. Escape does not.
 class ObjectivesMessage : public MenuPanel {
 public:
     ObjectivesMessage() { backgroundAlpha = 0.6f; }
