@@ -722,7 +722,7 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
-TEST_F(Drawing, TheSkyDrawsOnlyTheCloudsInViewWhereverTheCameraTurns) {
+TEST_F(Drawing, TheSkyDrawsOnlyWhatIsInViewWhereverTheCameraTurnsAndLooksAsIfDrawnWhole) {
     const Ref<SceneObject> eye = Spawn("{name: Eye, components: {Camera: {clear: Sky}}}");
     const auto draw = [] {
         Gpu::GetStatistics() = {};
@@ -732,10 +732,18 @@ TEST_F(Drawing, TheSkyDrawsOnlyTheCloudsInViewWhereverTheCameraTurns) {
     };
     constexpr int64_t DomeTriangles = 12 * 24 * 2, CloudTriangles = 64 * 5 * 20;
     const auto [ahead, aheadPixels] = draw();
-    EXPECT_GT(ahead, DomeTriangles) << "some clouds are in view";
-    EXPECT_LT(ahead, DomeTriangles + CloudTriangles / 2);
-    eye->SetEulerAngles({-30, 150, 0});
-    EXPECT_NE(draw().second, aheadPixels);
+    EXPECT_LT(ahead, (DomeTriangles + CloudTriangles) / 4);
+    eye->GetComponent<Camera>()->SetCulls(false);
+    EXPECT_EQ(draw(), std::pair(DomeTriangles + CloudTriangles, aheadPixels));
+    eye->GetComponent<Camera>()->SetCulls(true);
+    // Looking up and behind, at the top of the dome, which lies across the view's corners.
+    eye->SetEulerAngles({-80, 150, 0});
+    const auto [up, upPixels] = draw();
+    EXPECT_NE(upPixels, aheadPixels);
+    EXPECT_LT(up, (DomeTriangles + CloudTriangles) / 4);
+    eye->GetComponent<Camera>()->SetCulls(false);
+    EXPECT_EQ(draw().second, upPixels);
+    eye->GetComponent<Camera>()->SetCulls(true);
     eye->SetEulerAngles({});
     EXPECT_EQ(draw(), std::pair(ahead, aheadPixels));
 }

@@ -37,6 +37,8 @@ void main() {
 }
 )";
 
+/// The depth, as a share of w, at which the vertex shader puts the sky: behind all else.
+constexpr float DrawnDepth = 0.999999f;
 constexpr float DomeElevations[] = {-90, -50, -30, -18, -10, -4, 0, 4, 10, 18, 30, 50, 90};
 constexpr int DomeSides = 24;
 constexpr int PuffSides = 20;
@@ -116,18 +118,25 @@ void AddCloud(Gpu::FlatMesh& mesh, const Atmosphere& air, float heading, RandomG
     }
 }
 
-/// The dome and the stars are always drawn; of the clouds, only those in view.
+/// Each of the dome's quads, each star and each cloud is a piece, drawn only while it is in view.
 struct SkyShape {
-    struct Cloud {
+    struct Piece {
         Bounds bounds;
         size_t firstIndex = 0, indexCount = 0;
     };
 
     Gpu::Geometry geometry;
     std::vector<uint32_t> indices;
-    size_t alwaysShown = 0;
-    std::vector<Cloud> clouds;
+    std::vector<Piece> pieces;
     std::vector<uint32_t> shown;
+
+    /// Makes the indices from `firstIndex` to `endIndex` a piece, bounded by their vertices.
+    void AddPiece(const Gpu::FlatMesh& mesh, size_t firstIndex, size_t endIndex) {
+        Bounds bounds{mesh.vertices[mesh.indices[firstIndex]].position, {}};
+        for (size_t i = firstIndex; i < endIndex; ++i)
+            bounds.Encapsulate(mesh.vertices[mesh.indices[i]].position);
+        pieces.push_back({bounds, firstIndex, endIndex - firstIndex});
+    }
 };
 
 SkyShape& ShapeFor(const Atmosphere& air) {
@@ -139,15 +148,15 @@ SkyShape& ShapeFor(const Atmosphere& air) {
     RandomGenerator chance(7);
     AddDome(mesh, air);
     AddStars(mesh, air.stars, chance);
-    shape.alwaysShown = mesh.indices.size();
-    shape.clouds.clear();
+    shape.pieces.clear();
+    // The dome and the stars are quads of six indices each.
+    constexpr size_t QuadIndices = 6;
+    for (size_t first = 0; first < mesh.indices.size(); first += QuadIndices)
+        shape.AddPiece(mesh, first, first + QuadIndices);
     for (int i = 0; i < air.clouds; ++i) {
-        const size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
+        const size_t firstIndex = mesh.indices.size();
         AddCloud(mesh, air, i * GoldenAngle, chance);
-        Bounds bounds{mesh.vertices[firstVertex].position, {}};
-        for (size_t v = firstVertex; v < mesh.vertices.size(); ++v)
-            bounds.Encapsulate(mesh.vertices[v].position);
-        shape.clouds.push_back({bounds, firstIndex, mesh.indices.size() - firstIndex});
+        shape.AddPiece(mesh, firstIndex, mesh.indices.size());
     }
     shape.geometry.Upload(mesh.vertices, mesh.indices);
     shape.indices = std::move(mesh.indices);
@@ -155,17 +164,23 @@ SkyShape& ShapeFor(const Atmosphere& air) {
     return shape;
 }
 
-/// The clouds out of view would cost a software rasteriser as much as those in it, or more: many
-/// lie behind the eye and have to be cut.
-void ShowCloudsInView(SkyShape& shape, const Matrix4& skyToClip) {
-    const Frustum frustum(skyToClip);
-    std::vector<uint32_t> wanted(shape.indices.begin(),
-                                 shape.indices.begin() + static_cast<ptrdiff_t>(shape.alwaysShown));
-    for (const SkyShape::Cloud& cloud : shape.clouds) {
-        if (!frustum.Intersects(cloud.bounds))
+/// What lies out of view costs a software rasteriser as much as what is in it, or more: much of
+/// the sky lies behind the eye and has to be cut. A piece is left out only where it lies wholly
+/// beyond one side of the view, which the depth that the sky is drawn at leaves without a near or
+/// a far side, so that the picture is the same as with all of it; in the order that all of it
+/// has, for the same reason.
+void ShowPiecesInView(SkyShape& shape, const Matrix4& skyToClip, bool culls) {
+    Matrix4 drawnToClip = skyToClip;
+    for (int column = 0; column < 4; ++column)
+        drawnToClip.At(2, column) = skyToClip.At(3, column) * DrawnDepth;
+    const Frustum frustum = culls ? Frustum(drawnToClip) : Frustum();
+    std::vector<uint32_t> wanted;
+    wanted.reserve(shape.indices.size());
+    for (const SkyShape::Piece& piece : shape.pieces) {
+        if (!frustum.Intersects(piece.bounds))
             continue;
-        const auto first = shape.indices.begin() + static_cast<ptrdiff_t>(cloud.firstIndex);
-        wanted.insert(wanted.end(), first, first + static_cast<ptrdiff_t>(cloud.indexCount));
+        const auto first = shape.indices.begin() + static_cast<ptrdiff_t>(piece.firstIndex);
+        wanted.insert(wanted.end(), first, first + static_cast<ptrdiff_t>(piece.indexCount));
     }
     if (wanted != shape.shown) {
         shape.geometry.UploadIndices(wanted);
@@ -191,7 +206,7 @@ void DrawSky(const Atmosphere& atmosphere, const View& view) {
         Matrix4::Perspective(fieldOfView, view.camera->GetAspect(), 0.1f, 10) *
         Matrix4::Rotate(view.rotation.Inverse() * drift);
     SkyShape& shape = ShapeFor(atmosphere);
-    ShowCloudsInView(shape, skyToClip);
+    ShowPiecesInView(shape, skyToClip, view.camera->Culls());
     static Gpu::Program program(VertexSource, FragmentSource);
     program.Use();
     program.Set("u_ViewProjection", skyToClip);
