@@ -171,7 +171,11 @@ void RunAFairUtils::InvalidatePlayer(const RunAFairDataAsset& gameData) {
 
 std::string RunAFairUtils::GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                                              DifficultyOption difficulty) {
-    // With its unit, so that the medal's card reads "BRONZE 2 CUSTOMERS" and not a bare number.
+    return std::to_string(gameData.GetLevelResultReward(levelNum, difficulty).passTarget);
+}
+
+std::string RunAFairUtils::GetObjectiveText(const RunAFairDataAsset& gameData, int levelNum,
+                                            DifficultyOption difficulty) {
     const int customers = gameData.GetLevelResultReward(levelNum, difficulty).passTarget;
     return fmt::format("{} {}", customers, customers == 1 ? "CUSTOMER" : "CUSTOMERS");
 }

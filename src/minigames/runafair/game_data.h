@@ -237,9 +237,13 @@ void ClearPlayer();
 void InvalidatePlayer(const RunAFairDataAsset& gameData);
 /// Each difficulty has one level, whose id is the difficulty's: easy and anything else give 0.
 using Dudu::GameUtil::GetLevelForDifficulty;
-/// The number of customers to serve with its unit, as the objectives show it: "2 CUSTOMERS".
+/// The number of customers to serve.
 std::string GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                               DifficultyOption difficulty);
+/// The number of customers to serve with its unit, as the objectives' cards show it beside the
+/// medal: "BRONZE 2 CUSTOMERS", where a bare number would not say what it counts.
+std::string GetObjectiveText(const RunAFairDataAsset& gameData, int levelNum,
+                             DifficultyOption difficulty);
 /// The first difficulty with levels still to pass; `NONE`, and `allLevelsPassed`, when there is
 /// none.
 DifficultyOption GetNextDifficultyOption(const RunAFairDataAsset& gameData, bool& allLevelsPassed);

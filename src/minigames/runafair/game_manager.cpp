@@ -246,7 +246,7 @@ void RunAFairGameManager::ShowTitleScreen(Action<> onComplete) {
 
 void RunAFairGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
     ShowObjectivesRequirementMessage(
-        this, RunAFairUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty),
+        this, RunAFairUtils::GetObjectiveText(*gameData, currentLevel, currentDifficulty),
         SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 

@@ -533,8 +533,8 @@ Ref<RunAFairHelpMessage> RunAFairHud::ShowHelpMessage(std::string label, float s
 
 void RunAFairHud::RefreshObjectives(ObjectivesRequirementInfoMessage& message) {
     const RunAFairGameManager& manager = *RunAFairGameManager::Instance();
-    message.SetValueText(RunAFairUtils::GetObjectiveLabel(*manager.gameData, manager.currentLevel,
-                                                          manager.currentDifficulty));
+    message.SetValueText(RunAFairUtils::GetObjectiveText(*manager.gameData, manager.currentLevel,
+                                                         manager.currentDifficulty));
     message.SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
     message.SetMedal(manager.currentDifficulty);
 }

@@ -44,7 +44,8 @@ TEST_F(FairRecordsTest, LookupsFindDisabledLevelsTakeTheFirstEntryAndThrowOnWhat
     EXPECT_FALSE(m_Data.GetLevel(7).isEnabled);
     EXPECT_EQ(m_Data.GetLevelResultReward(0, DifficultyOption::EASY).passTarget, 4);
     EXPECT_EQ(m_Data.GetLevelResultReward(0, DifficultyOption::MEDIUM).medals, 2);
-    EXPECT_EQ(RunAFairUtils::GetObjectiveLabel(m_Data, 1, DifficultyOption::MEDIUM), "8 CUSTOMERS");
+    EXPECT_EQ(RunAFairUtils::GetObjectiveLabel(m_Data, 1, DifficultyOption::MEDIUM), "8");
+    EXPECT_EQ(RunAFairUtils::GetObjectiveText(m_Data, 1, DifficultyOption::MEDIUM), "8 CUSTOMERS");
     EXPECT_EQ(m_Data.GetCustomerSetting(CustomerType::TYPE_2).orderTotalTime, 40);
 
     EXPECT_THROW(m_Data.GetLevel(3), std::runtime_error);
