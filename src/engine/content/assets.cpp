@@ -145,8 +145,10 @@ std::vector<ObjectId> Holders(const std::vector<Ref<Asset>>& openFiles) {
         open.push_back(file.GetObjectId());
     for (uint32_t slot = 1; slot < Detail::SlotsHandedOut(); ++slot) {
         const auto* object = dynamic_cast<const Object*>(Detail::Slots[slot].tenant);
-        // One that is doomed still runs its last hooks at the end of the frame.
-        if (!object || dynamic_cast<const SceneObject*>(object) || HeldOf(object->GetObjectId()))
+        // One that is doomed still runs its last hooks at the end of the frame; an asset has none,
+        // and what it shows until then keeps its pixels.
+        if (!object || dynamic_cast<const SceneObject*>(object) || HeldOf(object->GetObjectId()) ||
+            (object->IsDoomed() && dynamic_cast<const Asset*>(object)))
             continue;
         if (const auto* component = dynamic_cast<const Component*>(object);
             component && !component->GetObject()->GetScene())
@@ -257,6 +259,8 @@ Detail::ReadingFor::~ReadingFor() {
 }
 
 void Detail::LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles) {
+    // What was made for what has closed, as a renderer's copy of its material, goes with it.
+    DoomOrphans();
     std::erase_if(FromContent, [](const auto& held) { return !held.second.id.Find(); });
     std::erase_if(TreeOfRoot, [](const auto& root) { return !root.second.first.Find(); });
     const std::set<uint32_t> kept = HeldBy(Holders(openFiles));

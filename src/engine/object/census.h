@@ -19,6 +19,10 @@ uint32_t SlotsHandedOut();
 /// lists, maps, records and wired calls, for a walk of what the living things use.
 void AddReferencesIn(const Type& type, const void* instance, std::vector<ObjectId>& into);
 
+/// Dooms now what was to be destroyed with an owner that has gone, as the frame's end would, so
+/// that a walk of what the living things use can pass over it.
+void DoomOrphans();
+
 }
 
 }

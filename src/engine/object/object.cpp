@@ -1,5 +1,6 @@
 #include "engine/object/object.h"
 
+#include "engine/object/census.h"
 #include "engine/object/describe.h"
 #include "engine/runtime/time.h"
 
@@ -21,6 +22,16 @@ std::vector<DelayedDestruction> Delayed;
 std::vector<Dependant> Dependants;
 std::vector<std::unique_ptr<Object>> Buried;
 
+/// Adds to `due` what was to be destroyed with an owner that has gone.
+void TakeOrphans(std::vector<Ref<Object>>& due) {
+    std::erase_if(Dependants, [&](const Dependant& entry) {
+        const bool isDue = !entry.object || !entry.owner;
+        if (isDue)
+            due.push_back(entry.object);
+        return isDue;
+    });
+}
+
 void DoomThoseDue() {
     std::vector<Ref<Object>> due;
     std::erase_if(Delayed, [&](const DelayedDestruction& entry) {
@@ -29,16 +40,18 @@ void DoomThoseDue() {
             due.push_back(entry.object);
         return isDue;
     });
-    std::erase_if(Dependants, [&](const Dependant& entry) {
-        const bool isDue = !entry.object || !entry.owner;
-        if (isDue)
-            due.push_back(entry.object);
-        return isDue;
-    });
+    TakeOrphans(due);
     for (const Ref<Object>& object : due)
         Destroy(object);
 }
 
+}
+
+void Detail::DoomOrphans() {
+    std::vector<Ref<Object>> due;
+    TakeOrphans(due);
+    for (const Ref<Object>& object : due)
+        Destroy(object);
 }
 
 const Type& Object::StaticType() {

@@ -382,10 +382,14 @@ TEST_F(Content, WhatCodeMadeOrPlaysOnceFromAClosedScenesContentStaysWhileItIsUse
     RunFor(2);
     EXPECT_FALSE(speaker->IsPlaying());
     Scenes::LoadNow("Shelf");
+    // The renderer's own copy, which goes with it.
+    const Ref<Texture> again =
+        FindObject("S")->GetComponent<MeshRenderer>()->GetMaterial(0)->GetTexture();
     Scenes::LoadNow("Porch");
     EXPECT_FALSE(cup) << "once nothing uses them, they go with the next scene that closes";
     EXPECT_FALSE(doughnut);
     EXPECT_FALSE(chime);
+    EXPECT_FALSE(again) << "a copy made for what closed with the scene holds nothing";
 }
 
 TEST_F(Content, LoadsAskedForTogetherOpenByTheirPriorityThenInTheirOrder) {
