@@ -50,8 +50,7 @@ def test_a_recorded_run_wins_gold_from_the_portal_and_the_trophies_stay(stage):
     player.wait_for_text(str(score))
     assert player.sees("GOLD")
     player.check_layout()
-    # Behind the result Marrask is brought back and runs into more gems; the count in the corner
-    # still reads the score that the result gives.
+    # Behind the result the count in the corner still reads the score that the result gives.
     player.wait(6)
     assert player.text_of("Points/Value") == player.text_of("Stats/Score") == str(score)
 
@@ -113,8 +112,8 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
     player.wait_for("Replay", timeout=10)
     assert points(player) < 125
     player.check_layout()
-    # The run is over: behind its result the hero stays down, where he came back at the last
-    # checkpoint and the dangers there wore him down again.
+    # The run is over: behind its result the hero stays down, and is not brought back at the last
+    # checkpoint for its dangers to wear him down again.
     player.wait(6)
     assert vulture_bot.health(player) <= 0
     player.tap("Quit", under="Leaderboard (OPEN)")

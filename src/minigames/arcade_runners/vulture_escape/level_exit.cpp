@@ -89,8 +89,7 @@ void PlayerDeathAnim::Dead() {
         return;
     const Ref<Dudu::Platformer::PointsKeeper> keeper = Dudu::Platformer::PointsKeeper::Instance();
     const int score = keeper ? keeper->GetPoints() : 0;
-    // The level brings the hero back behind the result, where the keeper may count on; the corner
-    // keeps what the run scored.
+    // The corner keeps what the run scored behind its result, whatever the keeper counts after.
     if (const Ref<Dudu::Platformer::PlatformerHud> hud =
             Dudu::Platformer::PlatformerHud::Instance())
         hud->HoldPoints();
