@@ -291,6 +291,9 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
 
 
 MAP_SCALE = 60  # map pixels for each unit of the maze
+EXIT_SIZE = 110
+# Map pixels round the maze's walls, wide enough for the exit's marker over its gate.
+MAP_MARGIN = EXIT_SIZE + 20
 
 
 def map_point(x, z, width, depth):
@@ -312,8 +315,10 @@ def map_template(name, layout):
                          "size": [round(v, 1) for v in size]},
                          "components": {"Image": {"color": "leaf-10", "radius": 4, "takesPointer": False}}})
     icons = []
+    # The way out stands just outside the gate, in the map's margin, clear of the markers inside.
+    exit_x = map_point(gate[0], gate[1], width, depth)[0]
     icons.append({"name": "Exit", "from": "minigames/brinkwell/maze/hud/map_exit",
-                     "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(gate[0], gate[1] + 0.6, width, depth), "size": [110, 110]}})
+                     "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": [exit_x, EXIT_SIZE / 2 + 6], "size": [EXIT_SIZE, EXIT_SIZE]}})
     for index, at in enumerate(monuments):
         icons.append({"name": f"Landmark Marker {index}", "from": "minigames/brinkwell/maze/hud/map_landmark",
                          "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [100, 100]}})
@@ -322,10 +327,11 @@ def map_template(name, layout):
                          "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [110, 110]}})
     # The icons lie over the walls in one overlay, which the map's button shows and hides.
     children.append({"name": "Overlay", "rect": "fill", "children": icons})
-    root = {"name": f"{name} Map", "rect": {"size": [w, h]},
-            "components": {"Brinkwell.MazeNavigation.MazeNavigationMap": {"containerTransform": ".", "overlayObject": "./Overlay"},
+    board = {"name": "Board", "rect": {"size": [w, h]}, "children": children}
+    root = {"name": f"{name} Map", "rect": {"size": [w + 2 * MAP_MARGIN, h + 2 * MAP_MARGIN]},
+            "components": {"Brinkwell.MazeNavigation.MazeNavigationMap": {"containerTransform": "./Board", "overlayObject": "./Board/Overlay"},
                            "Dudu.MotionManager": {}},
-            "children": children}
+            "children": [board]}
     return yaml_text(root)
 
 

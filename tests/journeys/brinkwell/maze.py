@@ -135,14 +135,29 @@ MAP_MARKERS = ("Brinkwell.MazeNavigation.MazeNavigationMapWaypointSwitch",
                "Brinkwell.MazeNavigation.MazeNavigationMapLandmarkMonument")
 
 
+def holds(outer, inner):
+    """Whether the box `outer` holds all of the box `inner`."""
+    return (outer[0] <= inner[0] and inner[0] + inner[2] <= outer[0] + outer[2]
+            and outer[1] <= inner[1] and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
 def check_map_markers_apart(player):
-    """Opens the map and closes it again: no fail-safe's or landmark's marker lies over another,
-    so that the child sees each whole and can tell them apart."""
+    """Opens the map and closes it again: no fail-safe's, landmark's or the exit's marker lies over
+    another, so that the child sees each whole and can tell them apart, and the map dragged down
+    shows the exit whole in its window."""
     __tracebackhide__ = True
     player.tap("Map Button")
     player.wait_until(lambda: player.control("Close Map").enabled, "the map to open")
     player.wait_until_still("the map to come to rest")
+    player.check_layout()
+    window = player.object("Map Menu/Panel/Area").rect
+    middle = (window[0] + window[2] / 2, window[1] + window[3] / 2)
+    player.drag(middle, (middle[0], window[1] - window[3] / 2), rest=0.1)
+    player.wait_until_still("the map to come to rest")
+    exit_mark = player.object("Overlay/Exit")
+    assert holds(window, exit_mark.rect), f"the exit {exit_mark.rect} is cut by the map's window {window}"
     marks = [mark for component in MAP_MARKERS for mark in player.objects(component=component)]
+    marks.append(exit_mark)
     clashes = [(a.path.split("/")[-1], b.path.split("/")[-1])
                for index, a in enumerate(marks) for b in marks[index + 1:] if overlap(a.rect, b.rect)]
     assert not clashes, f"markers over each other on the map: {clashes}"

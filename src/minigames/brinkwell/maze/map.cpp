@@ -537,7 +537,10 @@ void MazeNavigationMapMenu::OnShowCharacterLocationPress() {
         if (findMeButton->progressInfo)
             findMeButton->progressInfo->SetCurrentValue(session.FindMeRemainCount());
         Instantiate(ScreenFlashTemplate, panelTransform->GetObject());
-        const Vector2 at = marker->GetObject()->GetRect()->GetAnchoredPosition();
+        // The marker stands from the map's top left corner; the map is dragged by its middle.
+        const Vector2 size = currentMap->RectSize();
+        const Vector2 at = marker->GetObject()->GetRect()->GetAnchoredPosition() -
+                           Vector2(size.x / 2, -size.y / 2);
         scrollRect->targetPosition = {-at.x, -at.y, 0};
         scrollRect->scrollVelocity = {};
         if (!session.IsFindMeAvailable())

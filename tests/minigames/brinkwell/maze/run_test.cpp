@@ -314,10 +314,17 @@ TEST_F(MazeRunTest, TheMapsIconsComeAndGoByItsButtonAndItMarksTheStartWhenAsked)
 
     const Ref<SceneObject> start = map->currentMap->GetObject()->FindChild("Start Marker");
     ASSERT_TRUE(start) << "on the map itself";
-    EXPECT_EQ(start->GetRect()->GetAnchoredPosition(),
-              MazeNavigationUtils::GetMapPositionForWorldPosition(
-                  m_Game->sessionData.startWorldPosition, m_Game->currentEnvironment->BoundsSize(),
-                  map->currentMap->RectSize()));
+    // The map stands in a margin round its walls: the marker keeps its place on them.
+    const Vector2 whole = map->currentMap->GetObject()->GetRect()->GetSize();
+    const Vector2 walls = map->currentMap->RectSize();
+    const Vector2 margin = (whole - walls) / 2;
+    const Vector2 at = start->GetRect()->GetAnchoredPosition();
+    const Vector2 expected = MazeNavigationUtils::GetMapPositionForWorldPosition(
+                                 m_Game->sessionData.startWorldPosition,
+                                 m_Game->currentEnvironment->BoundsSize(), walls) +
+                             Vector2(margin.x, -margin.y);
+    EXPECT_NEAR(at.x, expected.x, 0.01f);
+    EXPECT_NEAR(at.y, expected.y, 0.01f);
     EXPECT_FALSE(map->testInfo->GetObject()->IsActiveSelf()) << "no developer tools are out";
     EXPECT_EQ(MazeNavigationMapTestInfo::NumberFor(12), "#005012");
 }
