@@ -121,10 +121,7 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.wait_for_text("Pick a level")
     player.wait_for_text(f"{place}TH")
     player.check_layout()
-    # The window is as tall as its one row of levels and its button, with no empty half between.
-    x, y, width, height = player.control("Level 1", under="Level Menu").rect
-    x, play_y, width, play_height = player.control("Play", under="Level Menu").rect
-    assert y - (play_y + play_height) < 100, "an empty band between the levels and Play"
+    minigames.check_one_row_of_levels(player, "Level 1")
 
 
 def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
