@@ -66,6 +66,8 @@ void EngineTest::TearDown() {
         Screen::SetSafeArea(m_Found.safeArea);
     Quality::SetLevel(m_Found.quality);
     Quality::GetSettings() = m_Found.settings;
+    // A picture of the next test shows its own settings, not those of the window before.
+    Quality::KeepDrawnSettings(std::nullopt);
     Quality::SetRenderScale(m_Found.renderScale);
     Physics2D::Settings() = m_Found.physics2D;
     Physics3D::Settings() = m_Found.physics3D;
