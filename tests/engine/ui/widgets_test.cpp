@@ -135,6 +135,23 @@ TEST_F(Widgets, ADropdownOpensOnScreenPicksAndCloses) {
     EXPECT_EQ(dropdown->GetValue(), 0);
 }
 
+TEST_F(Widgets, AnOpenDropdownsListStaysUnderAWindowOpenedLaterOverIt) {
+    const auto screen = SpawnScreen("- {name: Fruit, from: ui/dropdown, options: [Fig, Kiwi]}");
+    screen->GetComponent<Canvas>()->SetSortingOrder(10);
+    const auto dropdown = FindComponent<Dropdown>();
+    Tap("Fruit");
+    ASSERT_TRUE(dropdown->IsOpen());
+    const Vector2 kiwi = At("Option 1");
+    const auto window = Spawn("name: Window\ncomponents: {Canvas: {sortingOrder: 11}}\nchildren: "
+                              "[{name: Cover, rect: fill, components: {Image: {}}}]");
+    int covered = 0;
+    window->GetChild(0)->AddComponent<Button>()->OnClick.Add(window, [&] { ++covered; });
+    RunFrames();
+    Tap(kiwi);
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(dropdown->GetValue(), 0);
+}
+
 TEST_F(Widgets, ADropdownWithNoSheetSaysSoOnceAndStillOpensOverAClearBackdrop) {
     SpawnScreen("- {name: Fruit, from: ui/dropdown, options: [Fig, Kiwi], set: {Dropdown.sheet: "
                 "null}}");

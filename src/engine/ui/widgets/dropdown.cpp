@@ -17,18 +17,16 @@ namespace Engine {
 
 namespace {
 
-constexpr int ListSortingOrder = 30000;
 /// Far enough to cover any canvas from anywhere on it.
 constexpr float SheetReach = 100000;
 
-/// Stands in for a sheet that content forgot: in front of the rest of the canvas, over a backdrop
-/// that draws nothing and only folds the list away.
+/// Stands in for a sheet that content forgot: over a backdrop that draws nothing and only folds
+/// the list away.
 Ref<SceneObject> CreatePlainSheet(const Ref<SceneObject>& parent) {
     const Ref<SceneObject> sheet = SceneObject::Create("Dropdown Sheet", parent);
     sheet->AddComponent<RectTransform>()->Fill();
     const Ref<Canvas> canvas = sheet->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(ListSortingOrder);
     const Ref<SceneObject> backdrop = SceneObject::Create("Backdrop", sheet);
     backdrop->AddComponent<RectTransform>()->SetSize({SheetReach, SheetReach});
     backdrop->AddComponent<Graphic>();
@@ -89,13 +87,16 @@ void Dropdown::Open() {
         return;
     if (!m_Sheet && !std::exchange(m_ToldOfNoSheet, true))
         Log::Error("{} {}", GetObject()->GetPath(), NoSheetFault);
-    // The sheet sorts among the rest of the dropdown's canvas.
+    // The sheet stands just in front of the dropdown's own window, and so behind any window
+    // opened later over that one.
     const Ref<Canvas> outer = GetComponentInParent<Canvas>();
     m_OpenSheet = m_Sheet ? Instantiate(m_Sheet, GetObject()) : CreatePlainSheet(GetObject());
     m_OpenSheet->SetName("Dropdown Sheet");
     m_OpenSheet->SetLayer(GetObject()->GetLayer());
-    if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer)
+    if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer) {
         canvas->SetSortingLayer(outer->GetSortingLayer());
+        canvas->SetSortingOrder(outer->GetSortingOrder() + 1);
+    }
     if (const Ref<PointerRelay> backdrop = m_OpenSheet->GetComponentInChildren<PointerRelay>()) {
         backdrop->OnClick.Add(this, &Dropdown::Close);
         backdrop->OnDragBegun.Add(this, &Dropdown::Close);
