@@ -48,6 +48,10 @@ def test_the_options_pause_show_restart_go_back_and_quit(stage):
     player.wait(2)
     assert ride.session(player)["passedTime"] == clock, "the ride holds still behind the options"
     player.check_layout()
+    quit_x, _, quit_width, _ = player.control("Quit").rect
+    panel_x, _, panel_width, _ = player.object("Options Menu/Panel").rect
+    assert abs(quit_x + quit_width / 2 - (panel_x + panel_width / 2)) < 2, \
+        "the last button, alone on its row, stands in the middle of the menu"
     player.tap("Objectives", under="Options Menu")
     player.wait_for_text("3 stars")
     ride.close_panel(player)

@@ -10,7 +10,7 @@ LUM_DESCRIBE(Engine::LineLayout, Engine::LayoutGroup,
 LUM_DESCRIBE(Engine::RowLayout, Engine::LineLayout)
 LUM_DESCRIBE(Engine::ColumnLayout, Engine::LineLayout)
 LUM_DESCRIBE(Engine::GridLayout, Engine::LayoutGroup,
-             Fields(m_CellSize, m_Spacing, m_Columns, m_Rows))
+             Fields(m_CellSize, m_Spacing, m_Columns, m_Rows, m_CenterLastLine))
 
 namespace Engine {
 
@@ -155,10 +155,15 @@ void GridLayout::PlaceChildren(int axis) {
     const int fillingAxis = FillsColumnsFirst() ? 1 : 0;
     const int perLine = CountCells(fillingAxis, count);
     const float start = GetAlignedStart(axis, GetSpan(axis, CountCells(axis, count)));
+    const float pitch = m_CellSize[axis] + m_Spacing[axis];
+    const int lastLineStart = (count - 1) / std::max(perLine, 1) * perLine;
+    const float lastLineShift = m_CenterLastLine && axis == fillingAxis
+                                    ? (perLine - (count - lastLineStart)) * pitch / 2
+                                    : 0;
     for (int i = 0; i < count; ++i) {
         const int cell = axis == fillingAxis ? i % perLine : i / perLine;
-        Place(*members[i], axis, start + cell * (m_CellSize[axis] + m_Spacing[axis]),
-              m_CellSize[axis]);
+        const float shift = i >= lastLineStart ? lastLineShift : 0;
+        Place(*members[i], axis, start + cell * pitch + shift, m_CellSize[axis]);
     }
 }
 

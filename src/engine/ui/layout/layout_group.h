@@ -112,6 +112,9 @@ public:
     void SetColumns(int columns) { SetAndLayOut(m_Columns, columns); }
     int GetRows() const { return m_Rows; }
     void SetRows(int rows) { SetAndLayOut(m_Rows, rows); }
+    /// A last row (or column) with fewer cells than the others stands in the middle of the line,
+    /// rather than at its start.
+    void SetCenterLastLine(bool center) { SetAndLayOut(m_CenterLastLine, center); }
 
     void PlaceChildren(int axis) override;
 
@@ -126,6 +129,7 @@ private:
     Vector2 m_Spacing;
     int m_Columns = 0;
     int m_Rows = 0;
+    bool m_CenterLastLine = false;
 
     LUM_TYPE(GridLayout)
 };

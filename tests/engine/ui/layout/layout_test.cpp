@@ -137,6 +137,29 @@ children: [{copies: [{}, {}, {}, {}, {}]}]
     EXPECT_EQ(object->GetRect()->GetHeight(), 0);
 }
 
+TEST_F(UiLayout, AGridCanCentreItsLastShortLine) {
+    const auto object = Spawn(R"(
+rect: {size: [170, 45]}
+components:
+  GridLayout: {cellSize: [50, 20], spacing: [10, 4], alignment: TopLeft, centerLastLine: true}
+children: [{copies: [{}, {}, {}, {}, {}]}]
+)");
+    RunFrames();
+    EXPECT_EQ(BoxOf(object, 2), (std::array{120, 0, 50, 20}));
+    EXPECT_EQ(BoxOf(object, 3), (std::array{30, 24, 50, 20}));
+    EXPECT_EQ(BoxOf(object, 4), (std::array{90, 24, 50, 20}));
+
+    object->GetComponent<GridLayout>()->SetColumns(0);
+    object->GetComponent<GridLayout>()->SetRows(2);
+    RunFrames();
+    EXPECT_EQ(BoxOf(object, 3), (std::array{60, 24, 50, 20}));
+    EXPECT_EQ(BoxOf(object, 4), (std::array{120, 12, 50, 20}));
+
+    object->GetChild(4)->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(BoxOf(object, 3), (std::array{60, 24, 50, 20}));
+}
+
 TEST_F(UiLayout, FittersFollowTheParentAndTheSafeArea) {
     Screen::SetSize(1280, 720);
     const auto canvas = Spawn(R"(
