@@ -168,9 +168,22 @@ def names_cut_by_the_edge(player, size):
                  or text.rect[1] <= 0.5 or text.rect[1] + text.rect[3] >= height - 0.5)]
 
 
+# A portal's frame is this wide, and its name's board nearly as wide: two portals nearer than
+# this, side by side, stand one in the other, and their names run together into one.
+PORTAL_WIDTH = 3.8
+
+
+def portals_in_each_other(player):
+    portals = player.objects(component="Minigames.MinigamePortal")
+    return [f"{one.name} and {other.name} on {player.scene}"
+            for index, one in enumerate(portals) for other in portals[index + 1:]
+            if math.dist(one.position[::2], other.position[::2]) < PORTAL_WIDTH]
+
+
 @pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
 def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
-    """Each name wholly in sight is read, and none shows cut by the screen's edge."""
+    """Each name wholly in sight is read, none shows cut by the screen's edge, and no two portals
+    stand one in the other."""
     player = island.member(stage) if is_member else island.guest(stage)
     unread = []
 
@@ -183,6 +196,7 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         if player.scene != scene:
             player.restart(scene=scene)
             island.wait_until_free(player)
+        unread.extend(portals_in_each_other(player))
         # Long enough for a name under the interface to fade away.
         player.check_layout_at_every_size(settle=0.5, also=read_the_names)
     assert not unread, f"these names are not read where a child arrives: {unread}"
