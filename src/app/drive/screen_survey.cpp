@@ -194,7 +194,8 @@ float GetShownAlpha(const Graphic& graphic) {
            graphic.GetTint().a;
 }
 
-/// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are.
+/// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are. One
+/// that repeats its sprite across its rectangle is taken to fill all of it.
 Rect FindPictureRect(const Image& image) {
     Rect drawn = image.GetLocalRect();
     const Vector2 size = image.GetSprite()->GetSize();
@@ -205,6 +206,8 @@ Rect FindPictureRect(const Image& image) {
     const Rect share = FindFilledShare(image.GetSprite()).part;
     if (share.width <= 0 || share.height <= 0)
         return {};
+    if (image.IsTiled())
+        return ScreenPoints::GetScreenRect(image.GetObject(), drawn);
     const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
                       share.width * drawn.width, share.height * drawn.height);
     return ScreenPoints::GetScreenRect(image.GetObject(), filled);
@@ -276,20 +279,26 @@ std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
     Rect box;
     float radius = 0;
     const Rect local = image->GetLocalRect();
+    // Screen pixels for each unit of the picture's own.
+    const float scale =
+        local.width > 0 ? ScreenPoints::GetScreenRect(image->GetObject(), local).width / local.width
+                        : 0;
     if (const Ref<Sprite> sprite = image->GetSprite()) {
         box = FindPictureRect(*image);
         const FilledShare share = FindFilledShare(sprite);
         float shorter = std::min(box.width, box.height);
         // A sliced picture draws its corners at the sprite's own size, however large it stands.
-        if (sprite->GetBorder() != Vector4::Zero && local.width > 0) {
+        if (sprite->GetBorder() != Vector4::Zero) {
             const Vector2 own = Vector2::Scale(share.part.Size(), sprite->GetSize());
-            shorter = std::min(own.x, own.y) * image->GetSpriteScale() *
-                      ScreenPoints::GetScreenRect(image->GetObject(), local).width / local.width;
+            shorter = std::min(own.x, own.y) * image->GetSpriteScale() * scale;
         }
-        radius = share.rounding * shorter;
-    } else if (local.width > 0) {
+        // A tiled one rounds its tiles, not its rect; one drawn in a box with round corners, as
+        // a photo in a round frame, has the box's.
+        radius = std::max(image->IsTiled() ? 0 : share.rounding * shorter,
+                          image->GetStyle().radius * scale);
+    } else {
         box = ScreenPoints::GetScreenRect(image->GetObject(), local);
-        radius = image->GetStyle().radius * box.width / local.width;
+        radius = image->GetStyle().radius * scale;
     }
     if (radius <= 0 || box.width <= 0 || box.height <= 0)
         return std::nullopt;

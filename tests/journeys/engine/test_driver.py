@@ -330,6 +330,8 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Under A Blank Text/Close": "Screen/Under A Blank Text/Blank",
         "Under A Clear Margin/Close": "Screen/Under A Clear Margin/Picture",
         "Under A Sliced Corner/Plain": "Screen/Under A Sliced Corner/Panel",
+        "Under A Round Photo/Plain": "Screen/Under A Round Photo/Photo",
+        "Under A Tiled Strip/Plain": "Screen/Under A Tiled Strip/Strip",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered

@@ -20,6 +20,8 @@ public:
     void SetKeepAspect(bool keeps) { SetAndRedraw(m_KeepAspect, keeps); }
     /// Gives the object the sprite's own size.
     void SetNativeSize();
+    /// Whether the sprite repeats at its own size across the rectangle, rather than stretching.
+    bool IsTiled() const { return m_Tiled; }
     /// Canvas units for each of the sprite's own pixels in its borders and tiles.
     float GetSpriteScale() const { return m_SpriteScale; }
 
