@@ -2,6 +2,7 @@
 
 import pytest
 from lumtree import island, minigames
+from lumtree.view import overlap
 
 from brinkwell import maze
 
@@ -128,9 +129,34 @@ def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage
     held = maze.session(player)["passedTime"]
     player.wait(5)
     assert maze.session(player)["passedTime"] == held, "the clock runs while Morvik speaks"
-    minigames.read_story(player)
+    minigames.read_story(player, each_line=lambda player: check_every_size(player, hud_in_sight))
     player.wait(2)
     assert maze.session(player)["passedTime"] > held, "the clock runs again once he has done"
+
+
+# Morvik's message: his face, his name, his words and the arrow that reads on.
+MORVIK = "story/Canvas/Messages/Left/Character Message/Content"
+MORVIK_PARTS = ("Portrait", "Name Tag", "Holder/Bubble", "Holder/Bubble/Next")
+
+
+def check_every_size(player, check):
+    __tracebackhide__ = True
+    for size in minigames.SIZE_IDS[1:] + minigames.SIZE_IDS[:1]:
+        player.ask("resize", size)
+        player.wait(0.3)
+        check(player, size)
+
+
+def hud_in_sight(player, size):
+    """Fails when Morvik's message lies over a button or a word of the maze's HUD, as the map
+    button and the finger at it of which he speaks, which the run shows behind his words."""
+    __tracebackhide__ = True
+    parts = [player.object(f"{MORVIK}/{part}").rect for part in MORVIK_PARTS]
+    look = player.look()
+    for thing in look.texts + look.targets:
+        if thing.path.startswith("Hud/") and any(overlap(part, thing.rect) for part in parts):
+            player.fail(f"Morvik's words lie over {thing.path} at {size}: "
+                        f"{player.text_of(f'{MORVIK}/Holder/Bubble/Words')!r}")
 
 
 def inside(point, rect):
