@@ -323,8 +323,8 @@ void ChatUI::OnSubscribed(const std::vector<std::string>& channels, const std::v
         if (channel != room)
             continue;
         Log::Info("[ChatUI] Connected to chat channel '{}'.", channel);
-        m_RoomLabel = World::IslandModelList::Instance().GetRoomLabel(channel);
-        ShowScopeState();
+        ShowConnectionState("Joined " + World::IslandModelList::Instance().GetRoomLabel(channel) +
+                            " Chat");
         if (Chatclient)
             Chatclient->Publish(channel, std::string(USER_JOINED_MESSAGE));
     }
@@ -347,7 +347,6 @@ void ChatUI::DebugReturn(Network::ChatDebugLevel level, const std::string& text)
 
 void ChatUI::OnDisconnected() {
     m_ConnectedToChat = false;
-    m_RoomLabel.clear();
     if (m_ChatEnabled && !m_AttemptingToReconnect)
         StartRoutine(Reconnect());
 }
@@ -424,12 +423,6 @@ void ChatUI::ShowConnectionState(const std::string& a_Text) const {
         m_ConnectionState->SetText(a_Text);
 }
 
-void ChatUI::ShowScopeState() const {
-    if (!m_RoomLabel.empty())
-        ShowConnectionState(m_CurrentChatScope == ChatScope::Local ? "In " + m_RoomLabel
-                                                                   : "With everyone");
-}
-
 // Opening, scope and emoji
 
 void ChatUI::SetOpen(bool a_Open) {
@@ -499,7 +492,6 @@ void ChatUI::SetChatScope(ChatScope a_Scope) {
         tab->SetActive(a_Scope == ChatScope::Local);
     for (const Ref<SceneObject>& tab : m_ChatScopeGlobalTabs)
         tab->SetActive(a_Scope == ChatScope::Global);
-    ShowScopeState();
     for (auto& [name, channel] : m_ChatChannels) {
         for (ViewList view : {&ChatChannel::openMessages, &ChatChannel::closedMessages,
                               &ChatChannel::fullscreenMessages}) {

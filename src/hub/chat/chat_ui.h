@@ -211,8 +211,6 @@ private:
     static void KeepWithinLimit(std::vector<Ref<MessageBox>>& a_Rows);
     void ShowRow(MessageBox& a_Row, const std::string& a_Channel) const;
     void ShowConnectionState(const std::string& a_Text) const;
-    /// Once in the room's channel, the state says who reads what is said in the current scope.
-    void ShowScopeState() const;
     std::string GetPlayerColor(const std::string& a_Username);
     static ChatScope GetUsernameChatScope(const std::string& a_Username);
     void ShowOpenState();
@@ -229,8 +227,6 @@ private:
     bool m_ChatEnabled = false;
     bool m_FirstTimeChatSetupStarted = false;
     ChatScope m_CurrentChatScope = ChatScope::Global;
-    /// The room's name as the map gives it, once its channel is joined; empty until then.
-    std::string m_RoomLabel;
     bool m_AttemptingToReconnect = false;
     float m_ReconnectDelayTime = FIRST_RECONNECT_DELAY;
     PlatformKind m_Platform = PlatformKind::Desktop;

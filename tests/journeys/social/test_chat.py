@@ -67,11 +67,9 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     island.wait_until_free(pip)
 
     island.open_chat(pip)
-    # The chat says who reads what is said: everyone in the game at first, then the room, which
-    # goes by the island's name, as the map shows it.
-    pip.wait_for_text("With everyone")
+    # The room's chat goes by the island's name, as the map shows it.
+    pip.wait_for_text("Joined Lumtree Island 1 Chat")
     pip.tap("Open/Scope")
-    pip.wait_for_text("In Lumtree Island 1")
     kit.tap("Closed/Scope")
     say(pip, "Hello island \u201cfriends\u201d!")
     kit.wait_for_text('bluefox1: Hello island "friends"!')
@@ -90,7 +88,6 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     say(kit, "Hi everyone")
     pip.tap("Open/Scope")
     pip.wait_for_text("bluefox2: Hi everyone")
-    assert pip.sees("With everyone") and not pip.sees("In Lumtree Island 1")
     pip.check_layout()
 
     pip.tap("Close Chat")
