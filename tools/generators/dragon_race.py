@@ -49,13 +49,15 @@ PARTS = {
                "band": [(2, 12, 0.5, 13, -2.5), (66, 78, FLOOR, CEILING, -2.5)],
                "route": [(0, 4), (12, 1.5), (19, 1.5), (28, 7.5), (36, 8), (46, 10), (50, 10),
                          (57, 5.5), (64, 5.5), (80, 4)]},
-    # The tutorial's stretch: the story waits at the obstacles and at the rings.
+    # The tutorial's stretch: the story waits at the obstacles and at the rings. The rings stand
+    # well below the height the dragon keeps as the story stops it, where Vessa's words, across
+    # the middle of the screen, leave them in sight.
     "Lesson": {"length": 120,
-               "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 10), ("boost", 98, 10)],
+               "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 4), ("boost", 98, 4)],
                "triggers": [("near obstacle", 24), ("passed obstacles", 62), ("near speed boost", 72),
                             ("passed speed boosts", 104)],
                "arrows": [(34, 10), (76, 14)],
-               "route": [(0, 4), (30, 6), (56, 6), (70, 9), (84, 10), (100, 10), (112, 4), (120, 4)]},
+               "route": [(0, 4), (30, 6), (56, 6), (66, 10), (74, 10), (84, 4), (100, 4), (120, 4)]},
 }
 
 TRACK_NAMES = {"RAINFOREST": "Mossback Rainforest", "VILLAGE": "Emberwing Village",

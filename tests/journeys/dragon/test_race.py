@@ -52,6 +52,47 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     player.check_layout()
 
 
+# Half a ring's width and height, in metres.
+RING = (1.5, 2.5)
+
+
+def rings_stand_clear_of_vessa(player, size):
+    """Each ring on the screen shows whole there, and clear of Vessa's words, portrait and name."""
+    width, height = (int(side) for side in size.split("x"))
+    story = [player.object(f"Character Message/Content/{part}").rect
+             for part in ("Holder/Bubble", "Portrait", "Name Tag")]
+    in_sight = 0
+    for ring in player.objects(component="DragonRacing.SpeedBoostArea"):
+        x, y, z = ring.position
+        left, bottom = player.project((x - RING[0], y - RING[1], z)).point
+        right, top = player.project((x + RING[0], y + RING[1], z)).point
+        if left >= width:
+            continue
+        in_sight += 1
+        box = [left, bottom, right - left, top - bottom]
+        assert 0 <= left and right <= width and 0 <= bottom and top <= height, \
+            f"{ring.name} is cut by the screen's edge at {size}"
+        assert not any(overlap(box, part) for part in story), \
+            f"Vessa's words cover {ring.name} at {size}"
+    assert in_sight, f"no ring in sight as Vessa speaks of them at {size}"
+
+
+def test_vessa_speaks_of_the_golden_rings_with_them_in_sight(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    minigames.launch(player, "Dragon Race")
+    player.tap("Play")
+    player.tap("Fly!")
+    minigames.read_story(player)
+    flight = race.Flight(player, race.flights()[0])
+    flight.fly_until(lambda: race.story_talks(player))
+    player.wait_for_text("Rocks ahead!")
+    race.read_talking(player)
+    flight.fly_until(lambda: race.story_talks(player))
+    player.wait_for_text("See the golden rings?")
+    player.check_layout_at_every_size(
+        settle=0.3, also=lambda size: rings_stand_clear_of_vessa(player, size))
+
+
 def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_restart(stage):
     player = island.guest(stage, scene="SKRL_island")
     race.learn(player)
