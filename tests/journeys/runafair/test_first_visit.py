@@ -3,6 +3,7 @@ shop, after which the chosen level opens by itself."""
 
 import pytest
 from lumtree import island, minigames
+from lumtree.view import overlap
 
 from runafair import fair
 
@@ -23,6 +24,27 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     assert not data["isTutorial"]
     assert data["totalTime"] == 150
     player.check_layout_at_every_size(also=lambda size: counts_clear_of_their_icons(player, size))
+    # A minute before the end the time left is told, clear of the signs of the stands and counters.
+    for _ in range(400):
+        if player.objects("Time Warning"):
+            break
+        fair.read_stories(player, 0.3)
+    player.wait_until_still("the time's warning to come in")
+    player.check_layout_at_every_size(also=lambda size: signs_clear_of_the_warning(player, size))
+
+
+# Metres from the middle of a stand's or a counter's round sign to its edge.
+SIGN_RADIUS = 0.35
+
+
+def signs_clear_of_the_warning(player, size):
+    warning = player.object("Time Warning/Panel").rect
+    for sign in player.objects("Table/Sign") + player.objects("Cabinet/Sign"):
+        x, y, z = sign.position
+        (left, bottom), (right, top) = (player.project((x + dx, y + dx, z)).point
+                                        for dx in (-SIGN_RADIUS, SIGN_RADIUS))
+        box = (min(left, right), min(bottom, top), abs(right - left), abs(top - bottom))
+        assert not overlap(box, warning), f"the time's warning covers {sign.path} at {size}"
 
 
 def counts_clear_of_their_icons(player, size):
