@@ -29,6 +29,8 @@ from word_puzzles import spy_hunt
 # The hub's result: the pictures of its medals, and the one shown when none was won.
 RESULT = "Leaderboard (OPEN)/Content/Window/Body/Stats"
 MEDALS = ("Bronze", "Silver", "Gold")
+# Pictures that dress a round as a win, which the one for a round without a medal is none of.
+CHEERS = ("emoji:🎈", "emoji:🎉", "emoji:🎊", "emoji:🥳", "emoji:🏆")
 GRIMBO = "ArcadeRunners.HauntedHouse.GameController"
 SCRAMBLE = "WordPuzzles.WordScrambleManager"
 MEMORY = "WordPuzzles.MemoryGridController"
@@ -65,7 +67,14 @@ def shows_no_medal(player):
              if player.objects(f"{RESULT}/{medal}") and player.object(f"{RESULT}/{medal}").onScreen]
     assert shown == ["Basic"], f"the result shows {shown}"
     assert player.sees("Not this time")
+    not_cheered(player)
     player.check_layout()
+
+
+def not_cheered(player):
+    """The picture beside a round without a medal cheers nothing."""
+    picture = player.get("Image", "sprite", of=f"{RESULT}/Basic")
+    assert picture not in CHEERS, f"a lost round's result shows {picture}"
 
 
 def replays(until, what):
@@ -202,6 +211,7 @@ def maze_escape_ran_out_of_time(player):
     maze.wait_for_results(player)
     assert "Try Again" in player.texts(under="Results/Viewport/Content/Message")
     assert maze.session(player)["resultType"] == 1
+    not_cheered(player)
     player.check_layout()
 
 
