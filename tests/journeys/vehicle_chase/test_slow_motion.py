@@ -28,8 +28,13 @@ def test_a_shop_smashed_in_slow_motion_under_the_action_frame(stage):
     player.wait(1)
     crept = player.get(ROBBER, "travelPassedTime") - clock
     assert 0 < crept < 0.2, f"his clock crept {crept} s in a second"
-    # The frame's REC stands clear of the road map over it, on a square screen too.
-    player.check_layout_at_every_size()
+    # The frame's REC stands clear of the road map over it, on a square screen too, and the buggy
+    # stands well in from the left, clear of the frame's rim and of the wall it bursts through.
+    def framed(size):
+        width = int(size.split("x")[0])
+        x = player.project(chase.chassis(player).position).point[0]
+        assert x > 0.3 * width, f"the buggy stands {x / width:.0%} across the screen at {size}"
+    player.check_layout_at_every_size(also=framed)
     chase.race(player, until=lambda: any(player.get(WALL, "isCollided", of=shop.path)
                                          for shop in player.objects(component=WALL)))
     chase.race(player, until=lambda: not player.objects(component=SLOW))

@@ -32,6 +32,10 @@ namespace {
 
 /// A downhill shows the racer this many reference pixels higher.
 constexpr float DownhillLift = 200;
+/// Where slow motion shows the racer across the reference screen, and how long the camera takes
+/// to get there, in real seconds.
+constexpr float SlowMotionScreenX = 820;
+constexpr float SlowMotionFraming = 0.6f;
 
 /// Eases one number of the follow state in real time, so that slow motion does not slow it. A
 /// newer motion of the same tag replaces an older one.
@@ -150,6 +154,16 @@ Ref<GameCamera::CameraShakeEffect> GameCamera::AddShake(float shakeAmount, float
     shake->offsetMinY = 0.05f * shakeAmount;
     shake->offsetMaxY = 0.1f * shakeAmount;
     return shake;
+}
+
+void GameCamera::FrameSlowMotion(bool isSlow) {
+    const Ref<GameCameraFollowTargetState> follow =
+        GetCurrentState().As<GameCameraFollowTargetState>();
+    if (!follow)
+        return;
+    Retune(*this, CameraMotionNames::SCREEN_OFFSET_X, follow->screenOffset.x,
+           isSlow ? SlowMotionScreenX : screenOffset.x, SlowMotionFraming, 0, true, follow,
+           &Vector3::x, &GameCameraFollowTargetState::screenOffset);
 }
 
 void GameCamera::ResetToStart() {

@@ -97,6 +97,9 @@ public:
     Ref<GameCameraFollowTargetState> FollowTarget(Ref<SceneObject> target);
     Ref<GameCameraMoveToPositionState> MoveToPosition(Vector3 target);
     Ref<CameraShakeEffect> AddShake(float shakeAmount, float duration);
+    /// In slow motion the racer stands further in from the left while it follows, clear of the
+    /// action frame's rim and of the wall it bursts through; after it, back where it stood.
+    void FrameSlowMotion(bool isSlow);
     void RemoveState() { m_State.Remove(); }
     Ref<GameCameraState> GetCurrentState() const { return m_State.Get(); }
     template <std::derived_from<GameCameraState> T>

@@ -48,6 +48,7 @@ namespace CameraMotionNames {
 inline constexpr char FOLLOW_SPEED_X[] = "Follow Speed X";
 inline constexpr char FOLLOW_SPEED_Y[] = "Follow Speed Y";
 inline constexpr char SCREEN_OFFSET[] = "Screen Offset";
+inline constexpr char SCREEN_OFFSET_X[] = "Screen Offset X";
 }
 
 /// The brand save, whose story keys are the race's.

@@ -3,6 +3,7 @@
 #include "hub/scenery/post_processors.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/util/math_util.h"
+#include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player.h"
@@ -119,6 +120,8 @@ void SlowMoTrigger::OnOverlapBegin(Ref<Collider2D> other) {
     slow->targetTimeScale = SlowScale;
     if (manager->hud)
         manager->hud->ShowActionVisionMessage();
+    if (const Ref<GameCamera> camera = FindComponent<GameCamera>())
+        camera->FrameSlowMotion(true);
     if (const Ref<Player> player = Player::Current())
         player->GetObject()->SendMessage("OnEventSlowMoStarted");
 }
@@ -134,6 +137,8 @@ void SlowMoTrigger::OnOverlapEnd(Ref<Collider2D> other) {
         if (manager->hud)
             manager->hud->HideActionVisionMessage();
     }
+    if (const Ref<GameCamera> camera = FindComponent<GameCamera>())
+        camera->FrameSlowMotion(false);
     if (const Ref<Player> player = Player::Current())
         player->GetObject()->SendMessage("OnEventSlowMoEnded");
 }
