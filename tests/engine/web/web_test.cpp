@@ -43,7 +43,10 @@ protected:
         }
     }
 
-    void TearDown() override { m_SlowMayEnd.count_down(); }
+    void TearDown() override {
+        m_SlowMayEnd.count_down();
+        EngineTest::TearDown();
+    }
 
     std::latch m_SlowMayEnd{1};
     HttpListener m_Server{0, std::bind_front(&WebTest::Answer, this)};

@@ -29,7 +29,10 @@ protected:
         game->LoadGame(Minigames::MinigameInputData());
     }
 
-    void TearDown() override { World::TutorialFlags::TutorialActive = false; }
+    void TearDown() override {
+        World::TutorialFlags::TutorialActive = false;
+        SignedInTest::TearDown();
+    }
 
     /// Space now and then: it starts the race, locks the boost and reads the stories.
     bool RunPressingSpaceUntil(const std::function<bool()>& condition, double seconds) {
