@@ -3,15 +3,18 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/immediate/gui.h"
 #include "engine/ui/text/text.h"
 #include "support/engine_test.h"
 
 /// The base of tests that work a screen by pointer and keys. Each verb runs the frames it needs.
 class PointerTest : public EngineTest {
 protected:
-    /// Lets go of what the test held, so that the next test's first press is a press, and puts
-    /// back how touches are read.
+    /// Lets go of what the test held, so that the next test's first press is a press, takes the
+    /// GUI's listeners away, as they may point at the test's locals, and puts back how touches are
+    /// read.
     void TearDown() override {
+        Gui::OnPass.RemoveAll();
         EmptyTheScenes();
         InputFeed::ReleaseAll();
         InputFeed::LoseMouse();

@@ -7,13 +7,7 @@
 
 namespace {
 
-class GuiTest : public PointerTest {
-protected:
-    void TearDown() override {
-        Gui::OnPass.RemoveAll();
-        PointerTest::TearDown();
-    }
-};
+using GuiTest = PointerTest;
 
 Vector2 FindItem(std::string_view text) {
     const auto item = std::ranges::find(GuiPass::GetItems(), text, &GuiPass::Item::text);

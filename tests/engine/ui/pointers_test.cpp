@@ -22,11 +22,6 @@ protected:
     - {name: Right, rect: {at: [150, 0]}, components: {Graphic: {}, PointerRelay: {}}})");
     }
 
-    void TearDown() override {
-        Gui::OnPass.RemoveAll();
-        EngineTest::TearDown();
-    }
-
     static Ref<PointerRelay> Relay(std::string_view name) {
         return FindObject(name)->GetComponent<PointerRelay>();
     }
