@@ -2,6 +2,19 @@
 
 from missions import hub, laser, submarine
 from lumtree import minigames
+from lumtree.view import overlap
+
+
+# The pictures on the hub's wall, behind its menus.
+WALL = ("Room/Window", "Room/Map")
+
+
+def wall_clear_of_words(player, under, size):
+    """No letters of the menu under `under` lie over the wall's window or map."""
+    walls = [player.object(name).rect for name in WALL]
+    for text in player.look().texts:
+        if under in text.path and any(overlap(text.rect, wall) for wall in walls):
+            player.fail(f"{text.text!r} lies over a picture on the wall at {size}")
 
 
 def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
@@ -27,7 +40,11 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.wait_for_text("0/3")
     player.wait_for_text("SELWIC")
     assert not player.sees("Paused")
-    player.check_layout()
+    # The wall's window and map stand clear of the training's heading, words and games.
+    player.wait_until_still("the training's menu to come in")
+    player.check_layout_at_every_size(
+        apart=[(wall, "Training Menu/Content/Games") for wall in WALL],
+        also=lambda size: wall_clear_of_words(player, "Training Menu/Content/", size))
     # On the hub's menus Escape opens the options as P does, and closes them again, and after
     # closing they open again, once the training's words have gone.
     player.wait_until(lambda: not minigames.is_story_playing(player), "the words to end")
@@ -42,6 +59,8 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.tap("Back")
     player.wait_for_text("Join the agency and collect every clue!")
     player.wait_for_no_text("Agent Training")
+    player.wait_until_still("the hub's title to come in")
+    player.check_layout_at_every_size(apart=[(wall, "Main Menu/Content/Sign") for wall in WALL])
     player.tap("Start")
     player.wait_for_text("Agent Training")
     player.tap("Skip")
