@@ -37,6 +37,8 @@ def meet_pip(player, judge=False):
             if step(player) != 1:
                 raise
     wait_for_step(player, 1)
+    if judge:
+        check_talk_icon_over_pip(player)
     island.use(player, "Pip")
     wait_for_step(player, 2)
     if judge:
@@ -48,6 +50,20 @@ def meet_pip(player, judge=False):
     player.tap("What can I do here?")
     player.tap("Let's go!")
     wait_for_step(player, 3)
+
+
+# Metres from Pip's feet to the top of his head, and at most from there to his talk icon.
+PIP_HEIGHT = 1.55
+TALK_ICON_RISE = 0.5
+
+
+def check_talk_icon_over_pip(player):
+    """Pip's talk icon floats just over his head, rather than high in the air over the short
+    penguin."""
+    feet = player.object("Pip").position[1]
+    icon = player.object("Pip/Talk").position[1]
+    assert feet + PIP_HEIGHT < icon <= feet + PIP_HEIGHT + TALK_ICON_RISE, \
+        f"Pip's talk icon stands {icon - feet:.2f} m over his feet, and he is {PIP_HEIGHT} m tall"
 
 
 def emote(player):
