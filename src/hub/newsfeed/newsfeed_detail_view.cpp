@@ -128,9 +128,11 @@ void Play_Newsfeed_DetailView_Comment::ShowPortrait(Ref<Sprite> portrait) {
 
 Routine Play_Newsfeed_DetailView_Comment::FitHeight() {
     co_await NextFrame();
+    // The least height is the portrait's room; without one the cell ends below its words.
+    const bool portrait = m_Avatar && m_Avatar->GetObject()->IsActiveSelf();
     if (const auto layout = GetComponent<LayoutElement>())
         layout->SetPreferredHeight(
-            std::max(m_MinHeight, m_BaseHeight + m_Text->GetPreferredHeight()));
+            std::max(portrait ? m_MinHeight : 0.f, m_BaseHeight + m_Text->GetPreferredHeight()));
 }
 
 void Play_Newsfeed_DetailView_Comment::OnClick() {

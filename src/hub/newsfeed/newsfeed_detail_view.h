@@ -36,7 +36,7 @@ private:
     Ref<Text> m_UserNameText;
     Ref<Text> m_AgeText;
     Ref<Image> m_Avatar;
-    /// In layout units: the least a cell takes, and the room of all but its text.
+    /// In layout units: the least a cell with a portrait takes, and the room of all but its text.
     float m_MinHeight = 110;
     float m_BaseHeight = 52;
 

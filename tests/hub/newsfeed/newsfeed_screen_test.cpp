@@ -188,6 +188,9 @@ TEST_F(NewsfeedScreen, ACommentWithoutAPortraitStartsItsWordsWhereThePortraitWou
         ASSERT_FALSE(portrait->IsActiveSelf()) << "nobody in the story has a portrait here";
         for (const char* words : {"Author", "Text"})
             EXPECT_NEAR(left(cell->GetObject()->FindChild(words)), left(portrait), 1) << words;
+        // Nor does the cell keep the portrait's height below its words.
+        const Ref<Text> text = cell->GetObject()->FindChild("Text")->GetComponent<Text>();
+        EXPECT_LT(text->GetRect()->GetHeight() - text->GetPreferredHeight(), 8) << text->GetText();
     }
 }
 
