@@ -51,13 +51,15 @@ PARTS = {
                          (57, 5.5), (64, 5.5), (80, 4)]},
     # The tutorial's stretch: the story waits at the obstacles and at the rings. The rings stand
     # well below the height the dragon keeps as the story stops it, where Vessa's words, across
-    # the middle of the screen, leave them in sight.
+    # the middle of the screen, leave them in sight, and the second ring's arrow stands in the
+    # gap between her words and the ring's top; the first ring lies under her portrait's column.
     "Lesson": {"length": 120,
-               "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 4), ("boost", 98, 4)],
+               "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 3), ("boost", 98, 3)],
                "triggers": [("near obstacle", 24), ("passed obstacles", 62), ("near speed boost", 72),
                             ("passed speed boosts", 104)],
-               "arrows": [(34, 10), (76, 14)],
-               "route": [(0, 4), (30, 6), (56, 6), (66, 10), (74, 10), (84, 4), (100, 4), (120, 4)]},
+               "arrows": [(34, 10), (98, 7.2)],
+               "route": [(0, 4), (30, 6), (56, 6), (66, 10), (74, 10), (84, 3), (100, 3), (110, 4),
+                         (120, 4)]},
 }
 
 TRACK_NAMES = {"RAINFOREST": "Mossback Rainforest", "VILLAGE": "Emberwing Village",

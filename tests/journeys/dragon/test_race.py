@@ -52,29 +52,45 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     player.check_layout()
 
 
-# Half a ring's width and height, in metres.
+# Half a ring's width and height, and half the tutorial arrow's side at the top of its pulse, in
+# metres.
 RING = (1.5, 2.5)
+ARROW = (1.2 * 1.12, 1.2 * 1.12)
+
+
+def screen_box(player, thing, half):
+    """Where `thing`, `half` wide and high each way from its centre, stands on the screen."""
+    x, y, z = thing.position
+    left, bottom = player.project((x - half[0], y - half[1], z)).point
+    right, top = player.project((x + half[0], y + half[1], z)).point
+    return [left, bottom, right - left, top - bottom]
 
 
 def rings_stand_clear_of_vessa(player, size):
-    """Each ring on the screen shows whole there, and clear of Vessa's words, portrait and name."""
+    """Each ring on the screen, and the arrow that points at one, shows whole there and clear of
+    Vessa's words, portrait and name; the arrow stands just over a ring it points down at."""
     width, height = (int(side) for side in size.split("x"))
     story = [player.object(f"Character Message/Content/{part}").rect
              for part in ("Holder/Bubble", "Portrait", "Name Tag")]
-    in_sight = 0
-    for ring in player.objects(component="DragonRacing.SpeedBoostArea"):
-        x, y, z = ring.position
-        left, bottom = player.project((x - RING[0], y - RING[1], z)).point
-        right, top = player.project((x + RING[0], y + RING[1], z)).point
-        if left >= width:
-            continue
-        in_sight += 1
-        box = [left, bottom, right - left, top - bottom]
-        assert 0 <= left and right <= width and 0 <= bottom and top <= height, \
-            f"{ring.name} is cut by the screen's edge at {size}"
-        assert not any(overlap(box, part) for part in story), \
-            f"Vessa's words cover {ring.name} at {size}"
-    assert in_sight, f"no ring in sight as Vessa speaks of them at {size}"
+
+    def in_sight(things, half):
+        boxes = [(thing.name, screen_box(player, thing, half)) for thing in things]
+        boxes = [(name, box) for name, box in boxes if box[0] < width and box[0] + box[2] > 0]
+        for name, (left, bottom, wide, high) in boxes:
+            assert 0 <= left and left + wide <= width and 0 <= bottom and bottom + high <= height, \
+                f"{name} is cut by the screen's edge at {size}"
+            assert not any(overlap([left, bottom, wide, high], part) for part in story), \
+                f"Vessa's words cover {name} at {size}"
+        return boxes
+    rings = in_sight(player.objects(component="DragonRacing.SpeedBoostArea"), RING)
+    assert rings, f"no ring in sight as Vessa speaks of them at {size}"
+    arrows = in_sight(player.objects(component="DragonRacing.SceneTutorialArrow"), ARROW)
+    assert arrows, f"no arrow in sight as Vessa speaks of the rings at {size}"
+    for name, (left, bottom, wide, _) in arrows:
+        middle = left + wide / 2
+        below = [ring for _, ring in rings if ring[0] <= middle <= ring[0] + ring[2]
+                 and 0 <= bottom - (ring[1] + ring[3]) <= wide]
+        assert below, f"{name} points at no ring at {size}"
 
 
 def test_vessa_speaks_of_the_golden_rings_with_them_in_sight(stage):
