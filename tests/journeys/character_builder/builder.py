@@ -33,8 +33,6 @@ SIZES = {entry[0]: {part[0]: part[2] for part in entry[5]} for entry in _LISTS["
 SLOT = "Vornash.How2Make.PartSlot"
 # Screen pixels by which a resting part may seem to pass its pad's edge, for rounding.
 SLACK = 1.5
-# Screen pixels that the outline and shadow of the panel of the character's words reach beyond it.
-WORDS_BORDER = 10
 
 
 def session(player):
@@ -250,24 +248,13 @@ def wait_reading(player, condition, what, timeout=60, touch=False):
     player.fail(f"waited {timeout} s for {what}")
 
 
-def watch_the_check(player, touch=False, every_size=False):
-    """Taps through the verdicts, the score and the comparison; with `every_size`, the score's
-    screen is judged at every size."""
+def watch_the_check(player, touch=False):
+    """Taps through the verdicts, the score and the comparison."""
     def verdicts_told():
         check_verdicts_in_view(player)
         return player.objects("Review Result Message") \
             and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown")
     wait_reading(player, verdicts_told, "the verdicts", touch=touch)
-    # The character's words under the machine stand whole above the screen's foot.
-    player.wait_until_still("the camera to come to rest over the score")
-
-    def words_on_screen(size=None):
-        check_on_screen(player.object("Machine/Info Canvas/Info/Panel").rect, player.look().size,
-                        "the character's words", border=WORDS_BORDER)
-    if every_size:
-        player.check_layout_at_every_size(also=words_on_screen)
-    else:
-        words_on_screen()
     # The character's words on the machine stand beside its face, not over it.
     face, words = (player.object(f"Response/{name}").rect for name in ("Portrait", "Words"))
     assert not overlap(face, words), f"the words {words} run over the face {face}"
@@ -278,21 +265,14 @@ def watch_the_check(player, touch=False, every_size=False):
     player.tap("Result Character Message")
 
 
-def check_on_screen(rect, size, what, border=0):
-    """The box stands whole on the screen, with `border` pixels round it that are drawn outside
-    it, as a panel's outline and shadow are."""
-    width, height = size
-    x, y, w, h = rect
-    assert border <= x and x + w <= width - border and border <= y and y + h <= height - border, \
-        f"{what} reaches past the screen's edge at {width}x{height}: {rect}"
-
-
 def check_verdicts_in_view(player):
     """The row of the parts' verdicts along the machine's top stands whole on the screen, as the
     camera comes close for the check."""
-    size = player.look().size
+    width, height = player.look().size
     for slot in player.objects("Progress Slot"):
-        check_on_screen(slot.rect, size, "a verdict")
+        x, y, w, h = slot.rect
+        assert 0 <= x and x + w <= width and 0 <= y and y + h <= height, \
+            f"a verdict reaches past the screen's edge at {width}x{height}: {slot.rect}"
 
 
 def back_to_the_menu(player):

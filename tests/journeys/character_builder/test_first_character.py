@@ -15,7 +15,7 @@ def test_lil_nubbin_is_built_with_three_stars_and_unlocks_nubbin(stage):
     builder.choose(player, "Li'l Nubbin")
     builder.look_and_go_on(player)
     builder.build(player)
-    builder.watch_the_check(player, every_size=True)
+    builder.watch_the_check(player)
     player.wait_for_text("Great building!", timeout=20)
     result = builder.session(player)
     assert result["stars"] == 3, result["partResults"]

@@ -54,9 +54,6 @@ namespace {
 constexpr float MakingCameraZ = -24;
 constexpr float CheckCameraZ = -18.5f;
 constexpr float ScoreCameraZ = -22.5f;
-/// How far the camera comes down for the score, so that the character's words under the machine
-/// stand whole above the screen's foot.
-constexpr float ScoreCameraDrop = 1.6f;
 constexpr float CameraSpeed = 5;
 // As the camera comes close for the check, the progress along the machine's top comes down to the
 // window's edge, where the check's close view still holds its verdicts whole.
@@ -65,9 +62,8 @@ constexpr float CheckProgressSeconds = 0.4f;
 /// The area that the comparison fits in view: the two machines with the caption under the
 /// character, and room at the right for the button that goes on.
 constexpr Vector2 ComparisonArea{36.4f, 17.5f};
-/// How far the camera rises from the score's view for the comparison, so that the caption stays in
-/// view.
-constexpr float ComparisonRise = 0.8f;
+/// How far the camera rises for the comparison, so that the caption stays in view.
+constexpr float ComparisonRise = 0.2f;
 constexpr float ComparisonShift = 7.27f;
 constexpr float ComparisonWindowOffset = 14.41f;
 constexpr float ComparisonWindowStart = 3;
@@ -510,8 +506,8 @@ void PlayerCheckResultState::AnimateInScore() {
     const Ref<How2MakeGameManager> manager = Manager();
     Delay(*this, 0.1f, {manager, [manager] {
                             const Vector3 camera = manager->gameCamera->WorldPosition();
-                            manager->gameCamera->MoveTo(
-                                {camera.x, camera.y - ScoreCameraDrop, ScoreCameraZ}, CameraSpeed);
+                            manager->gameCamera->MoveTo({camera.x, camera.y - 1, ScoreCameraZ},
+                                                        CameraSpeed);
                         }});
     const Ref<How2MakeScoreResult> score = machine->scoreResult;
     score->SetVisible(true);
