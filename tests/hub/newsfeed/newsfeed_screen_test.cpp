@@ -191,6 +191,10 @@ TEST_F(NewsfeedScreen, ACommentWithoutAPortraitStartsItsWordsWhereThePortraitWou
         // Nor does the cell keep the portrait's height below its words.
         const Ref<Text> text = cell->GetObject()->FindChild("Text")->GetComponent<Text>();
         EXPECT_LT(text->GetRect()->GetHeight() - text->GetPreferredHeight(), 8) << text->GetText();
+        // The report button still stands inside the shorter cell.
+        const float bottom = cell->GetObject()->GetRect()->GetWorldCorners()[0].y;
+        EXPECT_GT(cell->GetObject()->FindChild("Report")->GetRect()->GetWorldCorners()[0].y, bottom)
+            << text->GetText();
     }
 }
 
