@@ -134,6 +134,38 @@ def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage
     assert maze.session(player)["passedTime"] > held, "the clock runs again once he has done"
 
 
+def test_the_finger_at_the_map_button_stays_until_the_map_opens(stage):
+    """Morvik's story covers the map button of which he speaks: once he has done, the finger stands
+    over the button in sight, its words whole on every screen, until the child opens the map."""
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    lever = maze.switches(player)[0]
+    maze.walk_to(player, maze.Maze("BK_Maze_01"), (lever.position[0], lever.position[2]),
+                 lambda: maze.session(player)["switchUnlockCount"] > 0)
+    player.wait_until(lambda: minigames.story_talks(player), "Morvik to speak of the fail-safe", 10)
+    minigames.read_story(player)
+    player.wait_until(lambda: not minigames.story_talks(player) and player.can_tap("Map Button"),
+                      "the map button to come back")
+    button = player.control("Map Button").rect
+    finger = player.object(MAP_FINGER)
+    assert finger.onScreen and button[0] <= finger.point[0] <= button[0] + button[2], \
+        "the finger stands away from the map button"
+    assert finger.point[1] > button[1], "the finger stands under the map button"
+    player.check_layout_at_every_size(whole=["Map Button"], also=lambda size: player.sees(MAP_TIP)
+                                      or player.fail(f"the finger's words are gone at {size}"))
+    player.tap("Map Button")
+    player.wait_until(lambda: player.control("Close Map").enabled, "the map to open")
+    player.wait(1)
+    assert not player.objects(MAP_FINGER), "the finger stays once the map is open"
+
+
+MAP_FINGER = "Map Button/Tutorial Pointer"
+MAP_TIP = "Tap the map to see the whole maze!"
+
+
 # Morvik's message: his face, his name, his words and the arrow that reads on.
 MORVIK = "story/Canvas/Messages/Left/Character Message/Content"
 MORVIK_PARTS = ("Portrait", "Name Tag", "Holder/Bubble", "Holder/Bubble/Next")

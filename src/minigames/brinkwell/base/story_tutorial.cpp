@@ -105,15 +105,14 @@ Ref<Dudu::TutorialArrow> BrinkwellStoryEventResolver::ShowTutorialArrow(Ref<Scen
 void BrinkwellStoryEventResolver::OnDestroy() {
     // A story cut short leaves its pointers behind on the game's canvas.
     if (const Ref<SceneObject> canvas = GetCanvas()) {
-        for (const Ref<Dudu::TutorialUIArrow>& arrow :
-             canvas->GetComponentsInChildren<Dudu::TutorialUIArrow>(Search::WithInactive))
-            Destroy(arrow->GetObject());
-        for (const Ref<Dudu::TutorialArrow>& arrow :
-             canvas->GetComponentsInChildren<Dudu::TutorialArrow>(Search::WithInactive))
-            Destroy(arrow->GetObject());
-        for (const Ref<Dudu::TutorialMessage>& message :
-             canvas->GetComponentsInChildren<Dudu::TutorialMessage>(Search::WithInactive))
-            Destroy(message->GetObject());
+        const auto clear = [this](const auto& pointers) {
+            for (const auto& pointer : pointers)
+                if (!OutlivesStory(pointer->GetObject()))
+                    Destroy(pointer->GetObject());
+        };
+        clear(canvas->GetComponentsInChildren<Dudu::TutorialUIArrow>(Search::WithInactive));
+        clear(canvas->GetComponentsInChildren<Dudu::TutorialArrow>(Search::WithInactive));
+        clear(canvas->GetComponentsInChildren<Dudu::TutorialMessage>(Search::WithInactive));
     }
 }
 

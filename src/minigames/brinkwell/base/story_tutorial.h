@@ -71,6 +71,8 @@ protected:
     virtual Ref<SceneObject> GetMessagesTransform() const = 0;
     /// The canvas that holds the game's HUD, which the clean-up searches; none once it has gone.
     virtual Ref<SceneObject> GetCanvas() const = 0;
+    /// A pointer that the game has taken over from the story, which its clean-up leaves.
+    virtual bool OutlivesStory(const Ref<SceneObject>&) const { return false; }
 
     void OnDestroy() override;
 

@@ -17,6 +17,7 @@
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationClockLockdownTitle, Engine::Behaviour,
@@ -460,6 +461,7 @@ void MazeNavigationHud::ResetToStart() {
     mapTimer->SetVisible(false);
     mapTimer->SetAnimatedOut();
     mapButton->SetAnimatedOut();
+    ClearMapPointers();
 }
 
 void MazeNavigationHud::ClearMessages() {
@@ -511,6 +513,7 @@ void MazeNavigationHud::SetAnimatedOut() {
 }
 
 void MazeNavigationHud::AnimateOut() {
+    ClearMapPointers();
     const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationHud>(this)));
     const std::pair<Ref<RectTransform>, Vector2> parts[] = {
         {topContentsTransform, m_TopOrigin + Vector2(0, TopSlide)},
@@ -639,6 +642,7 @@ void MazeNavigationHud::ShowMap() {
     const auto map = Instantiate<MazeNavigationMapMenu>(MapTemplate, contentsTransform);
     map->SetData(manager.currentLevel);
     ++manager.timesLookedAtMap;
+    ClearMapPointers();
     if (const Ref<Player> player = Player::Current())
         player->SetInteractionEnabled(false);
     mapButton->PlayAnimateOut(0);
@@ -666,6 +670,32 @@ void MazeNavigationHud::ShowMap() {
                                  [] { MazeNavigationGameManager::Instance()->onMazeMapHidden(); }};
     map->AnimateIn(MapOpenDelay, {this, [map] { map->SetInteractionEnabled(true); }});
     manager.onMazeMapOpened();
+}
+
+void MazeNavigationHud::KeepMapPointers(Ref<Dudu::TutorialUIArrow> finger,
+                                        Ref<Dudu::TutorialMessage> words) {
+    ClearMapPointers();
+    m_MapFinger = std::move(finger);
+    m_MapWords = std::move(words);
+    CallLater(MapWordsSeconds, {this, [this] {
+                                    if (m_MapWords)
+                                        m_MapWords->AnimateOut();
+                                    m_MapWords = {};
+                                }});
+}
+
+bool MazeNavigationHud::IsKeptMapPointer(const Ref<SceneObject>& object) const {
+    return (m_MapFinger && m_MapFinger->GetObject() == object) ||
+           (m_MapWords && m_MapWords->GetObject() == object);
+}
+
+void MazeNavigationHud::ClearMapPointers() {
+    if (m_MapFinger)
+        m_MapFinger->AnimateOut();
+    if (m_MapWords)
+        m_MapWords->AnimateOut();
+    m_MapFinger = {};
+    m_MapWords = {};
 }
 
 void MazeNavigationHud::AnimateInStarMapButton(float startDelay) {

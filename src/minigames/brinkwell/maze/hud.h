@@ -16,6 +16,8 @@ namespace Dudu {
 class AudioPlayer;
 class DifficultySelectMenu;
 class ObjectivesRequirementInfoMessage;
+class TutorialMessage;
+class TutorialUIArrow;
 }
 
 namespace Brinkwell {
@@ -248,6 +250,8 @@ public:
     static constexpr float BottomSlide = 300;
     static constexpr float SlideSeconds = 0.5f;
     static constexpr float ObjectivesDelay = 1;
+    /// Seconds that the map lesson's words stay over the run.
+    static constexpr float MapWordsSeconds = 6;
 
     Ref<Template> TitleScreenTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
@@ -296,6 +300,13 @@ public:
     void LockMapButtons();
     void OnEventOptionsPress();
     void OnEventMapPress() { ShowMap(); }
+    /// The lesson's finger at the map button and its words, which its story leaves here as it
+    /// ends: the story hid the button while it spoke of it. The words go after a while, the
+    /// finger when the map first opens or the run ends.
+    void KeepMapPointers(Ref<Dudu::TutorialUIArrow> finger, Ref<Dudu::TutorialMessage> words);
+    /// Whether it is the finger or the words kept here.
+    bool IsKeptMapPointer(const Ref<SceneObject>& object) const;
+    void ClearMapPointers();
 
 protected:
     void OnCreate() override;
@@ -307,6 +318,8 @@ private:
     void FinishAnimateIn();
 
     Action<> m_OnAnimatedIn;
+    Ref<Dudu::TutorialUIArrow> m_MapFinger;
+    Ref<Dudu::TutorialMessage> m_MapWords;
     Vector2 m_TopOrigin;
     Vector2 m_RightOrigin;
     Vector2 m_BottomOrigin;

@@ -20,8 +20,8 @@ public:
         WAIT_TRIGGER_WAYPOINT = 9,
         SHAKE_MAP = 10,
         SHAKE_TIME = 11,
-        /// The tutorial's pointers: an arrow over the character, the map button's bubble and
-        /// arrow, and their clearing.
+        /// The tutorial's pointers: an arrow over the character, the finger at the map button,
+        /// and their clearing, which hands the finger to the HUD with its words beside it.
         POINT_AT_CHARACTER = 12,
         POINT_AT_MAP = 13,
         CLEAR_POINTERS = 14,
@@ -39,13 +39,15 @@ public:
     void PointAtMap(const Decisions::Story::StoryNodeEventData& eventData);
     void ClearPointers(const Decisions::Story::StoryNodeEventData& eventData);
 
+protected:
+    bool OutlivesStory(const Ref<SceneObject>& pointer) const override;
+
 private:
     void OnExitFound();
     void OnWaypointTriggered();
 
     Ref<Dudu::TutorialArrow> m_CharacterArrow;
     Ref<Dudu::TutorialUIArrow> m_MapArrow;
-    Ref<Dudu::TutorialMessage> m_MapTip;
 
     LUM_TYPE(MazeNavigationStoryEventResolver)
 };

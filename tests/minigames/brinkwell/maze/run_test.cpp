@@ -211,7 +211,7 @@ TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
 namespace Brinkwell::MazeNavigation {
 namespace {
 
-TEST_F(MazeRunTest, TheTutorialsPointersShowWrenAndTheMapUntilTheStoryClearsThem) {
+TEST_F(MazeRunTest, TheTutorialsFingerAtTheMapOutlivesTheStoryUntilTheMapOpens) {
     Open(EASY);
     Play();
     const Ref<MazeNavigationStoryEventResolver> resolver = StoryResolver();
@@ -223,18 +223,29 @@ TEST_F(MazeRunTest, TheTutorialsPointersShowWrenAndTheMapUntilTheStoryClearsThem
     resolver->PointAtMap(event);
     resolver->PointAtMap(event);
     const Ref<SceneObject> button = m_Game->hud->mapButton->GetObject();
-    EXPECT_EQ(button->GetComponentsInChildren<Dudu::TutorialUIArrow>().size(), 1u) << "once";
-    const auto tips =
-        m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>();
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips.front()->labelTextField->GetText(), MazeNavigationStoryEventResolver::MAP_TIP);
+    const auto fingers = [&] { return button->GetComponentsInChildren<Dudu::TutorialUIArrow>(); };
+    const auto tips = [this] {
+        return m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>();
+    };
+    EXPECT_EQ(fingers().size(), 1u) << "once";
+    EXPECT_TRUE(tips().empty()) << "the story's words say it while the story hides the button";
 
+    // The story ends: Wren's arrow goes, the finger stays with its words beside it, and the
+    // story's clean-up leaves them.
     resolver->ClearPointers(event);
+    Destroy(resolver->GetObject());
     RunFor(2);
     EXPECT_TRUE(wren->GetComponentsInChildren<Dudu::TutorialArrow>().empty());
-    EXPECT_TRUE(button->GetComponentsInChildren<Dudu::TutorialUIArrow>().empty());
-    EXPECT_TRUE(
-        m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>().empty());
+    EXPECT_EQ(fingers().size(), 1u);
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(tips().front()->labelTextField->GetText(), MazeNavigationStoryEventResolver::MAP_TIP);
+    RunFor(MazeNavigationHud::MapWordsSeconds);
+    EXPECT_TRUE(tips().empty()) << "the words leave the maze in sight after a while";
+    EXPECT_EQ(fingers().size(), 1u);
+
+    m_Game->hud->ShowMap();
+    RunFor(2);
+    EXPECT_TRUE(fingers().empty()) << "the map is open";
 }
 
 TEST_F(MazeRunTest, ADevelopersRunDrawsTheFeetsGroundRaysOnlyWhileTheMenuHasThemOn) {
