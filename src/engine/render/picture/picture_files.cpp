@@ -170,6 +170,10 @@ std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
+    // A text with no element in it draws nothing; the rasteriser would keep the empty drawing that
+    // it parsed from it, as it keeps any drawing that has no size, until the process ends.
+    if (FirstElement(svg) == std::string_view::npos)
+        return std::nullopt;
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
     // another line, which puts a wrong cap at its start and can throw a spike across the picture.
     const std::string text = CutSvgDashes(svg);
