@@ -15,6 +15,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMTREE_CHECKS_LEAKS 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define LUMTREE_CHECKS_LEAKS 1
+#endif
+#ifdef LUMTREE_CHECKS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr unsigned TimeLimitSeconds = 300;
@@ -64,7 +75,14 @@ void LiveIn(const std::filesystem::path& home) {
     LiveIn(test.home);
     alarm(TimeLimitSeconds);
     GTEST_FLAG_SET(filter, test.name);
-    _exit(RUN_ALL_TESTS());
+    const int result = RUN_ALL_TESTS();
+    // _exit skips the leak check that a sanitized process makes as it ends, so it is made here;
+    // what the test left unfreed is printed in its output and fails it.
+#ifdef LUMTREE_CHECKS_LEAKS
+    if (__lsan_do_recoverable_leak_check() != 0)
+        _exit(1);
+#endif
+    _exit(result);
 }
 
 /// The jobs that this process may run tests in: its own count, or bytes from a shared pipe.
