@@ -8,6 +8,8 @@ from vehicle_chase import chase
 ROBBER = "Vornash.ZoboRacers.DrGribblePlayer"
 SLOW = "Vornash.ZoboRacers.SlowMoGameSpeedBehaviour"
 WALL = "Vornash.ZoboRacers.BreakThroughBuilding"
+CAMERA = "Vornash.ZoboRacers.GameCamera"
+FOLLOW = "Vornash.ZoboRacers.GameCameraFollowTargetState"
 
 
 def test_a_shop_smashed_in_slow_motion_under_the_action_frame(stage):
@@ -42,6 +44,8 @@ def test_a_shop_smashed_in_slow_motion_under_the_action_frame(stage):
     clock = player.get(ROBBER, "travelPassedTime")
     player.wait(2)
     assert player.get(ROBBER, "travelPassedTime") - clock > 1.5, "full speed again"
+    assert abs(player.get(FOLLOW, "screenOffset")["x"] - player.get(CAMERA, "screenOffset")["x"]) < 1, \
+        "the camera shows the buggy where it stood before the slow motion"
     chase.race(player)
     chase.wait_for_result(player)
     assert chase.session(player)["stars"] == 3
