@@ -71,10 +71,10 @@ def shows_no_medal(player):
     player.check_layout()
 
 
-def not_cheered(player):
-    """The picture beside a round without a medal cheers nothing."""
-    picture = player.get("Image", "sprite", of=f"{RESULT}/Basic")
-    assert picture not in CHEERS, f"a lost round's result shows {picture}"
+def not_cheered(player, picture=f"{RESULT}/Basic"):
+    """The picture beside a round without a medal cheers nothing: the hub's, or a game's own."""
+    shown = player.get("Image", "sprite", of=picture)
+    assert shown not in CHEERS, f"a lost round's result shows {shown}"
 
 
 def replays(until, what):
@@ -140,6 +140,7 @@ def dragon_race_dived_into_the_rocks(player):
     player.wait_for("Play again", timeout=30)
     player.wait_for_text("Win the race for a gold medal!", timeout=10)
     assert not player.sees("NEXT LEVEL")
+    not_cheered(player, "Medal/Picture")
     # Until the hint has faded in whole, as the result's picture should show it.
     player.wait(1)
     player.check_layout()
@@ -316,6 +317,7 @@ def finding_fruit_swapped_nothing(player):
     player.wait_until(lambda: read_until(player, lambda: player.sees("Out of juice!")),
                       "the juice to run out", 400)
     player.wait_for("Play again")
+    not_cheered(player, "Medal/Picture")
     player.check_layout()
 
 
@@ -560,6 +562,7 @@ def fire_rescue_stood_still(player):
     assert player.sees("FAILED LEVEL 1")
     # A gentle word beside the missed medal says how to do better.
     assert player.sees("Stay safe, save every barrel, try again!")
+    not_cheered(player, "Medal/None")
     player.check_layout()
 
 

@@ -17,7 +17,7 @@ public:
     Ref<SceneObject> bestScoreMessage;
     Ref<Text> scoreTextField;
     Ref<Text> medalsNumTextField;
-    /// Beside the medal's name: the medal, or a balloon when none was won.
+    /// Beside the medal's name: the medal, or a thumbs-up when none was won.
     Ref<Image> medalImage;
 
     void AnimateIn() override;

@@ -137,7 +137,7 @@ class FindingFruitResultMessage : public Dudu::ResultMessage {
 public:
     Ref<Text> timeTakenTextField;
     Ref<Text> medalsNumTextField;
-    /// Beside the medal's name: the medal, or a balloon when none was won.
+    /// Beside the medal's name: the medal, or a thumbs-up when none was won.
     Ref<Image> medalImage;
 
     void SetResult(const FindingFruitSessionData& session);

@@ -130,7 +130,7 @@ class CamouflageResultMessage : public Dudu::ResultMessage {
 public:
     Ref<Text> timeTakenTextField;
     Ref<Text> medalsNumTextField;
-    /// Beside the medal's name: the medal, or a balloon when none was won.
+    /// Beside the medal's name: the medal, or a thumbs-up when none was won.
     Ref<Image> medalImage;
     Ref<Animator> dragonAnimator;
     Ref<Dudu::AudioPlayer> audioPlayer;

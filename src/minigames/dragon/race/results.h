@@ -150,7 +150,7 @@ public:
 class DragonRacingResultMessage : public Dudu::ResultMessage {
 public:
     Ref<Text> medalsNumTextField;
-    /// Beside the medal's name: the medal, or a balloon when none was won.
+    /// Beside the medal's name: the medal, or a thumbs-up when none was won.
     Ref<Image> medalImage;
     Ref<DragonRacingPlayerRaceResultList> raceResultsList;
     Ref<Dudu::ScoreResultStatusMessage> resultStatusMessage;

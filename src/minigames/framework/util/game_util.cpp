@@ -92,7 +92,7 @@ std::string ToNumber(float value) {
 }
 
 std::string GetMedalPicture(int count) {
-    static constexpr std::array Pictures = {"emoji:🎈", "emoji:🥉", "emoji:🥈", "emoji:🥇"};
+    static constexpr std::array Pictures = {"emoji:👍", "emoji:🥉", "emoji:🥈", "emoji:🥇"};
     return Pictures[Math::Clamp(count, 0, int(Pictures.size()) - 1)];
 }
 

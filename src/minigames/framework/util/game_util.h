@@ -49,8 +49,8 @@ namespace StringUtil {
 std::string ToCamelCase(std::string_view text);
 /// Rounded, with commas between the thousands.
 std::string ToNumber(float value);
-/// The picture that goes beside a medal's name: the medal itself, or a balloon for a round that
-/// won none, so that "None" never stands beside a medal.
+/// The picture that goes beside a medal's name: the medal itself, or a thumbs-up for a good try
+/// that won none, so that "None" never stands beside a medal and a loss is not cheered.
 std::string GetMedalPicture(int count);
 /// The medal that the difficulty wins, in the hub's words for a medal: "Gold".
 std::string GetMedalName(DifficultyOption difficulty);
