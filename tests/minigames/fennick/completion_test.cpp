@@ -20,6 +20,12 @@ protected:
         SuperColliderUtils::InvalidatePlayer(*m_Manager->gameData);
     }
 
+    // What the offline island asked of the server is refused in whichever frame the machine gets
+    // to it, during a test as well as before it.
+    ~BallCompletionTest() override {
+        EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
+    }
+
     /// A pass of `level` with `clayUsed` of its budget drawn.
     SuperColliderSessionData& Complete(int level, float clayUsed) {
         SuperColliderGameManager& manager = *m_Manager;
