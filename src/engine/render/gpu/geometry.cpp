@@ -11,7 +11,7 @@ namespace {
 /// A software rasteriser records a whole frame's triangles and shares out the pixels only when
 /// asked to draw them. Handing it the work every so many triangles lets its threads fill pixels
 /// while this one goes on recording the rest of the frame.
-constexpr int64_t TrianglesPerSoftwareFlush = 2000;
+constexpr int64_t TrianglesPerSoftwareFlush = 8000;
 
 void HandOnWhenSoftware(size_t triangles) {
     static const bool isSoftware = IsSoftwareDevice();
