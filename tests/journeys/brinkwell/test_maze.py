@@ -114,9 +114,8 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     minigames.wait_until_back(player)
 
 
-def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage):
-    """Morvik's words on the lesson's first fail-safe wait for the child to read them on, and the
-    lockdown's clock waits with them, so that a slow reader loses no time to him."""
+def to_the_first_fail_safe(stage):
+    """A first Easy run, past the lesson, to the first fail-safe, where Morvik speaks of it."""
     player = island.guest(stage, scene="BRKW_island")
     minigames.enter_portal(player, "Maze Escape Portal")
     maze.start_from_title(player)
@@ -126,6 +125,13 @@ def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage
     maze.walk_to(player, maze.Maze("BK_Maze_01"), (lever.position[0], lever.position[2]),
                  lambda: maze.session(player)["switchUnlockCount"] > 0)
     player.wait_until(lambda: minigames.story_talks(player), "Morvik to speak of the fail-safe", 10)
+    return player
+
+
+def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage):
+    """Morvik's words on the lesson's first fail-safe wait for the child to read them on, and the
+    lockdown's clock waits with them, so that a slow reader loses no time to him."""
+    player = to_the_first_fail_safe(stage)
     held = maze.session(player)["passedTime"]
     player.wait(5)
     assert maze.session(player)["passedTime"] == held, "the clock runs while Morvik speaks"
@@ -137,15 +143,7 @@ def test_the_clock_stands_still_while_morvik_speaks_of_the_first_fail_safe(stage
 def test_the_finger_at_the_map_button_stays_until_the_map_opens(stage):
     """Morvik's story covers the map button of which he speaks: once he has done, the finger stands
     over the button in sight, its words whole on every screen, until the child opens the map."""
-    player = island.guest(stage, scene="BRKW_island")
-    minigames.enter_portal(player, "Maze Escape Portal")
-    maze.start_from_title(player)
-    maze.choose_difficulty(player, "Easy")
-    maze.finish_tutorial(player)
-    lever = maze.switches(player)[0]
-    maze.walk_to(player, maze.Maze("BK_Maze_01"), (lever.position[0], lever.position[2]),
-                 lambda: maze.session(player)["switchUnlockCount"] > 0)
-    player.wait_until(lambda: minigames.story_talks(player), "Morvik to speak of the fail-safe", 10)
+    player = to_the_first_fail_safe(stage)
     minigames.read_story(player)
     player.wait_until(lambda: not minigames.story_talks(player) and player.can_tap("Map Button"),
                       "the map button to come back")

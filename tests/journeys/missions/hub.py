@@ -33,13 +33,19 @@ def quit_hub(player):
     minigames.wait_until_back(player)
 
 
-def reach_the_clue_hunt(stage, **options):
-    """A first visit that answers the intro and skips the training."""
+def reach_the_training(stage, **options):
+    """A first visit that answers the intro and comes to the training's three games."""
     player = guest(stage, **options)
     enter(player)
     answer_intro(player)
     player.tap("Great!")
     read_until(player, "Agent Training")
+    return player
+
+
+def reach_the_clue_hunt(stage, **options):
+    """A first visit that answers the intro and skips the training."""
+    player = reach_the_training(stage, **options)
     player.tap("Skip")
     player.tap("Yes")
     read_until(player, "Today's Mission")

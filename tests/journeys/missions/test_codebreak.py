@@ -200,11 +200,7 @@ def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage):
 
 
 def test_the_training_lesson_teaches_and_counts_towards_the_training(stage):
-    player = hub.guest(stage)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage)
     player.tap("Code Break")
     player.wait_for_text("How to play")
     player.tap("Screens/Instructions/Panel/Close")
@@ -256,11 +252,7 @@ def test_mr_quellans_lessons_leave_the_code_in_sight(stage, size):
                 f"{player.text_of(f'{QUELLAN}/Holder/Bubble/Words')!r}")
         checked.append(1)
 
-    player = hub.guest(stage, size=size)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage, size=size)
     player.tap("Code Break")
     player.wait_for_text("How to play")
     player.tap("Screens/Instructions/Panel/Close")

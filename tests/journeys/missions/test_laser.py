@@ -29,11 +29,7 @@ def play_challenge(player, number):
 
 
 def test_the_training_steps_the_droid_to_the_terminal(stage):
-    player = hub.guest(stage)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage)
     player.tap("Laser Room")
     player.wait_for_text("Use arrow keys, up, down, left and right to move in that direction")
     player.check_layout()
@@ -47,11 +43,7 @@ def test_the_training_steps_the_droid_to_the_terminal(stage):
 
 
 def test_the_training_is_played_by_swipes_on_a_touch_screen(stage):
-    player = hub.guest(stage, platform="android")
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage, platform="android")
     player.tap("Laser Room")
     player.wait_for_text("Swipe in any direction to move forwards, backwards, left, or right")
     player.tap("Screens/Instructions/Panel/Close")

@@ -113,11 +113,7 @@ def test_mr_quellans_lessons_leave_the_program_the_commands_and_the_submarine_in
                 f"{player.text_of(f'{QUELLAN}/Holder/Bubble/Words')!r}")
         checked.append(1)
 
-    player = hub.guest(stage, size=size)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage, size=size)
     player.tap("Mine Dive")
     player.tap("Screens/Instructions/Panel/Close")
     minigames.read_story(player, each_line=in_sight)
@@ -129,11 +125,7 @@ def test_mr_quellans_lessons_leave_the_program_the_commands_and_the_submarine_in
 
 
 def test_the_training_programs_the_submarine_to_the_beacon(stage):
-    player = hub.guest(stage)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
+    player = hub.reach_the_training(stage)
     player.tap("Mine Dive")
     player.wait_for_text("Press the arrow buttons to put commands into the program")
     player.check_layout()
