@@ -9,7 +9,7 @@ from pathlib import Path
 
 import yaml
 
-from lumtree import minigames
+from lumtree import island, minigames
 from lumtree.view import overlap
 
 GAME = "Brinkwell.MazeNavigation.MazeNavigationGameManager"
@@ -171,6 +171,16 @@ def finish_tutorial(player):
     player.tap("Screens/Instructions/Panel/Close")
     minigames.read_story(player)
     wait_for_run(player)
+
+
+def first_easy_run(stage, **options):
+    """A guest's first visit, into an Easy run past its lesson."""
+    player = island.guest(stage, scene="BRKW_island", **options)
+    minigames.enter_portal(player, "Maze Escape Portal")
+    start_from_title(player)
+    choose_difficulty(player, "Easy")
+    finish_tutorial(player)
+    return player
 
 
 def wait_for_new_run(player):

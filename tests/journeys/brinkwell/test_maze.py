@@ -47,11 +47,7 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
 
 
 def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
-    player = island.guest(stage, scene="BRKW_island")
-    minigames.enter_portal(player, "Maze Escape Portal")
-    maze.start_from_title(player)
-    maze.choose_difficulty(player, "Easy")
-    maze.finish_tutorial(player)
+    player = maze.first_easy_run(stage)
     total = maze.session(player)["totalTime"]
     player.wait(total - 9)
     assert player.sees("LOCKDOWN!")
@@ -116,11 +112,7 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
 
 def to_the_first_fail_safe(stage):
     """A first Easy run, past the lesson, to the first fail-safe, where Morvik speaks of it."""
-    player = island.guest(stage, scene="BRKW_island")
-    minigames.enter_portal(player, "Maze Escape Portal")
-    maze.start_from_title(player)
-    maze.choose_difficulty(player, "Easy")
-    maze.finish_tutorial(player)
+    player = maze.first_easy_run(stage)
     lever = maze.switches(player)[0]
     maze.walk_to(player, maze.Maze("BK_Maze_01"), (lever.position[0], lever.position[2]),
                  lambda: maze.session(player)["switchUnlockCount"] > 0)
@@ -195,11 +187,7 @@ def inside(point, rect):
 
 @pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
 def test_the_note_as_a_run_begins_stands_clear_of_the_explorer(stage, size):
-    player = island.guest(stage, scene="BRKW_island", size=size)
-    minigames.enter_portal(player, "Maze Escape Portal")
-    maze.start_from_title(player)
-    maze.choose_difficulty(player, "Easy")
-    maze.finish_tutorial(player)
+    player = maze.first_easy_run(stage, size=size)
     player.wait_for_text("FAIL-SAFES TO ACTIVATE")
     note = player.object("Level Start Message").rect
     x, y, z = player.object("Character").position
