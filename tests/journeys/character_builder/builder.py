@@ -255,6 +255,10 @@ def watch_the_check(player, touch=False):
         return player.objects("Review Result Message") \
             and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown")
     wait_reading(player, verdicts_told, "the verdicts", touch=touch)
+    # The score and the character's words under the machine read whole, on every screen that the
+    # journeys build on.
+    player.wait_until_still("the camera to come to rest over the score")
+    player.check_layout()
     # The character's words on the machine stand beside its face, not over it.
     face, words = (player.object(f"Response/{name}").rect for name in ("Portrait", "Words"))
     assert not overlap(face, words), f"the words {words} run over the face {face}"
