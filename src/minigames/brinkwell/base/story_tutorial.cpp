@@ -70,13 +70,27 @@ void BrinkwellStoryEventResolver::GoOn() {
     storyManager->UnlockAndPlayNextDialogue();
 }
 
+Ref<Dudu::TutorialUIArrow> PlaceTutorialUIArrow(const Ref<Template>& arrow, Ref<SceneObject> parent,
+                                                Vector2 position, Quaternion rotation) {
+    const auto placed = Instantiate<Dudu::TutorialUIArrow>(arrow, parent);
+    placed->GetRect()->SetAnchoredPosition(position);
+    placed->GetObject()->SetLocalRotation(rotation);
+    return placed;
+}
+
+Ref<Dudu::TutorialMessage> PlaceTutorialMessage(const Ref<Template>& message,
+                                                Ref<SceneObject> parent, std::string label,
+                                                Vector2 position) {
+    const auto placed = Instantiate<Dudu::TutorialMessage>(message, parent);
+    placed->SetLabelText(std::move(label));
+    placed->GetRect()->SetAnchoredPosition(position);
+    return placed;
+}
+
 Ref<Dudu::TutorialMessage> BrinkwellStoryEventResolver::ShowTutorialUIMessage(std::string label,
                                                                               Vector2 position) {
-    const auto message =
-        Instantiate<Dudu::TutorialMessage>(TutorialMessageTemplate, GetMessagesTransform());
-    message->SetLabelText(std::move(label));
-    message->GetRect()->SetAnchoredPosition(position);
-    return message;
+    return PlaceTutorialMessage(TutorialMessageTemplate, GetMessagesTransform(), std::move(label),
+                                position);
 }
 
 Ref<Dudu::TutorialUIArrow> BrinkwellStoryEventResolver::ShowTutorialUIArrow(Vector2 position,
@@ -87,10 +101,7 @@ Ref<Dudu::TutorialUIArrow> BrinkwellStoryEventResolver::ShowTutorialUIArrow(Vect
 Ref<Dudu::TutorialUIArrow> BrinkwellStoryEventResolver::ShowTutorialUIArrow(Ref<SceneObject> parent,
                                                                             Vector2 position,
                                                                             Quaternion rotation) {
-    const auto arrow = Instantiate<Dudu::TutorialUIArrow>(TutorialUIArrowTemplate, parent);
-    arrow->GetRect()->SetAnchoredPosition(position);
-    arrow->GetObject()->SetLocalRotation(rotation);
-    return arrow;
+    return PlaceTutorialUIArrow(TutorialUIArrowTemplate, std::move(parent), position, rotation);
 }
 
 Ref<Dudu::TutorialArrow> BrinkwellStoryEventResolver::ShowTutorialArrow(Ref<SceneObject> parent,
@@ -105,10 +116,9 @@ Ref<Dudu::TutorialArrow> BrinkwellStoryEventResolver::ShowTutorialArrow(Ref<Scen
 void BrinkwellStoryEventResolver::OnDestroy() {
     // A story cut short leaves its pointers behind on the game's canvas.
     if (const Ref<SceneObject> canvas = GetCanvas()) {
-        const auto clear = [this](const auto& pointers) {
+        const auto clear = [](const auto& pointers) {
             for (const auto& pointer : pointers)
-                if (!OutlivesStory(pointer->GetObject()))
-                    Destroy(pointer->GetObject());
+                Destroy(pointer->GetObject());
         };
         clear(canvas->GetComponentsInChildren<Dudu::TutorialUIArrow>(Search::WithInactive));
         clear(canvas->GetComponentsInChildren<Dudu::TutorialArrow>(Search::WithInactive));

@@ -13,6 +13,15 @@ class TutorialUIArrow;
 
 namespace Brinkwell {
 
+/// A screen arrow made from `arrow` in `parent`, at `position` from its anchor and turned by
+/// `rotation`.
+Ref<Dudu::TutorialUIArrow> PlaceTutorialUIArrow(const Ref<Template>& arrow, Ref<SceneObject> parent,
+                                                Vector2 position, Quaternion rotation);
+/// A bubble with `label` made from `message` in `parent`, at `position` from its anchor.
+Ref<Dudu::TutorialMessage> PlaceTutorialMessage(const Ref<Template>& message,
+                                                Ref<SceneObject> parent, std::string label,
+                                                Vector2 position);
+
 /// The brand's story resolvers: the conditions that say which difficulty is still to finish, the
 /// tutorial's bubbles and arrows that a story puts on the screen or in the world, and their
 /// clean-up once the story has gone.
@@ -71,9 +80,6 @@ protected:
     virtual Ref<SceneObject> GetMessagesTransform() const = 0;
     /// The canvas that holds the game's HUD, which the clean-up searches; none once it has gone.
     virtual Ref<SceneObject> GetCanvas() const = 0;
-    /// A pointer that the game has taken over from the story, which its clean-up leaves.
-    virtual bool OutlivesStory(const Ref<SceneObject>&) const { return false; }
-
     void OnDestroy() override;
 
     LUM_TYPE(BrinkwellStoryEventResolver)

@@ -7,6 +7,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/base/hud_motion.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
+#include "minigames/brinkwell/base/story_tutorial.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/map.h"
 #include "minigames/brinkwell/maze/player.h"
@@ -672,11 +673,32 @@ void MazeNavigationHud::ShowMap() {
     manager.onMazeMapOpened();
 }
 
-void MazeNavigationHud::KeepMapPointers(Ref<Dudu::TutorialUIArrow> finger,
-                                        Ref<Dudu::TutorialMessage> words) {
+void MazeNavigationHud::PointAtMapAfter(Ref<Component> story, Ref<Template> finger,
+                                        Ref<Template> words, std::string label) {
     ClearMapPointers();
-    m_MapFinger = std::move(finger);
-    m_MapWords = std::move(words);
+    m_MapLessonDue = true;
+    StartRoutine(PointAtMapOnceGone(std::move(story), std::move(finger), std::move(words),
+                                    std::move(label)));
+}
+
+Routine MazeNavigationHud::PointAtMapOnceGone(Ref<Component> story, Ref<Template> finger,
+                                              Ref<Template> words, std::string label) {
+    // The story's clean-up takes every pointer on the canvas with it as it goes.
+    while (story)
+        co_await NextFrame();
+    co_await NextFrame();
+    if (!m_MapLessonDue || !mapButton)
+        co_return;
+    m_MapLessonDue = false;
+    m_MapFinger = PlaceTutorialUIArrow(finger, mapButton->GetObject(), MapFingerPlace,
+                                       Quaternion::Euler(0, 0, MapFingerTurn));
+    m_MapFinger->AnimateIn();
+    m_MapWords = PlaceTutorialMessage(words, messagesTransform, std::move(label), MapWordsPlace);
+    const Ref<RectTransform> rect = m_MapWords->GetRect();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(MapWordsPlace);
+    m_MapWords->AnimateIn();
     CallLater(MapWordsSeconds, {this, [this] {
                                     if (m_MapWords)
                                         m_MapWords->AnimateOut();
@@ -684,12 +706,8 @@ void MazeNavigationHud::KeepMapPointers(Ref<Dudu::TutorialUIArrow> finger,
                                 }});
 }
 
-bool MazeNavigationHud::IsKeptMapPointer(const Ref<SceneObject>& object) const {
-    return (m_MapFinger && m_MapFinger->GetObject() == object) ||
-           (m_MapWords && m_MapWords->GetObject() == object);
-}
-
 void MazeNavigationHud::ClearMapPointers() {
+    m_MapLessonDue = false;
     if (m_MapFinger)
         m_MapFinger->AnimateOut();
     if (m_MapWords)

@@ -252,6 +252,13 @@ public:
     static constexpr float ObjectivesDelay = 1;
     /// Seconds that the map lesson's words stay over the run.
     static constexpr float MapWordsSeconds = 6;
+    /// The finger at the map button's top right, in the button's space, pointing down at it from
+    /// the right, so that the hand stands whole beside the screen's edge; and the middle of the
+    /// lesson's words beyond the hand, from the screen's bottom left corner, so that they stand
+    /// whole on the narrowest screen.
+    static constexpr Vector2 MapFingerPlace{12, 12};
+    static constexpr float MapFingerTurn = -40;
+    static constexpr Vector2 MapWordsPlace{1250, 360};
 
     Ref<Template> TitleScreenTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
@@ -300,12 +307,12 @@ public:
     void LockMapButtons();
     void OnEventOptionsPress();
     void OnEventMapPress() { ShowMap(); }
-    /// The lesson's finger at the map button and its words, which its story leaves here as it
-    /// ends: the story hid the button while it spoke of it. The words go after a while, the
-    /// finger when the map first opens or the run ends.
-    void KeepMapPointers(Ref<Dudu::TutorialUIArrow> finger, Ref<Dudu::TutorialMessage> words);
-    /// Whether it is the finger or the words kept here.
-    bool IsKeptMapPointer(const Ref<SceneObject>& object) const;
+    /// The map lesson's finger at the map button and its words `label` beside it, from the two
+    /// templates, once `story` has gone with its own pointers: the story hid the button while it
+    /// spoke of it. The words go after a while, the finger when the map first opens or the run
+    /// ends.
+    void PointAtMapAfter(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
+                         std::string label);
     void ClearMapPointers();
 
 protected:
@@ -317,7 +324,11 @@ private:
     /// rather than half off the screen under the pause screen.
     void FinishAnimateIn();
 
+    Routine PointAtMapOnceGone(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
+                               std::string label);
+
     Action<> m_OnAnimatedIn;
+    bool m_MapLessonDue = false;
     Ref<Dudu::TutorialUIArrow> m_MapFinger;
     Ref<Dudu::TutorialMessage> m_MapWords;
     Vector2 m_TopOrigin;

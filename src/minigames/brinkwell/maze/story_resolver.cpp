@@ -26,13 +26,6 @@ Ref<MazeNavigationGameManager> Manager() {
 
 /// Above the character's head, pointing down at it.
 constexpr Vector3 CharacterArrowPlace{0, 2.6f, 0};
-/// At the map button's top right, in the button's space, pointing down at it from the right, so
-/// that the hand stands whole beside the screen's edge; and the middle of the bubble's box
-/// beyond the hand, from the screen's bottom left corner, so that its words stand whole on the
-/// narrowest screen.
-constexpr Vector2 MapArrowPlace{12, 12};
-constexpr float MapArrowTurn = -40;
-constexpr Vector2 MapTipPlace{1250, 360};
 
 }
 
@@ -115,33 +108,25 @@ void Self::PointAtMap(const StoryNodeEventData&) {
     const Ref<MazeNavigationGameManager> manager = Manager();
     if (!manager || !manager->hud->mapButton || m_MapArrow)
         return;
-    m_MapArrow = ShowTutorialUIArrow(manager->hud->mapButton->GetObject(), MapArrowPlace,
-                                     Quaternion::Euler(0, 0, MapArrowTurn));
+    m_MapArrow =
+        ShowTutorialUIArrow(manager->hud->mapButton->GetObject(), MazeNavigationHud::MapFingerPlace,
+                            Quaternion::Euler(0, 0, MazeNavigationHud::MapFingerTurn));
     m_MapArrow->AnimateIn();
-}
-
-bool Self::OutlivesStory(const Ref<SceneObject>& pointer) const {
-    const Ref<MazeNavigationGameManager> manager = Manager();
-    return manager && manager->hud && manager->hud->IsKeptMapPointer(pointer);
 }
 
 void Self::ClearPointers(const StoryNodeEventData&) {
     if (m_CharacterArrow)
         Destroy(m_CharacterArrow->GetObject());
     m_CharacterArrow = {};
-    // The story hides the map button while it speaks of it: once it has done, the finger's words
-    // come beside the button, and the HUD keeps both until the map opens.
-    const Ref<MazeNavigationGameManager> manager = Manager();
-    if (!m_MapArrow || !manager || !manager->hud)
+    if (!m_MapArrow)
         return;
-    const Ref<Dudu::TutorialMessage> tip = ShowTutorialUIMessage(MAP_TIP, MapTipPlace);
-    const Ref<RectTransform> rect = tip->GetRect();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition(MapTipPlace);
-    tip->AnimateIn();
-    manager->hud->KeepMapPointers(m_MapArrow, tip);
+    m_MapArrow->AnimateOut();
     m_MapArrow = {};
+    // The story hides the map button while it speaks of it: once the story has gone, and its
+    // pointers with it, the HUD points at the button itself with the lesson's words beside it.
+    if (const Ref<MazeNavigationGameManager> manager = Manager(); manager && manager->hud)
+        manager->hud->PointAtMapAfter(Ref<Component>(this), TutorialUIArrowTemplate,
+                                      TutorialMessageTemplate, MAP_TIP);
 }
 
 }

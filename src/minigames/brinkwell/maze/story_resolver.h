@@ -21,7 +21,7 @@ public:
         SHAKE_MAP = 10,
         SHAKE_TIME = 11,
         /// The tutorial's pointers: an arrow over the character, the finger at the map button,
-        /// and their clearing, which hands the finger to the HUD with its words beside it.
+        /// and their clearing, after which the HUD points at the map button itself.
         POINT_AT_CHARACTER = 12,
         POINT_AT_MAP = 13,
         CLEAR_POINTERS = 14,
@@ -38,9 +38,6 @@ public:
     void PointAtCharacter(const Decisions::Story::StoryNodeEventData& eventData);
     void PointAtMap(const Decisions::Story::StoryNodeEventData& eventData);
     void ClearPointers(const Decisions::Story::StoryNodeEventData& eventData);
-
-protected:
-    bool OutlivesStory(const Ref<SceneObject>& pointer) const override;
 
 private:
     void OnExitFound();

@@ -211,7 +211,7 @@ TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
 namespace Brinkwell::MazeNavigation {
 namespace {
 
-TEST_F(MazeRunTest, TheTutorialsFingerAtTheMapOutlivesTheStoryUntilTheMapOpens) {
+TEST_F(MazeRunTest, TheHudPointsAtTheMapOnceTheStoryHasGoneWithItsPointersUntilTheMapOpens) {
     Open(EASY);
     Play();
     const Ref<MazeNavigationStoryEventResolver> resolver = StoryResolver();
@@ -227,15 +227,17 @@ TEST_F(MazeRunTest, TheTutorialsFingerAtTheMapOutlivesTheStoryUntilTheMapOpens) 
     const auto tips = [this] {
         return m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>();
     };
-    EXPECT_EQ(fingers().size(), 1u) << "once";
+    ASSERT_EQ(fingers().size(), 1u) << "once";
+    const Ref<Dudu::TutorialUIArrow> storys = fingers().front();
     EXPECT_TRUE(tips().empty()) << "the story's words say it while the story hides the button";
 
-    // The story ends: Wren's arrow goes, the finger stays with its words beside it, and the
-    // story's clean-up leaves them.
+    // The story ends: its clean-up takes Wren's arrow and its own finger, and then the HUD points
+    // at the button that comes back, with the lesson's words beside it.
     resolver->ClearPointers(event);
     Destroy(resolver->GetObject());
     RunFor(2);
     EXPECT_TRUE(wren->GetComponentsInChildren<Dudu::TutorialArrow>().empty());
+    EXPECT_FALSE(storys) << "the story's finger outlived it";
     EXPECT_EQ(fingers().size(), 1u);
     ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(tips().front()->labelTextField->GetText(), MazeNavigationStoryEventResolver::MAP_TIP);
