@@ -135,21 +135,54 @@ TEST_F(Widgets, ADropdownOpensOnScreenPicksAndCloses) {
     EXPECT_EQ(dropdown->GetValue(), 0);
 }
 
-TEST_F(Widgets, AnOpenDropdownsListStaysUnderAWindowOpenedLaterOverIt) {
-    const auto screen = SpawnScreen("- {name: Fruit, from: ui/dropdown, options: [Fig, Kiwi]}");
-    screen->GetComponent<Canvas>()->SetSortingOrder(10);
-    const auto dropdown = FindComponent<Dropdown>();
-    Tap("Fruit");
-    ASSERT_TRUE(dropdown->IsOpen());
-    const Vector2 kiwi = At("Option 1");
-    const auto window = Spawn("name: Window\ncomponents: {Canvas: {sortingOrder: 11}}\nchildren: "
-                              "[{name: Cover, rect: fill, components: {Image: {}}}]");
-    int covered = 0;
-    window->GetChild(0)->AddComponent<Button>()->OnClick.Add(window, [&] { ++covered; });
-    RunFrames();
-    Tap(kiwi);
-    EXPECT_EQ(covered, 1);
-    EXPECT_EQ(dropdown->GetValue(), 0);
+TEST_F(Widgets, AnOpenDropdownsListStandsJustInFrontOfItsOwnWindow) {
+    // Another window covers the list where it stands in front of the list's window, at the same
+    // order as that and made later, or at a higher order, whether it was made before the list or
+    // after it. One made before is hidden until the list is open.
+    enum class Made { BeforeTheWindow, BeforeTheList, AfterTheList };
+    const struct {
+        Made made;
+        int order;
+        bool covers;
+    } cases[] = {
+        {Made::BeforeTheWindow, 10, false}, {Made::BeforeTheList, 10, true},
+        {Made::AfterTheList, 10, true},     {Made::BeforeTheWindow, 11, true},
+        {Made::BeforeTheList, 11, true},    {Made::AfterTheList, 11, true},
+    };
+    for (const auto& [made, order, covers] : cases) {
+        SCOPED_TRACE(fmt::format("made {} at {}", int(made), order));
+        int covered = 0;
+        Ref<SceneObject> window;
+        const auto makeWindow = [&] {
+            window = Spawn(fmt::format("name: Window\ncomponents: {{Canvas: {{sortingOrder: {}}}}}"
+                                       "\nchildren: [{{name: Cover, rect: fill, components: "
+                                       "{{Image: {{}}}}}}]",
+                                       order));
+            window->GetChild(0)->AddComponent<Button>()->OnClick.Add(window, [&] { ++covered; });
+            window->SetActive(made == Made::AfterTheList);
+        };
+        if (made == Made::BeforeTheWindow)
+            makeWindow();
+        const auto screen = SpawnScreen("- {name: Fruit, from: ui/dropdown, options: [Fig, Kiwi]}");
+        screen->GetComponent<Canvas>()->SetSortingOrder(10);
+        const auto dropdown = FindComponent<Dropdown>();
+        if (made == Made::BeforeTheList)
+            makeWindow();
+        Tap("Fruit");
+        ASSERT_TRUE(dropdown->IsOpen());
+        const Vector2 kiwi = At("Option 1");
+        const auto sheet = FindObject("Dropdown Sheet")->GetComponent<Canvas>();
+        EXPECT_THROW(screen->GetComponent<Canvas>()->SetStandsOver(sheet), std::invalid_argument);
+        if (made == Made::AfterTheList)
+            makeWindow();
+        window->SetActive(true);
+        RunFrames();
+        EXPECT_EQ(window->GetComponent<Canvas>()->IsDrawnOver(*sheet), covers);
+        Tap(kiwi);
+        EXPECT_EQ(covered, covers ? 1 : 0);
+        EXPECT_EQ(dropdown->GetValue(), covers ? 0 : 1);
+        EmptyTheScenes();
+    }
 }
 
 TEST_F(Widgets, ADropdownWithNoSheetSaysSoOnceAndStillOpensOverAClearBackdrop) {

@@ -116,6 +116,20 @@ Ref<Canvas> Canvas::GetSortingCanvas() const {
     return outer ? outer->GetSortingCanvas() : Ref<Canvas>::FromId(GetObjectId());
 }
 
+Ref<Canvas> Canvas::GetPlacingCanvas() const {
+    const Ref<Canvas> sorting = GetSortingCanvas();
+    const Ref<Canvas> under = sorting->m_StandsOver;
+    return under ? under->GetPlacingCanvas() : sorting;
+}
+
+bool Canvas::StandsOn(const Canvas& under) const {
+    for (Ref<Canvas> over = m_StandsOver; over; over = over->m_StandsOver) {
+        if (over == &under)
+            return true;
+    }
+    return false;
+}
+
 bool Canvas::IsOverlay() const {
     const Canvas& root = *GetRootCanvas();
     return root.m_Mode == CanvasMode::Overlay ||

@@ -107,15 +107,23 @@ public:
     void SetScaling(CanvasScaling scaling) { SetAndFit(m_Scaling, scaling); }
 
     /// Higher is in front. An inner canvas has an order of its own only if it overrides sorting,
-    /// and is then free of the masks above it.
-    int GetSortingOrder() const { return GetSortingCanvas()->m_SortingOrder; }
+    /// and is then free of the masks above it. One that stands over another has that one's.
+    int GetSortingOrder() const { return GetPlacingCanvas()->m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
-    SortingLayer GetSortingLayer() const { return GetSortingCanvas()->m_SortingLayer; }
+    SortingLayer GetSortingLayer() const { return GetPlacingCanvas()->m_SortingLayer; }
     void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
     bool OverridesSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrides);
+    /// Sorts where the canvas that `under` sorts with does, just in front of it and of what stood
+    /// over it before, and behind everything else in front of it, whichever of them was made first:
+    /// as a list that opens over its own window. It leaves its own order while `under` lasts, or
+    /// until this is set again, to none. Throws where `under` stands over this one.
+    void SetStandsOver(Ref<Canvas> under);
     /// Whether it is drawn after the other, over it; never when the two are sorted as one.
     bool IsDrawnOver(const Canvas& other) const;
+    /// The one whose place in the order its sorting canvas takes: that canvas, or the one that it
+    /// stands over, as that one is placed.
+    Ref<Canvas> GetPlacingCanvas() const;
 
     /// Off, the pointer passes through everything on it.
     bool TakesPointer() const { return m_TakesPointer; }
@@ -134,6 +142,8 @@ private:
     }
     Ref<Canvas> GetOuterCanvas() const;
     Ref<Canvas> GetSortingCanvas() const;
+    /// Whether it stands over `under`, or over one that does.
+    bool StandsOn(const Canvas& under) const;
     Vector2 GetPixelSize() const;
     void Fit();
 
@@ -146,6 +156,8 @@ private:
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
     bool m_TakesPointer = true;
+    /// A sorting canvas that this one stands just in front of.
+    Ref<Canvas> m_StandsOver;
 
     std::unique_ptr<CanvasPainter> m_Painter;
     std::unique_ptr<KeptContents> m_Kept;

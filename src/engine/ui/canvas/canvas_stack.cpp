@@ -25,8 +25,9 @@ std::vector<Ref<Canvas>> canvases;
 /// of `cameras`, and the overlays after them all; in one camera's view by sorting layer and order,
 /// and then from far to near, as the camera sorts what it draws, where a canvas inside another
 /// stands where its outermost one does, and one inside sorting groups is sorted where they stand,
-/// from the outermost in.
-auto GetRank(const Canvas& canvas, std::span<const Ref<Camera>> cameras) {
+/// from the outermost in. One that stands over another is ranked as that one.
+auto GetRank(const Canvas& sorting, std::span<const Ref<Camera>> cameras) {
+    const Canvas& canvas = *sorting.GetPlacingCanvas();
     constexpr size_t OverOverlays = std::numeric_limits<size_t>::max();
     using Place = std::tuple<SortingLayer, int, float>;
     const Ref<Camera> camera = canvas.GetViewCamera();
@@ -89,6 +90,20 @@ void CanvasStack::Add(Ref<Canvas> canvas) {
 
 void CanvasStack::Remove(Ref<Canvas> canvas) {
     std::erase(canvases, canvas);
+}
+
+void CanvasStack::PlaceOver(const Canvas& canvas, const Canvas& under) {
+    std::vector<Ref<Canvas>> staying;
+    std::vector<Ref<Canvas>> moving;
+    for (const Ref<Canvas>& other : canvases)
+        (other == &canvas || other->StandsOn(canvas) ? moving : staying).push_back(other);
+    auto at = std::ranges::find(staying, Ref<Canvas>::FromId(under.GetObjectId()));
+    if (at != staying.end())
+        ++at;
+    while (at != staying.end() && (*at)->StandsOn(under))
+        ++at;
+    staying.insert(at, moving.begin(), moving.end());
+    canvases = std::move(staying);
 }
 
 void CanvasStack::FitAll() {
@@ -186,8 +201,9 @@ void CanvasStack::Collect(DrawList& list) {
     for (const Ref<Canvas>& canvas : GetSelfSorting()) {
         if (!IsSeenBy(*canvas, *view.camera))
             continue;
-        list.AddCustom(*canvas->GetObject(), {canvas->m_SortingLayer, canvas->m_SortingOrder},
-                       canvas->GetRootCanvas()->GetObject()->GetPosition(),
+        const Canvas& placing = *canvas->GetPlacingCanvas();
+        list.AddCustom(*placing.GetObject(), {placing.m_SortingLayer, placing.m_SortingOrder},
+                       placing.GetRootCanvas()->GetObject()->GetPosition(),
                        RunDraw{inView, inView->Add(canvas)});
     }
 }
@@ -207,6 +223,20 @@ void CanvasStack::DrawOverlays() {
         }
         DrawOverlayPass(list);
     }
+}
+
+void Canvas::SetStandsOver(Ref<Canvas> under) {
+    if (!under) {
+        m_StandsOver = {};
+        return;
+    }
+    const Ref<Canvas> sorting = under->GetSortingCanvas();
+    if (sorting == this || sorting->StandsOn(*this))
+        throw std::invalid_argument(fmt::format("{} cannot stand over {}, which stands over it",
+                                                GetObject()->GetPath(),
+                                                sorting->GetObject()->GetPath()));
+    m_StandsOver = sorting;
+    CanvasStack::PlaceOver(*this, *sorting);
 }
 
 bool Canvas::IsDrawnOver(const Canvas& other) const {

@@ -9,11 +9,15 @@ class CanvasPainter;
 class DrawList;
 
 /// All the canvases there are: fits them, puts them in order and hands them to the renderer.
-/// Of two with the same sorting order, the one that was created later is in front.
+/// Of two with the same sorting order, the one that was created later is in front, but for one that
+/// stands over another, which comes just after that one and those that stood over it before.
 class CanvasStack {
 public:
     static void Add(Ref<Canvas> canvas);
     static void Remove(Ref<Canvas> canvas);
+    /// Moves the canvas, with those that stand over it, to just after `under` and those that
+    /// stand over that.
+    static void PlaceOver(const Canvas& canvas, const Canvas& under);
     static void FitAll();
 
     /// Those that the player sees and that sort by themselves, back first; those that stand in the

@@ -87,16 +87,14 @@ void Dropdown::Open() {
         return;
     if (!m_Sheet && !std::exchange(m_ToldOfNoSheet, true))
         Log::Error("{} {}", GetObject()->GetPath(), NoSheetFault);
-    // The sheet stands just in front of the dropdown's own window, and so behind any window
-    // opened later over that one.
+    // The sheet stands just in front of the dropdown's own window, and so behind every window in
+    // front of that one.
     const Ref<Canvas> outer = GetComponentInParent<Canvas>();
     m_OpenSheet = m_Sheet ? Instantiate(m_Sheet, GetObject()) : CreatePlainSheet(GetObject());
     m_OpenSheet->SetName("Dropdown Sheet");
     m_OpenSheet->SetLayer(GetObject()->GetLayer());
-    if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer) {
-        canvas->SetSortingLayer(outer->GetSortingLayer());
-        canvas->SetSortingOrder(outer->GetSortingOrder() + 1);
-    }
+    if (const Ref<Canvas> canvas = m_OpenSheet->GetComponent<Canvas>(); canvas && outer)
+        canvas->SetStandsOver(outer);
     if (const Ref<PointerRelay> backdrop = m_OpenSheet->GetComponentInChildren<PointerRelay>()) {
         backdrop->OnClick.Add(this, &Dropdown::Close);
         backdrop->OnDragBegun.Add(this, &Dropdown::Close);

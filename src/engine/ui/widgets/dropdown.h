@@ -51,9 +51,9 @@ private:
     /// An inactive child that is copied on opening: a `ScrollView` whose content holds one `Toggle`
     /// with a `Text`, the pattern of the rows. Its height is the most that the list takes.
     Ref<SceneObject> m_List;
-    /// Copied over the canvas while the list is open, to hold it: a canvas of its own that sorts in
-    /// front of the rest, over a backdrop with a `PointerRelay` whose taps and drags only fold the
-    /// list away, as `ui/sheet`.
+    /// Copied over the canvas while the list is open, to hold it: a canvas of its own, which stands
+    /// just in front of the dropdown's, over a backdrop with a `PointerRelay` whose taps and drags
+    /// only fold the list away, as `ui/sheet`.
     Ref<Template> m_Sheet;
     /// Covers the canvas while the list is open, and holds the list.
     Ref<SceneObject> m_OpenSheet;
