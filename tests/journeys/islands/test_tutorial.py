@@ -33,6 +33,9 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate,
 
     tutorial.meet_pip(player, judge=True)
     tutorial.emote(player)
+    # Long enough for a name at the screen's edge to fade away.
+    player.check_layout_at_every_size(settle=0.5,
+                                      also=lambda size: tutorial.gates_are_named(player, size))
     tutorial.play_at_gate(player, gate, play)
     # Nothing of the tour lies over the level-up's reward and its Collect button.
     player.wait_for("Collect")

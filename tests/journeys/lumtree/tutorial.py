@@ -74,6 +74,25 @@ def emote(player):
     wait_for_step(player, 4)
 
 
+# The tour's two gates, one of which "Time to play!" asks the child to choose by its name.
+GATES = ("Dragon Gate", "Workshop Gate")
+# How opaque a name must be drawn to be read.
+SHOWN = 0.95
+
+
+def gates_are_named(player, size):
+    """Fails unless the name on each of the tour's gates is read whole, in sight of the child who
+    has just been asked to choose one: not faded away at the screen's edge or under a button, not
+    covered in part."""
+    __tracebackhide__ = True
+    readable = {text.path: text for text in player.look().readable}
+    unread = [gate for gate in GATES
+              if not (name := readable.get(player.object(f"{gate}/Name").path))
+              or name.alpha < SHOWN or name.partlyCovered or name.offScreen]
+    if unread:
+        player.fail(f"the names of these gates are not read at {size}: {unread}")
+
+
 def play_at_gate(player, gate, play):
     """Through a gate into its game, where `play` plays it as the tour means it, and back on the
     island."""
