@@ -180,10 +180,27 @@ def portals_in_each_other(player):
             if math.dist(one.position[::2], other.position[::2]) < PORTAL_WIDTH]
 
 
+# Metres from a portal's foot to the middle of its ring, where its game's picture turns.
+PORTAL_RING = 1.85
+
+
+def portals_behind_props(player):
+    """The portals whose ring is in sight behind another prop, as a shop, where a child sees the
+    prop and not the way into the game, and takes the portal's name over it for the prop's."""
+    behind = []
+    for portal in player.objects(component="Minigames.MinigamePortal"):
+        x, y, z = portal.position
+        ring = player.project((x, y + PORTAL_RING, z))
+        if (ring.onScreen and not ring.behind and ring.over and ring.over != portal.path
+                and not ring.over.startswith(f"{portal.path}/")):
+            behind.append(f"{portal.name} behind {ring.over} on {player.scene}")
+    return behind
+
+
 @pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
 def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
-    """Each name wholly in sight is read, none shows cut by the screen's edge, and no two portals
-    stand one in the other."""
+    """Each name wholly in sight is read, none shows cut by the screen's edge, no portal stands
+    behind another prop, and no two portals stand one in the other."""
     player = island.member(stage) if is_member else island.guest(stage)
     unread = []
 
@@ -191,6 +208,7 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
         unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                       for portal in names_cut_by_the_edge(player, size))
+        unread.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
