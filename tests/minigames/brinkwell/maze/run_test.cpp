@@ -15,6 +15,7 @@
 #include "minigames/brinkwell/maze/scenery.h"
 #include "minigames/brinkwell/maze/story_resolver.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
+#include "minigames/framework/menus/scroll_area_rect.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
@@ -340,6 +341,24 @@ TEST_F(MazeRunTest, TheMapsIconsComeAndGoByItsButtonAndItMarksTheStartWhenAsked)
     EXPECT_NEAR(at.y, expected.y, 0.01f);
     EXPECT_FALSE(map->testInfo->GetObject()->IsActiveSelf()) << "no developer tools are out";
     EXPECT_EQ(MazeNavigationMapTestInfo::NumberFor(12), "#005012");
+
+    // Find Me drags the map to where Wren's marker stands in the middle of its window.
+    const auto middle = [](const Ref<RectTransform>& rect) {
+        const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+        return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    };
+    RunFrames(1);
+    ASSERT_EQ(map->findMeButton->currentState, MazeNavigationFindMeButton::AvailableState::READY);
+    map->OnShowCharacterLocationPress();
+    const Ref<MazeNavigationCharacterLocation> marker =
+        map->currentMap->GetComponentInChildren<MazeNavigationCharacterLocation>();
+    ASSERT_TRUE(marker);
+    map->scrollRect->contentTransform->SetAnchoredPosition(
+        Vector2(map->scrollRect->targetPosition.x, map->scrollRect->targetPosition.y));
+    const Vector2 window = middle(map->scrollRect->GetObject()->GetRect());
+    const Vector2 wren = middle(marker->GetRect());
+    EXPECT_NEAR(wren.x, window.x, 0.5f);
+    EXPECT_NEAR(wren.y, window.y, 0.5f);
 }
 
 TEST_F(MazeRunTest, TheMazesOwnResultPanelsReadTheRunAndAnswerTheirButtons) {
