@@ -5,13 +5,24 @@
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "ui/screens/toast.h"
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour, Fields(m_FadeSeconds, m_Margin),
              Watched(m_Group))
 
 namespace World {
 
+/// A piece of the interface: where it stands on the screen, the canvas that gives it its place in
+/// the order of drawing, and whether it spreads over most of the screen, as a backdrop.
+struct FadeUnderInterface::Piece {
+    Ref<Canvas> canvas;
+    Rect rect;
+    bool isVeil = false;
+};
+
 namespace {
+
+using Piece = FadeUnderInterface::Piece;
 
 /// Fainter than this, a piece of the interface lets what is behind it be read.
 constexpr float Hiding = 0.3f;
@@ -35,29 +46,35 @@ bool IsVeil(const Rect& rect) {
     return rect.width >= half.x && rect.height >= half.y;
 }
 
-/// A piece of the interface: where it stands on the screen, the canvas that gives it its place in
-/// the order of drawing, and whether it spreads over most of the screen, as a backdrop.
-struct Piece {
+/// What of the interface hides the names, but for the toasts.
+std::vector<Piece> Gather(std::span<const ShownGraphic> interface) {
+    std::vector<Piece> pieces;
     Ref<Canvas> canvas;
-    Rect rect;
-    bool isVeil = false;
-};
+    bool isToast = false;
+    for (const ShownGraphic& shown : interface) {
+        if (!Hides(shown))
+            continue;
+        if (shown.canvas != canvas) {
+            canvas = shown.canvas;
+            isToast = Ui::Toast::IsOn(*canvas);
+        }
+        if (!isToast)
+            pieces.push_back({shown.canvas, shown.screenRect, IsVeil(shown.screenRect)});
+    }
+    return pieces;
+}
 
 /// Where the interface stands on the screen in this frame, gathered once for every name. The
 /// gathering settles the frame's layouts.
-const std::vector<Piece>& GetInterface() {
+std::span<const Piece> GetInterface() {
     static int gathered = -1;
     static std::vector<Piece> pieces;
     if (gathered == Time::FrameCount())
         return pieces;
     gathered = Time::FrameCount();
-    pieces.clear();
     // What the world's canvases show is left out before it is measured: there are a name and a
     // bubble over every player.
-    for (const ShownGraphic& shown : Canvas::GetShownInterface()) {
-        if (Hides(shown))
-            pieces.push_back({shown.canvas, shown.screenRect, IsVeil(shown.screenRect)});
-    }
+    pieces = Gather(Canvas::GetShownInterface());
     return pieces;
 }
 
@@ -100,7 +117,12 @@ void FadeUnderInterface::OnCreate() {
         m_Group = GetObject()->AddComponent<CanvasGroup>();
 }
 
+void FadeUnderInterface::OnEnable() {
+    s_Enabled.push_back(this);
+}
+
 void FadeUnderInterface::OnDisable() {
+    std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
     if (!m_Group)
         return;
     m_Group->SetAlpha(1);
@@ -112,9 +134,9 @@ void FadeUnderInterface::OnLateFrame() {
     if (!m_Group)
         return;
     // The name is measured on the screen as the interface is, once the frame's layouts are settled.
-    GetInterface();
+    const std::span<const Piece> pieces = GetInterface();
     const Rect shown = FindScreenRect();
-    const bool hides = IsUnder(shown) || (GetComponent<Text>() && IsCutByScreenEdge(shown));
+    const bool hides = IsHidden(shown, pieces);
     // What comes into sight under the interface does not flash up first.
     const bool isNew = std::exchange(m_WasHidden, !HasArea(shown));
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
@@ -127,21 +149,45 @@ void FadeUnderInterface::OnLateFrame() {
 }
 
 bool FadeUnderInterface::IsUnderInterface() const {
-    return IsUnder(FindScreenRect());
+    return IsUnder(FindScreenRect(), GetInterface());
 }
 
 bool FadeUnderInterface::IsFaded() const {
     return m_Group && m_Group->GetAlpha() < 1;
 }
 
-bool FadeUnderInterface::IsUnder(const Rect& name) const {
+std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphic> interface) {
+    const std::vector<Piece> pieces = Gather(interface);
+    std::vector<Rect> rooms;
+    for (const Ref<FadeUnderInterface>& fade : s_Enabled) {
+        // Faded by what is over it, it would come back with that gone; hidden by its own screen,
+        // it would not.
+        if (!fade || !fade->m_Group ||
+            CanvasGroup::GetEffectOn(fade->GetObject()->GetParent()).alpha < Hiding)
+            continue;
+        const Rect shown = fade->FindScreenRect();
+        if (HasArea(shown) && !fade->IsHidden(shown, pieces))
+            rooms.push_back(fade->GetRoom(shown));
+    }
+    return rooms;
+}
+
+bool FadeUnderInterface::IsHidden(const Rect& shown, std::span<const Piece> pieces) const {
+    return IsUnder(shown, pieces) || (GetComponent<Text>() && IsCutByScreenEdge(shown));
+}
+
+Rect FadeUnderInterface::GetRoom(const Rect& name) const {
+    return {name.Min() - Vector2(m_Margin, m_Margin),
+            name.Size() + Vector2(2 * m_Margin, 2 * m_Margin)};
+}
+
+bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces) const {
     if (!HasArea(name))
         return false;
-    const Rect room(name.Min() - Vector2(m_Margin, m_Margin),
-                    name.Size() + Vector2(2 * m_Margin, 2 * m_Margin));
+    const Rect room = GetRoom(name);
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
-    return std::ranges::any_of(GetInterface(), [&](const Piece& piece) {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
         if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name))
             return false;
         if (!own)

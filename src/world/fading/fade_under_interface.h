@@ -2,8 +2,11 @@
 
 #include "engine/engine.h"
 
+#include <span>
+
 namespace Engine {
 class CanvasGroup;
+struct ShownGraphic;
 }
 
 namespace World {
@@ -15,21 +18,34 @@ namespace World {
 /// as the camera turns, and comes back once the whole of it is in sight. Faded, it takes no taps.
 /// What comes into sight under the interface does not show first. What covers most of the screen
 /// and all of the name, as a popup's backdrop does, puts it behind with the whole world and fades
-/// nothing; over a part of it only, such a panel fades it as any piece does.
+/// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
+/// finds a place beside them instead (`FindShownRooms`), and where it stays over one, the name is
+/// seen to be covered.
 class FadeUnderInterface : public Behaviour {
 public:
+    /// A piece of the interface that the names are measured against.
+    struct Piece;
+
     /// Whether the interface lies over the name now, whatever its fade has come to.
     bool IsUnderInterface() const;
     /// Whether it is faded away or on its way out or back: less than wholly shown.
     bool IsFaded() const;
+    /// Where on the screen the names stand that `interface`, the interface shown now, leaves in
+    /// sight, each with the room round it that the interface keeps clear: what a toast must keep
+    /// off. A name that a toast alone lies over counts, as it does not fade under it.
+    static std::vector<Rect> FindShownRooms(std::span<const ShownGraphic> interface);
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
 
-    /// Whether the interface lies over that part of the screen, where its letters stand.
-    bool IsUnder(const Rect& name) const;
+    /// Whether one of the pieces lies over that part of the screen, where its letters stand.
+    bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
+    /// Whether the screen's edge or one of the pieces hides it, where it stands on the screen.
+    bool IsHidden(const Rect& shown, std::span<const Piece> pieces) const;
+    Rect GetRoom(const Rect& name) const;
     /// Where the letters stand on the screen; what its graphics draw when it holds no text.
     Rect FindScreenRect() const;
     Rect FindDrawnRect() const;
@@ -42,6 +58,9 @@ private:
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
+
+    /// Those switched on.
+    static inline std::vector<Ref<FadeUnderInterface>> s_Enabled;
 
     LUM_TYPE(FadeUnderInterface)
 };

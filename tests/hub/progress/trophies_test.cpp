@@ -1,5 +1,6 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/rewards/rewards_screen.h"
@@ -7,6 +8,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
+#include "ui/screens/toast.h"
 #include "world/fading/fade_manager.h"
 
 using namespace Hub;
@@ -48,6 +50,7 @@ children:
       - {from: ui/button, text: Next, rect: {anchor: bottom-right, at: [-20, 20], size: [200, 80]}}
   - {name: Popup, from: ui/blocker, active: false}
   - {name: Speech, from: ui/label, active: false, text: Words on their way in, rect: {anchor: bottom, at: [0, 40], size: [400, 60]}}
+  - {name: Picture, from: ui/icon, active: false, rect: {anchor: bottom, at: [0, 40]}}
 )");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
@@ -357,6 +360,76 @@ TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
     RunFor(0.05);
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0))
         << "a speech line fading in under the banner is words to keep clear";
+}
+
+TEST_F(Trophies, TheBannerLiesOverAnotherScreensPictureOnlyWhereThatScreenDoesNotMarkItToBeSeen) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    const Ref<SceneObject> picture = crowded->FindChild("Picture");
+    picture->SetActive(true);
+    TrophyProgress::Add("HOPS");
+    const auto [canvas, group, banner] = OpenBanner();
+    RunFor(0.5);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0)) << "over a picture that takes no taps";
+
+    // As the picture of a counter or a clock on a game's HUD.
+    picture->AddComponent<Ui::MustSee>();
+    RunFor(0.05);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0));
+}
+
+TEST_F(Trophies, TheBannerKeepsClearOfTheNamesAndIconsOverTheWorld) {
+    PlayAsGuest();
+    const auto [canvas, group, banner] = OpenBanner();
+    TrophyProgress::Add("LUCK");
+    RunFor(0.5);
+    ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1));
+    const Rect top = ScreenPoints::GetScreenRect(banner);
+    RunFor(8);
+
+    // A gate's name in the world, under the top middle; the icon over a prop, on its screen
+    // behind the others, just under it, in the room that the interface keeps round it.
+    const auto world = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+  - name: Name
+    active: false
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Dragon Race, size: 0.4}
+      World.FadeUnderInterface: {}
+  - name: Icons
+    rect: fill
+    components: {Canvas: {scaling: None, sortingOrder: -20}}
+    children:
+      - {name: Icon, active: false, rect: {anchor: bottom-left, pivot: [0.5, 1], size: [76, 76]}, components: {Image: {}, World.FadeUnderInterface: {}}}
+)");
+    const Ref<SceneObject> name = world->FindChild("Name");
+    const Ref<SceneObject> icon = world->FindChild("Icons/Icon");
+    name->SetActive(true);
+    RunFrames();
+    const Rect seen = ScreenPoints::GetScreenRect(name->GetRect());
+    const float unit = name->GetRect()->GetSize().x / seen.width;
+    const Vector2 shift = top.Center() - seen.Center();
+    name->SetPosition(Vector3(shift.x, shift.y, 0) * unit);
+    icon->GetRect()->SetAnchoredPosition({top.Center().x, top.y - 2});
+
+    const struct {
+        const char* what;
+        Ref<SceneObject> object;
+    } cases[] = {{"a name in the world", name}, {"an icon just under it", icon}};
+    for (const auto& [what, object] : cases) {
+        SCOPED_TRACE(what);
+        name->SetActive(false);
+        object->SetActive(true);
+        TrophyProgress::Add("LUCK");
+        RunFor(0.5);
+        EXPECT_EQ(group->GetAlpha(), 1);
+        EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0)) << "at the foot";
+        EXPECT_EQ(object->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+        RunFor(8);
+    }
 }
 
 }

@@ -363,6 +363,8 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
         "Past the portal": "Icons/Portal Icon",
         "Inside the shed": "hidden",
         "Under the arch": "read",
+        # A toast that stands clear of the names fades none: one that it lies over is covered.
+        "Under a toast": "Toast/Banner",
         # The screen's own button, over nothing in the world.
         "Cover": "read",
     }

@@ -224,3 +224,26 @@ children:
             over->SetActive(false);
     }
 }
+
+TEST_F(FadeUnderInterfaceTest, AToastFadesNoNameAndIsToldWhereTheyStand) {
+    PlacePiece({0, 0}, {10, 10});
+    const Ref<SceneObject> banner = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: 50}, Ui.Toast: {}}
+children:
+  - {name: Banner, rect: {anchor: bottom-left, pivot: [0, 0], size: [60, 60]}, components: {Image: {}}}
+)");
+    banner->FindChild("Banner")->GetRect()->SetAnchoredPosition(m_Name.Center() - Vector2(30, 30));
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(GetAlpha(), 1) << "it stays in sight, for the screen to step aside";
+    const std::vector<Rect> rooms = FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface());
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_TRUE(
+        rooms[0].Overlaps(ScreenPoints::GetScreenRect(banner->FindChild("Banner")->GetRect())));
+
+    PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(GetAlpha(), 0) << "another piece over it";
+    EXPECT_TRUE(FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface()).empty())
+        << "a name that another piece hides is no name to keep clear of";
+}

@@ -2,7 +2,6 @@
 
 #include "backend/login/login_manager.h"
 #include "core/events/static_component_events.h"
-#include "engine/base/text.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -11,6 +10,8 @@
 #include "engine/ui/text/text.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "ui/screens/toast.h"
+#include "world/fading/fade_under_interface.h"
 
 LUM_DESCRIBE(Hub::Play_TrophyOverlay, Engine::Behaviour,
              Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_TrophyIcon,
@@ -73,19 +74,18 @@ bool Hides(const ShownGraphic& shown) {
     return GetShownAlpha(*shown.graphic) >= Faint && !(image && image->GetStyle().hollow);
 }
 
-/// Whether a graphic of another screen is something the banner must not lie over: words, or a
-/// control. Backdrops and veils, which spread over most of the screen, are not.
-bool MustStayClear(const ShownGraphic& shown) {
-    const Graphic& graphic = *shown.graphic;
-    // Words still fading in are on their way to be read: the banner steps aside at once.
-    if (const Ref<Text> text = shown.graphic.As<Text>())
-        return GetShownAlpha(graphic) > 0 && !Strings::IsBlank(text->GetPlainText());
-    if (GetShownAlpha(graphic) < Faint)
-        return false;
-    return graphic.TakesPointer() && CanvasGroup::GetEffectOn(graphic.GetObject()).takesPointer &&
-           !IsLarge(shown.screenRect);
 }
 
+struct Play_TrophyOverlay::Surroundings {
+    std::vector<ShownGraphic> interface;
+    /// Where the names and icons over the world stand, with the room they keep.
+    std::vector<Rect> names;
+};
+
+Play_TrophyOverlay::Surroundings Play_TrophyOverlay::Survey() {
+    Surroundings around{Canvas::GetShownInterface()};
+    around.names = World::FadeUnderInterface::FindShownRooms(around.interface);
+    return around;
 }
 
 void Play_TrophyOverlay::Initialise() {
@@ -107,8 +107,8 @@ void Play_TrophyOverlay::OnLateFrame() {
     if (IsGameOn()) {
         m_Held = true;
     } else {
-        const std::vector<ShownGraphic> shown = Canvas::GetShownInterface();
-        m_Held = (m_Held || !IsFree(shown)) && !MoveToFreePlace(shown);
+        const Surroundings around = Survey();
+        m_Held = (m_Held || !IsFree(around)) && !MoveToFreePlace(around);
     }
     if (m_Held && m_CanvasGroup)
         m_CanvasGroup->SetAlpha(0);
@@ -126,7 +126,7 @@ void Play_TrophyOverlay::OnFrame() {
         m_Canvas->SetSortingOrder(m_SortingOrder);
     Fill(m_TrophyQueue.front());
     // With no place free, the trophy waits in the queue for one.
-    if (!MoveToFreePlace(Canvas::GetShownInterface()))
+    if (!MoveToFreePlace(Survey()))
         return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
@@ -141,14 +141,14 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
     Layout::Rebuild(m_Banner);
 }
 
-bool Play_TrophyOverlay::MoveToFreePlace(std::span<const ShownGraphic> shown) {
+bool Play_TrophyOverlay::MoveToFreePlace(const Surroundings& around) {
     const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
     for (const Place& place : Places) {
         rect->SetAnchors(place.anchor, place.anchor);
         rect->SetPivot(place.anchor);
         rect->SetAnchoredPosition(place.position);
-        if (IsFree(shown))
+        if (IsFree(around))
             return true;
     }
     rect->SetAnchors(was.anchor, was.anchor);
@@ -157,11 +157,13 @@ bool Play_TrophyOverlay::MoveToFreePlace(std::span<const ShownGraphic> shown) {
     return false;
 }
 
-bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
+bool Play_TrophyOverlay::IsFree(const Surroundings& around) const {
     const Rect banner = ScreenPoints::GetScreenRect(m_Banner->GetRect());
     const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
-    bool free = true;
-    for (const ShownGraphic& shown : interface) {
+    // The world's names stand behind all the interface, which may hide them in turn.
+    bool free = std::ranges::none_of(around.names,
+                                     [&banner](const Rect& name) { return name.Overlaps(banner); });
+    for (const ShownGraphic& shown : around.interface) {
         const Ref<Canvas>& canvas = shown.canvas;
         if (canvas->GetRootCanvas() == own)
             continue;
@@ -177,7 +179,7 @@ bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
             free = true;
         else if (const Rect both = banner.Intersection(shown.screenRect);
                  both.width > 0 && both.height > 0 &&
-                 (MustStayClear(shown) || (inFront() && Hides(shown))))
+                 (Ui::IsMustSee(shown) || (inFront() && Hides(shown))))
             free = false;
     }
     return free;

@@ -17,14 +17,14 @@ namespace Hub {
 class SoundDefinition;
 
 /// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
-/// banner wait for the next one. The banner takes a place of its own at the screen's edge, where no
-/// words or buttons of another screen stand, even dimmed under a popup's veil: the top middle, the
-/// bottom middle, or else one of the corners. It never lies over what the player reads or plays:
-/// while a game is played, or with every place taken, the trophy waits unseen, and its few seconds
-/// start once a place comes free. A banner that something comes under moves to another place, or
-/// hides, its time standing still, until one is free. Nothing drawn over it may hide it: under a
-/// dialog's veil or a flash, which would dim it at every place, it waits unseen until they are
-/// gone.
+/// banner wait for the next one. The banner, a toast, takes a place of its own at the screen's
+/// edge, where nothing stands that another screen must keep in sight (`Ui::IsMustSee`), even dimmed
+/// under a popup's veil, nor the names and icons over the world: the top middle, the bottom middle,
+/// or else one of the corners. It never lies over what the player reads or plays: while a game is
+/// played, or with every place taken, the trophy waits unseen, and its few seconds start once a
+/// place comes free. A banner that something comes under moves to another place, or hides, its time
+/// standing still, until one is free. Nothing drawn over it may hide it: under a dialog's veil or a
+/// flash, which would dim it at every place, it waits unseen until they are gone.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -38,12 +38,15 @@ private:
     void OnLateFrame() override;
     Routine Fade();
     void Fill(const Trophy& trophy);
-    /// Puts the banner in the first free place among what the interface shows; false, and it is
+    /// What the screen shows around the banner in this frame.
+    struct Surroundings;
+    static Surroundings Survey();
+    /// Puts the banner in the first free place among what the screen shows; false, and it is
     /// left where it was, when there is none.
-    bool MoveToFreePlace(std::span<const ShownGraphic> interface);
-    /// Whether no words or buttons of another screen stand where the banner is, and nothing drawn
-    /// over it hides it there.
-    bool IsFree(std::span<const ShownGraphic> interface) const;
+    bool MoveToFreePlace(const Surroundings& around);
+    /// Whether nothing that another screen must keep in sight, nor a name in the world, stands
+    /// where the banner is, and nothing drawn over it hides it there.
+    bool IsFree(const Surroundings& around) const;
 
     static inline std::deque<Trophy> m_TrophyQueue;
 
