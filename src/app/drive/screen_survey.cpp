@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
+#include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
 
 #include <bit>
@@ -786,6 +787,109 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
     return {std::move(texts), std::move(cutPictures)};
 }
 
+/// What of a graphic shows on the screen: a text's letters, or the pieces that a box or a picture
+/// fills; none where it draws nothing.
+std::vector<Rect> FindShownPieces(const ShownGraphic& shown, Readings& readings) {
+    if (shown.graphic.As<Text>())
+        return readings.IsBlank(shown) ? std::vector<Rect>() : readings.GetLetters(shown);
+    const std::optional<Rect>& drawn = readings.GetDrawnRect(shown);
+    return drawn ? FindFilledPieces(shown, *drawn) : std::vector<Rect>();
+}
+
+/// What drawn over a graphic hides it, the toasts aside: opaque boxes and pictures of the screen,
+/// but what the graphic itself holds, as a button's icon, which is part of it.
+std::vector<Rect> FindHidingApartFromToasts(const ShownGraphic& thing, const Rect& bounds,
+                                            std::span<const ShownGraphic> inFront,
+                                            Readings& readings) {
+    const Ref<SceneObject> own = thing.graphic->GetObject();
+    std::vector<Rect> hiding;
+    for (const ShownGraphic& over : inFront) {
+        if (!over.screenRect.Overlaps(bounds) || over.graphic.As<Text>() ||
+            !readings.IsOnScreen(over) || Ui::Toast::IsOn(*over.canvas) ||
+            readings.GetAlpha(over) < Opaque || over.graphic->GetObject()->IsUnder(own))
+            continue;
+        if (const std::optional<Rect>& rect = readings.GetHidingRect(over)) {
+            const std::vector<Rect> pieces = FindFilledPieces(over, *rect);
+            hiding.insert(hiding.end(), pieces.begin(), pieces.end());
+        }
+    }
+    return hiding;
+}
+
+/// What another screen must keep in sight and a toast lies over, in whole or in part, where
+/// nothing else hides it: words, a control, a picture it marks, a name over the world that does not
+/// fade under the toast. A toast is there for a few seconds, over whatever stands there, so what
+/// it hides is covered, never tucked away on purpose. What a veil hides, or what fades away as the
+/// camera moves, is out of play.
+ValueList SurveyToasts(std::span<const ShownGraphic> shown, Readings& readings) {
+    std::vector<std::pair<size_t, std::vector<Rect>>> toasts;
+    for (size_t place = 0; place < shown.size(); ++place) {
+        if (!Ui::Toast::IsOn(*shown[place].canvas) || readings.GetAlpha(shown[place]) < Hiding)
+            continue;
+        const bool isText = bool(shown[place].graphic.As<Text>());
+        const std::optional<Rect> hiding =
+            isText ? std::nullopt : readings.GetHidingRect(shown[place]);
+        std::vector<Rect> pieces = isText   ? FindShownPieces(shown[place], readings)
+                                   : hiding ? FindFilledPieces(shown[place], *hiding)
+                                            : std::vector<Rect>();
+        if (!pieces.empty())
+            toasts.emplace_back(place, std::move(pieces));
+    }
+    ValueList found;
+    // What stands on a thing found, as a button's icon, is part of it, and drawn after it.
+    std::vector<Ref<SceneObject>> under;
+    for (size_t place = 0; !toasts.empty() && place < toasts.back().first; ++place) {
+        const ShownGraphic& thing = shown[place];
+        const Ref<SceneObject> object = thing.graphic->GetObject();
+        if (Ui::Toast::IsOn(*thing.canvas) || !Ui::IsMustSee(thing) ||
+            std::ranges::any_of(under,
+                                [&](const Ref<SceneObject>& one) { return object->IsUnder(one); }))
+            continue;
+        const std::vector<Rect> pieces = FindShownPieces(thing, readings);
+        const auto meets = [&pieces](const Rect& rect) {
+            return std::ranges::any_of(pieces,
+                                       [&rect](const Rect& piece) { return piece.Overlaps(rect); });
+        };
+        // Most things stand clear of every toast.
+        const auto toast = std::ranges::find_if(toasts, [&](const auto& entry) {
+            return entry.first > place && std::ranges::any_of(entry.second, meets);
+        });
+        if (toast == toasts.end())
+            continue;
+        const Ref<World::FadeUnderInterface> fade =
+            thing.graphic->GetComponentInParent<World::FadeUnderInterface>();
+        if (fade && fade->IsFaded())
+            continue;
+        Rect bounds = pieces[0];
+        for (const Rect& piece : pieces)
+            bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), piece.Min()),
+                                      Vector2::Max(bounds.Max(), piece.Max()));
+        const std::span<const ShownGraphic> inFront = shown.subspan(place + 1);
+        if (FindVeiling(thing, bounds, inFront, readings).hides)
+            continue;
+        const std::vector<Rect> hiding =
+            FindHidingApartFromToasts(thing, bounds, inFront, readings);
+        for (auto entry = toast; entry != toasts.end(); ++entry) {
+            const auto& [over, covers] = *entry;
+            const bool lies =
+                over > place && std::ranges::any_of(covers, [&](const Rect& cover) {
+                    return std::ranges::any_of(pieces, [&](const Rect& piece) {
+                        const Rect both = piece.Intersection(cover);
+                        return both.width > 0 && both.height > 0 && HoldsPatch(both, hiding, false);
+                    });
+                });
+            if (lies) {
+                ValueMap entry = DescribePlace(object->GetPath(), bounds.Center(), bounds);
+                entry["toast"] = shown[over].graphic->GetObject()->GetPath();
+                found.push_back(std::move(entry));
+                under.push_back(object);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings) {
     const Pointers::Receivers receivers = readings.FindReceivers(hit);
     return object == receivers.press || object == receivers.click || object == receivers.drag;
@@ -1274,6 +1378,7 @@ ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
     return {{"size", ValueList{Screen::GetWidth(), Screen::GetHeight()}},
             {"texts", std::move(texts)},
             {"cutPictures", std::move(cutPictures)},
+            {"underToasts", SurveyToasts(shown, readings)},
             {"targets", std::move(targets)}};
 }
 

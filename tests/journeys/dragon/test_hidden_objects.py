@@ -111,6 +111,7 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     player.wait_for_text("Paused")
     player.wait(1)
     assert not player.sees(TROPHY)
+    player.check_layout()
     player.key("Escape")
     player.wait_for_no_text("Paused")
     win(player)

@@ -375,3 +375,16 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
     assert player.look().find_text("Behind the lid").alpha < 1
     assert player.look().find_text("Under the arch").alpha < 1
     assert judge_covers(player.look(), by="text") == judged
+
+
+def test_a_toast_covers_what_another_screen_must_keep_in_sight_wherever_it_lies_over_it(
+        stage, playground):
+    player = stage.player(**{**playground, "scene": "Toasts"})
+    # Words, a button and a marked picture, all under it or a part: a toast is there for a few
+    # seconds, so nothing it hides is tucked away on purpose. A picture of no mark, words that the
+    # screen's own lid hides and the counter beside it are not judged.
+    assert {thing.path: thing.toast for thing in player.look().under_toasts} == {
+        "Screen/Score": "Toast/Banner", "Screen/Pause": "Toast/Banner",
+        "Screen/Clock": "Toast/Banner", "Screen/Edge": "Toast/Banner"}
+    with pytest.raises(JourneyFailure, match=r"Screen/Score under the toast Toast/Banner"):
+        player.check_layout()

@@ -27,7 +27,8 @@ def arrive(player):
 
 def meet_pip(player, judge=False):
     """From the arrival to the end of the talk with Pip; with `judge`, no pointer of the tour
-    stands in the view of the talk, as the one that led to Pip would, before Pip's face."""
+    stands in the view of the talk, as the one that led to Pip would, before Pip's face, and the
+    talk is laid out whole at every size under the trophy that meeting him earns."""
     for _ in range(20):
         if step(player) == 1:
             break
@@ -47,6 +48,10 @@ def meet_pip(player, judge=False):
                  if thing.onScreen]
         if shown:
             player.fail(f"these pointers stand in the view of the talk with Pip: {shown}")
+        # The trophy for meeting him comes with the talk, and its banner keeps clear of his talk
+        # icon over his head, as of his words.
+        player.wait_for_text("Nice to Meet You")
+        player.check_layout_at_every_size()
     player.tap("What can I do here?")
     player.tap("Let's go!")
     wait_for_step(player, 3)

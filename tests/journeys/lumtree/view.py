@@ -59,6 +59,8 @@ class View:
         self.texts = [Thing(**text) for text in reply["texts"]]
         self.targets = [Thing(**target) for target in reply["targets"]]
         self.cut_pictures = [Thing(**picture) for picture in reply["cutPictures"]]
+        # What a screen must keep in sight, and the toast of another that lies over it.
+        self.under_toasts = [Thing(**thing) for thing in reply["underToasts"]]
 
     @property
     def readable(self):
@@ -102,6 +104,8 @@ class View:
                          + "".join(f" [{flag}]" for flag in flags))
         for picture in self.cut_pictures:
             lines.append(f"  picture {picture.path} at {picture.x:.0f},{picture.y:.0f} [cut]")
+        for thing in self.under_toasts:
+            lines.append(f"  {thing.path} at {thing.x:.0f},{thing.y:.0f} [under {thing.toast}]")
         for target in self.targets:
             notes = "" if target.enabled else " [disabled]"
             if target.partlyCovered:

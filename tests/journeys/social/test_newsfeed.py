@@ -220,6 +220,10 @@ def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
 
 def test_a_member_likes_bookmarks_and_reports(stage):
     player = member_in_newsfeed(stage)
+    # The new member's first trophy comes up over the feed, clear of its title and the buttons
+    # at its head.
+    player.wait_for_text("Level Up!")
+    player.check_layout_at_every_size()
     choose_filter(player, "Order", "Latest")
     choose_filter(player, "Brand", "Tall Tales Bakery")
     open_post(player, "Word of the week")
