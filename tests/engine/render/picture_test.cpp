@@ -47,6 +47,31 @@ TEST(Picture, RefusesDamagedAndOversizedFiles) {
     EXPECT_THROW(Picture::Load("missing.png"), std::runtime_error);
 }
 
+TEST(Picture, RefusesADrawingWithNoSizeAndDrawsAnEmptyOneThatHasOne) {
+    // The rasteriser keeps every drawing that has no size until the process ends, which a
+    // sanitized run reports as a leak: those that hold nothing are refused before it sees them.
+    for (const char* drawing : {
+             "<svg/>",
+             "<svg></svg>",
+             R"(<svg width="0" height="0"/>)",
+             R"(<svg width="100%" height="4"><!-- <rect/> --> </svg>)",
+             R"(<svg viewBox="0 0 0 4">words</svg>)",
+             R"(<svg width="4" viewBox="0,0,4,0"></svg>)",
+         })
+        EXPECT_FALSE(Picture::FromSvg(drawing)) << drawing;
+    // One that holds nothing and has a size of its own is a clear picture of that size.
+    for (const char* drawing : {
+             R"(<svg width="4" height="3"/>)",
+             R"(<svg viewBox="0 0 4 3"></svg>)",
+             R"(<svg width="0" height="3px" viewBox="0 0 4 9"/>)",
+         }) {
+        const std::optional<Picture> picture = Picture::FromSvg(drawing);
+        ASSERT_TRUE(picture) << drawing;
+        EXPECT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(4, 3)) << drawing;
+        EXPECT_EQ(picture->At(2, 1).a, 0) << drawing;
+    }
+}
+
 TEST(Picture, RasterisesSvgAtAScale) {
     const Picture picture =
         Picture::FromSvg(

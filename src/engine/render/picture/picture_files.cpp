@@ -112,15 +112,38 @@ std::optional<std::string_view> RootAttribute(std::string_view text, std::string
 constexpr float LargestReadWidth = 1 << 14;
 
 /// A number that fills the text, with "px" after it or nothing.
-std::optional<float> Pixels(std::string_view text) {
+std::optional<float> Number(std::string_view text) {
     if (text.ends_with("px"))
         text.remove_suffix(2);
     float value = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc() || end != text.data() + text.size() || !(value > 0) ||
-        !(value <= LargestReadWidth))
+    if (fault != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+/// Such a number that a drawing can be as wide as: more than 0, and no wider than any texture.
+std::optional<float> Pixels(std::string_view text) {
+    const std::optional<float> value = Number(text);
+    if (!value || !(*value > 0) || !(*value <= LargestReadWidth))
+        return std::nullopt;
+    return value;
+}
+
+/// The viewBox's number at `index`, as written: none without a viewBox, and `unreadable` where it
+/// has too few.
+std::optional<std::string> ViewBoxNumber(std::string_view text, int index, bool& unreadable) {
+    const std::optional<std::string_view> viewBox = RootAttribute(text, "viewBox", unreadable);
+    if (!viewBox || unreadable)
+        return std::nullopt;
+    std::string numbers(*viewBox);
+    std::ranges::replace(numbers, ',', ' ');
+    std::istringstream words(numbers);
+    std::string word;
+    for (int at = 0; at <= index; ++at)
+        words >> word;
+    unreadable = !words;
+    return word;
 }
 
 /// How wide the rasteriser takes a drawing to be, as it reads its root: the width in pixels, or
@@ -132,16 +155,42 @@ std::optional<float> OwnWidth(std::string_view text) {
         return std::nullopt;
     if (width && !width->ends_with('%'))
         return Pixels(*width);
-    const std::optional<std::string_view> viewBox = RootAttribute(text, "viewBox", unreadable);
-    if (!viewBox || unreadable)
-        return std::nullopt;
-    std::string numbers(*viewBox);
-    std::ranges::replace(numbers, ',', ' ');
-    std::istringstream words(numbers);
-    std::string word;
-    for (int index = 0; index < 3; ++index)
-        words >> word;
-    return words ? Pixels(word) : std::nullopt;
+    const std::optional<std::string> viewBoxWidth = ViewBoxNumber(text, 2, unreadable);
+    return viewBoxWidth && !unreadable ? Pixels(*viewBoxWidth) : std::nullopt;
+}
+
+/// Whether the root holds no element, as `<svg/>` or `<svg></svg>` do, comments and words aside.
+bool HoldsNothing(std::string_view text) {
+    const size_t end = text.find('>', FirstElement(text));
+    if (end == std::string_view::npos)
+        return false;
+    if (text[end - 1] == '/')
+        return true;
+    size_t at = text.find('<', end);
+    while (at != std::string_view::npos && text.substr(at).starts_with("<!--")) {
+        const size_t close = text.find("-->", at + 4);
+        at = close == std::string_view::npos ? close : text.find('<', close);
+    }
+    return at != std::string_view::npos && text.substr(at).starts_with("</");
+}
+
+/// Whether the rasteriser finds no size for a drawing along one of its axes. One that holds nothing
+/// has no shapes to take a size from, and so only what its root gives it: a length that is none,
+/// a share, or 0 leaves it the viewBox's, and a viewBox that is none, or 0 long, leaves it none.
+/// Where that cannot be told, as for a length in other units, it is not known to have none.
+bool HasNoSize(std::string_view text) {
+    if (!HoldsNothing(text))
+        return false;
+    for (const auto& [name, index] : {std::pair("width", 2), std::pair("height", 3)}) {
+        bool unreadable = false;
+        const std::optional<std::string_view> length = RootAttribute(text, name, unreadable);
+        if (unreadable || (length && !length->ends_with('%') && Number(*length) != 0.0f))
+            continue;
+        const std::optional<std::string> viewBoxLength = ViewBoxNumber(text, index, unreadable);
+        if (!unreadable && (!viewBoxLength || Number(*viewBoxLength) == 0.0f))
+            return true;
+    }
+    return false;
 }
 
 int ScaledWidth(int width, float scale) {
@@ -170,9 +219,10 @@ std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
-    // A text with no element in it draws nothing; the rasteriser would keep the empty drawing that
-    // it parsed from it, as it keeps any drawing that has no size, until the process ends.
-    if (FirstElement(svg) == std::string_view::npos)
+    // A text with no element in it, or a drawing that holds nothing and whose root gives it no
+    // size, draws nothing; the rasteriser would keep the empty drawing that it parsed from it, as
+    // it keeps any drawing that has no size, until the process ends.
+    if (FirstElement(svg) == std::string_view::npos || HasNoSize(svg))
         return std::nullopt;
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
     // another line, which puts a wrong cap at its start and can throw a spike across the picture.
