@@ -308,10 +308,19 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
     const auto dragon = environment->GetComponentInChildren<HiddenDragonObject>();
     dragon->Setup(1);
     ASSERT_EQ(dragon->selectedEyes.size(), 4u);
+    // Where the eye is shut away, so is the dragon's body, so that one dragon lies in the scene.
+    const auto bodyShown = [](const Ref<DragonEyeInteractable>& eye) {
+        return eye->GetObject()->FindChild("Dragon")->GetComponent<SpriteRenderer>()->GetColor().a;
+    };
+    RunFor(0.3);
+    for (const auto& eye : dragon->selectedEyes)
+        EXPECT_EQ(bodyShown(eye), 0) << eye->GetObject()->GetName();
     dragon->Startup();
     const Ref<DragonEyeInteractable> eye = dragon->currentEye;
     RunFor(0.6);
     EXPECT_TRUE(eye->isOpen && eye->isReady) << "the reveal's end reached the eye";
+    for (const auto& other : dragon->selectedEyes)
+        EXPECT_EQ(bodyShown(other), other == eye ? 1 : 0) << other->GetObject()->GetName();
     bool closed = false, reopened = false;
     for (int i = 0; i < 180 && !reopened; ++i) {
         RunFor(0.05);
@@ -325,6 +334,7 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
     RunFor(0.5);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(eye->isOpen);
+    EXPECT_EQ(bodyShown(eye), 0) << "the dragon goes with its eye";
 }
 
 }
