@@ -20,7 +20,9 @@ struct Dependant {
 std::vector<Ref<Object>> Doomed;
 std::vector<DelayedDestruction> Delayed;
 std::vector<Dependant> Dependants;
-std::vector<std::unique_ptr<Object>> Buried;
+/// Freed at the next frame or at shutdown. What a process that ends without either leaves here is
+/// not destroyed as the program's statics go, since an object's end reaches into others of them.
+[[clang::no_destroy]] std::vector<std::unique_ptr<Object>> Buried;
 
 /// Adds to `due` what was to be destroyed with an owner that has gone.
 void TakeOrphans(std::vector<Ref<Object>>& due) {
