@@ -293,10 +293,12 @@ std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
             const Vector2 own = Vector2::Scale(share.part.Size(), sprite->GetSize());
             shorter = std::min(own.x, own.y) * image->GetSpriteScale() * scale;
         }
-        // A tiled one rounds its tiles, not its rect; one drawn in a box with round corners, as
-        // a photo in a round frame, has the box's.
+        // A tiled one rounds its tiles, not its rect. One drawn whole in a box with round
+        // corners, as a photo in a round frame, has the box's; a tiled or a sliced one is drawn
+        // in none, whatever radius it is given.
+        const bool boxed = !image->IsTiled() && sprite->GetBorder() == Vector4::Zero;
         radius = std::max(image->IsTiled() ? 0 : share.rounding * shorter,
-                          image->GetStyle().radius * scale);
+                          boxed ? image->GetStyle().radius * scale : 0);
     } else {
         box = ScreenPoints::GetScreenRect(image->GetObject(), local);
         radius = image->GetStyle().radius * scale;

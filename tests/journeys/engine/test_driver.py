@@ -332,6 +332,8 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Under A Sliced Corner/Plain": "Screen/Under A Sliced Corner/Panel",
         "Under A Round Photo/Plain": "Screen/Under A Round Photo/Photo",
         "Under A Tiled Strip/Plain": "Screen/Under A Tiled Strip/Strip",
+        "Under A Tiled Corner/Plain": "Screen/Under A Tiled Corner/Strip",
+        "Under A Sliced Round Corner/Plain": "Screen/Under A Sliced Round Corner/Panel",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered
