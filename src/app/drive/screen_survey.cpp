@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/image_shapes.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/immediate/gui_pass.h"
 #include "engine/ui/pointer/pointers.h"
@@ -195,15 +196,22 @@ float GetShownAlpha(const Graphic& graphic) {
            graphic.GetTint().a;
 }
 
-/// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are. One
-/// that repeats its sprite across its rectangle is taken to fill all of it.
-Rect FindPictureRect(const Image& image) {
-    Rect drawn = image.GetLocalRect();
+/// Where a picture draws its sprite, in its own units.
+Rect FindPictureArea(const Image& image) {
+    const Rect drawn = image.GetLocalRect();
     const Vector2 size = image.GetSprite()->GetSize();
     if (image.KeepsAspect() && size.x > 0 && size.y > 0) {
         const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
-        drawn = Rect(drawn.Center() - size * scale / 2, size * scale);
+        return Rect(drawn.Center() - size * scale / 2, size * scale);
     }
+    return drawn;
+}
+
+/// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are. One
+/// that repeats its sprite across its rectangle reaches all of it, though its pieces may leave
+/// gaps between the drawings.
+Rect FindPictureRect(const Image& image) {
+    const Rect drawn = FindPictureArea(image);
     const Rect share = FindFilledShare(image.GetSprite()).part;
     if (share.width <= 0 || share.height <= 0)
         return {};
@@ -308,15 +316,45 @@ std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
     return RoundBox{box, std::min({radius, box.width / 2, box.height / 2})};
 }
 
+/// What a picture that repeats its sprite fills of a part of the screen: the filled pixels of each
+/// drawing, those at the far ends cut where its rectangle ends, so that a strip of rivets leaves
+/// the gaps between them clear. One whose sprite is filled to its edges fills all of the part.
+std::vector<Rect> FindTiledPieces(const Image& image, const Rect& part) {
+    const Rect share = FindFilledShare(image.GetSprite()).part;
+    if (share.x <= 0 && share.y <= 0 && share.XMax() >= 1 && share.YMax() >= 1)
+        return {part};
+    const Rect drawn = FindPictureArea(image);
+    const Vector2 tile = GetTileSize(drawn, image.GetSprite()->GetSize() * image.GetSpriteScale());
+    std::vector<Rect> pieces;
+    for (float y = 0; y < drawn.height; y += tile.y) {
+        for (float x = 0; x < drawn.width; x += tile.x) {
+            const Vector2 corner = drawn.Min() + Vector2(x, y);
+            const Rect filled =
+                Rect(corner + Vector2::Scale(share.Min(), tile), Vector2::Scale(share.Size(), tile))
+                    .Intersection(Rect(corner, Vector2::Min(tile, drawn.Size() - Vector2(x, y))));
+            if (filled.width <= 0 || filled.height <= 0)
+                continue;
+            const Rect piece =
+                ScreenPoints::GetScreenRect(image.GetObject(), filled).Intersection(part);
+            if (piece.width > 0 && piece.height > 0)
+                pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
 /// What of a part of the screen a graphic fills there, as rects that may overlap. A box with round
 /// corners, or a picture whose filled pixels round its corners, fills its rect but for the corners'
 /// outer parts, where a round button or a round portrait draws nothing: each piece reaches the arcs
 /// of its corners at one angle, and they leave out no more than a sliver beside the arcs; with
 /// `around`, each reaches past the arcs between two angles, and they hold all that it fills and no
-/// more than a sliver beyond. Another picture, by its filled pixels, or a square box fills all of
-/// it.
+/// more than a sliver beyond. A picture that repeats its sprite fills each drawing's filled part;
+/// another picture, by its filled pixels, or a square box fills all of it.
 std::vector<Rect> FindFilledPieces(const ShownGraphic& shown, const Rect& part,
                                    bool around = false) {
+    if (const Ref<Image> image = shown.graphic.As<Image>();
+        image && image->GetSprite() && image->IsTiled())
+        return FindTiledPieces(*image, part);
     const std::optional<RoundBox> round = FindRoundBox(shown);
     if (!round)
         return {part};

@@ -334,6 +334,7 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Under A Tiled Strip/Plain": "Screen/Under A Tiled Strip/Strip",
         "Under A Tiled Corner/Plain": "Screen/Under A Tiled Corner/Strip",
         "Under A Sliced Round Corner/Plain": "Screen/Under A Sliced Round Corner/Panel",
+        "Over A Tiled Gap/Plain": "shows",
     }
     # A text is judged by the same shapes.
     assert not look.find_text("Beside a round one").partlyCovered

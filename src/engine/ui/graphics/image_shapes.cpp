@@ -86,7 +86,7 @@ void AddSliced(UiMesh& mesh, const Rect& rect, Vector4 border, const Rect& uv, V
 void AddTiled(UiMesh& mesh, const Rect& rect, Vector2 tileSize, const Rect& uv, Color color) {
     if (rect.width <= 0 || rect.height <= 0)
         return;
-    const Vector2 tile = Vector2::Max(tileSize, rect.Size() / MostTiles);
+    const Vector2 tile = GetTileSize(rect, tileSize);
     for (float y = 0; y < rect.height; y += tile.y) {
         for (float x = 0; x < rect.width; x += tile.x) {
             const Vector2 size = Vector2::Min(tile, rect.Size() - Vector2(x, y));
@@ -94,6 +94,10 @@ void AddTiled(UiMesh& mesh, const Rect& rect, Vector2 tileSize, const Rect& uv, 
             mesh.AddRect({rect.Min() + Vector2(x, y), size}, part, color);
         }
     }
+}
+
+Vector2 GetTileSize(const Rect& rect, Vector2 tileSize) {
+    return Vector2::Max(tileSize, rect.Size() / MostTiles);
 }
 
 Rect FitAspect(const Rect& rect, float aspect) {

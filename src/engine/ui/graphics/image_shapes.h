@@ -30,6 +30,9 @@ void AddSliced(UiMesh& mesh, const Rect& rect, Vector4 border, const Rect& uv, V
 
 /// Repeats a picture from the bottom left corner.
 void AddTiled(UiMesh& mesh, const Rect& rect, Vector2 tileSize, const Rect& uv, Color color);
+/// The size of each repeat of a picture of `tileSize` on `rect`: its own, or larger where the
+/// repeats would pass a most along a side.
+Vector2 GetTileSize(const Rect& rect, Vector2 tileSize);
 
 /// The largest rectangle of a shape (width over height) in the middle of `rect`.
 Rect FitAspect(const Rect& rect, float aspect);
