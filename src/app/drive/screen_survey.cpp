@@ -207,6 +207,33 @@ Rect FindPictureArea(const Image& image) {
     return drawn;
 }
 
+/// Where a point of a sliced sprite along one side, `at` of its own pixels, is drawn: each of the
+/// sprite's slices there, cut at `own`, is drawn over its slice of the side, cut at `drawn`.
+float MapSlice(float at, const std::array<float, 4>& own, const std::array<float, 4>& drawn) {
+    size_t slice = 0;
+    while (slice < 2 && at > own[slice + 1])
+        ++slice;
+    const float span = own[slice + 1] - own[slice];
+    return drawn[slice] +
+           (span > 0 ? (at - own[slice]) / span * (drawn[slice + 1] - drawn[slice]) : 0);
+}
+
+/// Where a sliced picture drawn over `drawn` fills its share of its sprite, in its own units: what
+/// lies in the sprite's rims keeps its size, as a clear margin round the panel does, and only the
+/// middle stretches.
+Rect FindSlicedShare(const Image& image, const Rect& drawn, const Rect& share) {
+    const Vector2 size = image.GetSprite()->GetSize();
+    const Vector4 border = image.GetSprite()->GetBorder();
+    const Vector4 rim = border * image.GetSpriteScale();
+    const auto xs = GetSliceCuts(drawn.x, drawn.width, rim.x, rim.z);
+    const auto ys = GetSliceCuts(drawn.y, drawn.height, rim.y, rim.w);
+    const std::array<float, 4> us{0, border.x, size.x - border.z, size.x};
+    const std::array<float, 4> vs{0, border.y, size.y - border.w, size.y};
+    return Rect::FromMinMax(
+        {MapSlice(share.x * size.x, us, xs), MapSlice(share.y * size.y, vs, ys)},
+        {MapSlice(share.XMax() * size.x, us, xs), MapSlice(share.YMax() * size.y, vs, ys)});
+}
+
 /// Where a picture's pixels are filled, on the screen, masks aside; nothing where none are. One
 /// that repeats its sprite across its rectangle reaches all of it, though its pieces may leave
 /// gaps between the drawings.
@@ -217,6 +244,8 @@ Rect FindPictureRect(const Image& image) {
         return {};
     if (image.IsTiled())
         return ScreenPoints::GetScreenRect(image.GetObject(), drawn);
+    if (image.GetSprite()->GetBorder() != Vector4::Zero)
+        return ScreenPoints::GetScreenRect(image.GetObject(), FindSlicedShare(image, drawn, share));
     const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
                       share.width * drawn.width, share.height * drawn.height);
     return ScreenPoints::GetScreenRect(image.GetObject(), filled);

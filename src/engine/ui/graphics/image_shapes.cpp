@@ -12,13 +12,12 @@ Vector2 GetDirection(FillOrigin origin) {
     return Directions[static_cast<int>(origin)];
 }
 
-/// The four edges of the three slices along one axis.
-std::array<float, 4> GetCuts(float start, float length, float before, float after) {
+}
+
+std::array<float, 4> GetSliceCuts(float start, float length, float before, float after) {
     const float rim = before + after;
     const float scale = rim > std::abs(length) ? std::abs(length) / rim : 1;
     return {start, start + before * scale, start + length - after * scale, start + length};
-}
-
 }
 
 float Fill::GetBarLength(const Rect& rect) const {
@@ -67,10 +66,10 @@ void Fill::AddPart(UiMesh& mesh, const UiMesh& whole, const Rect& rect) const {
 
 void AddSliced(UiMesh& mesh, const Rect& rect, Vector4 border, const Rect& uv, Vector4 uvBorder,
                Color color) {
-    const auto xs = GetCuts(rect.x, rect.width, border.x, border.z);
-    const auto ys = GetCuts(rect.y, rect.height, border.y, border.w);
-    const auto us = GetCuts(uv.x, uv.width, uvBorder.x, uvBorder.z);
-    const auto vs = GetCuts(uv.y, uv.height, uvBorder.y, uvBorder.w);
+    const auto xs = GetSliceCuts(rect.x, rect.width, border.x, border.z);
+    const auto ys = GetSliceCuts(rect.y, rect.height, border.y, border.w);
+    const auto us = GetSliceCuts(uv.x, uv.width, uvBorder.x, uvBorder.z);
+    const auto vs = GetSliceCuts(uv.y, uv.height, uvBorder.y, uvBorder.w);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto getCell = [&](const auto& across, const auto& up) {

@@ -27,6 +27,9 @@ struct Fill {
 /// bottom, right and top; they shrink together where the rectangle is too small for them.
 void AddSliced(UiMesh& mesh, const Rect& rect, Vector4 border, const Rect& uv, Vector4 uvBorder,
                Color color);
+/// The four edges of a sliced picture's three slices along one side, from `start` over `length`:
+/// its rims `before` and `after` keep their size, shrunk together where the side is too short.
+std::array<float, 4> GetSliceCuts(float start, float length, float before, float after);
 
 /// Repeats a picture from the bottom left corner.
 void AddTiled(UiMesh& mesh, const Rect& rect, Vector2 tileSize, const Rect& uv, Color color);
