@@ -311,9 +311,23 @@ void ChatUI::OnRoomJoined() {
     if (!canToggle)
         SetChatScope(ChatScope::Local);
     for (const SingleChatMessage& message : m_ChatMessageBackup) {
-        AddNewlyReceivedChatMessage(m_GlobalChannelName, message.m_Message, message.m_Username,
-                                    message.m_Displayname, false);
+        if (const Ref<MessageBox> notice = FindNotice(message))
+            AddNotice(m_GlobalChannelName, notice);
+        else
+            AddNewlyReceivedChatMessage(m_GlobalChannelName, message.m_Message, message.m_Username,
+                                        message.m_Displayname, false);
     }
+}
+
+Ref<MessageBox> ChatUI::FindNotice(const SingleChatMessage& a_Message) const {
+    if (!a_Message.m_Username.empty())
+        return {};
+    for (const Ref<MessageBox>& notice : {m_RulesMessageTemplate, m_BadWordMessageTemplate}) {
+        const Ref<RulesMessageBox> rules = notice.As<RulesMessageBox>();
+        if (rules && rules->GetShortRulesMessage() == a_Message.m_Message)
+            return notice;
+    }
+    return {};
 }
 
 void ChatUI::OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>&) {

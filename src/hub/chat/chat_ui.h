@@ -206,6 +206,9 @@ private:
     void AddClosedChatMessageObject(const std::string& a_Channel,
                                     const SingleChatMessage& a_Message);
     void AddNotice(const std::string& a_Channel, Ref<MessageBox> a_Template);
+    /// The notice whose line a carried row from nobody was, as the rules: it comes back as that
+    /// notice, not as a line that someone without a name said. None for a player's line.
+    Ref<MessageBox> FindNotice(const SingleChatMessage& a_Message) const;
     void AddRulesMessage();
     /// Drops the oldest row of a view that has grown past its limit.
     static void KeepWithinLimit(std::vector<Ref<MessageBox>>& a_Rows);

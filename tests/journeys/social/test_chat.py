@@ -99,6 +99,9 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     island.open_chat(pip)
     pip.wait_for_text("bluefox2: Hi everyone")
     assert not pip.sees("Me again"), "room lines stay in their room"
+    # The rules carried with the lines come back as the rules, not as a line that nobody said.
+    assert pip.objects("Rules Line"), "the rules are not carried"
+    assert not any(text.text.startswith(":") for text in pip.look().texts), "a line from nobody"
     pip.wait(1)
     pip.check_layout()
 
