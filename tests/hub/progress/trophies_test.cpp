@@ -35,6 +35,9 @@ m_Trophies:
   - {Name: Lucky 2, Key: LUCKY2, ProgressKey: LUCK, Requirement: 2}
   - {Name: Lucky 3, Key: LUCKY3, ProgressKey: LUCK, Requirement: 3}
   - {Name: Lucky 4, Key: LUCKY4, ProgressKey: LUCK, Requirement: 4}
+  - {Name: A Name Far Too Long For Any Corner, Key: LONG1, ProgressKey: LONG, Requirement: 1}
+  - {Name: Another Name Too Long For A Corner, Key: LONG2, ProgressKey: LONG, Requirement: 2}
+  - {Name: A Third Name Too Long For A Corner, Key: LONG3, ProgressKey: LONG, Requirement: 3}
 )");
         AddContent("tests/crowded.template.yaml", R"(
 name: Crowded
@@ -51,6 +54,7 @@ children:
   - {name: Popup, from: ui/blocker, active: false}
   - {name: Speech, from: ui/label, active: false, text: Words on their way in, rect: {anchor: bottom, at: [0, 40], size: [400, 60]}}
   - {name: Picture, from: ui/icon, active: false, rect: {anchor: bottom, at: [0, 40]}}
+  - {name: Heading, from: ui/label, active: false, text: A heading, rect: {anchor: top, at: [0, -20], size: [300, 60]}}
 )");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
@@ -199,6 +203,47 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceAtTheEdgeAndMovesForAButton) {
     EXPECT_THAT(TextsOf(canvas), Contains("Lucky 1"));
     EXPECT_EQ(group->GetAlpha(), 1);
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1)) << "the top, behind a hiding backdrop";
+}
+
+TEST_F(Trophies, WhereNoPlaceFitsTheWholeBannerItTakesOneWithTheTrophysNameNarrowed) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    crowded->FindChild("Title")->SetActive(false);
+    TrophyProgress::Add("LONG");
+    const auto [canvas, group, banner] = OpenBanner();
+    RunFor(0.5);
+    ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1));
+    const Rect whole = ScreenPoints::GetScreenRect(banner);
+    RunFor(8);
+
+    // A heading in the middle of the top row leaves each top corner a little less room than the
+    // whole banner needs, and buttons take the foot.
+    const Ref<SceneObject> heading = crowded->FindChild("Heading");
+    heading->SetActive(true);
+    for (const char* name : {"Foot", "Corners"})
+        crowded->FindChild(name)->SetActive(true);
+    RunFrames();
+    const Ref<RectTransform> headingRect = heading->GetRect();
+    const float unit = headingRect->GetSize().x / ScreenPoints::GetScreenRect(headingRect).width;
+    const float inset = Screen::GetSize().y - whole.YMax();
+    const float corner = whole.width - 20;
+    headingRect->SetSize(
+        {(Screen::GetSize().x - 2 * (corner + inset)) * unit, headingRect->GetSize().y});
+    TrophyProgress::Add("LONG");
+    RunFor(0.5);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 1));
+    const Rect narrowed = ScreenPoints::GetScreenRect(banner);
+    EXPECT_LT(narrowed.width, corner);
+    EXPECT_FALSE(narrowed.Overlaps(ScreenPoints::GetScreenRect(headingRect)));
+    RunFor(8);
+
+    heading->SetActive(false);
+    TrophyProgress::Add("LONG");
+    RunFor(0.5);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1));
+    EXPECT_FLOAT_EQ(ScreenPoints::GetScreenRect(banner).width, whole.width)
+        << "the next trophy has its full width again";
 }
 
 TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsFree) {

@@ -229,6 +229,10 @@ def test_a_member_likes_bookmarks_and_reports(stage):
     open_post(player, "Word of the week")
     player.tap("Detail/Actions/Like")
     player.wait_until(lambda: player.text_of("Detail/Actions/Like/Count") == "2")
+    # The trophy of a first like comes up beside the feed's title, its name narrowed to fit, clear
+    # of the post's words and buttons.
+    player.wait_for_text("Spread the Love")
+    player.check_layout_at_every_size()
     player.tap("Detail/Actions/Keep")
     close_post(player)
     choose_filter(player, "Brand", "All")

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "hub/audio/audio_manager.h"
@@ -14,8 +15,8 @@
 #include "world/fading/fade_under_interface.h"
 
 LUM_DESCRIBE(Hub::Play_TrophyOverlay, Engine::Behaviour,
-             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_TrophyIcon,
-                    m_TrophyText, m_TokenText, m_XPText, m_Sound),
+             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_Words,
+                    m_TrophyIcon, m_TrophyText, m_TokenText, m_XPText, m_Sound),
              Watched(m_Displaying, m_Held))
 LUM_START_UP(BeforeFirstScene, &Hub::Play_TrophyOverlay::Initialise)
 
@@ -35,6 +36,9 @@ constexpr Place Places[] = {
     {{0.5f, 1}, {0, -Inset}},   {{0.5f, 0}, {0, Inset}},  {{0, 1}, {Inset, -Inset}},
     {{1, 1}, {-Inset, -Inset}}, {{0, 0}, {Inset, Inset}}, {{1, 0}, {-Inset, Inset}},
 };
+/// Where no place is free for the banner at its full width, as beside a screen's title in a
+/// narrow corner, it tries them all again with the trophy's words this wide, in smaller letters.
+constexpr float NarrowWords = 190;
 /// Fainter than this, another screen's graphic is not there to be covered.
 constexpr float Faint = 0.3f;
 /// At least this strong, a backdrop hides what lies behind it; a fainter veil only dims it, and
@@ -138,19 +142,39 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
     m_TrophyIcon->SetSprite(trophy.UnlockedImage);
     m_TokenText->SetText(std::to_string(trophy.TokenReward));
     m_XPText->SetText(std::to_string(trophy.XPReward));
+    SetWordsWidth(LayoutElement::Unset);
+}
+
+void Play_TrophyOverlay::SetWordsWidth(float width) {
+    if (m_Words)
+        m_Words->SetPreferredWidth(width);
     Layout::Rebuild(m_Banner);
 }
 
 bool Play_TrophyOverlay::MoveToFreePlace(const Surroundings& around) {
     const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
-    for (const Place& place : Places) {
-        rect->SetAnchors(place.anchor, place.anchor);
-        rect->SetPivot(place.anchor);
-        rect->SetAnchoredPosition(place.position);
-        if (IsFree(around))
+    const float wasWidth = m_Words ? m_Words->GetPreferredWidth() : LayoutElement::Unset;
+    const auto tryPlaces = [&] {
+        return std::ranges::any_of(Places, [&](const Place& place) {
+            rect->SetAnchors(place.anchor, place.anchor);
+            rect->SetPivot(place.anchor);
+            rect->SetAnchoredPosition(place.position);
+            return IsFree(around);
+        });
+    };
+    if (wasWidth != LayoutElement::Unset)
+        SetWordsWidth(LayoutElement::Unset);
+    if (tryPlaces())
+        return true;
+    // Words that are narrow already need no narrowing.
+    if (m_Words && m_Words->GetObject()->GetRect()->GetSize().x > NarrowWords) {
+        SetWordsWidth(NarrowWords);
+        if (tryPlaces())
             return true;
     }
+    if (m_Words && m_Words->GetPreferredWidth() != wasWidth)
+        SetWordsWidth(wasWidth);
     rect->SetAnchors(was.anchor, was.anchor);
     rect->SetPivot(was.anchor);
     rect->SetAnchoredPosition(was.position);

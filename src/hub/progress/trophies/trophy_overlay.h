@@ -7,6 +7,7 @@
 namespace Engine {
 class Canvas;
 class CanvasGroup;
+class LayoutElement;
 struct ShownGraphic;
 class Image;
 class Text;
@@ -20,11 +21,12 @@ class SoundDefinition;
 /// banner wait for the next one. The banner, a toast, takes a place of its own at the screen's
 /// edge, where nothing stands that another screen must keep in sight (`Ui::IsMustSee`), even dimmed
 /// under a popup's veil, nor the names and icons over the world: the top middle, the bottom middle,
-/// or else one of the corners. It never lies over what the player reads or plays: while a game is
-/// played, or with every place taken, the trophy waits unseen, and its few seconds start once a
-/// place comes free. A banner that something comes under moves to another place, or hides, its time
-/// standing still, until one is free. Nothing drawn over it may hide it: under a dialog's veil or a
-/// flash, which would dim it at every place, it waits unseen until they are gone.
+/// or else one of the corners, its words narrowed where it fits no place at full width. It never
+/// lies over what the player reads or plays: while a game is played, or with every place taken, the
+/// trophy waits unseen, and its few seconds start once a place comes free. A banner that something
+/// comes under moves to another place, or hides, its time standing still, until one is free.
+/// Nothing drawn over it may hide it: under a dialog's veil or a flash, which would dim it at every
+/// place, it waits unseen until they are gone.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -41,8 +43,10 @@ private:
     /// What the screen shows around the banner in this frame.
     struct Surroundings;
     static Surroundings Survey();
-    /// Puts the banner in the first free place among what the screen shows; false, and it is
-    /// left where it was, when there is none.
+    /// Gives the trophy's words that width, or with `LayoutElement::Unset` the width they take.
+    void SetWordsWidth(float width);
+    /// Puts the banner in the first free place among what the screen shows, at its full width or
+    /// else with its words narrowed; false, and it is left where it was, when there is none.
     bool MoveToFreePlace(const Surroundings& around);
     /// Whether nothing that another screen must keep in sight, nor a name in the world, stands
     /// where the banner is, and nothing drawn over it hides it there.
@@ -57,6 +61,8 @@ private:
     /// Fades the banner.
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<SceneObject> m_Banner;
+    /// What sizes the trophy's words within the banner.
+    Ref<LayoutElement> m_Words;
     Ref<Image> m_TrophyIcon;
     Ref<Text> m_TrophyText, m_TokenText, m_XPText;
     Ref<SoundDefinition> m_Sound;
