@@ -180,20 +180,27 @@ def portals_in_each_other(player):
             if math.dist(one.position[::2], other.position[::2]) < PORTAL_WIDTH]
 
 
-# Metres from a portal's foot to the middle of its ring, where its game's picture turns.
-PORTAL_RING = 1.85
+# Metres from a portal's foot to the middle of its ring, where its game's picture turns, and from
+# there to the picture's sides.
+PORTAL_RING, PORTAL_PICTURE = 1.85, 0.7
 
 
 def portals_behind_props(player):
-    """The portals whose ring is in sight behind another prop, as a shop, where a child sees the
-    prop and not the way into the game, and takes the portal's name over it for the prop's."""
+    """The portals whose game's picture is in sight, yet in part behind another prop, as a shop or a
+    sign: a child sees the prop there and not the way into the game, and a tap there uses the prop.
+    The picture's middle and the middles of its four sides are looked at."""
     behind = []
     for portal in player.objects(component="Minigames.MinigamePortal"):
         x, y, z = portal.position
-        ring = player.project((x, y + PORTAL_RING, z))
-        if (ring.onScreen and not ring.behind and ring.over and ring.over != portal.path
-                and not ring.over.startswith(f"{portal.path}/")):
-            behind.append(f"{portal.name} behind {ring.over} on {player.scene}")
+        across = math.radians(portal.rotation[1])
+        sides = [(0, 0), (-PORTAL_PICTURE, 0), (PORTAL_PICTURE, 0), (0, PORTAL_PICTURE),
+                 (0, -PORTAL_PICTURE)]
+        points = [player.project((x + side * math.cos(across), y + PORTAL_RING + up,
+                                  z - side * math.sin(across))) for side, up in sides]
+        props = {point.over for point in points
+                 if point.onScreen and not point.behind and point.over and point.over != portal.path
+                 and not point.over.startswith(f"{portal.path}/")}
+        behind.extend(f"{portal.name} behind {prop} on {player.scene}" for prop in sorted(props))
     return behind
 
 
