@@ -282,20 +282,38 @@ float GlitchNoise(float height) {
 }
 
 // Light of one colour: the surface keeps only its lightness, so that its shapes still read, and
-// its outline glows paler. Scan lines drift upwards; the brightest are fully opaque, so a cutout
-// leaves only them. The whole figure flickers softly, at two rates that never settle into a beat.
-// A glitch drops some bands of the figure and flashes others.
+// its outline glows paler. The figure is nearly solid; thin bright scan lines, fully opaque so that
+// a cutout leaves only them, drift upwards across it, and a broader band of light sweeps up now
+// and then, as a projector's would. The lines' edges are softened by a pixel, so that they stay
+// lines at any size and never shimmer. The whole figure flickers softly, at two rates that never
+// settle into a beat. A glitch drops some bands of the figure and flashes others.
+const float ScanPeriod = 0.045; // metres between scan lines
+const float ScanWidth = 0.3;    // of the period
+const float SweepEvery = 3.6;   // metres of height between the sweeping bands
+const float SweepWidth = 0.22;  // metres
+
 vec4 Projected(vec4 color) {
     float noise = GlitchNoise(v_Height);
     if (noise < u_Glitch * 0.35)
         discard;
     float lightness = dot(color.rgb, vec3(0.3, 0.59, 0.11)) / max(color.a, 0.001);
     float edge = v_Edge * v_Edge;
-    float scan = 0.5 + 0.5 * sin(v_Height * 90.0 - u_Time * 6.0 * max(u_Flow, 1.0));
-    float flicker = 0.86 + 0.08 * sin(u_Time * 19.0) * sin(u_Time * 3.1);
-    vec3 light = mix(u_Tint.rgb * (0.55 + 0.4 * lightness), vec3(1.0), edge * 0.6) * flicker;
+
+    float phase = v_Height / ScanPeriod - u_Time * 1.2 * max(u_Flow, 1.0);
+    float fromLine = abs(fract(phase) - 0.5) * 2.0; // 0 on a line, 1 halfway to the next
+    float blur = clamp(fwidth(phase) * 2.0, 0.0, 1.0);
+    float scan = 1.0 - smoothstep(ScanWidth - blur * 0.5, ScanWidth + blur * 0.5, fromLine);
+
+    float swept = abs(fract((v_Height - u_Time * 1.1) / SweepEvery) - 0.5) * SweepEvery;
+    float sweep = 1.0 - smoothstep(0.0, SweepWidth, swept);
+
+    float flicker = 0.93 + 0.05 * sin(u_Time * 19.0) * sin(u_Time * 3.1);
+    vec3 body = u_Tint.rgb * (0.62 + 0.45 * lightness);
+    vec3 light = mix(body, vec3(1.0), clamp(edge * 0.7 + scan * 0.35 + sweep * 0.3, 0.0, 1.0));
+    light *= flicker;
     light += vec3(0.25, 0.1, 0.35) * (u_Glitch * step(0.8, noise));
-    float alpha = color.a * u_Tint.a * min(1.0, 0.55 + 0.5 * scan + 0.4 * edge);
+    float alpha = min(1.0, 0.78 + 0.22 * scan + 0.15 * sweep + 0.3 * edge);
+    alpha *= color.a * u_Tint.a;
     return vec4(min(light, vec3(1.0)) * alpha, alpha);
 }
 #endif
