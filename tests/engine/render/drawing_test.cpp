@@ -807,6 +807,27 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1}}), std::invalid_argument);
 }
 
+TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndShapes) {
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
+                 {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0", morph: {Reach: {move: [-4, 0, 0]}}}]}})");
+    const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
+    const std::vector<uint32_t>& all = skin->GetMesh()->GetData().subMeshes[0];
+    skin->GetMesh()->SetCoarseTriangles({{all.begin() + std::ssize(all) / 2, all.end()}});
+    Quality::SetLevel(0);
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Black));
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({});
+    skin->SetBlendShapeWeight(0, 50);
+    EXPECT_THAT(ColorAt(1, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+}
+
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
     AddCamera();
     const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [

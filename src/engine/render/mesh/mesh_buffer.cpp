@@ -59,12 +59,31 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     for (const std::vector<uint32_t>& subMesh : subMeshes)
         m_Starts.push_back(m_Starts.back() + subMesh.size());
 
+    // The device gets the vertices in the order that the triangles first use them, and only
+    // those: a software rasteriser shades the vertices of a draw in batches of those that lie near
+    // each other among the indices, and shades again one that a later batch uses, so a mesh whose
+    // triangles wander over its vertices, or skip many, as coarse triangles do, is shaded several
+    // times over. The triangles stay in their order, and so does every pixel.
+    constexpr uint32_t Unplaced = UINT32_MAX;
+    std::vector<uint32_t> placeOf(positions.size(), Unplaced);
+    m_Order.clear();
+    for (uint32_t& index : indices) {
+        uint32_t& place = placeOf[index];
+        if (place == Unplaced) {
+            place = static_cast<uint32_t>(m_Order.size());
+            m_Order.push_back(index);
+        }
+        index = place;
+    }
+    m_UploadedCount = positions.size();
+
     m_Sways = false;
+    for (size_t i = 0; i < positions.size(); ++i)
+        m_Sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
     std::vector<Vertex> vertices;
-    vertices.reserve(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
+    vertices.reserve(m_Order.size());
+    for (const uint32_t i : m_Order) {
         const Vector2 traits = EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2());
-        m_Sways |= traits.y > 0;
         vertices.push_back({positions[i], EntryOr(mesh.uvs[0], i, Vector2()),
                             EntryOr(mesh.colors, i, Color::White), EntryOr(normals, i, Vector3::Up),
                             Color(traits.x, traits.y, 0, 0)});
@@ -77,11 +96,11 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
 }
 
 void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals) {
-    if (positions.size() != m_PosedVertices.size())
+    if (positions.size() != m_UploadedCount || (m_PosedVertices.empty() && !m_Order.empty()))
         throw std::logic_error("A new pose needs the vertices of the posed mesh");
-    for (size_t i = 0; i < positions.size(); ++i) {
-        m_PosedVertices[i].position = positions[i];
-        m_PosedVertices[i].normal = EntryOr(normals, i, Vector3::Up);
+    for (size_t i = 0; i < m_PosedVertices.size(); ++i) {
+        m_PosedVertices[i].position = positions[m_Order[i]];
+        m_PosedVertices[i].normal = EntryOr(normals, m_Order[i], Vector3::Up);
     }
     m_Geometry.UploadVertices(m_PosedVertices);
 }

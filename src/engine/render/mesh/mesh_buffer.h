@@ -49,6 +49,10 @@ private:
     Gpu::Geometry m_Geometry;
     /// Only while the mesh is posed.
     std::vector<Vertex> m_PosedVertices;
+    /// For each vertex on the device, the one of the last upload that it is.
+    std::vector<uint32_t> m_Order;
+    /// How many vertices the last upload had, those that no triangle uses too.
+    size_t m_UploadedCount = 0;
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
     bool m_Sways = false;
