@@ -285,6 +285,18 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
         RunFrames(1);
         const auto container = environment->GetComponent<HiddenObjectSceneContainer>();
         ASSERT_TRUE(container && container->boundsCollider);
+        // The view keeps its sight within the collider's box in the environment's own plane: the
+        // painting lies in that plane and covers the box, so that no edge of the dark behind it
+        // shows, however far the picture is dragged.
+        const Bounds painting =
+            environment->FindChild("Painting")->GetComponent<SpriteRenderer>()->GetBounds();
+        const Vector3 size = container->boundsCollider->GetSize();
+        const Vector3 middle = environment->GetPosition();
+        EXPECT_NEAR(painting.center.z, middle.z, 1e-3f) << "the painting lies in the plane";
+        EXPECT_LE(painting.Min().x, middle.x - size.x / 2 + 1e-3f);
+        EXPECT_GE(painting.Max().x, middle.x + size.x / 2 - 1e-3f);
+        EXPECT_LE(painting.Min().y, middle.y - size.y / 2 + 1e-3f);
+        EXPECT_GE(painting.Max().y, middle.y + size.y / 2 - 1e-3f);
         container->RandomizeItems(level.difficultyScale);
         EXPECT_GE(container->activeSceneObjects.size(), 10u);
         for (const auto& value : container->GetValues()) {
