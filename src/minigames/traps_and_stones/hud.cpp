@@ -240,6 +240,15 @@ void VavavARevozsClueButton::PlayClose() {
     PlaySound("Close", ClueSoundVolume);
 }
 
+void VavavARevozsClueButton::SetInteractionEnabled(bool value) {
+    DefaultButton::SetInteractionEnabled(value);
+    const Ref<SceneObject> panel = containerTransform ? containerTransform->GetParent() : nullptr;
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::WithInactive)) {
+        if (!panel || (graphic->GetObject() != panel && !graphic->GetObject()->IsUnder(panel)))
+            graphic->SetGrey(!value);
+    }
+}
+
 void VavavARevozsClueButton::PlayShake() {
     GetComponent<MotionManager>()->Add(MotionUtil::Shake(3, 0.15f, 3, GetObject()));
     PlaySound("Shake", ShakeSoundVolume);

@@ -87,6 +87,9 @@ public:
     void Resume() override;
     /// Keeps the open clue in the middle of the screen when the screen changes size.
     void OnLateFrame() override;
+    /// Greys the round icon and its label while the button takes no tap, as while its clue is
+    /// open beside it; the clue's panel keeps its colours.
+    void SetInteractionEnabled(bool value) override;
 
 private:
     void PlaySound(std::string_view name, float volume);

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/traps_and_stones/hud.h"
 #include "support/engine_test.h"
@@ -93,6 +94,22 @@ TEST_F(ClueTest, ItClosesOnceAndOnlyAfterItsFirstSecond) {
     RunFor(1);
     EXPECT_EQ(std::pair(closing, closed), std::pair(1, 1));
     EXPECT_FALSE(m_Clue);
+}
+
+TEST_F(ClueTest, TheButtonLooksOffWhileItTakesNoTapAndItsOpenClueDoesNot) {
+    const auto button = Instantiate<VavavARevozsClueButton>(
+        Assets::Load<Template>("minigames/traps_and_stones/clue_button"));
+    const Ref<SceneObject> clue = SceneObject::Create("Clue", button->containerTransform);
+    clue->AddComponent<Image>();
+    const Ref<Graphic> icon = button->GetObject()->FindChild("Icon")->GetComponent<Graphic>();
+    const Ref<Graphic> label = button->GetComponentInChildren<Text>();
+    const Ref<Graphic> panel = button->containerTransform->GetParent()->GetComponent<Graphic>();
+    for (const bool enabled : {false, true}) {
+        button->SetInteractionEnabled(enabled);
+        EXPECT_EQ(icon->IsGrey(), !enabled);
+        EXPECT_EQ(label->IsGrey(), !enabled) << "the word under the icon";
+        EXPECT_FALSE(panel->IsGrey() || clue->GetComponent<Graphic>()->IsGrey()) << enabled;
+    }
 }
 
 }
