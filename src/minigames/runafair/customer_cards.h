@@ -104,8 +104,8 @@ public:
     static constexpr float OutsideRise = 30;
 
     DisplayState displayState = DisplayState::PROGRESS;
-    /// How far above its place the card waits out of sight: below it where the row stands at the
-    /// foot of the screen.
+    /// How far above its place the card waits out of sight, beyond the top of the row's window:
+    /// below it where a row stands at the foot of the screen.
     float outRise = 250;
     Color inActiveBackgroundColor = Color::White;
     Ref<CustomerPlayer> customer;

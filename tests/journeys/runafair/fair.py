@@ -9,6 +9,7 @@ import math
 
 from lumtree import minigames
 from lumtree.player import JourneyFailure
+from lumtree.view import overlap
 
 GAME = "RunAFair.RunAFairGameManager"
 BODY = "PlayerCharacter"
@@ -552,3 +553,51 @@ def play_level(player):
     wait_for_play(player)
     work_the_shop(player, BRANDS)
     wait_for_results(player)
+
+
+# Metres from the middle of a stand's or a counter's round sign to its edge, half a till's desk
+# across and deep, and its height, and half a customer across and its height.
+SIGN_RADIUS = 0.35
+TILL = (1.15, 1.0, 0.4)
+SHOPPER = (0.3, 1.5)
+FENCE_DEPTH = 0.15
+# What stands over the shop at the top of the screen: the customers' cards with their lines below.
+TOP = ("Time Warning/Panel", "Hud/Top/Clock", "Hud/Top/Served/Panel", "Hud/Top/Customer Cards")
+
+
+def screen_box(player, corners):
+    points = [player.project(corner).point for corner in corners]
+    left, bottom = min(p[0] for p in points), min(p[1] for p in points)
+    return left, bottom, max(p[0] for p in points) - left, max(p[1] for p in points) - bottom
+
+
+def shop_clear_of_the_top(player, size):
+    """No sign of a stand or a counter, nor a till or a place in its queue, lies under the clock,
+    the served count, the warning of the time left over the clock or the customers' cards, every
+    place in a queue stands on the screen, and the camera shows no ground before the shop."""
+    top = [(name, thing.rect) for name in TOP for thing in player.objects(name)]
+    things = []
+    for sign in player.objects("Table/Sign") + player.objects("Cabinet/Sign"):
+        x, y, z = sign.position
+        corners = [(x + d, y + d, z) for d in (-SIGN_RADIUS, SIGN_RADIUS)]
+        things.append((sign.path, screen_box(player, corners)))
+    for desk in player.objects("Desk/Body"):
+        x, y, z = desk.position
+        corners = [(x + dx, y + dy, z + dz) for dx in (-TILL[0], TILL[0]) for dy in (0, TILL[1])
+                   for dz in (-TILL[2], TILL[2])]
+        things.append((desk.path, screen_box(player, corners)))
+    for spot in player.objects(None, component="RunAFair.PaymentAreaCustomerQueueLocation"):
+        x, y, z = spot.position
+        corners = [(x + dx, y + dy, z) for dx in (-SHOPPER[0], SHOPPER[0])
+                   for dy in (0, SHOPPER[1])]
+        box = screen_box(player, corners)
+        width = int(size.split("x")[0])
+        assert box[1] >= 0 and box[0] >= 0 and box[0] + box[2] <= width, (
+            f"{spot.path} stands beyond the screen's edge at {size}")
+        things.append((spot.path, box))
+    # The ground before the fence's outer side.
+    fence = player.object("Front Fence").position[2] - FENCE_DEPTH
+    assert player.project((0, 0, fence)).point[1] <= 1, f"ground shows before the shop at {size}"
+    for path, box in things:
+        for name, rect in top:
+            assert not overlap(box, rect), f"{name} covers {path} at {size}"

@@ -3,7 +3,6 @@ shop, after which the chosen level opens by itself."""
 
 import pytest
 from lumtree import island, minigames
-from lumtree.view import overlap
 
 from runafair import fair
 
@@ -25,7 +24,8 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     assert data["totalTime"] == 150
     player.check_layout_at_every_size(also=lambda size: counts_clear_of_their_icons(player, size))
     # A minute before the end the time left is told over the clock, while the camera follows the
-    # shopkeeper to the counter at the far side, and neither stands over a sign or a till.
+    # shopkeeper to the counter at the far side, and neither it nor the customers' cards stand over
+    # a sign, a till or its queue.
     counters = player.objects(None, component="RunAFair.BookPickupArea")
     far = max(counters, key=lambda c: c.position[0]).path
     fair.walk_to(player, f"{far}/Front")
@@ -34,40 +34,7 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
             break
         fair.read_stories(player, 0.3)
     player.wait_until_still("the time's warning to come in")
-    player.check_layout_at_every_size(also=lambda size: shop_clear_of_the_top(player, size))
-
-
-# Metres from the middle of a stand's or a counter's round sign to its edge, and half a till's
-# desk across and deep, and its height.
-SIGN_RADIUS = 0.35
-TILL = (1.15, 1.0, 0.4)
-# What stands over the shop at the top of the screen.
-TOP = ("Time Warning/Panel", "Hud/Top/Clock", "Hud/Top/Served/Panel")
-
-
-def screen_box(player, corners):
-    points = [player.project(corner).point for corner in corners]
-    left, bottom = min(p[0] for p in points), min(p[1] for p in points)
-    return left, bottom, max(p[0] for p in points) - left, max(p[1] for p in points) - bottom
-
-
-def shop_clear_of_the_top(player, size):
-    """No sign of a stand or a counter, nor a till, lies under the clock, the served count or the
-    warning of the time left over the clock."""
-    top = [(name, player.object(name).rect) for name in TOP]
-    things = []
-    for sign in player.objects("Table/Sign") + player.objects("Cabinet/Sign"):
-        x, y, z = sign.position
-        corners = [(x + d, y + d, z) for d in (-SIGN_RADIUS, SIGN_RADIUS)]
-        things.append((sign.path, screen_box(player, corners)))
-    for desk in player.objects("Desk/Body"):
-        x, y, z = desk.position
-        corners = [(x + dx, y + dy, z + dz) for dx in (-TILL[0], TILL[0]) for dy in (0, TILL[1])
-                   for dz in (-TILL[2], TILL[2])]
-        things.append((desk.path, screen_box(player, corners)))
-    for path, box in things:
-        for name, rect in top:
-            assert not overlap(box, rect), f"{name} covers {path} at {size}"
+    player.check_layout_at_every_size(also=lambda size: fair.shop_clear_of_the_top(player, size))
 
 
 def counts_clear_of_their_icons(player, size):

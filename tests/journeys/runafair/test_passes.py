@@ -56,6 +56,8 @@ def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
     player = open_shop(stage, "Hard", seed=5)
     fair.fill_the_stands(player, fair.BRANDS, timeout=150)
     player.wait_for_text("Sale Frenzy!")
+    # Both tills, their queues and every sign stand clear of the cards of the shop's customers.
+    player.check_layout_at_every_size(also=lambda size: fair.shop_clear_of_the_top(player, size))
     fair.work_the_shop(player, fair.BRANDS)
     fair.wait_for_results(player)
     assert_passed(player, "GOLD")

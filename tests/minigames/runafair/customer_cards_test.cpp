@@ -38,16 +38,26 @@ components:
 };
 
 TEST_F(FairCardsTest, TheRowCountsTheCardsBeyondItsMostAndClosesRanksWhenOneGoes) {
+    const int most = m_Row->customerInfoMax;
     std::vector<Ref<CustomerPlayer>> customers;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i <= most; ++i) {
         customers.push_back(MakeCustomer({BookType::VORNASH}));
         m_Row->AddCustomer(customers.back());
     }
     EXPECT_TRUE(m_Row->isMoreShown);
     EXPECT_EQ(m_Row->moreInfoTextField->GetText(), "1 more");
-    EXPECT_EQ(m_Row->itemsList[1]->GetObject()->GetRect()->GetAnchoredPosition().x, 220);
+    const float step = m_Row->itemSize + m_Row->itemPadding;
+    EXPECT_EQ(m_Row->itemsList[1]->GetObject()->GetRect()->GetAnchoredPosition().x, step);
+    // The row's window shows the first cards whole, and none of the one past them.
+    const auto card = [&](int index) {
+        const Ref<SceneObject> object = m_Row->itemsList[index]->GetObject();
+        return object->GetRect()->GetWidth() * object->GetLocalScale().x;
+    };
+    const float window = m_Row->containerTransform->GetParent()->GetRect()->GetWidth();
+    EXPECT_LE(step * float(most - 1) + card(most - 1), window);
+    EXPECT_GE(step * float(most), window);
     m_Row->RemoveCustomer(customers[0]);
-    ASSERT_TRUE(RunUntil([&] { return m_Row->itemsList.size() == 6; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return int(m_Row->itemsList.size()) == most; }, 2));
     EXPECT_FALSE(m_Row->isMoreShown);
     RunFor(0.5);
     EXPECT_NEAR(m_Row->itemsList[0]->GetObject()->GetRect()->GetAnchoredPosition().x, 0, 0.5f);
