@@ -2,6 +2,7 @@
 
 #include "backend/server/r2u_server_manager.h"
 #include "backend/server/user.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -19,11 +20,12 @@ LUM_DESCRIBE(World::Play_MPG_Leaderboard_Entry, Engine::Behaviour,
                     m_UsernameText, m_ScoreText, m_WinnerOrdinalText, m_OrdinalText,
                     m_WinnerOrdinalBackgroundImage, m_SecondOrdinalBackgroundImage,
                     m_ThirdOrdinalBackgroundImage, m_OrdinalBackgroundImage))
+LUM_DESCRIBE_RECORD(World::MPGLeaderboardLonePlace, Fields(Part, Lone))
 LUM_DESCRIBE(World::Play_MPG_Leaderboard_UIScreen, Engine::Behaviour,
              Fields(m_ScreenObject, m_RewardPopupScreenObject, m_LeaderboardEntryTemplate,
                     m_LeaderboardEntryParent, m_Blocker, m_LocalPlayerOrdinal,
                     m_LocalPlayerScoreSuffix, m_StatTextTemplate, m_LocalPlayerScore, m_ExitButton,
-                    m_CheerIcon, m_GoodTryIcon),
+                    m_CheerIcon, m_GoodTryIcon, m_Window, m_LoneWindowSize, m_LoneLayout),
              Methods(OnExitButton_Clicked))
 
 namespace World {
@@ -36,6 +38,16 @@ constexpr int RewardPopupSortingOrder = 2;
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object)
         object->SetActive(active);
+}
+
+MPGLeaderboardPlacing Take(const RectTransform& rect) {
+    return {rect.GetAnchorMin(), rect.GetAnchorMax(), rect.GetPivot(), rect.GetAnchoredPosition(),
+            rect.GetSizeDelta()};
+}
+
+void Put(RectTransform& rect, const MPGLeaderboardPlacing& placing) {
+    rect.SetPivot(placing.Pivot);
+    rect.Place(placing.AnchorMin, placing.AnchorMax, placing.Position, placing.SizeDelta);
 }
 
 std::string LocalUserName() {
@@ -94,6 +106,10 @@ void Play_MPG_Leaderboard_UIScreen::OnCreate() {
     OnInitialize.Add(this, &Play_MPG_Leaderboard_UIScreen::Refill);
     if (m_ExitButton)
         m_ExitButton->OnClick.Add(this, &Play_MPG_Leaderboard_UIScreen::OnExitButton_Clicked);
+    for (const MPGLeaderboardLonePlace& place : m_LoneLayout)
+        m_BoardLayout.push_back(place.Part ? Take(*place.Part) : MPGLeaderboardPlacing{});
+    if (m_Window)
+        m_BoardWindowSize = m_Window->GetSize();
     Refill();
 }
 
@@ -104,6 +120,21 @@ void Play_MPG_Leaderboard_UIScreen::OnDestroy() {
 void Play_MPG_Leaderboard_UIScreen::Refill() {
     PopulateLeaderboard();
     PopulateStats();
+    LayOutForRows(s_Entries.size());
+}
+
+void Play_MPG_Leaderboard_UIScreen::LayOutForRows(size_t rows) {
+    const bool lone = rows <= 1;
+    if (lone == m_IsLone)
+        return;
+    m_IsLone = lone;
+    for (size_t index = 0; index < m_LoneLayout.size(); ++index) {
+        const MPGLeaderboardLonePlace& place = m_LoneLayout[index];
+        if (place.Part && place.Lone)
+            Put(*place.Part, lone ? Take(*place.Lone) : m_BoardLayout[index]);
+    }
+    if (m_Window)
+        m_Window->SetSize(lone ? m_LoneWindowSize : m_BoardWindowSize);
 }
 
 bool Play_MPG_Leaderboard_UIScreen::IsRewardCardUp() const {

@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class Canvas;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 }
@@ -44,6 +45,19 @@ private:
     LUM_TYPE(Play_MPG_Leaderboard_Entry)
 };
 
+/// Where a part of the results screen stands when the board holds only the local player: `Part`
+/// takes the anchors, pivot, position and size of `Lone`, a bare rect laid out beside it.
+struct MPGLeaderboardLonePlace {
+    Ref<RectTransform> Part, Lone;
+
+    LUM_RECORD(MPGLeaderboardLonePlace)
+};
+
+/// Where a rect stands against its parent.
+struct MPGLeaderboardPlacing {
+    Vector2 AnchorMin, AnchorMax, Pivot, Position, SizeDelta;
+};
+
 /// The results screen of every map game: the players by score, the local player's place and up to
 /// three lines of statistics. A game fills it before its end opens it.
 class Play_MPG_Leaderboard_UIScreen : public Behaviour {
@@ -67,6 +81,9 @@ private:
     void Refill();
     void PopulateLeaderboard();
     void PopulateStats();
+    /// A board of many players stands beside the summary; the player's own row alone stands over
+    /// it, in a narrower window, so that the screen is not one row over a blank list.
+    void LayOutForRows(size_t rows);
     Ref<Canvas> RewardUICanvas();
 
     static inline std::vector<LeaderboardEntry> s_Entries;
@@ -88,6 +105,14 @@ private:
     /// one in which they scored nothing.
     Ref<SceneObject> m_CheerIcon, m_GoodTryIcon;
     Ref<Canvas> m_CachedRewardUICanvas;
+
+    Ref<RectTransform> m_Window;
+    Vector2 m_LoneWindowSize;
+    std::vector<MPGLeaderboardLonePlace> m_LoneLayout;
+    /// How the parts of `m_LoneLayout` and the window stood as loaded, for a board of many.
+    std::vector<MPGLeaderboardPlacing> m_BoardLayout;
+    Vector2 m_BoardWindowSize;
+    bool m_IsLone = false;
 
     LUM_TYPE(Play_MPG_Leaderboard_UIScreen)
 };

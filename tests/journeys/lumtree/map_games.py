@@ -17,6 +17,21 @@ def results(player, timeout):
     return rewards.settle(player, lambda: player.can_tap("Done"), "the results stay covered")
 
 
+def check_lone_results(player):
+    """Fails where a lone player's settled results are laid out as a board of many, the one row
+    beside a list left blank under it, or where the row and the summary meet, on a small, a wide
+    and a very wide screen."""
+    __tracebackhide__ = True
+
+    def one_row_high(size):
+        board = player.object("Entries").rect
+        row = player.object("Entries/Viewport/Content").rect
+        if board[3] > row[3] * 1.2:
+            player.fail(f"the board of one row is {board[3]} high at {size}, its row {row[3]}")
+
+    player.check_layout_at_every_size(apart=[("Entries", "Summary")], also=one_row_high)
+
+
 def answer_the_call(players, near, call, timeout=150, outside=None):
     """All walk over to the game before it opens and wait for its host to call for players. With
     `outside`, they wait about that far from `near`, a join circle, on the side they come from, so

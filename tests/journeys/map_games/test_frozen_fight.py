@@ -65,4 +65,5 @@ def test_a_player_alone_plays_a_whole_round(stage):
     wait_for_the_fight(ada)
     results_rows(ada)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
+    map_games.check_lone_results(ada)
     map_games.close(ada)

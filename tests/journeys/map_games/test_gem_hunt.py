@@ -64,6 +64,7 @@ def test_a_hunter_alone_plays_a_whole_round(stage):
     map_games.check_call_clear(ada, "Gem Hunt/Dragon", "Grab the gems!")
     map_games.results(ada, PLAY_TIME + 20)
     assert ada.sees("Your Longest Tail:") and ada.sees("Crashes:")
+    map_games.check_lone_results(ada)
     # Escape, as Done, closes the results.
     ada.key("Escape")
     rewards.settle(ada, lambda: not ada.sees("Results"), "the results to close")

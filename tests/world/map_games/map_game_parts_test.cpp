@@ -1,8 +1,12 @@
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "network/wire/island_messages.h"
 #include "network/wire/map_games/map_game_data_file.h"
 #include "support/island_test.h"
+#include "ui/screens/event_ui_screen.h"
+#include "ui/screens/screen_canvas.h"
 #include "world/map_games/carryables.h"
+#include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_data_model.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/map_game_triggers.h"
@@ -370,6 +374,42 @@ children:
     EXPECT_EQ(panel->FindChild("Words")->GetComponent<Text>()->GetText(), "Over here!");
     announcement->Hide();
     EXPECT_FALSE(panel->IsActive());
+}
+
+TEST_F(MapGameIslandTest, TheResultsStandTheLonePlayersRowOverTheSummaryAndABoardOfManyBesideIt) {
+    const Ref<vyxEventUI_ScreenObject> results =
+        Assets::Load<vyxEventUI_ScreenObject>("world/map_games/results");
+    Play_MPG_Leaderboard_UIScreen::Initialize({{"bluefox1", "8", 8}}, {"<b>Crashes:</b> 0"});
+    results->Open();
+    RunFrames(30);
+    const Ref<SceneObject> body =
+        results->GetUIScreenCanvas()->GetObject()->FindChild("Content/Window/Body");
+    const auto box = [&](const char* path) {
+        return ScreenPoints::GetScreenRect(body->FindChild(path)->GetRect());
+    };
+    const auto expectLone = [&] {
+        EXPECT_GE(box("Entries").y, box("Summary").YMax()) << "the row stands over the summary";
+        EXPECT_LT(box("Entries").height, box("Summary").height / 2);
+        EXPECT_NEAR(box("Entries").width, box("Summary").width, 1);
+    };
+    expectLone();
+    const float loneWidth = body->GetRect()->GetWidth();
+
+    // A screen already up takes a board of many as it comes, and a lone player's again after it.
+    Play_MPG_Leaderboard_UIScreen::Initialize(
+        {{"bluefox1", "8", 8}, {"redcat1", "5", 5}, {"greenowl1", "2", 2}}, {});
+    RunFrames(2);
+    EXPECT_GE(box("Entries").x, box("Summary").XMax()) << "the board stands beside the summary";
+    EXPECT_GT(box("Entries").height, box("Summary").height / 2);
+    EXPECT_GT(body->GetRect()->GetWidth(), loneWidth * 1.4f);
+    Play_MPG_Leaderboard_UIScreen::Initialize({{"bluefox1", "8", 8}}, {});
+    RunFrames(2);
+    expectLone();
+    EXPECT_NEAR(body->GetRect()->GetWidth(), loneWidth, 1);
+    results->Close();
+    RunFrames(30);
+    // The rows' portraits are asked of a backend that the test does not have.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
 }
 
 TEST_F(MapGamePartsTest, AQuestionListReadsItsFileAndDrawsEachQuestionOnce) {
