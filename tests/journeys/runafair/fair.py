@@ -571,6 +571,13 @@ def screen_box(player, corners):
     return left, bottom, max(p[0] for p in points) - left, max(p[1] for p in points) - bottom
 
 
+def desk_box(player, desk):
+    """Where a till's desk, its "Desk/Body", stands on the screen."""
+    x, y, z = desk.position
+    return screen_box(player, [(x + dx, y + dy, z + dz) for dx in (-TILL[0], TILL[0])
+                               for dy in (0, TILL[1]) for dz in (-TILL[2], TILL[2])])
+
+
 def shop_clear_of_the_top(player, size):
     """No sign of a stand or a counter, nor a till or a place in its queue, lies under the clock,
     the served count, the warning of the time left over the clock or the customers' cards, every
@@ -582,10 +589,7 @@ def shop_clear_of_the_top(player, size):
         corners = [(x + d, y + d, z) for d in (-SIGN_RADIUS, SIGN_RADIUS)]
         things.append((sign.path, screen_box(player, corners)))
     for desk in player.objects("Desk/Body"):
-        x, y, z = desk.position
-        corners = [(x + dx, y + dy, z + dz) for dx in (-TILL[0], TILL[0]) for dy in (0, TILL[1])
-                   for dz in (-TILL[2], TILL[2])]
-        things.append((desk.path, screen_box(player, corners)))
+        things.append((desk.path, desk_box(player, desk)))
     for spot in player.objects(None, component="RunAFair.PaymentAreaCustomerQueueLocation"):
         x, y, z = spot.position
         corners = [(x + dx, y + dy, z) for dx in (-SHOPPER[0], SHOPPER[0])

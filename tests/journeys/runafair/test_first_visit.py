@@ -3,6 +3,7 @@ shop, after which the chosen level opens by itself."""
 
 import pytest
 from lumtree import island, minigames
+from lumtree.view import overlap
 
 from runafair import fair
 
@@ -103,6 +104,17 @@ def test_tamsen_speaks_clear_of_what_each_lesson_points_at(stage, size, monkeypa
         assert not minigames.story_talks(player), "Tamsen's last line stays over the shop"
 
     monkeypatch.setattr(fair, "order", order)
+    served = fair.serve
+
+    def serve(player, till="Payment Area 1"):
+        # The balloon that sends the shopkeeper to the till leaves the till in sight.
+        player.wait_until(lambda: player.objects("Help Message/Balloon"), "the way to the till", 10)
+        desk = fair.desk_box(player, player.object(f"{till}/Desk/Body"))
+        balloon = player.object("Help Message/Balloon").rect
+        assert not overlap(desk, balloon), "the balloon hides the till"
+        served(player, till)
+
+    monkeypatch.setattr(fair, "serve", serve)
     player = island.guest(stage, size=size)
     minigames.launch(player, "Stallmere Frenzy")
     fair.start_from_title(player)
