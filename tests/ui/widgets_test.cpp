@@ -37,11 +37,24 @@ class NumberList : public InfiniteScrollContent<int> {
     LUM_TYPE(NumberList)
 };
 
+/// A row as tall as its number asks, as a post's cell is as tall as its text.
+class SizedRow : public InfiniteScrollElement<int> {
+public:
+    static float HeightOf(int number) { return 40.f + 30.f * float(number % 4); }
+
+    void OnSetData(const std::shared_ptr<int>& number) override {
+        GetRect()->SetHeight(HeightOf(*number));
+    }
+
+    LUM_TYPE(SizedRow)
+};
+
 }
 
 LUM_DESCRIBE_ENUM(WidgetTests::Shown, Writing_Circle, All)
 LUM_DESCRIBE(WidgetTests::Filter, Engine::Behaviour, Fields(m_Kind))
 LUM_DESCRIBE(WidgetTests::NumberRow, Engine::Behaviour)
+LUM_DESCRIBE(WidgetTests::SizedRow, Engine::Behaviour)
 LUM_DESCRIBE(WidgetTests::NumberList, Ui::InfiniteScrollBase)
 
 namespace WidgetTests {
@@ -49,19 +62,7 @@ namespace WidgetTests {
 /// Rows of 90 with 10 between them and 12 around, in a view of 300.
 class RecyclingListTest : public PointerTest {
 protected:
-    void SetUp() override {
-        SpawnScreen(R"(
-- name: Numbers
-  from: ui/screens/recycling_list
-  rect: {size: [400, 306]}
-  set:
-    Viewport/Content:
-      components:
-        WidgetTests.NumberList: {m_ScrollRect: $Numbers, m_Viewport: .., m_LayoutGroup: ./Rows, m_ElementTemplate: $Row, m_NumberOfElements: 6}
-  children:
-    - {name: Row, from: ui/list_row, rect: {size: [300, 90]}, components: {WidgetTests.NumberRow: {}}})");
-        m_List = FindComponent<NumberList>();
-    }
+    void SetUp() override { SpawnList("NumberRow"); }
 
     static NumberList::List Numbers(int first, int count) {
         NumberList::List numbers;
@@ -78,6 +79,21 @@ protected:
     void ScrollTo(float y) {
         m_List->GetRect()->SetAnchoredPosition({0, y});
         RunFrames();
+    }
+
+    void SpawnList(std::string_view row) {
+        SpawnScreen(std::string(R"(
+- name: Numbers
+  from: ui/screens/recycling_list
+  rect: {size: [400, 306]}
+  set:
+    Viewport/Content:
+      components:
+        WidgetTests.NumberList: {m_ScrollRect: $Numbers, m_Viewport: .., m_LayoutGroup: ./Rows, m_ElementTemplate: $Row, m_NumberOfElements: 6}
+  children:
+    - {name: Row, from: ui/list_row, rect: {size: [300, 90]}, components: {WidgetTests.)") +
+                    std::string(row) + ": {}}}");
+        m_List = FindComponent<NumberList>();
     }
 
     static std::vector<int> GetRows() {
@@ -163,6 +179,60 @@ TEST_F(RecyclingListTest, AFlungListMovesByItsSpeedBeforeEachFramesSlowing) {
         EXPECT_NEAR(m_List->GetRect()->GetAnchoredPosition().y - before, speed * seconds, 0.01f);
         EXPECT_NEAR(view->GetScrollVelocity().y, speed * std::pow(0.135f, seconds), 0.01f);
     }
+}
+
+/// The same list, with rows of their own heights.
+class SizedRecyclingListTest : public RecyclingListTest {
+protected:
+    void SetUp() override { SpawnList("SizedRow"); }
+};
+
+TEST_F(SizedRecyclingListTest, RowsStandEndToEndWhereverTheListScrolls) {
+    Show(40);
+    // Each shown row stands below those above it, however it came there: step by step, in a jump
+    // or back up again; and a row that grows later pushes only those below it down.
+    const auto expectEndToEnd = [&](float y) {
+        const Rect content = ScreenPoints::GetScreenRect(m_List->GetRect());
+        const float scale = content.height / m_List->GetRect()->GetHeight();
+        for (const Ref<SizedRow>& row : FindComponents<SizedRow>()) {
+            if (!row->GetObject()->IsActiveSelf())
+                continue;
+            float above = 12;
+            for (int number = 0; number < *row->GetData(); ++number)
+                above += SizedRow::HeightOf(number) + 10;
+            const Rect rect = ScreenPoints::GetScreenRect(row->GetRect());
+            EXPECT_NEAR((content.YMax() - rect.YMax()) / scale, above, 0.5f)
+                << "row " << *row->GetData() << " scrolled to " << y;
+            EXPECT_NEAR(rect.height / scale, SizedRow::HeightOf(*row->GetData()), 0.5f);
+        }
+    };
+    for (float y = 0; y <= 3500; y += 120) {
+        ScrollTo(y);
+        expectEndToEnd(y);
+    }
+    // Once every row has been shown, the list is as long as they are.
+    float all = 24 - 10;
+    for (int number = 0; number < 40; ++number)
+        all += SizedRow::HeightOf(number) + 10;
+    EXPECT_EQ(m_List->GetRect()->GetHeight(), all);
+    for (const float y : {300.f, 1500.f, 1300.f, 1100.f, 700.f, 2000.f}) {
+        ScrollTo(y);
+        expectEndToEnd(y);
+    }
+    for (float y = 2000; y >= 0; y -= 170) {
+        ScrollTo(y);
+        expectEndToEnd(y);
+    }
+    EXPECT_EQ(*FindObject("Rows")->GetChild(0)->GetComponent<SizedRow>()->GetData(), 0);
+
+    const Ref<SceneObject> second = FindObject("Rows")->GetChild(1);
+    const float below = ScreenPoints::GetScreenRect(FindObject("Rows")->GetChild(2)->GetRect()).y;
+    const float first = ScreenPoints::GetScreenRect(FindObject("Rows")->GetChild(0)->GetRect()).y;
+    second->GetRect()->SetHeight(second->GetRect()->GetHeight() + 50);
+    RunFrames(2);
+    EXPECT_EQ(m_List->GetRect()->GetHeight(), all + 50);
+    EXPECT_LT(ScreenPoints::GetScreenRect(FindObject("Rows")->GetChild(2)->GetRect()).y, below);
+    EXPECT_EQ(ScreenPoints::GetScreenRect(FindObject("Rows")->GetChild(0)->GetRect()).y, first);
 }
 
 using SmallWidgetsTest = PointerTest;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
@@ -36,7 +37,8 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
                     m_AvatarOverrides, m_LikesText, m_BrandText, m_AgeText, m_CommentsText,
                     m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff, m_BookmarkOn,
                     m_BookmarkOff, m_ReportButton, m_EditButton, m_PinMark, m_Background,
-                    m_PinBackgroundColour, m_CircleButton, m_CircleText, m_Content),
+                    m_PinBackgroundColour, m_CircleButton, m_CircleText, m_Content,
+                    m_MostContentHeight),
              Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown,
                      ViewCircle, OnUserProfileButton_Clicked))
 LUM_DESCRIBE(Hub::Play_Newsfeed_InfiniteScrollContent, Ui::InfiniteScrollBase)
@@ -46,6 +48,8 @@ namespace Hub {
 namespace {
 
 constexpr const char* LikeTrophy = "LIKE_POST";
+/// In layout units, between a post's last line and the buttons under it.
+constexpr float TextGap = 10;
 
 void SetCellShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
@@ -174,6 +178,21 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         m_Comic->Initialize(screen, post);
 }
 
+float Play_Newsfeed_PostContent::GetNeededHeight(float most) const {
+    if (m_StatusView && m_StatusView->IsActiveSelf())
+        return std::min(m_StatusText->GetPreferredHeight() + TextGap, most);
+    // A poll shows its question and every answer.
+    if (m_PollView && m_PollView->IsActiveSelf()) {
+        if (const auto column = m_PollView->GetComponent<LayoutGroup>())
+            return column->GetPreferredHeight() + TextGap;
+    }
+    for (const Ref<SceneObject>& view : {m_ImageView, m_PollView, m_VideoView, m_ComicView}) {
+        if (view && view->IsActiveSelf())
+            return most;
+    }
+    return 0;
+}
+
 void Play_Newsfeed_PostContent::OnImageArrived(Ref<Sprite> sprite) {
     // A recycled view may show another post by now.
     if (m_Post && m_Post->ImageSprite == sprite && sprite)
@@ -292,6 +311,21 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     SetCellShown(m_CircleButton, hasCircle);
     if (hasCircle && m_CircleText)
         m_CircleText->SetText(post->CircleName);
+    FitHeight();
+}
+
+void Play_Newsfeed_Post::OnRectChanged() {
+    if (m_Post && GetRect()->GetWidth() != m_FittedWidth)
+        FitHeight();
+}
+
+void Play_Newsfeed_Post::FitHeight() {
+    const Ref<RectTransform> rect = GetRect();
+    m_FittedWidth = rect->GetWidth();
+    // The content's frame keeps the room of the header above it and of the buttons below.
+    const Ref<RectTransform> frame = m_Content->GetObject()->GetParent()->GetRect();
+    const float around = frame->GetOffsetMin().y - frame->GetOffsetMax().y;
+    rect->SetHeight(around + m_Content->GetNeededHeight(m_MostContentHeight));
 }
 
 // A cell is reused as the list scrolls, so a late answer may be for the post it showed before.

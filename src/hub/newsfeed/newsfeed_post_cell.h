@@ -52,6 +52,10 @@ public:
     Ref<Text> GetStatusText() const { return m_StatusText; }
     Ref<Play_Newsfeed_DetailView_PollContent> GetDetailPoll() const { return m_DetailPoll; }
     void StopVideo();
+    /// In layout units, what it takes at its width: its text's lines up to `most`, a poll's
+    /// question and answers, a picture, a video or a comic `most`, and nothing for a post that it
+    /// has no view for.
+    float GetNeededHeight(float most) const;
 
 private:
     void OnCreate() override;
@@ -108,6 +112,10 @@ public:
 
 private:
     void OnSetData(const std::shared_ptr<NewsfeedPostModel>& data) override;
+    /// At another width the post's text may take other lines.
+    void OnRectChanged() override;
+    /// The cell ends below what its post shows, rather than below the room of the longest.
+    void FitHeight();
     void OnNicknameArrived(const std::string& author, const std::string& nickname);
     void OnSignatureArrived(const std::string& author, const std::string& signature);
     void OnPortraitArrived(const std::string& author, Ref<Sprite> portrait);
@@ -136,8 +144,12 @@ private:
     Ref<SceneObject> m_CircleButton;
     Ref<Text> m_CircleText;
     Ref<Play_Newsfeed_PostContent> m_Content;
+    /// In layout units: the most room a post's content takes in the feed; a longer text ends in
+    /// an ellipsis, and the detail view shows it whole.
+    float m_MostContentHeight = 142;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
+    float m_FittedWidth = -1;
     NewsfeedPostModel::Pointer m_Post;
 
     LUM_TYPE(Play_Newsfeed_Post)

@@ -47,13 +47,14 @@ void InfiniteScrollBase::ShowModels(bool resetScrollPosition) {
         GetRect()->SetAnchoredPosition({});
         m_LayoutGroup->GetRect()->SetAnchoredPosition({});
         m_PreviousY = 0;
+        m_ModelHeights.clear();
         ResetElementHierachy();
     }
     int count = 0;
     for (int i = 0; i < int(m_Elements.size()); ++i)
         count += ShowModel(i, m_FirstElementDataIndex + i);
     m_LastElementDataIndex = m_FirstElementDataIndex + count - 1;
-    UpdateTransformHeight();
+    Settle();
 }
 
 void InfiniteScrollBase::ShowAddedModels() {
@@ -61,7 +62,7 @@ void InfiniteScrollBase::ShowAddedModels() {
     const int rowsInUse = m_LastElementDataIndex - m_FirstElementDataIndex + 1;
     for (int i = rowsInUse; i < int(m_Elements.size()); ++i)
         m_LastElementDataIndex += ShowModel(i, m_FirstElementDataIndex + i);
-    UpdateTransformHeight();
+    Settle();
 }
 
 bool InfiniteScrollBase::ShowModel(int child, int index) {
@@ -75,9 +76,55 @@ bool InfiniteScrollBase::ShowModel(int child, int index) {
 
 void InfiniteScrollBase::UpdateTransformHeight() {
     const int count = GetModelCount();
-    GetRect()->SetHeight(m_LayoutGroup->GetPadding().GetSum(1) +
-                         float(count) * m_ElementTemplate->GetRect()->GetHeight() +
-                         float(std::max(count - 1, 0)) * m_LayoutGroup->GetSpacing());
+    const float spacing = m_LayoutGroup->GetSpacing();
+    GetRect()->SetHeight(m_LayoutGroup->GetPadding().GetSum(1) + GetSpanBefore(count) -
+                         (count > 0 ? spacing : 0));
+}
+
+float InfiniteScrollBase::GetModelHeight(int index) const {
+    if (index >= 0 && index < int(m_ModelHeights.size()) && m_ModelHeights[index] >= 0)
+        return m_ModelHeights[index];
+    return m_ElementTemplate->GetRect()->GetHeight();
+}
+
+float InfiniteScrollBase::GetSpanBefore(int index) const {
+    float span = 0;
+    for (int i = 0; i < index; ++i)
+        span += GetModelHeight(i) + m_LayoutGroup->GetSpacing();
+    return span;
+}
+
+void InfiniteScrollBase::Settle() {
+    Settle(m_FirstElementDataIndex, GetSpanBefore(m_FirstElementDataIndex));
+}
+
+void InfiniteScrollBase::Settle(int anchor, float anchorTop) {
+    m_ModelHeights.resize(size_t(std::max(GetModelCount(), 0)), -1.f);
+    const std::vector<Ref<SceneObject>> rows = GetActiveChildren();
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const int index = m_FirstElementDataIndex + i;
+        if (index >= 0 && index < int(m_ModelHeights.size()))
+            m_ModelHeights[size_t(index)] = rows[size_t(i)]->GetRect()->GetHeight();
+    }
+    const Ref<RectTransform> rowsRect = m_LayoutGroup->GetRect();
+    rowsRect->SetAnchoredPosition(
+        {rowsRect->GetAnchoredPosition().x, -GetSpanBefore(m_FirstElementDataIndex)});
+    // Models above it that came out taller or shorter than was counted would move it.
+    if (const float moved = GetSpanBefore(anchor) - anchorTop; moved != 0) {
+        GetRect()->SetAnchoredPosition(GetRect()->GetAnchoredPosition() + Vector2(0, moved));
+        m_PreviousY += moved;
+    }
+    UpdateTransformHeight();
+}
+
+void InfiniteScrollBase::OnLateFrame() {
+    const std::vector<Ref<SceneObject>> rows = GetActiveChildren();
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const int index = m_FirstElementDataIndex + i;
+        if (index >= 0 && index < int(m_ModelHeights.size()) &&
+            m_ModelHeights[size_t(index)] != rows[size_t(i)]->GetRect()->GetHeight())
+            return Settle();
+    }
 }
 
 void InfiniteScrollBase::ResetElementHierachy() {
@@ -97,6 +144,8 @@ void InfiniteScrollBase::OnScrollRectValueChanged(Vector2) {
 }
 
 void InfiniteScrollBase::OnScrollDown() {
+    const int anchor = m_FirstElementDataIndex;
+    const float anchorTop = GetSpanBefore(anchor);
     Rebindings rebindings;
     while (const Ref<SceneObject> row = GetFirstActiveChild()) {
         if (GetRowsOverhang() <= GetPitch(*row) || m_LastElementDataIndex >= GetModelCount() - 1)
@@ -104,9 +153,13 @@ void InfiniteScrollBase::OnScrollDown() {
         Recycle(row, +1, rebindings);
     }
     Rebind(rebindings);
+    if (!rebindings.empty())
+        Settle(anchor, anchorTop);
 }
 
 void InfiniteScrollBase::OnScrollUp() {
+    const int anchor = m_FirstElementDataIndex;
+    const float anchorTop = GetSpanBefore(anchor);
     Rebindings rebindings;
     while (const Ref<SceneObject> row = GetLastActiveChild()) {
         const float belowView =
@@ -116,6 +169,8 @@ void InfiniteScrollBase::OnScrollUp() {
         Recycle(row, -1, rebindings);
     }
     Rebind(rebindings);
+    if (!rebindings.empty())
+        Settle(anchor, anchorTop);
 }
 
 void InfiniteScrollBase::Recycle(Ref<SceneObject> row, int direction, Rebindings& rebindings) {

@@ -10,8 +10,10 @@ namespace Ui {
 
 class VyxScrollRect;
 
-/// Shows a long list with a fixed pool of rows of one height: a row that leaves the view at one end
-/// goes to the other and shows another model. It sits on a scroll view's content.
+/// Shows a long list with a fixed pool of rows: a row that leaves the view at one end goes to the
+/// other and shows another model. A row may size itself to what its model holds, as it is bound or
+/// later; the list remembers each model's height once it has been shown and counts the template's
+/// for those not yet shown. It sits on a scroll view's content.
 class InfiniteScrollBase : public Behaviour {
 public:
     /// Skips the next report that the content has moved.
@@ -25,6 +27,8 @@ protected:
     void OnCreate() override { CreatePool(); }
     void OnStart() override;
     void OnDestroy() override;
+    /// Follows the rows that changed their height since.
+    void OnLateFrame() override;
     virtual void OnScrollRectValueChanged(Vector2 a_NormalisedPosition);
     virtual void OnScrollDown();
     void OnScrollUp();
@@ -71,9 +75,20 @@ private:
     /// Moves the window of shown models one on (+1) or back (-1), reusing `row`.
     void Recycle(Ref<SceneObject> row, int direction, Rebindings& rebindings);
     void Rebind(const Rebindings& rebindings);
+    /// The remembered height of a model, or the template's.
+    float GetModelHeight(int index) const;
+    /// From the top of the first model to the top of this one, spacing included.
+    float GetSpanBefore(int index) const;
+    /// Notes the heights of the rows in use and stands them after the models above them, moving
+    /// the content so that model `anchor`, whose top stood `anchorTop` below the first's, stays
+    /// where it was on the screen.
+    void Settle(int anchor, float anchorTop);
+    void Settle();
 
     float m_PreviousY = 0;
     bool m_BlockNextUpdate = false;
+    /// By model; below 0 where the model has not been shown.
+    std::vector<float> m_ModelHeights;
     Event<> m_OnReachedFinalElement;
 
     LUM_TYPE(InfiniteScrollBase)

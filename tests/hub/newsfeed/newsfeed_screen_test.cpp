@@ -691,3 +691,42 @@ TEST_F(NewsfeedScreen, APostsBrandIsAPickedHashtagAndAnEditKeepsABrandWithoutOne
 }
 
 }
+
+TEST_F(NewsfeedScreen, EachPostsCardEndsJustBelowWhatItShows) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    Play();
+    const auto cells = feed->GetObject()->GetComponentsInChildren<Play_Newsfeed_Post>();
+    int checked = 0;
+    for (const Ref<Play_Newsfeed_Post>& cell : cells) {
+        if (!cell->GetObject()->IsActiveSelf() || !cell->GetData())
+            continue;
+        const Ref<RectTransform> body = cell->GetObject()->FindChild("Body")->GetRect();
+        const float scale = (body->GetWorldCorners()[1].y - body->GetWorldCorners()[0].y) /
+                            std::max(body->GetHeight(), 1.f);
+        // What the post shows ends this far above the foot of its frame, in layout units.
+        std::optional<float> room;
+        const Ref<SceneObject> status = body->GetObject()->FindChild("Content/Status");
+        const Ref<SceneObject> poll = body->GetObject()->FindChild("Content/Poll");
+        if (status->IsActiveSelf()) {
+            const Ref<Text> text = status->GetComponent<Text>();
+            room = text->GetRect()->GetHeight() - text->GetPreferredHeight();
+        } else if (poll->IsActiveSelf()) {
+            float lowest = body->GetWorldCorners()[1].y;
+            int answers = 0;
+            for (const Ref<SceneObject>& row : poll->GetChildren()) {
+                if (row->IsActiveSelf() && row->GetName().starts_with("Answer")) {
+                    lowest = std::min(lowest, row->GetRect()->GetWorldCorners()[0].y);
+                    ++answers;
+                }
+            }
+            EXPECT_EQ(answers, 5) << "the seed's poll has seven, and five have results";
+            room = (lowest - body->GetWorldCorners()[0].y) / scale;
+        }
+        ASSERT_TRUE(room) << cell->GetData()->Title;
+        EXPECT_GE(*room, 0) << cell->GetData()->Title << " is cut";
+        EXPECT_LE(*room, 12) << cell->GetData()->Title << " leaves an empty band";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}

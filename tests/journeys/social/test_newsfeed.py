@@ -110,7 +110,8 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     player = member_in_newsfeed(stage)
     choose_filter(player, "Order", "Latest")
     open_post(player, "New here?")
-    player.tap(re.compile(r"Start with"))
+    # The feed behind holds the same words, in the cell that opened the post.
+    player.tap(re.compile(r"Start with"), under="Detail")
     player.wait_for_text("by Lumtree")
     assert player.text_of("Detail Title") == "Welcome to Lumtree!"
     player.tap("Detail/Previous")
