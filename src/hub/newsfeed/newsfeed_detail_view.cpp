@@ -24,7 +24,8 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comment, Engine::Behaviour,
              Fields(m_Text, m_UserNameText, m_AgeText, m_Avatar, m_MinHeight, m_BaseHeight),
              Methods(ReportComment, OnClick, OnUserClicked))
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comments, Engine::Behaviour,
-             Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject),
+             Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject,
+                    m_EmptyObject),
              Methods(OnScrollValueChanged))
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView, Engine::Behaviour,
              Fields(m_Content, m_Comments, m_ScrollView, m_Body, m_TitleText, m_CreatorText,
@@ -44,7 +45,6 @@ constexpr int CommentPageSize = NewsfeedController::POSTS_PAGE_SIZE;
 constexpr float ScrollBottom = 0.0001f;
 
 /// In layout units: the room that each kind of post takes above its comments.
-constexpr float MinTextHeight = 60;
 constexpr float MaxTextHeight = 900;
 constexpr float TextPadding = 16;
 constexpr float MediaHeight = 260;
@@ -61,9 +61,9 @@ float BodyHeightOf(const NewsfeedPostModel& post, const Play_Newsfeed_PostConten
     case NewsfeedContentType::Video:
         return MediaHeight;
     default:
-        return statusText ? std::clamp(statusText->GetPreferredHeight() + TextPadding,
-                                       MinTextHeight, MaxTextHeight)
-                          : MinTextHeight;
+        // A text of one line has its buttons right under it.
+        return statusText ? std::min(statusText->GetPreferredHeight() + TextPadding, MaxTextHeight)
+                          : TextPadding;
     }
 }
 
@@ -163,6 +163,7 @@ void Play_Newsfeed_DetailView_Comments::Initialize(Ref<Play_Newsfeed_UIScreen> s
     m_IsLoading = true;
     m_NoMore = false;
     SetViewShown(m_LoadingObject, true);
+    SetViewShown(m_EmptyObject, false);
     m_InvertOrder = post->ContentType == NewsfeedContentType::Roleplay ||
                     post->ContentType == NewsfeedContentType::Fiction;
     // Pages count from 0, so the last page of an oldest-first list is one below the ceiling.
@@ -197,6 +198,7 @@ void Play_Newsfeed_DetailView_Comments::LayOutFullList() {
         AddCell(comment);
     m_IsLoading = false;
     SetViewShown(m_LoadingObject, false);
+    SetViewShown(m_EmptyObject, m_Cells.empty());
 }
 
 void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
@@ -225,6 +227,7 @@ void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
 void Play_Newsfeed_DetailView_Comments::OnNextPageArrived(size_t heldBefore) {
     const NewsfeedController::Posts comments = OrderedComments();
     SetViewShown(m_LoadingObject, false);
+    SetViewShown(m_EmptyObject, comments.empty());
     if (comments.size() <= heldBefore) {
         m_NoMore = true;
         return;

@@ -67,6 +67,8 @@ private:
     Ref<SceneObject> m_CellParent;
     Ref<SceneObject> m_CellTemplate;
     Ref<SceneObject> m_LoadingObject;
+    /// Says that nobody has written yet, where a post has no comments to show.
+    Ref<SceneObject> m_EmptyObject;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Post;

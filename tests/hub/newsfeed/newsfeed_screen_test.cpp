@@ -730,3 +730,20 @@ TEST_F(NewsfeedScreen, EachPostsCardEndsJustBelowWhatItShows) {
     }
     EXPECT_EQ(checked, 5);
 }
+
+TEST_F(NewsfeedScreen, APostWithoutCommentsSaysSoUnderItsCount) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    for (const auto& [title, empty] :
+         {std::pair{"Rules [read me]", true}, {"The long tale", false}, {"Gadgets", true}}) {
+        const auto post = Find(feed, title);
+        ASSERT_TRUE(post) << title;
+        feed->OpenDetailView(post);
+        Play();
+        const auto comments =
+            feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_Comments>();
+        const Ref<SceneObject> note = comments->GetObject()->GetParent()->FindChild("No Comments");
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->IsActive(), empty) << title;
+    }
+}
