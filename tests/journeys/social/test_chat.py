@@ -189,8 +189,8 @@ def test_escape_closes_the_question_and_folds_the_emoji_list_before_the_chat(sta
     assert pip.text_of("Closed/Emoji Button/Face") == "🙂", "no list stands over the closed chat"
 
 
-def test_escape_under_an_events_notice_over_the_emoji_list_closes_the_notice_first(stage):
-    """The notice comes up over the list and leaves the middle of the screen to it: Escape is the
+def test_an_events_notice_stands_beside_the_emoji_list_and_escape_closes_the_notice_first(stage):
+    """The notice comes up beside the open chat's list, clear of it at every size: Escape is the
     notice's, as its close button, and the list stays open until the next."""
     # The author's visit begins at 17:00, and its notice comes five minutes before.
     stage.skip(hours=6, minutes=54)
@@ -201,9 +201,10 @@ def test_escape_under_an_events_notice_over_the_emoji_list_closes_the_notice_fir
     pip.wait_for("Open/Emoji List/Emoji Template")
     pip.wait_for_text("Meet Marisol Quill", timeout=60)
     pip.wait_until_still("the notice to come in")
+    pip.check_layout_at_every_size(apart=[("Safe Area/Offer", "Open/Emoji List")])
     pip.key("Escape")
     pip.wait_for_no_text("Meet Marisol Quill")
-    assert pip.text_of("Open/Emoji Button/Face") == "😃", "the list under the notice stays open"
+    assert pip.text_of("Open/Emoji Button/Face") == "😃", "the list beside the notice stays open"
     pip.key("Escape")
     pip.wait_until(lambda: pip.text_of("Open/Emoji Button/Face") == "🙂", "the list to fold")
     assert pip.sees("Say something nice..."), "the chat stays open"
