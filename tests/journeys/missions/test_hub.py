@@ -67,6 +67,7 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.wait_for_text("Are you sure you want to skip training?")
     player.wait_until_still("the question to come in")
     player.check_layout_at_every_size()
+    assert not player.can_tap("Options"), "the pause button stands bright over the question's veil"
     player.tap("No")
     player.wait_for_no_text("Are you sure you want to skip training?")
     player.tap("Skip")
