@@ -295,6 +295,10 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.wait_for("Post Brand/Hashtags")
     player.tap("Lumtree Island", under="Post Brand")
     player.tap("Preview")
+    # The preview stands over a veil across the whole screen: the post being written waits.
+    player.wait_for("Publish")
+    player.check_layout_at_every_size()
+    assert not player.can_tap("Post Title") and not player.can_tap("Post Circle")
     player.tap("Publish")
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
