@@ -156,10 +156,10 @@ void Play_Newsfeed_DetailView_Comments::Initialize(Ref<Play_Newsfeed_UIScreen> s
                                                    const NewsfeedPostModel::Pointer& post) {
     m_Screen = screen;
     m_Post = post;
-    m_CommentCountText->SetText(std::to_string(post->NumChildPosts) + " COMMENTS");
     for (const Ref<SceneObject>& cell : m_Cells)
         Destroy(cell);
     m_Cells.clear();
+    ShowCount();
     m_IsLoading = true;
     m_NoMore = false;
     SetViewShown(m_LoadingObject, true);
@@ -193,9 +193,17 @@ void Play_Newsfeed_DetailView_Comments::AddCell(const NewsfeedPostModel::Pointer
     m_Cells.push_back(cell);
 }
 
+// The post's count was taken when the feed was fetched: the player's own comment since, or others'
+// that a page brought, are counted too.
+void Play_Newsfeed_DetailView_Comments::ShowCount() {
+    const int count = std::max(m_Post->NumChildPosts, int(m_Cells.size()));
+    m_CommentCountText->SetText(std::to_string(count) + " COMMENTS");
+}
+
 void Play_Newsfeed_DetailView_Comments::LayOutFullList() {
     for (const NewsfeedPostModel::Pointer& comment : OrderedComments())
         AddCell(comment);
+    ShowCount();
     m_IsLoading = false;
     SetViewShown(m_LoadingObject, false);
     SetViewShown(m_EmptyObject, m_Cells.empty());
@@ -238,6 +246,7 @@ void Play_Newsfeed_DetailView_Comments::OnNextPageArrived(size_t heldBefore) {
     m_Cells.clear();
     for (const NewsfeedPostModel::Pointer& comment : comments)
         AddCell(comment);
+    ShowCount();
     m_IsLoading = false;
 }
 

@@ -62,6 +62,7 @@ private:
     void LayOutFullList();
     void OnNextPageArrived(size_t heldBefore);
     void AddCell(const NewsfeedPostModel::Pointer& comment);
+    void ShowCount();
 
     Ref<Text> m_CommentCountText;
     Ref<SceneObject> m_CellParent;

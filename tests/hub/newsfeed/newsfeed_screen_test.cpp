@@ -746,4 +746,21 @@ TEST_F(NewsfeedScreen, APostWithoutCommentsSaysSoUnderItsCount) {
         ASSERT_TRUE(note);
         EXPECT_EQ(note->IsActive(), empty) << title;
     }
+    // The player's own comment shows at once, and counts, though the feed counted none.
+    const auto gadgets = Find(feed, "Gadgets");
+    feed->GetController()->CreateComment("Mine is a spoon that sings.", gadgets);
+    Play();
+    feed->OpenDetailView(gadgets);
+    Play();
+    const auto comments =
+        feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_Comments>();
+    EXPECT_FALSE(comments->GetObject()->GetParent()->FindChild("No Comments")->IsActive());
+    const std::vector<std::string> texts = TextsOf(comments);
+    EXPECT_NE(std::ranges::find(texts, "Mine is a spoon that sings."), texts.end());
+    EXPECT_EQ(comments->GetObject()
+                  ->GetParent()
+                  ->FindChild("Comment Count")
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              "1 COMMENTS");
 }
