@@ -87,8 +87,9 @@ private:
 class Play_Newsfeed_DetailView : public Behaviour {
 public:
     static constexpr std::string_view LINK_INFO_TEXT =
-        "Tap the code in [square brackets] to copy it. Put it in a post of your own, and "
-        "that post will link back to this one.";
+        "To link to this post, tap on the Post ID (in square brackets) to copy it to your "
+        "clipboard. You can now paste that Post ID into a new text post to link back to the "
+        "original Post.";
 
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void Hide();

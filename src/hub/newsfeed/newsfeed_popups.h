@@ -106,8 +106,8 @@ private:
 
     std::vector<DisplayStrings> m_OverlayDisplayStrings;
     std::vector<DisplayStrings> m_ErrorDisplayStrings;
-    std::string m_TimeoutMessage =
-        "That took too long, and it may not have been sent. Please try again.";
+    std::string m_TimeoutMessage = "Your request timed out. Whatever you were doing may not have "
+                                   "been saved. Please try again.";
     float m_TimeoutDuration = 20;
     Ref<SceneObject> m_Root;
     Ref<SceneObject> m_Spinner;

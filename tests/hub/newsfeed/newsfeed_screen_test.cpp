@@ -602,7 +602,8 @@ TEST_F(NewsfeedScreen, APostLeftUnansweredSaysItTimedOutInPlaceOfSending) {
     EXPECT_FALSE(box("Message")->IsActive() || box("Waiting")->IsActive());
     EXPECT_TRUE(box("Result")->IsActive() && box("Done")->IsActive());
     EXPECT_EQ(box("Result")->GetComponent<Engine::Text>()->GetText(),
-              "That took too long, and it may not have been sent. Please try again.");
+              "Your request timed out. Whatever you were doing may not have been saved. Please "
+              "try again.");
 }
 
 /// Forty-five posts by one player, then twenty-five older ones by another.
