@@ -398,8 +398,9 @@ void Play_Newsfeed_DetailView::PostIDClicked() {
 void Play_Newsfeed_DetailView::OnFrame() {
     if (!m_Post)
         return;
-    // A poll's height changes as its results come and as it turns between answers and shares.
-    if (m_Body && m_Post->ContentType == NewsfeedContentType::Poll) {
+    // A poll's height changes as its results come and as it turns between answers and shares, and
+    // a text's with the lines that it takes at the screen's width.
+    if (m_Body) {
         const float height = BodyHeightOf(*m_Post, *m_Content);
         if (height != m_Body->GetPreferredHeight())
             m_Body->SetPreferredHeight(height);

@@ -732,7 +732,7 @@ TEST_F(NewsfeedScreen, EachPostsCardEndsJustBelowWhatItShows) {
     EXPECT_EQ(checked, 5);
 }
 
-TEST_F(NewsfeedScreen, APostWithoutCommentsSaysSoUnderItsCount) {
+TEST_F(NewsfeedScreen, APostsPageFitsItsTextAndSaysWhenNobodyHasCommented) {
     PlayAs("bluefox1");
     const auto feed = OpenFeed();
     for (const auto& [title, empty] :
@@ -746,6 +746,16 @@ TEST_F(NewsfeedScreen, APostWithoutCommentsSaysSoUnderItsCount) {
         const Ref<SceneObject> note = comments->GetObject()->GetParent()->FindChild("No Comments");
         ASSERT_TRUE(note);
         EXPECT_EQ(note->IsActive(), empty) << title;
+        // A text of one line has the post's buttons right under it.
+        const Ref<Text> text = feed->GetDetailView()
+                                   ->GetObject()
+                                   ->FindDescendant("Detail Content")
+                                   ->FindChild("Status")
+                                   ->GetComponent<Text>();
+        const Ref<RectTransform> body =
+            feed->GetDetailView()->GetObject()->FindDescendant("Detail Body")->GetRect();
+        if (post->ContentType == NewsfeedContentType::Status)
+            EXPECT_LE(body->GetHeight() - text->GetPreferredHeight(), 16.5f) << title;
     }
     // The player's own comment shows at once, and counts, though the feed counted none.
     const auto gadgets = Find(feed, "Gadgets");
