@@ -557,6 +557,38 @@ TEST_F(Drawing, EachPointLightOnAMeshLightsItsOwnPart) {
     EXPECT_EQ(lit, 1) << "the low level takes the nearest light alone";
 }
 
+TEST_F(Drawing, APointLightLightsOnlyThePartOfAMeshThatItReachesAndTheRestLooksAsBefore) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    // Turned and moved, so that its parts are found where it stands.
+    Place("MeshRenderer: {mesh: {disc: 5, sides: 64, color: grass}}", {-1, 0, 0.5f})
+        ->SetEulerAngles({0, 100, 0});
+    const Color grass = Color::FromRgb(0x7BCB5C);
+    const Picture dark = Rendering::Capture();
+    const int64_t wholeDraws = CountDraws();
+
+    const Vector3 place(1.2f, 0.5f, -1.8f);
+    constexpr float Range = 1.2f;
+    Place(fmt::format("Light: {{kind: Point, range: {}, color: \"#F00\"}}", Range), place);
+    EXPECT_GT(CountDraws(), wholeDraws) << "the part in reach apart from the rest";
+    const Picture lit = Rendering::Capture();
+    EXPECT_GT(ColorAt(place.x, place.z, lit).r, grass.r + 0.2f);
+    int changed = 0;
+    for (int y = 0; y < lit.GetHeight(); ++y) {
+        for (int x = 0; x < lit.GetWidth(); ++x) {
+            const Vector2 at((x + 0.5f) / lit.GetWidth() * 8 - 4,
+                             4 - (y + 0.5f) / lit.GetHeight() * 8);
+            const bool isFar = (at - Vector2(place.x, place.z)).Length() > Range + 0.25f;
+            if (lit.At(x, y) != dark.At(x, y)) {
+                ++changed;
+                EXPECT_FALSE(isFar) << "changed at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(changed, 20);
+}
+
 TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

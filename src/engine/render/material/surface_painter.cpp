@@ -47,6 +47,9 @@ enum Feature : uint32_t {
 constexpr int LightCountShift = 21;
 constexpr uint32_t LightCountMask = 3;
 static_assert(Lighting::MaxPointLights - 1 <= LightCountMask);
+/// A light reaches a point where the square of its distance over that of the light's range is
+/// below 1; a little more leaves room for the rounding of the place that a pixel works out.
+constexpr float ReachMargin = 1.02f;
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
@@ -380,15 +383,90 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
 }
 
 void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool isOpaque) {
-    if (currentWarmUp && !IsToWarm(plan.features, plan.state))
-        return;
+    const bool isLitInParts = plan.features & PointLights && !(plan.features & Hologram);
+    if (currentWarmUp) {
+        const MeshBuffer* buffer = draw.source->GetBuffer();
+        if (isLitInParts && buffer && !buffer->GetTriangleBoxes().empty())
+            DrawPlanned(draw, WithoutPointLights(plan), isOpaque);
+        if (!IsToWarm(plan.features, plan.state))
+            return;
+    }
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
+    if (isLitInParts && !currentWarmUp && DrawLitInParts(buffer, draw, plan))
+        return;
     Gpu::Program& program = BeginMesh(draw, plan);
     program.Set("u_Model", draw.transform);
     program.Set("u_NormalMatrix", NormalMatrixOf(draw.transform));
     if (plan.features & Hologram && !isOpaque)
         DrawWith(buffer, draw, plan.features, NearestOnly(plan.state));
     DrawWith(buffer, draw, plan.features, plan.state);
+}
+
+SurfacePainter::Plan SurfacePainter::WithoutPointLights(Plan plan) {
+    plan.features &= ~(PointLights | LightCountMask << LightCountShift);
+    plan.lights = {};
+    return plan;
+}
+
+std::vector<SurfacePainter::LitPart> SurfacePainter::FindLitParts(const MeshBuffer& buffer,
+                                                                  const MeshDraw& draw,
+                                                                  const Plan& plan) const {
+    std::vector<std::pair<size_t, size_t>> ranges;
+    if (draw.runs) {
+        for (const MeshDraw::Run& run : *draw.runs)
+            ranges.push_back(buffer.TrianglesOf(run.first, run.count));
+    } else {
+        ranges.push_back(buffer.TrianglesOf(draw.subMesh, draw.subMeshCount));
+    }
+    const std::span<const Bounds> boxes = buffer.GetTriangleBoxes();
+    const Vector3 sway = plan.features & Sway ? GetFullSway() * buffer.GetMostSway() : Vector3();
+    const auto isReached = [&](size_t box) {
+        Bounds around = boxes[box].Transformed(draw.transform);
+        around.extents += sway;
+        for (size_t light = 0; light < plan.lights.count; ++light) {
+            const Vector4& place = plan.lights.places[light];
+            const Vector3 center = place.XYZ();
+            if ((around.ClosestPoint(center) - center).SquaredLength() * place.w < ReachMargin)
+                return true;
+        }
+        return false;
+    };
+    std::vector<LitPart> parts;
+    for (const auto [begin, end] : ranges) {
+        for (size_t first = begin; first < end;) {
+            const size_t box = first / MeshBuffer::TrianglesPerBox;
+            const size_t last = std::min(end, (box + 1) * MeshBuffer::TrianglesPerBox);
+            const bool isLit = isReached(box);
+            if (!parts.empty() && parts.back().isLit == isLit &&
+                parts.back().first + parts.back().count == first)
+                parts.back().count += last - first;
+            else
+                parts.push_back({first, last - first, isLit});
+            first = last;
+        }
+    }
+    return parts;
+}
+
+bool SurfacePainter::DrawLitInParts(const MeshBuffer& buffer, const MeshDraw& draw,
+                                    const Plan& plan) {
+    if (buffer.GetTriangleBoxes().empty())
+        return false;
+    const std::vector<LitPart> parts = FindLitParts(buffer, draw, plan);
+    if (std::ranges::all_of(parts, &LitPart::isLit))
+        return false;
+    const Plan unlit = WithoutPointLights(plan);
+    const Matrix4 normalMatrix = NormalMatrixOf(draw.transform);
+    for (const LitPart& part : parts) {
+        const Plan& partPlan = part.isLit ? plan : unlit;
+        Gpu::Program& program = BeginMesh(draw, partPlan);
+        program.Set("u_Model", draw.transform);
+        program.Set("u_NormalMatrix", normalMatrix);
+        Gpu::SetState(partPlan.state);
+        buffer.DrawTriangles(part.first, part.count);
+        DrawnKinds().insert(KindOf(partPlan.features, partPlan.state));
+    }
+    return true;
 }
 
 void SurfacePainter::DrawOpaqueAlike(std::span<const MeshDraw* const> draws) {

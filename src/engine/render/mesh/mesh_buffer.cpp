@@ -30,6 +30,26 @@ T EntryOr(const Channel& channel, size_t index, T fallback) {
     return index < channel.size() ? channel[index] : fallback;
 }
 
+template <class PositionOf>
+std::vector<Bounds> BoxesOf(std::span<const uint32_t> indices, PositionOf positionOf) {
+    constexpr size_t Indices = 3 * MeshBuffer::TrianglesPerBox;
+    if (indices.size() <= Indices)
+        return {};
+    std::vector<Bounds> boxes;
+    boxes.reserve((indices.size() + Indices - 1) / Indices);
+    for (size_t first = 0; first < indices.size(); first += Indices) {
+        const std::span<const uint32_t> corners =
+            indices.subspan(first, std::min(Indices, indices.size() - first));
+        Vector3 min = positionOf(corners.front()), max = min;
+        for (const uint32_t corner : corners) {
+            min = Vector3::Min(min, positionOf(corner));
+            max = Vector3::Max(max, positionOf(corner));
+        }
+        boxes.push_back(Bounds::FromMinMax(min, max));
+    }
+    return boxes;
+}
+
 }
 
 MeshBuffer::MeshBuffer() = default;
@@ -80,15 +100,20 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     m_Sways = false;
     for (size_t i = 0; i < positions.size(); ++i)
         m_Sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
+    m_MostSway = 0;
     std::vector<Vertex> vertices;
     vertices.reserve(m_Order.size());
     for (const uint32_t i : m_Order) {
         const Vector2 traits = EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2());
+        m_MostSway = std::max(m_MostSway, std::abs(traits.y));
         vertices.push_back({positions[i], EntryOr(mesh.uvs[0], i, Vector2()),
                             EntryOr(mesh.colors, i, Color::White), EntryOr(normals, i, Vector3::Up),
                             Color(traits.x, traits.y, 0, 0)});
     }
     m_Geometry.Upload(vertices, indices);
+    m_TriangleBoxes =
+        keepsVertices ? std::vector<Bounds>()
+                      : BoxesOf(indices, [&](uint32_t place) { return positions[m_Order[place]]; });
     if (keepsVertices)
         m_PosedVertices = std::move(vertices);
     else
@@ -119,6 +144,17 @@ bool WorkBudget::Take() {
 void MeshBuffer::Draw(int subMesh, int count) const {
     if (subMesh >= 0 && count > 0 && subMesh + count < std::ssize(m_Starts))
         m_Geometry.Draw(m_Starts[subMesh], m_Starts[subMesh + count] - m_Starts[subMesh]);
+}
+
+void MeshBuffer::DrawTriangles(size_t first, size_t count) const {
+    if (count > 0)
+        m_Geometry.Draw(3 * first, 3 * count);
+}
+
+std::pair<size_t, size_t> MeshBuffer::TrianglesOf(int subMesh, int count) const {
+    if (subMesh < 0 || count <= 0 || subMesh + count >= std::ssize(m_Starts))
+        return {0, 0};
+    return {m_Starts[subMesh] / 3, m_Starts[subMesh + count] / 3};
 }
 
 std::span<const Gpu::Attribute> MeshBuffer::Instance::Layout() {

@@ -35,9 +35,22 @@ public:
 
     /// `count` sub-meshes from `subMesh` on, in one draw.
     void Draw(int subMesh, int count = 1) const;
+    /// The triangles from `first` on, in the order of the buffer, in one draw.
+    void DrawTriangles(size_t first, size_t count) const;
+    /// Where the triangles of `count` sub-meshes from `subMesh` on begin and end.
+    std::pair<size_t, size_t> TrianglesOf(int subMesh, int count) const;
     /// Draws the sub-meshes once for each instance, in one draw, with a program that reads them.
     void DrawInstances(int subMesh, int count, std::span<const Instance> instances) const;
     bool Sways() const { return m_Sways; }
+    /// The most that a vertex sways, in either way, in shares of the wind's full sway.
+    float GetMostSway() const { return m_MostSway; }
+
+    /// Triangles in a row in the buffer that share a box.
+    static constexpr size_t TrianglesPerBox = 16;
+    /// A box around each `TrianglesPerBox` triangles in a row, in the buffer's space, so that a
+    /// draw can tell which of them a light may reach; none for a posed mesh, which moves, or one
+    /// with a single box.
+    std::span<const Bounds> GetTriangleBoxes() const { return m_TriangleBoxes; }
 
 private:
     struct Vertex;
@@ -55,7 +68,9 @@ private:
     size_t m_UploadedCount = 0;
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
+    std::vector<Bounds> m_TriangleBoxes;
     bool m_Sways = false;
+    float m_MostSway = 0;
 };
 
 /// Time in a frame for work that may wait for a later one, on the machine's own clock. It grants
