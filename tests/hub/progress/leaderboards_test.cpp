@@ -1,4 +1,5 @@
 #include "backend/requests/player/leaderboard_requests.h"
+#include "engine/ui/text/text.h"
 #include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "hub/progress/leaderboards/leaderboard_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -221,6 +222,32 @@ TEST_F(Leaderboards, AGuestsNextResultIsFramedAsTheFirstWithoutRoomForTheOldRows
         Finish(score);
         m_Log.TakeErrors();
         EXPECT_EQ(sizes(), first) << score;
+    }
+}
+
+// A round that scored nothing and won no medal is told so in words, not by a bare 0; any score or
+// medal shows the number again.
+TEST_F(Leaderboards, ARoundWithoutPointsOrAMedalIsAGoodTryInWords) {
+    UseBoard("Points", {});
+    PlayAsGuest();
+    const auto banner = [] {
+        const Ref<SceneObject> screen = Screen()->GetObject();
+        return std::pair{screen->FindDescendant("Score Title")->GetComponent<Text>()->GetText(),
+                         screen->FindDescendant("Score")->GetComponent<Text>()->GetText()};
+    };
+    using enum MinigameMedal;
+    const std::tuple<int, MinigameMedal, const char*, const char*> rounds[] = {
+        {0, NONE, "No points yet", "Good try!"},
+        {0, BRONZE, "Your score", "0"},
+        {7, NONE, "Your score", "7"},
+        {0, NONE, "No points yet", "Good try!"},
+    };
+    for (const auto& [score, medal, title, words] : rounds) {
+        m_Controller->ShowLeaderboard({"test", score, medal, {}});
+        Play();
+        m_Log.TakeErrors();
+        EXPECT_EQ(banner(), (std::pair<std::string, std::string>{title, words}))
+            << score << " " << int(medal);
     }
 }
 

@@ -48,7 +48,7 @@ def test_the_clock_waits_for_a_pause_and_ends_the_game(stage):
     player.tap("Resume")
     player.wait(left)
     player.wait_for("Replay")
-    assert player.text_of("Stats/Score") == "0"
+    assert player.text_of("Stats/Score") == "Good try!"
     player.tap("Replay")
     wait_for_level(player, 1)
     assert player.sees("00:44")

@@ -76,7 +76,7 @@ def test_a_loss_reveals_the_words_and_scores_nothing(stage):
     for row in range(4):
         assert "".join(letter for letter, _ in blocks(player, row)) == word_of(player, row)
     player.wait_for("Replay")
-    assert player.text_of("Stats/Score") == "0"
+    assert player.text_of("Stats/Score") == "Good try!"
     player.tap("Replay")
     player.wait(1)
     solve(player, 1)

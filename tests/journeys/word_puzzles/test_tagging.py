@@ -82,7 +82,7 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     pick(player, "Pip")
     player.wait_until(lambda: not player.get(MASTER, "GameOn"), "the clock to run out", 90)
     player.wait_for("Replay")
-    assert player.text_of("Stats/Score") == "0"
+    assert player.text_of("Stats/Score") == "Good try!"
     player.tap("Replay")
 
     pick(player, "Miko")

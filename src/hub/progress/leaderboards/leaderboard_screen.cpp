@@ -24,7 +24,7 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
                     m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
                     m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
                     m_StatsBanner, m_ScoreTitle, m_ResultsList, m_GuestPicture, m_ErrorPicture,
-                    m_Window, m_GuestBoardHeight, m_PlaceCheer),
+                    m_Window, m_GuestBoardHeight, m_PlaceCheer, m_NoScoreTitle, m_NoScoreWords),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -106,9 +106,16 @@ void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
     ShowPlace(nullptr);
     const MinigameInfo::MinigameInfoData& game =
         Minigames::MiniGameManager::GetCurrentMinigameData();
-    m_LastScoreDisplay->SetText(MinigameInfo::DescribeScore(game, m_Controller->GetLastScore()));
+    const int64_t score = m_Controller->GetLastScore();
+    const bool isTime = MinigameInfo::IsScoreATime(game);
+    // A round that scored nothing and won nothing is told so in words, kindly, where a bare gold
+    // 0 beside the thumbs-up read as if the banner had been left empty.
+    const bool isScoreless = !isTime && score == 0 && !m_NoScoreWords.empty() &&
+                             m_Controller->GetResultData().GetMedal() == MinigameMedal::NONE;
+    m_LastScoreDisplay->SetText(isScoreless ? m_NoScoreWords
+                                            : MinigameInfo::DescribeScore(game, score));
     if (m_ScoreTitle)
-        m_ScoreTitle->SetText(MinigameInfo::IsScoreATime(game) ? "Your time" : "Your score");
+        m_ScoreTitle->SetText(isScoreless ? m_NoScoreTitle : isTime ? "Your time" : "Your score");
     ShowResultRows();
     FitBannerToRows();
     ShowMedalFrame();

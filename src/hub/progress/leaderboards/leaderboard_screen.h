@@ -87,6 +87,9 @@ private:
     Ref<RectTransform> m_StatsBanner;
     /// "Your score", or "Your time" where less is better.
     Ref<Text> m_ScoreTitle;
+    /// The title and the words that stand for the score of a round that scored nothing and won
+    /// no medal; without words the 0 shows.
+    std::string m_NoScoreTitle, m_NoScoreWords;
     Ref<RectTransform> m_ResultsList;
     /// What the error view shows for a guest, and for anyone else.
     Ref<SceneObject> m_GuestPicture, m_ErrorPicture;
