@@ -152,6 +152,40 @@ def test_the_finger_at_the_map_button_stays_until_the_map_opens(stage):
     assert not player.objects(MAP_FINGER), "the finger stays once the map is open"
 
 
+def test_morvik_speaks_of_the_map_button_beside_it_in_sight(stage):
+    """As Morvik speaks of the map, its button and the finger at it stand over his story, clear of
+    its bars and of his words, where the story hid the button of which he spoke."""
+    player = to_the_first_fail_safe(stage)
+    seen = []
+
+    def map_line(player):
+        if "map button" in player.text_of(f"{MORVIK}/Holder/Bubble/Words"):
+            seen.append(player.get("Canvas", "sortingOrder", of="story/Canvas"))
+            check_every_size(player, map_button_in_sight)
+
+    minigames.read_story(player, each_line=map_line)
+    assert seen, "Morvik never spoke of the map button"
+    assert hud_order(player) < seen[0], "the HUD stays over the stories once Morvik has done"
+
+
+def hud_order(player):
+    return player.get("Canvas", "sortingOrder", of="Hud")
+
+
+def map_button_in_sight(player, size):
+    __tracebackhide__ = True
+    if hud_order(player) <= player.get("Canvas", "sortingOrder", of="story/Canvas"):
+        player.fail(f"the story hides the map button at {size}")
+    button = player.object("Map Button").rect
+    story = [f"story/Canvas/Frame/{bar}" for bar in ("Top Bar", "Bottom Bar")]
+    story += [f"{MORVIK}/{part}" for part in MORVIK_PARTS]
+    for path in story:
+        if overlap(button, player.object(path).rect):
+            player.fail(f"the map button lies under {path} at {size}")
+    if not player.object(MAP_FINGER).onScreen:
+        player.fail(f"the finger at the map button is off the screen at {size}")
+
+
 MAP_FINGER = "Map Button/Tutorial Pointer"
 MAP_TIP = "Tap the map to see the whole maze!"
 

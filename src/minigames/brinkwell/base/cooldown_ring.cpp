@@ -5,7 +5,7 @@
 #include "minigames/framework/shapes/ui_shapes.h"
 
 LUM_DESCRIBE(Brinkwell::BrinkwellCooldownRing, Engine::Behaviour,
-             Fields(circleShape, contentTransform, waitTime),
+             Fields(circleShape, contentTransform, waitTime, slideDistance),
              Watched(passedTime, isWaiting, isInteractionEnabled))
 
 namespace Brinkwell {
@@ -69,7 +69,7 @@ void BrinkwellCooldownRing::AnimateOut(float startDelay, Action<> onComplete) {
         return;
     isInteractionEnabled = false;
     const auto slide =
-        Slide(contentTransform, m_Origin - Vector2(0, SlideDistance), SlideSeconds, startDelay);
+        Slide(contentTransform, m_Origin - Vector2(0, slideDistance), SlideSeconds, startDelay);
     slide->onStart = {this, [this] {
                           Whoosh(*this, "whooshOut");
                           if (onAnimateOutStarted)
@@ -87,7 +87,7 @@ void BrinkwellCooldownRing::SetAnimatedIn() {
 
 void BrinkwellCooldownRing::SetAnimatedOut() {
     MotionsOf(*this)->Clear();
-    contentTransform->SetAnchoredPosition(m_Origin - Vector2(0, SlideDistance));
+    contentTransform->SetAnchoredPosition(m_Origin - Vector2(0, slideDistance));
     OnPlaced(false);
 }
 

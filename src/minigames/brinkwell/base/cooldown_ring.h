@@ -19,14 +19,14 @@ bool AdvanceRingWait(float& passedTime, float waitTime, const Ref<Dudu::UICircle
 /// bounces and slides away, after which its game brings the map's button back. A tap shakes it.
 class BrinkwellCooldownRing : public Behaviour, public Dudu::IPauseable, public ClickHandler {
 public:
-    static constexpr float SlideDistance = 300;
-
     Action<> onAnimateOutStarted;
     Ref<Dudu::UICircleShape> circleShape;
     Ref<RectTransform> contentTransform;
     float passedTime = 0;
     /// Seconds.
     float waitTime = 10;
+    /// How far down it slides away, enough to take it off the screen from where it stands.
+    float slideDistance = 300;
     bool isWaiting = false;
     bool isInteractionEnabled = true;
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Animator;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -247,7 +248,7 @@ class MazeNavigationHud : public Behaviour, public Dudu::IPauseable {
 public:
     static constexpr float TopSlide = 400;
     static constexpr float RightSlide = 400;
-    static constexpr float BottomSlide = 300;
+    static constexpr float BottomSlide = 420;
     static constexpr float SlideSeconds = 0.5f;
     static constexpr float ObjectivesDelay = 1;
     /// Seconds that the map lesson's words stay over the run.
@@ -258,7 +259,7 @@ public:
     /// whole on the narrowest screen.
     static constexpr Vector2 MapFingerPlace{12, 12};
     static constexpr float MapFingerTurn = -40;
-    static constexpr Vector2 MapWordsPlace{1250, 360};
+    static constexpr Vector2 MapWordsPlace{1250, 490};
 
     Ref<Template> TitleScreenTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
@@ -307,12 +308,17 @@ public:
     void LockMapButtons();
     void OnEventOptionsPress();
     void OnEventMapPress() { ShowMap(); }
+    /// While a story speaks of the map, the HUD, with the map button and what points at it, is
+    /// drawn over the story's canvas `story`, which would hide them, all but its top row, which
+    /// would stand over the story's bar; a tap there still goes to the story. Until
+    /// `ClearMapPointers`.
+    void LiftMapButtonOver(Ref<Canvas> story);
     /// The map lesson's finger at the map button and its words `label` beside it, from the two
-    /// templates, once `story` has gone with its own pointers: the story hid the button while it
-    /// spoke of it. The words go after a while, the finger when the map first opens or the run
-    /// ends.
+    /// templates, once `story` has gone with its own pointers. The words go after a while, the
+    /// finger when the map first opens or the run ends.
     void PointAtMapAfter(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
                          std::string label);
+    /// Takes the pointers at the map button away, and the button back under any story.
     void ClearMapPointers();
 
 protected:
@@ -323,6 +329,7 @@ private:
     /// Ends a slide-in at once, with its completion: a pause then finds the panels in place
     /// rather than half off the screen under the pause screen.
     void FinishAnimateIn();
+    void LowerUnderStories();
 
     Routine PointAtMapOnceGone(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
                                std::string label);
@@ -331,6 +338,9 @@ private:
     bool m_MapLessonDue = false;
     Ref<Dudu::TutorialUIArrow> m_MapFinger;
     Ref<Dudu::TutorialMessage> m_MapWords;
+    /// The HUD's sorting order under the stories, while it is lifted over one.
+    std::optional<int> m_LiftedFrom;
+    bool m_TopWasActive = true;
     Vector2 m_TopOrigin;
     Vector2 m_RightOrigin;
     Vector2 m_BottomOrigin;

@@ -261,7 +261,8 @@ private:
 /// The HUD's map button, which slides away while the map is up.
 class MazeNavigationMapButton : public Dudu::DefaultButton, public Dudu::IPauseable {
 public:
-    static constexpr float SlideDistance = 300;
+    /// Enough to take the button off the screen from its place above the story's bar.
+    static constexpr float SlideDistance = 420;
 
     Ref<RectTransform> contentTransform;
     bool isLocked = false;

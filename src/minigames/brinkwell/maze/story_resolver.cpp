@@ -112,6 +112,8 @@ void Self::PointAtMap(const StoryNodeEventData&) {
         ShowTutorialUIArrow(manager->hud->mapButton->GetObject(), MazeNavigationHud::MapFingerPlace,
                             Quaternion::Euler(0, 0, MazeNavigationHud::MapFingerTurn));
     m_MapArrow->AnimateIn();
+    if (storyManager && storyManager->canvasTransform)
+        manager->hud->LiftMapButtonOver(storyManager->canvasTransform->GetComponent<Canvas>());
 }
 
 void Self::ClearPointers(const StoryNodeEventData&) {
@@ -122,8 +124,8 @@ void Self::ClearPointers(const StoryNodeEventData&) {
         return;
     m_MapArrow->AnimateOut();
     m_MapArrow = {};
-    // The story hides the map button while it speaks of it: once the story has gone, and its
-    // pointers with it, the HUD points at the button itself with the lesson's words beside it.
+    // Once the story has gone, and its pointers with it, the HUD points at the button itself with
+    // the lesson's words beside it.
     if (const Ref<MazeNavigationGameManager> manager = Manager(); manager && manager->hud)
         manager->hud->PointAtMapAfter(Ref<Component>(this), TutorialUIArrowTemplate,
                                       TutorialMessageTemplate, MAP_TIP);
