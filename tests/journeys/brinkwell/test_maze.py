@@ -35,6 +35,9 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
         shown = player.texts()
         assert player.sees(medal), shown
         assert not RAW_MEDALS & {text.strip() for text in shown}, f"a medal in words: {shown}"
+        # The time taken gives the tenths of the board's whole seconds over it, in its words.
+        time, taken = (shown[shown.index(label) + 1] for label in ("Your time", "Time taken"))
+        assert taken.startswith(time[:-1].rstrip() + ".") and taken.endswith(" s"), shown
         assert maze.session(player)["resultType"] == 2
         # The clock has slid away from behind the leaderboard's title.
         height = player.look().size[1]

@@ -35,6 +35,14 @@ int MazeNavigationCompleteState::MedalsFor(const MazeNavigationDataAsset& data,
     return session.RemainingTime() >= reward.remainingTime ? reward.medals : 0;
 }
 
+std::string MazeNavigationCompleteState::TimeTakenText(float seconds) {
+    constexpr int Minute = 60;
+    const int tenths = int(std::floor(std::max(seconds, 0.0f) * 10));
+    const int whole = tenths / 10;
+    const std::string rest = fmt::format("{}.{} s", whole % Minute, tenths % 10);
+    return whole < Minute ? rest : fmt::format("{} min {}", whole / Minute, rest);
+}
+
 bool MazeNavigationCompleteState::RecordResult(MazeNavigationPlayerData& player, int level,
                                                DifficultyOption difficulty,
                                                const MazeNavigationSessionData& session) {
@@ -113,7 +121,7 @@ void MazeNavigationCompleteState::ShowResults() {
         manager.hud->AnimateOut();
     const MazeNavigationSessionData& session = manager.sessionData;
     Minigames::MinigameOutputData output(Minigames::MiniGameManager::GetMinigameSaveID());
-    output.SetOutputValue(TimeTaken, fmt::format("{:.1f}s", session.passedTime));
+    output.SetOutputValue(TimeTaken, TimeTakenText(session.passedTime));
     output.SetScore(int(std::floor(session.passedTime)));
     if (session.IsResultPassed())
         output.SetMedal(Minigames::MinigameMedal(int(manager.currentDifficulty) + 1));
