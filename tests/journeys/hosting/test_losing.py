@@ -722,3 +722,19 @@ def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(sta
     if loss.menu:
         loss.menu(player)
         minigames.check_menu(player, loss.kept)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_a_members_scoreless_round_is_a_good_try_beside_the_board(stage, size):
+    """A member's lost round on the hub's board: words in place of a bare 0 in the banner, their
+    own row on the board under it, laid out whole at every size."""
+    loss = next(loss for loss in LOSSES if loss.game == "Marrask's Quest")
+    player = island.member(stage, size=size)
+    loss.play(player)
+    player.wait_for_text("bluefox1", under="Leaderboard (OPEN)")
+    minigames.settle_result(player)
+    assert player.text_of("Stats/Score") == "Good try!"
+    assert not player.sees("Make an account")
+    player.check_layout()
+    player.check_words(loss.kept)
+    minigames.shoot_result(player, "member-lost", loss.game)
