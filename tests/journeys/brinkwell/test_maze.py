@@ -187,6 +187,7 @@ def map_button_in_sight(player, size):
             player.fail(f"the map button lies under {path} at {size}")
     if not player.object(MAP_FINGER).onScreen:
         player.fail(f"the finger at the map button is off the screen at {size}")
+    player.check_layout()
 
 
 MAP_FINGER = "Map Button/Tutorial Pointer"
