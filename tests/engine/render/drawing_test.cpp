@@ -839,6 +839,18 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1}}), std::invalid_argument);
 }
 
+TEST_F(Drawing, AMeshOfMoreTrianglesThanTheRasteriserIsHandedAtOnceIsDrawnWhole) {
+    AddCamera();
+    Quality::SetLevel(2);
+    Place(R"(MeshRenderer: {mesh: {quad: 6, rows: 80, color: "#0F0"}, material: unlit})");
+    Gpu::GetStatistics() = {};
+    const Picture picture = Rendering::Capture();
+    EXPECT_EQ(Gpu::GetStatistics().triangles, 80 * 80 * 2);
+    EXPECT_EQ(Gpu::GetStatistics().draws, 1);
+    for (const auto [x, y] : {std::pair(-2.9f, -2.9f), {2.9f, 2.9f}, {-2.9f, 2.9f}, {2.9f, -2.9f}})
+        EXPECT_THAT(ColorAt(x, y, picture), Resembles(Color::Green)) << x << ", " << y;
+}
+
 TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndShapes) {
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {

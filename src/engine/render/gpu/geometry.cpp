@@ -11,17 +11,27 @@ namespace {
 /// A software rasteriser records a whole frame's triangles and shares out the pixels only when
 /// asked to draw them. Handing it the work every so many triangles lets its threads fill pixels
 /// while this one goes on recording the rest of the frame.
-constexpr int64_t TrianglesPerSoftwareFlush = 8000;
+constexpr size_t TrianglesPerSoftwareFlush = 8000;
+
+size_t sinceSoftwareFlush = 0;
+
+bool IsSoftware() {
+    static const bool isSoftware = IsSoftwareDevice();
+    return isSoftware;
+}
+
+/// How many more triangles a draw may record before the rasteriser is handed them.
+size_t TrianglesBeforeHandOn() {
+    return IsSoftware() ? TrianglesPerSoftwareFlush - sinceSoftwareFlush : SIZE_MAX / 3;
+}
 
 void HandOnWhenSoftware(size_t triangles) {
-    static const bool isSoftware = IsSoftwareDevice();
-    static int64_t sinceFlush = 0;
-    if (!isSoftware)
+    if (!IsSoftware())
         return;
-    sinceFlush += static_cast<int64_t>(triangles);
-    if (sinceFlush < TrianglesPerSoftwareFlush)
+    sinceSoftwareFlush += triangles;
+    if (sinceSoftwareFlush < TrianglesPerSoftwareFlush)
         return;
-    sinceFlush = 0;
+    sinceSoftwareFlush = 0;
     glFlush();
 }
 
@@ -85,11 +95,17 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0 || firstIndex + indexCount > m_IndexCount)
         return;
     glBindVertexArray(m_Array);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    // A large mesh goes in parts, so that the rasteriser fills the pixels of the first while the
+    // next is recorded, where it waited for the whole: the same triangles in the same order.
+    for (size_t done = 0; done < indexCount;) {
+        const size_t part = std::min(indexCount - done, 3 * TrianglesBeforeHandOn());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((firstIndex + done) * sizeof(uint32_t)));
+        HandOnWhenSoftware(part / 3);
+        done += part;
+    }
     ++GetStatistics().draws;
     GetStatistics().triangles += indexCount / 3;
-    HandOnWhenSoftware(indexCount / 3);
 }
 
 void Geometry::DrawInstanced(size_t firstIndex, size_t indexCount,
