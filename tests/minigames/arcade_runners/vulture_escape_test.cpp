@@ -347,8 +347,14 @@ children: [{name: Figure, components: {MeshRenderer: {mesh: {ball: 1}, material:
     glitcher->SetGlich(false);
     RunFrames(2);
     glitcher->SetGlich(true);
-    RunFrames(2);
+    RunFrames(1);
     EXPECT_EQ(glitches(), 1);
+    // Switched off before the glitch has run its length, the figure stands whole again.
+    ASSERT_EQ(look->GetFloat("_CutoutThresh"), 1);
+    glitcher->SetGlich(false);
+    RunFrames(1);
+    EXPECT_EQ(look->GetFloat("_Amount"), 0);
+    EXPECT_EQ(look->GetFloat("_CutoutThresh"), 0);
 
     Events::TriggerEvent(EventName::Reset, figure);
     EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre("No Listeners for this Event Reset"));

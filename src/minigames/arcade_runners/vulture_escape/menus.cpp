@@ -152,13 +152,28 @@ void HoloManGlitcher::OnFrame() {
         m_Glitch = StartRoutine(Glitch());
         Log::Info("GLITCH");
     } else if (!Glich && m_IsGlitching) {
-        m_Glitch.Stop();
+        StopGlitch();
         m_IsGlitching = false;
     }
 }
 
 void HoloManGlitcher::OnDisable() {
+    StopGlitch();
+}
+
+/// A glitch cut short, as when the scene's animation switches it off before it has run its
+/// length, leaves the figure whole, and not cut down to its brightest lines until the next.
+void HoloManGlitcher::StopGlitch() {
+    if (!m_Glitch.IsRunning())
+        return;
     m_Glitch.Stop();
+    if (const Ref<Material> look = holoRenderer ? holoRenderer->GetMaterial() : nullptr)
+        Settle(*look);
+}
+
+void HoloManGlitcher::Settle(Material& look) {
+    look.SetFloat("_Amount", 0);
+    look.SetFloat("_CutoutThresh", 0);
 }
 
 Routine HoloManGlitcher::Glitch() {
@@ -172,8 +187,7 @@ Routine HoloManGlitcher::Glitch() {
     look->SetFloat("_Amplitude", float(m_Random.Next(LeastAmplitude, AmplitudeTop)));
     look->SetFloat("_Speed", float(m_Random.Next(LeastSpeed, SpeedTop)));
     co_await Seconds(glitchDuration);
-    look->SetFloat("_Amount", 0);
-    look->SetFloat("_CutoutThresh", 0);
+    Settle(*look);
 }
 
 Ref<Events> Events::Instance() {

@@ -79,6 +79,8 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     Routine Glitch();
+    void StopGlitch();
+    static void Settle(Material& look);
 
     float glitchChance = 0.1f;
     Ref<Renderer> holoRenderer;
