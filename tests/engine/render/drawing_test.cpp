@@ -966,29 +966,39 @@ TEST_F(Drawing, AGlitchingHologramThrowsItsBandsAsideAndKeepsOnlyItsBrightestLin
     EXPECT_GT(dark(Rendering::Capture()), 0);
 }
 
-TEST_F(Drawing, AHologramIsNearlySolidAndItsScanLinesAreThinBrightLines) {
+TEST_F(Drawing, AHologramIsNearlySolidAndItsScanLinesAreThinBrightLinesAtEveryLevel) {
     // Close up, where a metre is 256 pixels tall, so that each scan line is many pixels apart.
     Screen::SetSize(64, 256);
     Spawn("{position: [0, 0, -10], components: "
           "{Camera: {orthographic: true, size: 0.5, clear: Color, background: black}}}");
     Place("MeshRenderer: {mesh: {quad: [4, 4], color: white}, material: hologram}");
-    const Picture picture = Rendering::Capture();
-    float faintest = 1, darkest = 1, brightest = 0;
-    std::vector<float> reds;
-    for (int y = 0; y < picture.GetHeight(); ++y) {
-        const Color seen(picture.At(picture.GetWidth() / 2, y));
-        faintest = std::min(faintest, seen.b);
-        darkest = std::min(darkest, seen.r);
-        brightest = std::max(brightest, seen.r);
-        reds.push_back(seen.r);
+    // Ultra draws the scene multisampled, and High and Ultra with shadows.
+    for (int level = 0; level < Quality::LevelCount; ++level) {
+        SCOPED_TRACE(fmt::format("at level {}", level));
+        Quality::SetLevel(level);
+        for (int frame = 0; frame < 30 && Quality::GetDrawnSettings() != Quality::GetSettings();
+             ++frame)
+            Rendering::DrawToWindow();
+        ASSERT_EQ(Quality::GetDrawnSettings(), Quality::GetSettings());
+        const Picture picture = Rendering::Capture();
+        float faintest = 1, darkest = 1, brightest = 0;
+        std::vector<float> reds;
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            const Color seen(picture.At(picture.GetWidth() / 2, y));
+            faintest = std::min(faintest, seen.b);
+            darkest = std::min(darkest, seen.r);
+            brightest = std::max(brightest, seen.r);
+            reds.push_back(seen.r);
+        }
+        // Hardly any of the black behind shows through, even between the lines.
+        EXPECT_GT(faintest, 0.6f);
+        ASSERT_GT(brightest - darkest, 0.15f) << "the lines stand out";
+        const auto onLines =
+            std::ranges::count_if(reds, [&](float red) { return red > (darkest + brightest) / 2; });
+        EXPECT_GT(onLines, std::ssize(reds) / 10);
+        EXPECT_LT(onLines, std::ssize(reds) * 2 / 5) << "lines, not stripes";
     }
-    // Hardly any of the black behind shows through, even between the lines.
-    EXPECT_GT(faintest, 0.6f);
-    ASSERT_GT(brightest - darkest, 0.15f) << "the lines stand out";
-    const auto onLines =
-        std::ranges::count_if(reds, [&](float red) { return red > (darkest + brightest) / 2; });
-    EXPECT_GT(onLines, std::ssize(reds) / 10);
-    EXPECT_LT(onLines, std::ssize(reds) * 2 / 5) << "lines, not stripes";
+    Quality::SetLevel(0);
 }
 
 TEST_F(Drawing, AHologramIsLightOfItsOwnColourAndShowsOnlyItsNearestSide) {
