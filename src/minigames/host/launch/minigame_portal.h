@@ -28,6 +28,7 @@ void LaunchFromWhereThePlayerStands(MiniGameType game, World::IslandID island,
 /// there is no such game to play.
 class MinigamePortal : public Behaviour {
 public:
+    MiniGameType GetMinigame() const { return m_Minigame; }
     Vector3 GetTriggerPoint() const { return GetObject()->TransformPoint(triggerPoint); }
     bool UsesConfirmBox() const { return useConfirmBox; }
     bool ForcesUserAcceptConfirmBox() const { return forceUserAcceptConfirmBox; }
