@@ -209,22 +209,24 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
     """Each name wholly in sight is read, none shows cut by the screen's edge, no portal stands
     behind another prop, and no two portals stand one in the other."""
     player = island.member(stage) if is_member else island.guest(stage)
-    unread = []
+    unread, hidden = [], []
 
     def read_the_names(size):
         unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
         unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                       for portal in names_cut_by_the_edge(player, size))
-        unread.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
+        hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
             player.restart(scene=scene)
             island.wait_until_free(player)
-        unread.extend(portals_in_each_other(player))
+        hidden.extend(portals_in_each_other(player))
         # Long enough for a name under the interface to fade away.
         player.check_layout_at_every_size(settle=0.5, also=read_the_names)
-    assert not unread, f"these names are not read where a child arrives: {unread}"
+    assert not unread and not hidden, \
+        f"where a child arrives, these names are not read: {unread}; these portals are not " \
+        f"seen whole: {hidden}"
 
 
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide
