@@ -235,6 +235,26 @@ TEST_F(SizedRecyclingListTest, RowsStandEndToEndWhereverTheListScrolls) {
     EXPECT_EQ(ScreenPoints::GetScreenRect(FindObject("Rows")->GetChild(0)->GetRect()).y, first);
 }
 
+TEST_F(SizedRecyclingListTest, AJumpPastRowsNeverShownStillFillsTheView) {
+    // Rows of 40 to 130 tall, and the template's 90 counted for each one not yet shown.
+    Show(60);
+    for (const float y : {2600.f, 900.f, 4000.f, 3000.f}) {
+        ScrollTo(y);
+        const Rect view = ScreenPoints::GetScreenRect(FindObject("Viewport")->GetRect());
+        float top = view.height;
+        float bottom = 0;
+        for (const Ref<SizedRow>& row : FindComponents<SizedRow>()) {
+            if (!row->GetObject()->IsActiveSelf())
+                continue;
+            const Rect rect = ScreenPoints::GetScreenRect(row->GetRect());
+            top = std::min(top, view.YMax() - rect.YMax());
+            bottom = std::max(bottom, view.YMax() - rect.y);
+        }
+        EXPECT_LE(top, 0.5f) << "blank above the rows at " << y;
+        EXPECT_GE(bottom, view.height - 0.5f) << "blank below the rows at " << y;
+    }
+}
+
 using SmallWidgetsTest = PointerTest;
 
 TEST_F(SmallWidgetsTest, AnEnumDropdownShowsAndReadsItsMembers) {

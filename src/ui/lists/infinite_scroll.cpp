@@ -148,7 +148,8 @@ void InfiniteScrollBase::OnScrollDown() {
     const float anchorTop = GetSpanBefore(anchor);
     Rebindings rebindings;
     while (const Ref<SceneObject> row = GetFirstActiveChild()) {
-        if (GetRowsOverhang() <= GetPitch(*row) || m_LastElementDataIndex >= GetModelCount() - 1)
+        if (GetRowsOverhang() <= GetPitch(m_FirstElementDataIndex) ||
+            m_LastElementDataIndex >= GetModelCount() - 1)
             break;
         Recycle(row, +1, rebindings);
     }
@@ -162,9 +163,8 @@ void InfiniteScrollBase::OnScrollUp() {
     const float anchorTop = GetSpanBefore(anchor);
     Rebindings rebindings;
     while (const Ref<SceneObject> row = GetLastActiveChild()) {
-        const float belowView =
-            m_LayoutGroup->GetPreferredHeight() - GetRowsOverhang() - m_Viewport->GetHeight();
-        if (belowView <= GetPitch(*row) || m_FirstElementDataIndex < 1)
+        const float belowView = GetRowsSpan() - GetRowsOverhang() - m_Viewport->GetHeight();
+        if (belowView <= GetPitch(m_LastElementDataIndex) || m_FirstElementDataIndex < 1)
             break;
         Recycle(row, -1, rebindings);
     }
@@ -174,9 +174,12 @@ void InfiniteScrollBase::OnScrollUp() {
 }
 
 void InfiniteScrollBase::Recycle(Ref<SceneObject> row, int direction, Rebindings& rebindings) {
+    // By the model that leaves the top or comes to it, as the rows will stand once settled: a row
+    // passed over in a long jump still holds the height of the model it showed before.
+    const float pitch =
+        GetPitch(direction > 0 ? m_FirstElementDataIndex : m_FirstElementDataIndex - 1);
     const Ref<RectTransform> rows = m_LayoutGroup->GetRect();
-    rows->SetAnchoredPosition(rows->GetAnchoredPosition() -
-                              Vector2(0, float(direction) * GetPitch(*row)));
+    rows->SetAnchoredPosition(rows->GetAnchoredPosition() - Vector2(0, float(direction) * pitch));
     m_FirstElementDataIndex += direction;
     m_LastElementDataIndex += direction;
     rebindings[row] = direction > 0 ? m_LastElementDataIndex : m_FirstElementDataIndex;
@@ -200,8 +203,15 @@ void InfiniteScrollBase::VerticalScrollValidation(Vector2 a_CurrentPosition,
         m_OnReachedFinalElement();
 }
 
-float InfiniteScrollBase::GetPitch(const SceneObject& row) const {
-    return row.GetRect()->GetHeight() + m_LayoutGroup->GetSpacing();
+float InfiniteScrollBase::GetPitch(int index) const {
+    return GetModelHeight(index) + m_LayoutGroup->GetSpacing();
+}
+
+float InfiniteScrollBase::GetRowsSpan() const {
+    float span = m_LayoutGroup->GetPadding().GetSum(1) - m_LayoutGroup->GetSpacing();
+    for (int index = m_FirstElementDataIndex; index <= m_LastElementDataIndex; ++index)
+        span += GetPitch(index);
+    return span;
 }
 
 float InfiniteScrollBase::GetRowsOverhang() const {

@@ -69,7 +69,10 @@ private:
     /// Whether there was a model to show.
     bool ShowModel(int child, int index);
     std::vector<Ref<SceneObject>> GetActiveChildren() const;
-    float GetPitch(const SceneObject& row) const;
+    /// A model's height and the spacing after it.
+    float GetPitch(int index) const;
+    /// From the top of the rows in use to their foot, padding included.
+    float GetRowsSpan() const;
     /// How far the top of the rows lies above the top of the view.
     float GetRowsOverhang() const;
     /// Moves the window of shown models one on (+1) or back (-1), reusing `row`.
