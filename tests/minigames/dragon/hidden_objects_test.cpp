@@ -349,6 +349,64 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
     EXPECT_EQ(bodyShown(eye), 0) << "the dragon goes with its eye";
 }
 
+// However a place hides the dragon, the eye that it opens there lies inside the picture and no
+// prop that stays through the hunt is drawn over the whole of its white, so that the dragon can
+// always be found. The things to find count for nothing here: they are gone by then.
+TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
+    const auto& data =
+        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
+    for (const CamouflageLevelData& level : data.levels) {
+        SCOPED_TRACE(level.name);
+        const Ref<Scene> scene = Scenes::LoadNow(level.sceneName, SceneMode::Additive);
+        ASSERT_TRUE(scene);
+        Ref<SceneObject> environment;
+        for (const Ref<SceneObject>& root : scene->GetRoots()) {
+            if (root->GetName() == SceneObjectName::ENVIRONMENT)
+                environment = root;
+        }
+        ASSERT_TRUE(environment);
+        RunFrames(1);
+        const auto eyes =
+            environment->GetComponentsInChildren<DragonEyeInteractable>(Search::WithInactive);
+        ASSERT_FALSE(eyes.empty());
+        for (const auto& eye : eyes) {
+            eye->SetVisible(true);
+            eye->PlayEyeShow();
+        }
+        RunFor(0.6);
+        const auto found = environment->GetComponentsInChildren<HiddenObjectSceneObject>();
+        const auto isFound = [&](const SceneObject& object) {
+            return std::ranges::any_of(
+                found, [&](const auto& thing) { return object.IsUnder(thing->GetObject()); });
+        };
+        const auto box = environment->GetComponent<HiddenObjectSceneContainer>()->boundsCollider;
+        const Bounds picture = Bounds::FromSize(environment->GetPosition(), box->GetSize());
+        for (const auto& eye : eyes) {
+            const std::string& place = eye->GetObject()->GetName();
+            const auto white =
+                eye->GetObject()->FindChild("Face/White")->GetComponent<SpriteRenderer>();
+            const Bounds sight = white->GetBounds();
+            EXPECT_GT(sight.extents.x, 0.1f) << "the eye at " << place << " opens";
+            EXPECT_TRUE(picture.Contains({sight.Min().x, sight.Min().y, picture.center.z}) &&
+                        picture.Contains({sight.Max().x, sight.Max().y, picture.center.z}))
+                << "the eye at " << place << " lies inside the picture";
+            for (const auto& prop : environment->GetComponentsInChildren<SpriteRenderer>()) {
+                const SceneObject& object = *prop->GetObject();
+                if (object.IsUnder(eye->GetObject()) || isFound(object) ||
+                    prop->GetColor().a <= 0 ||
+                    prop->GetSortOrder().layer < white->GetSortOrder().layer ||
+                    (prop->GetSortOrder().layer == white->GetSortOrder().layer &&
+                     prop->GetSortingOrder() <= white->GetSortingOrder()))
+                    continue;
+                const Bounds over = prop->GetBounds();
+                EXPECT_FALSE(over.Min().x <= sight.Min().x && over.Min().y <= sight.Min().y &&
+                             over.Max().x >= sight.Max().x && over.Max().y >= sight.Max().y)
+                    << object.GetName() << " hides all of the eye at " << place;
+            }
+        }
+    }
+}
+
 }
 }
 
