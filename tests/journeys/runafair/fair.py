@@ -282,6 +282,22 @@ def fetch_books(player, brand, count):
             pick_up(player, brand)
 
 
+def rush_orders(player, brand, most=MOST):
+    """Orders at the brand's counter and takes the books up as fast as Space can be pressed, until
+    the counter shuts; the books ordered by then, or None when it never shut."""
+    counter = where(player, f"{brand.title()} Counter")
+    walk_to(player, (counter[0], counter[1] - 1.5))
+    player.key("Up", hold=0.08)
+    while books_carried(player) < most:
+        if story_on(player):
+            read_story(player)
+        player.key("Space", hold=0.05)
+        if counter_status(player, brand) == 2:
+            return books_carried(player) + len(books_on_floor(player, brand))
+        player.wait(0.25)
+    return None
+
+
 def pick_up(player, brand):
     """Walks up to the brand's book lying nearest the counters and takes it, if it is not taken
     already."""
@@ -576,6 +592,36 @@ def desk_box(player, desk):
     x, y, z = desk.position
     return screen_box(player, [(x + dx, y + dy, z + dz) for dx in (-TILL[0], TILL[0])
                                for dy in (0, TILL[1]) for dz in (-TILL[2], TILL[2])])
+
+
+# A stand's table, half across and along and its height, with the books on it.
+STAND = (0.8, 1.0, 0.4)
+
+
+def stand_box(player, stand):
+    """Where a stand's table and the books on it stand on the screen."""
+    x, y, z = stand.position
+    return screen_box(player, [(x + dx, y + dy, z + dz) for dx in (-STAND[0], STAND[0])
+                               for dy in (0, STAND[1]) for dz in (-STAND[2], STAND[2])])
+
+
+def pieces_clear_of(player, name, size):
+    """The control `name` lies over no stand, sign, till or place in a till's queue."""
+    rect = player.object(name).rect
+    things = [(stand.path, stand_box(player, stand))
+              for stand in player.objects(None, component="RunAFair.BookStand")]
+    for sign in player.objects("Table/Sign") + player.objects("Cabinet/Sign"):
+        x, y, z = sign.position
+        things.append((sign.path, screen_box(player, [(x + d, y + d, z)
+                                                      for d in (-SIGN_RADIUS, SIGN_RADIUS)])))
+    things += [(desk.path, desk_box(player, desk)) for desk in player.objects("Desk/Body")]
+    for spot in player.objects(None, component="RunAFair.PaymentAreaCustomerQueueLocation"):
+        x, y, z = spot.position
+        things.append((spot.path, screen_box(player, [(x + dx, y + dy, z)
+                                                      for dx in (-SHOPPER[0], SHOPPER[0])
+                                                      for dy in (0, SHOPPER[1])])))
+    for path, box in things:
+        assert not overlap(box, rect), f"{name} covers {path} at {size}"
 
 
 def shop_clear_of_the_top(player, size):

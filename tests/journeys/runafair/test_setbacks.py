@@ -1,7 +1,7 @@
 """A play of the book fair that goes wrong: paused (its mission and how-to-play pages read),
 restarted, a book left for the robot, which shocks the shopkeeper who bumps into it, left to run
 out into "Try Again", quit back to the island, and a later visit that remembers the tutorial is
-done."""
+done; and a counter ordered from too fast, which shuts for a while and says so."""
 
 from lumtree import island, minigames
 
@@ -108,3 +108,30 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     fair.wait_for_play(player)
     assert not fair.session(player)["isTutorial"], "the tutorial is not asked for again"
     assert player.get(fair.GAME, "levelData")["sceneName"] == "FAIR_BOOK_Shop_Morning"
+
+
+def test_a_counter_ordered_from_too_fast_shuts_for_a_while_and_says_please_wait(stage):
+    player = island.guest(stage, seed=7)
+    minigames.enter_portal(player, "Stallmere Frenzy Portal")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.play_tutorial(player)
+    fair.wait_for_play(player)
+
+    ordered = fair.rush_orders(player, "Vornash")
+    assert ordered is not None and ordered <= 6, (
+        f"the counter stays open after {fair.books_carried(player)} books in a rush")
+    player.wait_for_text("Please wait!")
+    if fair.story_on(player):
+        fair.read_story(player)
+    player.wait_until_still("the counter's wait message to come in")
+    message = "Hud/Messages/Book Wait Message/Panel"
+    player.check_layout_at_every_size(
+        also=lambda size: fair.pieces_clear_of(player, message, size))
+    player.key("Space", hold=0.05)
+    player.wait(0.5)
+    assert fair.counter_status(player, "Vornash") == 2, "a press while it is shut orders nothing"
+    def open_again():
+        fair.read_stories(player, 0.25)  # a cross customer's story pauses the shop
+        return fair.counter_status(player, "Vornash") == 0
+    player.wait_until(open_again, "the counter to open again", 20)
