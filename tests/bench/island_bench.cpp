@@ -36,6 +36,7 @@ int main() {
     Bench::HoldLowQuality();
     fmt::print("hub_frame_ratio {:.1f} x\n",
                Bench::FrameMilliseconds(Bench::SendStates, Bench::Draw) / start.emptyFrame);
+    Bench::TellFrame("hub_frame_ratio");
     fmt::print("hub_memory_mb {:.0f} MB\n", ResidentMegabytes());
     Bench::FillIsland(64);
     fmt::print("hub_logic_ms {:.2f} ms\n", Bench::FrameMilliseconds(Bench::SendStates, [] {}));

@@ -49,6 +49,22 @@ inline void Draw() {
     Gpu::Finish();
 }
 
+/// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws and
+/// a sum of its picture's pixels, which are the same from run to run (`./bench --repeat` holds them
+/// to it), so that a frame can be compared pixel for pixel before and after a change.
+inline void TellFrame(std::string_view figure) {
+    const int64_t drawsBefore = Gpu::GetStatistics().draws;
+    Draw();
+    const int64_t draws = Gpu::GetStatistics().draws - drawsBefore;
+    const Picture picture = Camera::Main()->GetTarget()->GetPicture();
+    uint64_t sum = 14695981039346656037ull;
+    for (const Color32 pixel : picture.GetPixels()) {
+        for (const uint8_t channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+            sum = (sum ^ channel) * 1099511628211ull;
+    }
+    fmt::print(stderr, "{} frame: {} draws, picture {:016x}\n", figure, draws, sum);
+}
+
 inline Vector3 PlaceInView() {
     const Vector2 offset = Random::InsideUnitCircle() * CrowdRadius;
     return World::IslandManager::LocalPlayer()->GetPosition() + Vector3(offset.x, 0, offset.y + 3);
@@ -96,7 +112,9 @@ struct IslandStart {
 
     IslandStart(std::string_view name, int width, int height) {
         Log::StopPrinting();
-        Random::Seed(1);
+        // The whole run's chance from one seed, the parts' streams of their own too (where a
+        // player appears, which sound plays), so that every run draws the same frames.
+        Random::SeedRun(1);
         data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
         Application::SetDataFolder(data);
         Screen::SetSize(width, height);

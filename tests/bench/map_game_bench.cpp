@@ -62,5 +62,6 @@ int main() {
     Bench::HoldLowQuality();
     fmt::print("map_game_frame_ratio {:.1f} x\n",
                Bench::FrameMilliseconds(Bench::SendStates, Bench::Draw) / start.emptyFrame);
+    Bench::TellFrame("map_game_frame_ratio");
     start.Finish();
 }
