@@ -293,6 +293,43 @@ TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 
+TEST_F(Trophies, ABannerThatGoesWhileItsTrophyWaitsUnseenLeavesTheRestOfItsTimeToTheNext) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    TrophyProgress::Add("HOPS");
+    Banner first = OpenBanner();
+    RunFor(2);
+    ASSERT_EQ(first.group->GetAlpha(), 1);
+    for (const char* name : {"Foot", "Corners"})
+        crowded->FindChild(name)->SetActive(true);
+    RunFor(0.05);
+    ASSERT_EQ(first.group->GetAlpha(), 0) << "held unseen";
+    Destroy(first.canvas->GetObject());
+    RunFrames(1);
+
+    crowded->FindChild("Corners")->SetActive(false);
+    const auto [canvas, group, banner] = OpenBanner();
+    RunFor(0.05);
+    EXPECT_THAT(TextsOf(canvas), Contains("One")) << "the next banner shows it";
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(3.5);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(2);
+    EXPECT_EQ(group->GetAlpha(), 0) << "for the seconds it had left";
+    RunFor(8);
+    EXPECT_EQ(group->GetAlpha(), 0) << "and once";
+
+    // A banner that goes while its trophy shows hands nothing on.
+    TrophyProgress::Add("HOPS", 4);
+    RunFor(1);
+    ASSERT_EQ(group->GetAlpha(), 1);
+    Destroy(canvas->GetObject());
+    RunFrames(1);
+    const Banner last = OpenBanner();
+    RunFor(8);
+    EXPECT_EQ(last.group->GetAlpha(), 0);
+}
+
 TEST_F(Trophies, AVeilDrawnOverTheBannerHoldsItUnseenWithItsTimeStandingStillAndOneUnderItNot) {
     PlayAsGuest();
     const auto [canvas, group, banner] = OpenBanner();

@@ -94,7 +94,11 @@ Play_TrophyOverlay::Surroundings Play_TrophyOverlay::Survey() {
 
 void Play_TrophyOverlay::Initialise() {
     TrophyProgress::Shared().OnTrophyEarned.Add(&AddTrophyToQueue);
-    LoginManager::SubscribeOnLogout([] { m_TrophyQueue.clear(); });
+    LoginManager::SubscribeOnLogout([] {
+        m_TrophyQueue.clear();
+        m_FrontShownFor = 0;
+        ++m_Logouts;
+    });
 }
 
 void Play_TrophyOverlay::OnCreate() {
@@ -134,7 +138,18 @@ void Play_TrophyOverlay::OnFrame() {
         return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
+    const float shownFor = std::exchange(m_FrontShownFor, 0.f);
     OnTrophyEarned(trophy);
+    m_CurrentDisplayDuration = shownFor;
+}
+
+void Play_TrophyOverlay::OnDestroy() {
+    // Its display ends with it: a trophy that it held unseen would be lost.
+    if (!m_Displaying || !m_Held || !m_Shown || m_ShownSince != m_Logouts ||
+        m_CurrentDisplayDuration >= m_DisplayDuration)
+        return;
+    m_TrophyQueue.push_front(std::move(*m_Shown));
+    m_FrontShownFor = m_CurrentDisplayDuration;
 }
 
 void Play_TrophyOverlay::Fill(const Trophy& trophy) {
@@ -214,6 +229,8 @@ void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {
         m_Canvas->SetSortingOrder(m_SortingOrder);
     m_CurrentDisplayDuration = 0;
     m_Held = false;
+    m_Shown = trophy;
+    m_ShownSince = m_Logouts;
     Fill(trophy);
     AudioManager::Play(m_Sound);
     if (!m_Displaying)
@@ -231,6 +248,7 @@ Routine Play_TrophyOverlay::Fade() {
     }
     m_Held = false;
     m_Displaying = false;
+    m_Shown.reset();
 }
 
 }

@@ -26,7 +26,9 @@ class SoundDefinition;
 /// trophy waits unseen, and its few seconds start once a place comes free. A banner that something
 /// comes under moves to another place, or hides, its time standing still, until one is free.
 /// Nothing drawn over it may hide it: under a dialog's veil or a flash, which would dim it at every
-/// place, it waits unseen until they are gone.
+/// place, it waits unseen until they are gone. A banner that goes, with its screen, while its
+/// trophy waits unseen, as under the veil of a change of scene, hands the trophy back to the front
+/// of the queue with the seconds it had left, so that the next banner shows the rest of them.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -38,6 +40,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
     Routine Fade();
     void Fill(const Trophy& trophy);
     /// What the screen shows around the banner in this frame.
@@ -53,6 +56,11 @@ private:
     bool IsFree(const Surroundings& around) const;
 
     static inline std::deque<Trophy> m_TrophyQueue;
+    /// The seconds that the trophy at the front of the queue was shown for by a banner that went
+    /// while it waited unseen.
+    static inline float m_FrontShownFor = 0;
+    /// Counts the logouts, so that a banner that goes after one hands no trophy to the next player.
+    static inline int m_Logouts = 0;
 
     /// Seconds, of which the last fades.
     float m_DisplayDuration = 7;
@@ -72,6 +80,9 @@ private:
     /// The trophy being shown has no free place: its banner hides and its time stands still.
     bool m_Held = false;
     float m_CurrentDisplayDuration = 0;
+    /// The trophy being shown, and the count of logouts when it came.
+    std::optional<Trophy> m_Shown;
+    int m_ShownSince = 0;
 
     LUM_TYPE(Play_TrophyOverlay)
 };
