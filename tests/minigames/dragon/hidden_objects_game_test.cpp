@@ -1,4 +1,6 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
@@ -7,6 +9,7 @@
 #include "minigames/dragon/hidden_objects/game_manager.h"
 #include "minigames/dragon/hidden_objects/game_states.h"
 #include "minigames/dragon/hidden_objects/input_freeze.h"
+#include "minigames/dragon/hidden_objects/messages.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
 #include "minigames/dragon/hidden_objects/story_resolver.h"
@@ -14,6 +17,7 @@
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/tutorial/tutorial_arrows.h"
+#include "minigames/framework/util/transform_extensions.h"
 #include "minigames/host/minigame_data.h"
 #include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
@@ -104,6 +108,56 @@ TEST_F(HiddenObjectGameTest, TheCoverSlidesOpenForTheSearchAndShutForTheDragon) 
     RunFor(2.5);
     EXPECT_FALSE(hud.isHudOpened);
     EXPECT_FLOAT_EQ(cover->GetAnchoredPosition().y, height / 2);
+}
+
+// The word that the dragon is found lands where the eye that was found does not lie, so that the
+// eye, the reward of the search, stays in sight under it; it lands where it always does elsewhere.
+TEST_F(HiddenObjectGameTest, TheWordThatTheDragonIsFoundLeavesTheEyeInSight) {
+    RunUntilSearching();
+    FindEverything();
+    const auto dragon =
+        game->sceneContainer->GetObject()->GetComponentInChildren<HiddenDragonObject>();
+    ASSERT_TRUE(RunUntil([&] { return dragon->currentEye && dragon->currentEye->isReady; }));
+    RunFor(3);
+    const Ref<Camera> camera = Camera::Main();
+    const auto eyeOnScreen = [&] {
+        const Bounds eye = dragon->currentEye->GetObject()
+                               ->FindChild("Face/Socket")
+                               ->GetComponent<SpriteRenderer>()
+                               ->GetBounds();
+        const Vector3 low = camera->WorldToScreenPoint(eye.Min());
+        const Vector3 high = camera->WorldToScreenPoint(eye.Max());
+        return Bounds::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y), 0},
+                                  {std::max(low.x, high.x), std::max(low.y, high.y), 0});
+    };
+    const auto landed = [&] {
+        const auto message =
+            game->hud->messagesTransform->GetComponentInChildren<CamouflageDragonFoundMessage>();
+        return message && message->isShowing ? message : Ref<CamouflageDragonFoundMessage>();
+    };
+    const auto panelOf = [](const CamouflageDragonFoundMessage& message) {
+        const Bounds panel =
+            Dudu::RectTransformExtensions::GetBounds(message.containerTransform->GetRect());
+        return Bounds::FromMinMax({panel.Min().x, panel.Min().y, 0},
+                                  {panel.Max().x, panel.Max().y, 0});
+    };
+    // Where the word lands when the eye lies elsewhere.
+    const auto trial = Instantiate<CamouflageDragonFoundMessage>(
+        game->hud->DragonFoundMessageTemplate, game->hud->messagesTransform);
+    RunFrames(1);
+    const Bounds rest = panelOf(*trial);
+    Destroy(trial->GetObject());
+    // The picture brought so that the eye lies right there.
+    SceneScrollableView& view = *game->scrollView;
+    const Vector3 eye = dragon->currentEye->GetObject()->GetPosition();
+    const Vector3 there = view.GetWorldPosition({rest.center.x, rest.center.y, 0}, eye.z);
+    view.SetTargetPosition(view.targetPosition + Vector3{there.x - eye.x, there.y - eye.y, 0});
+    RunFor(3);
+    ASSERT_TRUE(eyeOnScreen().Intersects(rest)) << "the picture brought the eye under the word";
+    FindTheDragon();
+    ASSERT_TRUE(RunUntil([&] { return bool(landed()); }, 5));
+    EXPECT_FALSE(eyeOnScreen().Intersects(panelOf(*landed())))
+        << "the word that the dragon is found lies over its eye";
 }
 
 TEST_F(HiddenObjectGameTest, AFinishReportsItsWholeSecondsAndTheNextGameWaitsForTheHub) {

@@ -1,14 +1,19 @@
 #include "minigames/dragon/hidden_objects/game_hud.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/dragon/hidden_objects/game_manager.h"
 #include "minigames/dragon/hidden_objects/game_states.h"
 #include "minigames/dragon/hidden_objects/messages.h"
+#include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/if_present.h"
+#include "minigames/framework/util/transform_extensions.h"
 
 LUM_DESCRIBE(Camouflage::CamouflageHud, Engine::Behaviour,
              Fields(ItemsToFindMessageTemplate, FindDragonMessageTemplate,
@@ -35,9 +40,34 @@ constexpr float DragonMessageDelay = 0.4f;
 constexpr char ReadyWords[] = "Get ready to search!";
 constexpr char DragonWords[] = "Spot the dragon's eye!";
 constexpr char DragonFoundWords[] = "Well spotted!";
+// Screen pixels between the found eye and the word that it is found, and the share of the screen's
+// height below the HUD's top row, which the word keeps under.
+constexpr float FoundEyeGap = 16;
+constexpr float BelowTopRow = 0.8f;
 
 Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
+}
+
+/// Where the eye that was found stands on the screen, in pixels; none without an eye in sight.
+std::optional<Rect> FoundEyeOnScreen() {
+    const Ref<CamouflageGameManager> manager = CamouflageGameManager::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!manager || !manager->sceneContainer || !camera)
+        return std::nullopt;
+    const auto dragon =
+        manager->sceneContainer->GetObject()->GetComponentInChildren<HiddenDragonObject>();
+    const Ref<SceneObject> socket = dragon && dragon->currentEye
+                                        ? dragon->currentEye->GetObject()->FindChild("Face/Socket")
+                                        : Ref<SceneObject>();
+    const auto picture = socket ? socket->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>();
+    if (!picture)
+        return std::nullopt;
+    const Bounds bounds = picture->GetBounds();
+    const Vector3 low = camera->WorldToScreenPoint(bounds.Min());
+    const Vector3 high = camera->WorldToScreenPoint(bounds.Max());
+    return Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                            {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
 
 void PlayGameSound(std::string_view name) {
@@ -188,8 +218,31 @@ Ref<CamouflageDragonFoundMessage> CamouflageHud::ShowDragonFoundMessage(float sh
     message->showTime = showTime;
     message->animateOutDelay = DragonMessageLeaveDelay;
     message->onAnimateOutComplete = std::move(onComplete);
+    KeepClearOfFoundEye(*message);
     message->AnimateIn(0);
     return message;
+}
+
+void CamouflageHud::KeepClearOfFoundEye(CamouflageDragonFoundMessage& message) {
+    const std::optional<Rect> eye = FoundEyeOnScreen();
+    const Ref<SceneObject> container = message.containerTransform;
+    if (!eye || !container || !container->GetRect() || !container->GetParent())
+        return;
+    const Bounds panel = RectTransformExtensions::GetBounds(container->GetRect());
+    const float gap = FoundEyeGap;
+    if (panel.Max().x + gap <= eye->x || panel.Min().x - gap >= eye->XMax() ||
+        panel.Max().y + gap <= eye->y || panel.Min().y - gap >= eye->YMax())
+        return;
+    // Above the eye where there is room under the HUD's top row, and below it where not.
+    const float up = eye->YMax() + gap - panel.Min().y;
+    const float down = eye->y - gap - panel.Max().y;
+    const float roomAbove = Screen::GetHeight() * BelowTopRow - panel.Max().y;
+    const float pixels = up <= roomAbove ? up : down;
+    const float scale = container->GetParent()->GetWorldScale().y;
+    if (scale <= 0)
+        return;
+    container->SetLocalPosition(container->GetLocalPosition() + Vector3{0, pixels / scale, 0});
+    message.originPosition += Vector3{0, pixels / scale, 0};
 }
 
 Ref<ObjectivesRangeInfoMessage> CamouflageHud::MakeObjectivesInfoMessage() {

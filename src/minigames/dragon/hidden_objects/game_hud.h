@@ -74,6 +74,8 @@ public:
 private:
     void OnCreate() override;
     void SetCoverY(float y);
+    /// Moves the word that the dragon is found above or below the eye where it would lie over it.
+    void KeepClearOfFoundEye(CamouflageDragonFoundMessage& message);
 
     Vector2 m_BottomOrigin;
     Vector2 m_TopOrigin;
