@@ -8,6 +8,9 @@ namespace World {
 class SpawnBeacon : public Behaviour {
 public:
     Vector3 GetRandomSpawnLocation() const;
+    /// The ring's edges, in metres from the beacon.
+    float GetInnerRadius() const { return m_InnerSpawnRadius; }
+    float GetOuterRadius() const { return m_OuterSpawnRadius; }
 
 private:
     void OnCreate() override;
