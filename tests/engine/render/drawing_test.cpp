@@ -872,6 +872,27 @@ TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndSh
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
+    mesh.subMeshes = {{0, 1, 2}};
+    MeshData bare = mesh;
+    bare.subMeshes = {{}};
+    MeshBuffer buffer;
+    for (const MeshData& still : {mesh, bare}) {
+        buffer.Upload(still);
+        EXPECT_THROW(buffer.UploadPose(still.positions, {}), std::logic_error);
+    }
+    buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
+    EXPECT_NO_THROW(buffer.UploadPose(mesh.positions, {}))
+        << "with the vertex that no triangle uses";
+    EXPECT_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}), std::logic_error);
+    MeshData broken = mesh;
+    broken.subMeshes = {{0, 1, 9}};
+    EXPECT_THROW(buffer.Upload(broken, broken.subMeshes, broken.positions, {}), std::out_of_range);
+    EXPECT_THROW(buffer.UploadPose(mesh.positions, {}), std::logic_error);
+}
+
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
     AddCamera();
     const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [

@@ -73,6 +73,7 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     if (!indices.empty() && std::ranges::max(indices) >= positions.size()) {
         // A pose that follows can only be of a mesh that made it to the device.
         m_PosedVertices = {};
+        m_PosedCount.reset();
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
     }
     m_Starts = {0};
@@ -95,7 +96,6 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
         }
         index = place;
     }
-    m_UploadedCount = positions.size();
 
     m_Sways = false;
     for (size_t i = 0; i < positions.size(); ++i)
@@ -114,14 +114,19 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     m_TriangleBoxes =
         keepsVertices ? std::vector<Bounds>()
                       : BoxesOf(indices, [&](uint32_t place) { return positions[m_Order[place]]; });
-    if (keepsVertices)
+    if (keepsVertices) {
         m_PosedVertices = std::move(vertices);
-    else
+        m_PosedCount = positions.size();
+    } else {
+        // A still mesh is never posed, so it needs no map back to its own vertices.
         m_PosedVertices = {};
+        m_Order = {};
+        m_PosedCount.reset();
+    }
 }
 
 void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals) {
-    if (positions.size() != m_UploadedCount || (m_PosedVertices.empty() && !m_Order.empty()))
+    if (!m_PosedCount || positions.size() != *m_PosedCount)
         throw std::logic_error("A new pose needs the vertices of the posed mesh");
     for (size_t i = 0; i < m_PosedVertices.size(); ++i) {
         m_PosedVertices[i].position = positions[m_Order[i]];

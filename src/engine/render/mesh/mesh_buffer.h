@@ -4,6 +4,7 @@
 #include "engine/render/mesh/mesh_data.h"
 
 #include <chrono>
+#include <optional>
 
 namespace Engine {
 
@@ -62,10 +63,12 @@ private:
     Gpu::Geometry m_Geometry;
     /// Only while the mesh is posed.
     std::vector<Vertex> m_PosedVertices;
-    /// For each vertex on the device, the one of the last upload that it is.
+    /// Only while the mesh is posed: for each vertex on the device, the one of the last upload
+    /// that it is.
     std::vector<uint32_t> m_Order;
-    /// How many vertices the last upload had, those that no triangle uses too.
-    size_t m_UploadedCount = 0;
+    /// Only while the mesh is posed: how many vertices the last upload had, those that no triangle
+    /// uses too.
+    std::optional<size_t> m_PosedCount;
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
     std::vector<Bounds> m_TriangleBoxes;
