@@ -171,10 +171,7 @@ const MeshBuffer& Mesh::PrepareBuffer() {
         &triangles == &m_Data.subMeshes ? 1 : Quality::GetDrawnSettings().meshDetail;
     if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp ||
         std::exchange(m_BufferDetail, detail) != detail) {
-        if (&triangles == &drawn.subMeshes)
-            m_Buffer.Upload(drawn);
-        else
-            m_Buffer.Upload(drawn, triangles, drawn.positions, drawn.normals);
+        m_Buffer.Upload(drawn, triangles);
     }
     return m_Buffer;
 }

@@ -904,6 +904,23 @@ TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
 }
 
+TEST_F(Drawing, AStillMeshsCoarseTrianglesAreBoxedForTheLightsThatReachThemInPart) {
+    AddCamera();
+    const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [
+        {box: 1, at: [-3, 0, 0]}, {box: 1, at: [-1, 0, 0]}, {box: 1, at: [1, 0, 0]},
+        {box: 1, at: [3, 0, 0]}]}})")
+                               ->GetComponent<MeshRenderer>()
+                               ->GetMesh();
+    const std::vector<uint32_t>& all = mesh->GetData().subMeshes[0];
+    const std::vector<uint32_t> coarse(all.begin(), all.begin() + 3 * std::ssize(all) / 4);
+    mesh->SetCoarseTriangles({coarse});
+    Quality::SetLevel(0);
+    Rendering::Capture();
+    constexpr size_t PerBox = MeshBuffer::TrianglesPerBox;
+    EXPECT_EQ(mesh->PrepareBuffer().GetTriangleBoxes().size(),
+              (coarse.size() / 3 + PerBox - 1) / PerBox);
+}
+
 TEST_F(Drawing, BonesBendASprite) {
     AddCamera();
     const Ref<SceneObject> limb = Spawn(R"(

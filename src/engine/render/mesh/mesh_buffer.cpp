@@ -56,7 +56,11 @@ MeshBuffer::MeshBuffer() = default;
 MeshBuffer::~MeshBuffer() = default;
 
 void MeshBuffer::Upload(const MeshData& mesh) {
-    Upload(mesh, mesh.subMeshes, mesh.positions, mesh.normals, false);
+    Upload(mesh, mesh.subMeshes);
+}
+
+void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes) {
+    Upload(mesh, subMeshes, mesh.positions, mesh.normals, false);
 }
 
 void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,

@@ -16,6 +16,9 @@ public:
 
     /// Throws when an index points past the vertices.
     void Upload(const MeshData& mesh);
+    /// With `subMeshes` as the triangles over the mesh's own vertices, one list for each of the
+    /// mesh's, such as coarser ones; the vertices stay as they are, with no pose to follow.
+    void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes);
     /// With the vertices in another pose, and `subMeshes` as the triangles over them, one list for
     /// each of the mesh's. Keeps a copy of the vertices for `UploadPose`.
     void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
