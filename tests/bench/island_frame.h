@@ -6,6 +6,7 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "bench/frame_ratio.h"
+#include "engine/base/files.h"
 #include "engine/navigation/nav_agent.h"
 #include "network/wire/object_models.h"
 #include "network/wire/vyx_serializer.h"
@@ -51,7 +52,8 @@ inline void Draw() {
 
 /// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws and
 /// a sum of its picture's pixels, which are the same from run to run (`./bench --repeat` holds them
-/// to it), so that a frame can be compared pixel for pixel before and after a change.
+/// to it), so that a frame can be compared pixel for pixel before and after a change. With
+/// LUMTREE_FRAMES naming a folder, the picture itself goes there as `figure.png`.
 inline void TellFrame(std::string_view figure) {
     const int64_t drawsBefore = Gpu::GetStatistics().draws;
     Draw();
@@ -63,6 +65,9 @@ inline void TellFrame(std::string_view figure) {
             sum = (sum ^ channel) * 1099511628211ull;
     }
     fmt::print(stderr, "{} frame: {} draws, picture {:016x}\n", figure, draws, sum);
+    if (const char* folder = std::getenv("LUMTREE_FRAMES"))
+        Files::WriteAtomically(std::filesystem::path(folder) / fmt::format("{}.png", figure),
+                               picture.EncodePng());
 }
 
 inline Vector3 PlaceInView() {
