@@ -28,9 +28,9 @@
 LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
              Fields(m_QuestionText, m_Rows, m_SelectedColour, m_NotSelectedColour))
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
-             Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
-                    m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
-                    m_Comic, m_ComicPager, m_DetailPoll))
+             Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ReadOnText, m_ImageView,
+                    m_Image, m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer,
+                    m_ComicView, m_Comic, m_ComicPager, m_DetailPoll))
 LUM_DESCRIBE_RECORD(Hub::Play_Newsfeed_Post::AvatarOverride, Fields(UserName, Avatar))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_SignatureText, m_Avatar, m_DefaultAvatar,
@@ -148,6 +148,9 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         type == NewsfeedContentType::Status || type == NewsfeedContentType::Roleplay ||
         type == NewsfeedContentType::Fiction || (m_TextForOtherTypes && !hasOwnView);
     SetCellShown(m_StatusView, isText);
+    // A story keeps its text for its own page, so its card says where the story is read.
+    if (m_ReadOnText)
+        SetCellShown(m_ReadOnText->GetObject(), type == NewsfeedContentType::Story && !isText);
     SetCellShown(m_ImageView, type == NewsfeedContentType::Image);
     SetCellShown(m_PollView, type == NewsfeedContentType::Poll && !m_DetailPoll);
     if (m_DetailPoll)
@@ -181,6 +184,8 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
 float Play_Newsfeed_PostContent::GetNeededHeight(float most) const {
     if (m_StatusView && m_StatusView->IsActiveSelf())
         return std::min(m_StatusText->GetPreferredHeight() + TextGap, most);
+    if (m_ReadOnText && m_ReadOnText->GetObject()->IsActiveSelf())
+        return std::min(m_ReadOnText->GetPreferredHeight() + TextGap, most);
     // A poll shows its question and every answer.
     if (m_PollView && m_PollView->IsActiveSelf()) {
         if (const auto column = m_PollView->GetComponent<LayoutGroup>())

@@ -53,8 +53,8 @@ public:
     Ref<Play_Newsfeed_DetailView_PollContent> GetDetailPoll() const { return m_DetailPoll; }
     void StopVideo();
     /// In layout units, what it takes at its width: its text's lines up to `most`, a poll's
-    /// question and answers, a picture, a video or a comic `most`, and nothing for a post that it
-    /// has no view for.
+    /// question and answers, a picture, a video or a comic `most`, a story's line that asks to read
+    /// it on, and nothing for a post that it has no view for.
     float GetNeededHeight(float most) const;
 
 private:
@@ -67,6 +67,8 @@ private:
     Ref<Text> m_StatusText;
     /// The detail view shows the text of any kind of post that has no view of its own.
     bool m_TextForOtherTypes = false;
+    /// Where a story shows no text, a line that asks the player to open it and read it there.
+    Ref<Text> m_ReadOnText;
     Ref<SceneObject> m_ImageView;
     Ref<Image> m_Image;
     Ref<SceneObject> m_PollView;

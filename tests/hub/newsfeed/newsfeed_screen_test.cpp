@@ -31,6 +31,7 @@ constexpr std::string_view FeedSeed = R"(
 - {by: LumtreeTeam, hoursAgo: 50, type: Status, pinned: true, title: "Rules [read me]", text: Be kind.}
 - {by: LumtreeTeam, hoursAgo: 40, type: Status, brand: Vornash, pinned: true, title: Gadgets, text: a}
 - {by: LumtreeTeam, hoursAgo: 30, type: Status, circle: Announcements, brand: Event, title: Party, text: b}
+- {by: wiseacorn2205, hoursAgo: 25, type: Story, title: A chain, text: Add a line.}
 - {by: goldencomet7351, hoursAgo: 20, type: Poll, title: Too many, content: {Question: Pick, Answers: [a, b, c, d, e, f, g]}}
 - by: mintwizard5540
   hoursAgo: 10
@@ -709,8 +710,14 @@ TEST_F(NewsfeedScreen, EachPostsCardEndsJustBelowWhatItShows) {
         std::optional<float> room;
         const Ref<SceneObject> status = body->GetObject()->FindChild("Content/Status");
         const Ref<SceneObject> poll = body->GetObject()->FindChild("Content/Poll");
-        if (status->IsActiveSelf()) {
-            const Ref<Text> text = status->GetComponent<Text>();
+        const Ref<SceneObject> readOn = body->GetObject()->FindChild("Content/Read On");
+        // A story's text waits on its own page; its card asks the player to read it there.
+        const bool isStory = cell->GetData()->ContentType == NewsfeedContentType::Story;
+        EXPECT_EQ(readOn->IsActiveSelf(), isStory) << cell->GetData()->Title;
+        if (isStory)
+            EXPECT_FALSE(status->IsActiveSelf()) << cell->GetData()->Title;
+        if (status->IsActiveSelf() || readOn->IsActiveSelf()) {
+            const Ref<Text> text = (status->IsActiveSelf() ? status : readOn)->GetComponent<Text>();
             room = text->GetRect()->GetHeight() - text->GetPreferredHeight();
         } else if (poll->IsActiveSelf()) {
             float lowest = body->GetWorldCorners()[1].y;
@@ -729,14 +736,16 @@ TEST_F(NewsfeedScreen, EachPostsCardEndsJustBelowWhatItShows) {
         EXPECT_LE(*room, 12) << cell->GetData()->Title << " leaves an empty band";
         ++checked;
     }
-    EXPECT_EQ(checked, 5);
+    EXPECT_EQ(checked, 6) << "every post of the seed";
 }
 
 TEST_F(NewsfeedScreen, APostsPageFitsItsTextAndSaysWhenNobodyHasCommented) {
     PlayAs("bluefox1");
     const auto feed = OpenFeed();
-    for (const auto& [title, empty] :
-         {std::pair{"Rules [read me]", true}, {"The long tale", false}, {"Gadgets", true}}) {
+    for (const auto& [title, empty] : {std::pair{"Rules [read me]", true},
+                                       {"The long tale", false},
+                                       {"Gadgets", true},
+                                       {"A chain", true}}) {
         const auto post = Find(feed, title);
         ASSERT_TRUE(post) << title;
         feed->OpenDetailView(post);
@@ -756,6 +765,10 @@ TEST_F(NewsfeedScreen, APostsPageFitsItsTextAndSaysWhenNobodyHasCommented) {
             feed->GetDetailView()->GetObject()->FindDescendant("Detail Body")->GetRect();
         if (post->ContentType == NewsfeedContentType::Status)
             EXPECT_LE(body->GetHeight() - text->GetPreferredHeight(), 16.5f) << title;
+        if (post->ContentType == NewsfeedContentType::Story) {
+            EXPECT_EQ(text->GetText(), "Add a line.");
+            EXPECT_FALSE(text->GetObject()->GetParent()->FindChild("Read On")->IsActiveSelf());
+        }
     }
     // The player's own comment shows at once, and counts, though the feed counted none.
     const auto gadgets = Find(feed, "Gadgets");
