@@ -125,6 +125,37 @@ TEST_F(FairCountersTest, PressureKeepsAboutSixtyOnePercentASecond) {
     EXPECT_NEAR(m_Counter->pressureAmount, 0.61f, 0.01f) << "a pause holds it";
 }
 
+/// The shop's own counter, its doors opening and shutting by their clips: a child who orders again
+/// as soon as they shut is made to wait, one who fetches a book every 2 s never is.
+TEST_F(FairCountersTest, TheShopsCountersShutInARushOfOrdersButNotAtABookEveryTwoSeconds) {
+    const Ref<BookPickupArea> counter =
+        Spawn("{from: minigames/runafair/shop/counter, brand: VORNASH, position: [-4, 0, 0]}",
+              m_Shop)
+            ->GetComponent<BookPickupArea>();
+    // Seconds from one order to the next (0: as soon as the doors have shut), and the order by
+    // which the counter must have shut, or 0 where it must stay open.
+    for (const auto& [every, shutBy] : {std::pair{0.f, 6}, std::pair{1.f, 6}, std::pair{2.f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "an order every " << every << " s");
+        counter->pressureAmount = 0;
+        int shutAt = 0;
+        for (int order = 1; order <= 12 && !shutAt; ++order) {
+            const double start = Time::Now();
+            counter->RequestBook({});
+            RunUntil([&] { return !counter->IsRequestingBook(); }, 5);
+            ASSERT_FALSE(counter->IsRequestingBook()) << "the doors shut";
+            if (counter->IsInactive())
+                shutAt = order;
+            else if (const double left = every - (Time::Now() - start); left > 0)
+                RunFor(left);
+        }
+        if (shutBy)
+            EXPECT_TRUE(shutAt > 0 && shutAt <= shutBy) << "shut at order " << shutAt;
+        else
+            EXPECT_EQ(shutAt, 0) << "a child fetching books at an easy pace is never made to wait";
+        RunUntil([&] { return !counter->IsInactive(); }, 5);
+    }
+}
+
 TEST_F(FairCountersTest, ThePlayerIsKnownByTagAndName) {
     const auto player =
         Spawn("{name: PlayerCharacter(Clone), tag: Character, position: [0, 1, 10], components: "
