@@ -5,6 +5,7 @@
 #include "support/engine_test.h"
 #include "support/island_test.h"
 #include "world/interaction/player_interactable.h"
+#include "world/map_games/map_game_enroller.h"
 #include "world/session/spawn_beacon.h"
 
 using namespace Minigames;
@@ -50,12 +51,13 @@ TEST_P(ArrivalRingTest, EverySpotAChildCanAppearAtIsOpenGroundClearOfPortalsAndP
                     faults.insert(
                         fmt::format("against {} at {}", portal->GetObject()->GetName(), where));
             }
-            // A child's body, from a little above the ground to the head, stands in no solid thing
-            // and in no prop's box; a trigger of a place, as the circle a map game is joined at,
-            // may take it in.
+            // A child's body, from a little above the ground to the head, stands in no solid thing,
+            // in no prop's box and in no circle that enrols a child standing in it in a map game;
+            // another trigger of a place may take it in.
             for (const Ref<Collider>& collider : colliders) {
-                if (collider->IsTrigger() &&
-                    !collider->GetObject()->GetComponent<World::PlayerInteractable>())
+                const Ref<SceneObject> holder = collider->GetObject();
+                if (collider->IsTrigger() && !holder->GetComponent<World::PlayerInteractable>() &&
+                    !holder->GetComponent<World::MapGame_EnrolmentZone>())
                     continue;
                 for (const float height : {0.4f, 1.2f}) {
                     const Vector3 body = (ground ? *ground : spot) + Vector3(0, height, 0);
