@@ -589,6 +589,23 @@ TEST_F(Drawing, APointLightLightsOnlyThePartOfAMeshThatItReachesAndTheRestLooksA
     EXPECT_GT(changed, 20);
 }
 
+TEST_F(Drawing, ThePartOfAMeshThatAPointLightReachesGoesWithTheLight) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {disc: 5, sides: 64, color: grass}}");
+    const Picture dark = Rendering::Capture();
+    const Vector3 from(2, 0.5f, -1), to(-2, 0.5f, 1.5f);
+    const Ref<SceneObject> lamp = Place(R"(Light: {kind: Point, range: 1.2, color: "#F00"})", from);
+    const Picture before = Rendering::Capture();
+    EXPECT_GT(ColorAt(from.x, from.z, before).r, ColorAt(from.x, from.z, dark).r + 0.2f);
+    EXPECT_EQ(ColorAt(to.x, to.z, before), ColorAt(to.x, to.z, dark));
+    lamp->SetPosition(to);
+    const Picture after = Rendering::Capture();
+    EXPECT_GT(ColorAt(to.x, to.z, after).r, ColorAt(to.x, to.z, dark).r + 0.2f);
+    EXPECT_EQ(ColorAt(from.x, from.z, after), ColorAt(from.x, from.z, dark));
+}
+
 TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
