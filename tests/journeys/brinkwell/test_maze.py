@@ -53,7 +53,7 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player = maze.first_easy_run(stage)
     total = maze.session(player)["totalTime"]
     player.wait(total - 9)
-    assert player.sees("LOCKDOWN!")
+    assert player.sees("LOCKDOWN IN")
     player.wait(12)
     assert player.get("Brinkwell.BrinkwellLockdownDoors", "isClosed")
     maze.wait_for_results(player)
