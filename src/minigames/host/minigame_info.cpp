@@ -3,6 +3,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "backend/server/user.h"
 #include "engine/render/sprite.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE_RECORD(Minigames::MinigameInfo::MinigameInfoData,
                     Fields(m_MiniGameType, m_MinigameName, m_MinigameIsland, m_MinigameScene,
@@ -20,12 +21,7 @@ LUM_DESCRIBE(Minigames::MinigameInfo, Engine::DataAsset,
 namespace Minigames {
 
 std::string MinigameInfo::DescribeScore(const MinigameInfoData& game, int64_t score) {
-    constexpr int64_t Minute = 60;
-    if (!IsScoreATime(game))
-        return std::to_string(score);
-    if (score < Minute)
-        return fmt::format("{} s", score);
-    return fmt::format("{} min {} s", score / Minute, score % Minute);
+    return IsScoreATime(game) ? Dudu::GameUtil::GetSecondsInWords(score) : std::to_string(score);
 }
 
 namespace {

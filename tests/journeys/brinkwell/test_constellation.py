@@ -101,7 +101,7 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
     constellation.wait_for_results(player)
     assert player.sees("Try Again")
     rows = player.texts(under="Post Game")
-    assert re.fullmatch(r"\d+\.\ds", rows[rows.index("Time taken") + 1]), rows
+    assert re.fullmatch(r"(\d+ min )?\d+\.\d s", rows[rows.index("Time taken") + 1]), rows
     assert constellation.session(player)["medals"] == 0
     player.tap("Quit")
     minigames.wait_until_back(player)

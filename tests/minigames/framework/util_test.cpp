@@ -22,6 +22,17 @@ TEST_F(UtilTest, NumbersAreWrittenAndRoundedAsPlayersExpect) {
     // The whole milliseconds are counted, not rounded, before the hundredths are.
     EXPECT_EQ(GameUtil::GetTime(12.0349f), "00:12.03");
     EXPECT_EQ(GameUtil::GetTime(59.9996f), "00:59.99");
+    // A result's time gives the tenths of the whole seconds that the board shows over it.
+    for (const auto& [seconds, text] : {std::pair{45.96f, "45.9 s"},
+                                        {59.99f, "59.9 s"},
+                                        {60.0f, "1 min 0.0 s"},
+                                        {125.34f, "2 min 5.3 s"},
+                                        {0.04f, "0.0 s"},
+                                        {-3.0f, "0.0 s"}})
+        EXPECT_EQ(GameUtil::GetTimeInWords(seconds), text) << seconds;
+    EXPECT_EQ(GameUtil::GetSecondsInWords(59), "59 s");
+    EXPECT_EQ(GameUtil::GetSecondsInWords(65), "1 min 5 s");
+    EXPECT_EQ(GameUtil::GetSecondsInWords(3600), "60 min 0 s");
     EXPECT_EQ(StringUtil::ToNumber(-1234.6f), "-1,235");
     EXPECT_EQ(StringUtil::ToNumber(0.2f), "0");
     EXPECT_EQ(StringUtil::ToCamelCase("big  red bUS"), "BigRedBUS");

@@ -5,6 +5,7 @@
 #include "minigames/brinkwell/constellation/active_game_state.h"
 #include "minigames/brinkwell/constellation/controller.h"
 #include "minigames/brinkwell/constellation/hud.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationCompleteState,
@@ -156,8 +157,8 @@ void ConstellationNavigationCompleteState::ShowResults() {
     if (manager.hud)
         manager.hud->SetAnimatedOut();
     Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
-    // The row is read by the player: tenths of a second, as the maze shows its time.
-    output.SetOutputValue(TimeTakenRow, fmt::format("{:.1f}s", session.passedTime));
+    // The row is read by the player: tenths of a second, in the words the maze's result uses.
+    output.SetOutputValue(TimeTakenRow, Dudu::GameUtil::GetTimeInWords(session.passedTime));
     const int medal = MedalOf(manager.currentDifficulty, session);
     if (medal == 0)
         output.SetMessage(TryAgain);

@@ -2,6 +2,7 @@
 
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/brinkwell/maze/hud.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationCompleteState,
@@ -33,14 +34,6 @@ int MazeNavigationCompleteState::MedalsFor(const MazeNavigationDataAsset& data,
         return session.medals;
     const MazeNavigationResultRewardData& reward = data.GetLevelResultReward(level.id, difficulty);
     return session.RemainingTime() >= reward.remainingTime ? reward.medals : 0;
-}
-
-std::string MazeNavigationCompleteState::TimeTakenText(float seconds) {
-    constexpr int Minute = 60;
-    const int tenths = int(std::floor(std::max(seconds, 0.0f) * 10));
-    const int whole = tenths / 10;
-    const std::string rest = fmt::format("{}.{} s", whole % Minute, tenths % 10);
-    return whole < Minute ? rest : fmt::format("{} min {}", whole / Minute, rest);
 }
 
 bool MazeNavigationCompleteState::RecordResult(MazeNavigationPlayerData& player, int level,
@@ -121,7 +114,7 @@ void MazeNavigationCompleteState::ShowResults() {
         manager.hud->AnimateOut();
     const MazeNavigationSessionData& session = manager.sessionData;
     Minigames::MinigameOutputData output(Minigames::MiniGameManager::GetMinigameSaveID());
-    output.SetOutputValue(TimeTaken, TimeTakenText(session.passedTime));
+    output.SetOutputValue(TimeTaken, Dudu::GameUtil::GetTimeInWords(session.passedTime));
     output.SetScore(int(std::floor(session.passedTime)));
     if (session.IsResultPassed())
         output.SetMedal(Minigames::MinigameMedal(int(manager.currentDifficulty) + 1));

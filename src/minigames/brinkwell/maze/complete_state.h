@@ -20,10 +20,6 @@ public:
     /// The medals that a run earns: those of its reward entry, with enough time left.
     static int MedalsFor(const MazeNavigationDataAsset& data, const MazeNavigationLevelData& level,
                          DifficultyOption difficulty, const MazeNavigationSessionData& session);
-    /// The run's time as its result's row reads it: to the tenth of a second, cut down rather
-    /// than rounded, in the words of the result's whole seconds over it ("45.9 s", "1 min 5.3 s"),
-    /// so that the row gives the tenths of the time above it and never a second more.
-    static std::string TimeTakenText(float seconds);
     /// Records the run in the player's result for the level; whether it was the first pass.
     static bool RecordResult(MazeNavigationPlayerData& player, int level,
                              DifficultyOption difficulty, const MazeNavigationSessionData& session);

@@ -34,6 +34,28 @@ std::string GetTime(float seconds) {
     return fmt::format("{:02}:{:02}.{:02}", parts.minutes, parts.seconds, parts.hundredths);
 }
 
+namespace {
+
+constexpr int64_t Minute = 60;
+
+/// "{seconds} s", after the whole minutes when there are any.
+std::string InWords(int64_t seconds, std::string_view rest) {
+    return seconds < Minute ? fmt::format("{} s", rest)
+                            : fmt::format("{} min {} s", seconds / Minute, rest);
+}
+
+}
+
+std::string GetSecondsInWords(int64_t seconds) {
+    return InWords(seconds, std::to_string(seconds < Minute ? seconds : seconds % Minute));
+}
+
+std::string GetTimeInWords(float seconds) {
+    const int64_t tenths = int64_t(std::floor(std::max(seconds, 0.0f) * 10));
+    const int64_t whole = tenths / 10;
+    return InWords(whole, fmt::format("{}.{}", whole % Minute, tenths % 10));
+}
+
 float RoundTo(float value, float divisor) {
     return divisor * std::ceil(value / divisor);
 }

@@ -14,6 +14,12 @@ struct TimeParts {
 TimeParts GetTimeParts(float seconds);
 /// "01:05.25".
 std::string GetTime(float seconds);
+/// Whole seconds as the games' results and the hub's board read them to the player: "45 s",
+/// "2 min 5 s".
+std::string GetSecondsInWords(int64_t seconds);
+/// A time in the same words to the tenth of a second, cut down rather than rounded ("45.9 s",
+/// "2 min 5.3 s"), so that a row under a board's "45 s" gives its tenths and never a second more.
+std::string GetTimeInWords(float seconds);
 /// Up to the next multiple.
 float RoundTo(float value, float divisor);
 

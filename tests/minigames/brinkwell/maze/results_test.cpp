@@ -40,15 +40,6 @@ TEST_F(ResultsTest, MedalsNeedTheMedalTimeStillOnTheClock) {
         MazeNavigationCompleteState::MedalsFor(data, plain, EASY, Run(100, 10, Result::PASSED)), 0);
 }
 
-TEST_F(ResultsTest, TheTimeTakenGivesTheTenthsOfTheWholeSecondsThatTheResultShows) {
-    for (const auto& [seconds, text] : {std::pair{45.96f, "45.9 s"},
-                                        {59.99f, "59.9 s"},
-                                        {60.0f, "1 min 0.0 s"},
-                                        {125.34f, "2 min 5.3 s"},
-                                        {0.04f, "0.0 s"}})
-        EXPECT_EQ(MazeNavigationCompleteState::TimeTakenText(seconds), text) << seconds;
-}
-
 TEST_F(ResultsTest, TheRecordKeepsTheQuickestPassAndTheMostMedals) {
     MazeNavigationPlayerData player;
     MazeNavigationSessionData failed = Run(150, 150, Result::FAILED);
