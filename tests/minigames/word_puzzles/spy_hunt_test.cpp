@@ -61,9 +61,9 @@ TEST_F(SpyHuntTest, TheMedalFollowsTheTimeAndTheMistakes) {
         {480, 0, NONE}, {100, 5, NONE},   {100, 1, SILVER}, {100, 3, BRONZE}};
     for (const auto& [score, mistakes, medal] : cases)
         EXPECT_EQ(HuntMedal(score, mistakes), medal) << score << " s, " << mistakes << " mistakes";
-    EXPECT_EQ(HuntTimeText(65), "1:05");
-    EXPECT_EQ(HuntTimeText(59), "0:59");
-    EXPECT_EQ(PuzzleTimeText(75.4f), "1:15");
+    EXPECT_EQ(HuntTimeText(65), "1 min 5 s");
+    EXPECT_EQ(HuntTimeText(59), "59 s");
+    EXPECT_EQ(PuzzleTimeText(75.9f), "1 min 15 s");
 }
 
 TEST_F(SpyHuntTest, EachTraitHasOneBoxInOrderOfFirstAppearance) {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/web/web.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/word_puzzles/spy_hunt/constants.h"
 #include "minigames/word_puzzles/spy_hunt/dialogs.h"
@@ -95,7 +96,7 @@ MinigameMedal HuntMedal(int score, int mistakes) {
 }
 
 std::string HuntTimeText(int score) {
-    return fmt::format("{}:{:02}", score / 60, score % 60);
+    return Dudu::GameUtil::GetSecondsInWords(score);
 }
 
 void GameManager::OnCreate() {

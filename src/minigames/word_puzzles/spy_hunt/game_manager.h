@@ -46,7 +46,7 @@ public:
 
 /// Gold, silver and bronze by the hunt's seconds and mistakes.
 Minigames::MinigameMedal HuntMedal(int score, int mistakes);
-/// Minutes and two-digit seconds: 65 is 1:05.
+/// The hunt's seconds in the words of the hub's board under its medal: 65 is "1 min 5 s".
 std::string HuntTimeText(int score);
 
 /// Owns one hunt: its suspect, cities, clues and filter, which scene comes next, the clocks and

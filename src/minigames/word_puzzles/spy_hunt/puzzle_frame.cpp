@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip/clip_player.h"
 #include "engine/ui/text/text.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/word_puzzles/spy_hunt/dialogs.h"
 #include "minigames/word_puzzles/spy_hunt/music.h"
 
@@ -28,8 +29,7 @@ constexpr const char* NoNewsText = "You did not complete the task, and did not c
 }
 
 std::string PuzzleTimeText(float seconds) {
-    const int whole = int(seconds);
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    return Dudu::GameUtil::GetSecondsInWords(int64_t(seconds));
 }
 
 void Timer::SetCurrentTime(float seconds) {

@@ -30,7 +30,8 @@ private:
     LUM_TYPE(Timer)
 };
 
-/// Whole minutes, a colon and two-digit seconds: 75.4 s is 1:15.
+/// The whole seconds of a puzzle's time, in the words of the hunt's result: 75.4 s is
+/// "1 min 15 s".
 std::string PuzzleTimeText(float seconds);
 
 /// What the three puzzles share: a limited play that counts toward the hunt's time, a best time
