@@ -7,6 +7,7 @@
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/missions/hub/story_resolvers.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
@@ -278,7 +279,8 @@ Vantrix::MissionRun MisisonLaserCompleteState::RunOf(const MissionLaserGameManag
                      ? Vantrix::MissionResultType::FAILED
                      : Vantrix::MissionResultType::NONE;
     if (session.passedTime > 0)
-        run.resultRows.emplace_back("Passed Time", int(std::floor(session.passedTime)));
+        run.resultRows.emplace_back("Passed Time", Dudu::GameUtil::GetSecondsInWords(
+                                                       int64_t(std::floor(session.passedTime))));
     run.resultRows.emplace_back("Rooms Cleared",
                                 fmt::format("{}/{}", session.currentRoom, session.roomTotal));
     return run;

@@ -106,7 +106,7 @@ TEST_F(LaserPlayTest, TheResultTellsTheRoomsClearedAndATimeOnlyWhenOneWasKept) {
     };
     EXPECT_THAT(rows(), testing::ElementsAre("Rooms Cleared: 3/5"));
     m_Game->sessionData.passedTime = 75.9f;
-    EXPECT_THAT(rows(), testing::ElementsAre("Passed Time: 75", "Rooms Cleared: 3/5"));
+    EXPECT_THAT(rows(), testing::ElementsAre("Passed Time: 1 min 15 s", "Rooms Cleared: 3/5"));
 }
 
 TEST_F(LaserPlayTest, LivesCountDownToALastChanceAndTheRunFailsWithTheLast) {
