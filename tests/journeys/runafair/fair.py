@@ -7,7 +7,7 @@ would, and holds the arrow keys of that direction a moment at a time: Up is towa
 
 import math
 
-from lumtree import minigames
+from lumtree import island, minigames
 from lumtree.player import JourneyFailure
 from lumtree.view import overlap
 
@@ -347,6 +347,18 @@ def play_tutorial(player):
 def wait_for_play(player):
     """Until the count-in has gone and the clock runs."""
     player.wait_until(lambda: session(player)["isActive"], "the clock to start", 30)
+
+
+def open_shop(stage, difficulty, seed=7):
+    """A guest's first shop of a difficulty, from the main island's portal, past the tutorial
+    until the clock runs."""
+    player = island.guest(stage, seed=seed)
+    minigames.enter_portal(player, "Stallmere Frenzy Portal")
+    start_from_title(player)
+    choose(player, difficulty)
+    play_tutorial(player)
+    wait_for_play(player)
+    return player
 
 
 CUSTOMER = "RunAFair.CustomerPlayer"

@@ -5,21 +5,11 @@ trophies. A seeded play draws the same customers every time."""
 
 import pytest
 
-from lumtree import island, minigames
+from lumtree import minigames
 
 from runafair import fair
 
 PASSED = 2
-
-
-def open_shop(stage, difficulty, seed=7):
-    player = island.guest(stage, seed=seed)
-    minigames.enter_portal(player, "Stallmere Frenzy Portal")
-    fair.start_from_title(player)
-    fair.choose(player, difficulty)
-    fair.play_tutorial(player)
-    fair.wait_for_play(player)
-    return player
 
 
 def assert_passed(player, medal):
@@ -33,14 +23,14 @@ def assert_passed(player, medal):
     ("Easy", "FAIR_BOOK_Shop_Morning", "BRONZE"), ("Medium", "FAIR_BOOK_Shop_Afternoon", "SILVER"),
     ("Hard", "FAIR_BOOK_Shop_Festival", "GOLD")])
 def test_a_steady_shopkeeper_passes_the_shop(stage, difficulty, shop, medal):
-    player = open_shop(stage, difficulty)
+    player = fair.open_shop(stage, difficulty)
     assert player.get(fair.GAME, "levelData")["sceneName"] == shop
     fair.play_level(player)
     assert_passed(player, medal)
 
 
 def test_every_stand_filled_brings_on_the_sale_frenzy_and_its_crowd(stage):
-    player = open_shop(stage, "Easy")
+    player = fair.open_shop(stage, "Easy")
     fair.fill_the_stands(player, fair.BRANDS)
     player.wait_for_text("Sale Frenzy!")
     player.wait(1)
@@ -53,7 +43,7 @@ def test_every_stand_filled_brings_on_the_sale_frenzy_and_its_crowd(stage):
 
 
 def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
-    player = open_shop(stage, "Hard", seed=5)
+    player = fair.open_shop(stage, "Hard", seed=5)
     fair.fill_the_stands(player, fair.BRANDS, timeout=150)
     player.wait_for_text("Sale Frenzy!")
     # Both tills, their queues and every sign stand clear of the cards of the shop's customers.

@@ -11,12 +11,7 @@ OPENED = 2
 
 
 def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered(stage):
-    player = island.guest(stage, seed=7)
-    minigames.enter_portal(player, "Stallmere Frenzy Portal")
-    fair.start_from_title(player)
-    fair.choose(player, "Easy")
-    fair.play_tutorial(player)
-    fair.wait_for_play(player)
+    player = fair.open_shop(stage, "Easy")
 
     player.tap("Hud/Top/Options")
     player.wait_for_text("Paused")
@@ -111,12 +106,7 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
 
 
 def test_a_counter_ordered_from_too_fast_shuts_for_a_while_and_says_please_wait(stage):
-    player = island.guest(stage, seed=7)
-    minigames.enter_portal(player, "Stallmere Frenzy Portal")
-    fair.start_from_title(player)
-    fair.choose(player, "Easy")
-    fair.play_tutorial(player)
-    fair.wait_for_play(player)
+    player = fair.open_shop(stage, "Easy")
 
     ordered = fair.rush_orders(player, "Vornash")
     assert ordered is not None and ordered <= 6, (
