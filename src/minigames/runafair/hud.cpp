@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/messages/objectives_messages.h"
@@ -169,10 +170,14 @@ void RunAFairCountdownMessage::AnimateOut(float startDelay, Action<> onComplete)
     IfPresent::StopTakingInput(canvasGroup);
     ShowFinalCount();
     Motions()->Clear();
+    // The card shrinks and spins away; a veil over the screen behind it fades as it goes, since
+    // shrinking the whole message would draw the veil as a box closing on the screen's middle.
     const auto group = MakeGroup({
-        MakeMotion<ScaleMotion>({CountOutTime, Back::easeIn}, CountOutScale, GetObject()),
+        MakeMotion<ScaleMotion>({CountOutTime, Back::easeIn}, CountOutScale, containerTransform),
         MakeMotion<RotationMotion>({CountOutTime}, Vector3(0, 0, 360), containerTransform, true),
     });
+    if (const Ref<Image> veil = GetComponent<Image>())
+        group->Add(MakeMotion<AlphaImageMotion>({CountOutTime}, 0.0f, Ref<Graphic>(veil)));
     Leave(*this, group, startDelay, std::move(onComplete));
 }
 
