@@ -19,6 +19,12 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     fair.choose(player, "Easy")
     fair.play_tutorial(player)
     assert player.get(fair.GAME, "levelData")["sceneName"] == "FAIR_BOOK_Shop_Morning"
+    # The count-in's veil lies over the whole screen until it is gone, as its card spins away.
+    player.wait_for("Count In")
+    while player.objects("Count In"):
+        veil = player.objects("Count In")[0].rect
+        assert veil == [0, 0, 1280, 720], f"the count-in's veil is a box {veil}"
+        player.wait(0.05)
     fair.wait_for_play(player)
     data = fair.session(player)
     assert not data["isTutorial"]
