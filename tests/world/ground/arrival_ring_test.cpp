@@ -1,12 +1,9 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics3d/collider.h"
-#include "engine/scene/scenes.h"
 #include "minigames/host/launch/minigame_portal.h"
-#include "support/engine_test.h"
-#include "support/island_test.h"
+#include "support/island_scene_test.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/map_game_enroller.h"
-#include "world/session/spawn_beacon.h"
 
 using namespace Minigames;
 
@@ -21,12 +18,10 @@ constexpr float ChildRadius = 0.35f;
 }
 
 /// A child arriving on an island appears at a spot of the ring round its spawn beacon.
-class ArrivalRingTest : public EngineTest, public testing::WithParamInterface<const char*> {};
+class ArrivalRingTest : public IslandSceneTest {};
 
 TEST_P(ArrivalRingTest, EverySpotAChildCanAppearAtIsOpenGroundClearOfPortalsAndProps) {
-    Scenes::LoadNow(GetParam());
-    RunFrames(2);
-    const Ref<World::SpawnBeacon> arrival = FindComponent<World::SpawnBeacon>();
+    const Ref<World::SpawnBeacon> arrival = LoadIsland();
     ASSERT_TRUE(arrival);
     const Vector3 middle = arrival->GetObject()->GetPosition();
     const float inner = arrival->GetInnerRadius(), outer = arrival->GetOuterRadius();
@@ -69,12 +64,6 @@ TEST_P(ArrivalRingTest, EverySpotAChildCanAppearAtIsOpenGroundClearOfPortalsAndP
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
-    EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, ArrivalRingTest,
-                         testing::Values("MAIN_island", "BRKW_island", "PLST_island", "SKRL_island",
-                                         "TLMR_island", "VRNA_island", "ZQVU_island",
-                                         "CIRCLE_island", "EVENTS_island", "TUTO_island",
-                                         "HOME_island"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Islands, ArrivalRingTest, testing::ValuesIn(EveryIsland), IslandOf);

@@ -3,8 +3,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/scenes.h"
-#include "support/engine_test.h"
-#include "support/island_test.h"
+#include "support/island_scene_test.h"
 
 /// Every island's walkable ground, as the build baked it, against the ground that its start bakes
 /// from the same colliders.
@@ -75,8 +74,4 @@ TEST_P(BakedGroundTest, TheBuildsGroundIsTheOneThatTheStartWouldBakeAndChangesAl
     EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, BakedGroundTest,
-                         testing::Values("MAIN_island", "TUTO_island", "HOME_island", "BRKW_island",
-                                         "PLST_island", "SKRL_island", "TLMR_island", "VRNA_island",
-                                         "ZQVU_island", "EVENTS_island", "CIRCLE_island"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Islands, BakedGroundTest, testing::ValuesIn(EveryIsland), IslandOf);

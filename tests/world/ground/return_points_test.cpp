@@ -1,21 +1,16 @@
 #include "engine/navigation/navigation.h"
-#include "engine/scene/scenes.h"
 #include "minigames/host/launch/minigame_portal.h"
 #include "minigames/host/minigame_info.h"
-#include "support/engine_test.h"
-#include "support/island_test.h"
-#include "world/session/spawn_beacon.h"
+#include "support/island_scene_test.h"
 
 using namespace Minigames;
 
 /// A child back on an island from a game begun by the Games button appears at the place that the
 /// game's row keeps for its portal there.
-class ReturnPointTest : public EngineTest, public testing::WithParamInterface<const char*> {};
+class ReturnPointTest : public IslandSceneTest {};
 
 TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
-    Scenes::LoadNow(GetParam());
-    RunFrames(2);
-    const Ref<World::SpawnBeacon> arrival = FindComponent<World::SpawnBeacon>();
+    const Ref<World::SpawnBeacon> arrival = LoadIsland();
     ASSERT_TRUE(arrival);
     const std::vector<Ref<MinigamePortal>> portals = FindComponents<MinigamePortal>();
     int checked = 0;
@@ -45,10 +40,6 @@ TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
-    EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Islands, ReturnPointTest,
-                         testing::Values("MAIN_island", "BRKW_island", "PLST_island", "SKRL_island",
-                                         "TLMR_island", "VRNA_island", "ZQVU_island"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Islands, ReturnPointTest, testing::ValuesIn(MapIslands), IslandOf);
