@@ -267,6 +267,49 @@ TEST_F(Leaderboards, APlaceIsCheeredOnlyOverAMedal) {
     }
 }
 
+// A short board's well closes around its rows from the top, as far below the last as above the
+// first, and a full one keeps all of its room and scrolls.
+TEST_F(Leaderboards, TheBoardClosesAroundAFewRowsAndScrollsAFullOne) {
+    UseBoard("Points", {});
+    struct Fit {
+        float aboveFirst, belowLast, height, room;
+    };
+    const auto fit = [] {
+        const Ref<SceneObject> screen = Screen()->GetObject();
+        Layout::Rebuild(screen);
+        const auto rows = screen->GetComponentsInChildren<UI_LeaderboardModelDisplay>();
+        const Ref<RectTransform> board = screen->FindDescendant("Entries")->GetRect();
+        const auto edges = board->GetWorldCorners();
+        const float first = rows.front()->GetRect()->GetWorldCorners()[1].y;
+        const float last = rows.back()->GetRect()->GetWorldCorners()[0].y;
+        return Fit{edges[1].y - first, last - edges[0].y, board->GetHeight(),
+                   board->GetObject()->GetParent()->GetRect()->GetHeight()};
+    };
+    PlayAs("bluefox1");
+    Finish(100);
+    const Fit one = fit();
+    for (const char* name : {"bluefox2", "bluefox3"}) {
+        PlayAs(name);
+        Finish(90);
+    }
+    const Fit three = fit();
+    for (const Fit& few : {one, three}) {
+        EXPECT_GT(few.aboveFirst, 0);
+        EXPECT_NEAR(few.belowLast, few.aboveFirst, 1);
+    }
+    EXPECT_LT(one.height, three.height);
+    EXPECT_LT(three.height, three.room);
+
+    for (int i = 0; i < 20; ++i)
+        PutOnBoard(SignUp(fmt::format("redfox{}", i))->UserName(), "Points", 500 + i);
+    R2UServerManager::LogOut();
+    PlayAs("bluefox1");
+    Finish(100);
+    const Fit full = fit();
+    EXPECT_EQ(full.height, full.room);
+    EXPECT_LT(full.belowLast, 0) << "the rows past the well's edge are scrolled to";
+}
+
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {
     UseBoard("Points", {});
     PlayAs("bluefox2");

@@ -24,7 +24,8 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
                     m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
                     m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
                     m_StatsBanner, m_ScoreTitle, m_ResultsList, m_GuestPicture, m_ErrorPicture,
-                    m_Window, m_GuestBoardHeight, m_PlaceCheer, m_NoScoreTitle, m_NoScoreWords),
+                    m_Window, m_GuestBoardHeight, m_PlaceCheer, m_NoScoreTitle, m_NoScoreWords,
+                    m_Board),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -39,6 +40,14 @@ namespace {
 
 /// How long the board may take before its waiting sign shows, in seconds.
 constexpr double LoadingSignDelay = 0.6;
+
+/// The height at which `list`, standing at its tallest, shows every row of `content`, its window's
+/// frame included, and no more than that: past it, the list scrolls.
+float HeightForRows(const RectTransform& list, const Ref<SceneObject>& content) {
+    Layout::Rebuild(content);
+    const float frame = list.GetHeight() - content->GetParent()->GetRect()->GetHeight();
+    return std::min(Layout::GetPreferredSize(content).y + frame, list.GetHeight());
+}
 
 }
 
@@ -92,6 +101,10 @@ void Play_Minigame_Leaderboard_UIScreen::Initialise(Ref<LeaderboardController> a
     m_TallestMinimized = m_StatsBannerMinimizedHeight;
     if (m_ResultsList)
         m_TallestList = m_ResultsList->GetHeight();
+    if (m_Board) {
+        m_TallestBoard = m_Board->GetHeight();
+        m_BoardLowerEdge = m_Board->GetOffsetMin();
+    }
     if (m_Window) {
         m_WindowHeight = m_Window->GetHeight();
         m_WindowFrame = m_WindowHeight - m_ErrorIndicator->GetRect()->GetHeight();
@@ -103,6 +116,7 @@ void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
         return;
     ShowWaiting(true, false);
     DestroyRows(m_EntryDisplays);
+    FitBoardToRows();
     ShowPlace(nullptr);
     const MinigameInfo::MinigameInfoData& game =
         Minigames::MiniGameManager::GetCurrentMinigameData();
@@ -130,12 +144,9 @@ void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
 void Play_Minigame_Leaderboard_UIScreen::FitBannerToRows() {
     if (!m_ResultsList)
         return;
-    Layout::Rebuild(m_CustomResultsDisplay);
-    // The list's window is a little smaller than the list.
-    const float frame =
-        m_ResultsList->GetHeight() - m_CustomResultsDisplay->GetParent()->GetRect()->GetHeight();
-    const float rows = Layout::GetPreferredSize(m_CustomResultsDisplay).y + frame;
-    const float list = m_CustomResultUIList.empty() ? 0 : std::min(rows, m_TallestList);
+    m_ResultsList->SetHeight(m_TallestList);
+    const float list =
+        m_CustomResultUIList.empty() ? 0 : HeightForRows(*m_ResultsList, m_CustomResultsDisplay);
     m_ResultsList->GetObject()->SetActive(!m_CustomResultUIList.empty());
     m_ResultsList->SetHeight(list);
     const float saved = m_TallestList - list;
@@ -191,7 +202,19 @@ void Play_Minigame_Leaderboard_UIScreen::RefreshLeaderboardEntries() {
         m_EntryDisplays.emplace_back(Instantiate(m_EntryTemplate, m_ContentArea))
             ->Initialise(entry);
     }
+    FitBoardToRows();
     ShowPlace(ownEntry);
+}
+
+void Play_Minigame_Leaderboard_UIScreen::FitBoardToRows() {
+    if (!m_Board)
+        return;
+    const bool hasRows = !m_EntryDisplays.empty();
+    m_Board->GetObject()->SetActive(hasRows);
+    m_Board->SetOffsetMin(m_BoardLowerEdge);
+    const float height = hasRows ? HeightForRows(*m_Board, m_ContentArea) : 0;
+    // Its top stays where it was laid out, and its lower edge comes up by the room not needed.
+    m_Board->SetOffsetMin(m_BoardLowerEdge + Vector2(0, m_TallestBoard - height));
 }
 
 /// The place shows only when this round's score is the one on the board.

@@ -58,6 +58,10 @@ private:
     void ShowWaiting(bool isLoading, bool hasFailed);
     /// The result list and the banner take the height of the rows that the result has.
     void FitBannerToRows();
+    /// The board's well closes around its rows from the top, up to the room that it has, so that
+    /// a short board stands finished over the window's own backdrop, not over an empty well; the
+    /// window, and the buttons under it, keep their size and place.
+    void FitBoardToRows();
     /// A guest has no board: the window closes around the result and the podium.
     void FitGuestWindow();
     /// A board that comes at once never flashes its waiting sign.
@@ -91,6 +95,10 @@ private:
     /// no medal; without words the 0 shows.
     std::string m_NoScoreTitle, m_NoScoreWords;
     Ref<RectTransform> m_ResultsList;
+    /// The board's list, and its height and lower edge as designed: all the room that it has.
+    Ref<RectTransform> m_Board;
+    float m_TallestBoard = 0;
+    Vector2 m_BoardLowerEdge;
     /// What the error view shows for a guest, and for anyone else.
     Ref<SceneObject> m_GuestPicture, m_ErrorPicture;
     Ref<RectTransform> m_Window;
