@@ -240,6 +240,18 @@ TEST_F(LifeOfObjects, AChildThatLeavesInItsOwnLastHooksStillGoes) {
     EXPECT_FALSE(child);
 }
 
+// The tests of one process start and shut the game down in turn, and each shut down must end
+// the run that it follows: its objects hear of it, and so does whatever they start on the way.
+TEST_F(LifeOfObjects, AStartAfterAShutDownEndsWithAShutDownOfItsOwn) {
+    Application::Start();
+    Application::ShutDown();
+    Application::Start();
+    EXPECT_FALSE(Application::IsQuitting());
+    Spawn<Probe>();
+    Application::ShutDown();
+    EXPECT_THAT(Probe::TakeTrace(), HasSubstr("Test.destroy"));
+}
+
 TEST_F(LifeOfObjects, DelayedDestructionFollowsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("Spark");
     Destroy(object, 1);

@@ -112,7 +112,9 @@ TEST_F(WebTest, QuittingFinishesTheCallsThatItStartsAndTheirRetries) {
                                                            }});
     };
     Application::Start();
-    Application::OnQuit.Add(Forever, [&] { Web::Send(To("missing")).WhenDone({Forever, retry}); });
+    // Owned by what the shut down destroys, so that a later run in this process never calls it.
+    const Ref<Probe> owner = Spawn<Probe>();
+    Application::OnQuit.Add(owner, [&] { Web::Send(To("missing")).WhenDone({Forever, retry}); });
     Application::ShutDown();
     EXPECT_EQ(saved, "POST /save last");
 }
