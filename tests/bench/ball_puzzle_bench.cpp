@@ -31,5 +31,5 @@ int main() {
     game->LoadGame(Minigames::MinigameInputData());
     Bench::RunUntil([&] { return game->sessionData.isStarted; }, "the level");
     FrameLoop::RunFor(PlaySeconds);
-    start.PrintWithCanvases("ball_puzzle_frame_ratio", Width, Height, Rounds, FramesInRound);
+    start.PrintWithCanvases("ball_puzzle_frame_ratio");
 }

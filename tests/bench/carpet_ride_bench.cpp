@@ -37,8 +37,5 @@ int main() {
         FrameLoop::RunFrames(1);
     }
     FrameLoop::RunFor(WarmUpSeconds);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("carpet_ride_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("carpet_ride_frame_ratio");
 }

@@ -39,8 +39,5 @@ int main() {
         FrameLoop::RunFrames(1);
     }
     FrameLoop::RunFrames(120);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("character_builder_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("character_builder_frame_ratio");
 }

@@ -42,8 +42,5 @@ int main() {
             canvas->SetCamera(Camera::Main());
         }
     }
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("codebreak_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("codebreak_frame_ratio");
 }

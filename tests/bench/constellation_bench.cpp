@@ -41,8 +41,5 @@ int main() {
     if (!game->sessionData.isStarted)
         game->GetCurrentState().As<ConstellationNavigationActiveGameState>()->GameStarted();
     FrameLoop::RunFrames(240);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("constellation_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("constellation_frame_ratio");
 }

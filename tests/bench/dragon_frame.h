@@ -4,7 +4,6 @@
 // empty frame.
 
 #include "bench/frame_ratio.h"
-#include "engine/render/quality.h"
 
 namespace Lumtree::Bench {
 
@@ -18,30 +17,14 @@ inline void PrintDragonFrameRatio(const char* figure, const std::function<void()
     constexpr int Rounds = 8;
     constexpr int MostFrames = 20'000;
 
-    Log::StopPrinting();
-    Random::Seed(1);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / fmt::format("{}-{}", figure, getpid());
-    Application::SetDataFolder(data);
-    Screen::SetSize(Width, Height);
-    Application::Start();
-    Quality::SetLevel(0);
-
-    Instantiate(Template::Parse(OneQuad));
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    const double empty = BestFrameMilliseconds(Rounds, FramesInRound);
-
+    const Start run(figure, Width, Height, Rounds, FramesInRound);
     start();
     for (int frame = 0; !isPlaying(); ++frame) {
         if (frame > MostFrames)
             throw std::runtime_error(fmt::format("the game of {} never started", figure));
         FrameLoop::RunFrames(1);
     }
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("{} {:.1f} x\n", figure, BestFrameMilliseconds(Rounds, FramesInRound) / empty);
-
-    Application::ShutDown();
-    std::filesystem::remove_all(data);
+    run.Print(figure);
 }
 
 }

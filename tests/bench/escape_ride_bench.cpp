@@ -42,8 +42,5 @@ int main() {
         Key::Space, PressEvery, [&] { return game->sessionData.isStarted; }, "the ride's start");
     InputFeed::PressKey(Key::Up);
     FrameLoop::RunFor(RideSeconds);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("escape_ride_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("escape_ride_frame_ratio");
 }

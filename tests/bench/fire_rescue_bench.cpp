@@ -42,8 +42,5 @@ int main() {
          FindComponents<Dudu::HowToPlayInfoMessage>(Search::WithInactive))
         card->AnimateOut();
     FrameLoop::RunFor(WarmUpSeconds);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("fire_rescue_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("fire_rescue_frame_ratio");
 }

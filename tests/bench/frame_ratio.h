@@ -5,6 +5,7 @@
 
 #include "core/quality/quality_adaption.h"
 #include "core/quality/vyx_quality.h"
+#include "engine/base/files.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
@@ -154,21 +155,60 @@ inline void DrawCanvasesWithMainCamera() {
     }
 }
 
-/// Starts the game on a data folder of its own at Low quality, in a window of that size, and
-/// measures the empty frame. `Finish` takes the folder away again.
+inline void Draw() {
+    Camera::Main()->Render();
+    Gpu::Finish();
+}
+
+/// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws and
+/// a sum of its picture's pixels, which are the same from run to run (`./bench --repeat` holds them
+/// to it), so that a frame can be compared pixel for pixel before and after a change. With
+/// LUMTREE_FRAMES naming a folder, the picture itself goes there as `figure.png`.
+inline void TellFrame(std::string_view figure) {
+    const int64_t drawsBefore = Gpu::GetStatistics().draws;
+    Draw();
+    const int64_t draws = Gpu::GetStatistics().draws - drawsBefore;
+    const Picture picture = Camera::Main()->GetTarget()->GetPicture();
+    uint64_t sum = 14695981039346656037ull;
+    for (const Color32 pixel : picture.GetPixels()) {
+        for (const uint8_t channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+            sum = (sum ^ channel) * 1099511628211ull;
+    }
+    fmt::print(stderr, "{} frame: {} draws, picture {:016x}\n", figure, draws, sum);
+    if (const char* folder = std::getenv("LUMTREE_FRAMES"))
+        Files::WriteAtomically(std::filesystem::path(folder) / fmt::format("{}.png", figure),
+                               picture.EncodePng());
+}
+
+/// Starts the game on a data folder of its own, named after `name` and given in `data`, in a window
+/// of that size, with the empty frame's scene in place. The whole run draws its chance from
+/// `seed`, the parts' streams of their own too (where a player appears, which sound plays, each
+/// game's draws as it starts), so that every run draws the same frames.
+inline void StartRun(std::string_view name, int width, int height, std::filesystem::path& data,
+                     int32_t seed = 1) {
+    Log::StopPrinting();
+    Random::SeedRun(seed);
+    data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
+    Application::SetDataFolder(data);
+    Screen::SetSize(width, height);
+    Application::Start();
+    Instantiate(Template::Parse(OneQuad));
+}
+
+/// Starts the game as `StartRun` does at Low quality, and measures the empty frame in rounds of
+/// the size that the game's figure is measured in. `Finish` takes the data folder away again.
 struct Start {
     std::filesystem::path data;
     double emptyFrame = 0;
+    int width;
+    int height;
+    int rounds;
+    int frames;
 
-    Start(std::string_view name, int width, int height, int rounds, int frames) {
-        Log::StopPrinting();
-        Random::Seed(1);
-        data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
-        Application::SetDataFolder(data);
-        Screen::SetSize(width, height);
-        Application::Start();
+    Start(std::string_view name, int width, int height, int rounds, int frames, int32_t seed = 1)
+        : width(width), height(height), rounds(rounds), frames(frames) {
+        StartRun(name, width, height, data, seed);
         Quality::SetLevel(0);
-        Instantiate(Template::Parse(OneQuad));
         Camera::Main()->SetTarget(RenderTexture::Create(width, height));
         emptyFrame = BestFrameMilliseconds(rounds, frames);
     }
@@ -178,13 +218,19 @@ struct Start {
         std::filesystem::remove_all(data);
     }
 
-    /// Prints the figure of the scene at play, its canvases drawn with it, and finishes.
-    void PrintWithCanvases(std::string_view figure, int width, int height, int rounds,
-                           int frames) const {
-        DrawCanvasesWithMainCamera();
+    /// Prints the figure of the scene at play, drawn into a picture of the window's size, tells
+    /// its frame and finishes.
+    void Print(std::string_view figure) const {
         Camera::Main()->SetTarget(RenderTexture::Create(width, height));
         fmt::print("{} {:.1f} x\n", figure, BestFrameMilliseconds(rounds, frames) / emptyFrame);
+        TellFrame(figure);
         Finish();
+    }
+
+    /// As `Print`, with the scene's canvases drawn with it.
+    void PrintWithCanvases(std::string_view figure) const {
+        DrawCanvasesWithMainCamera();
+        Print(figure);
     }
 };
 

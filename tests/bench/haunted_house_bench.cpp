@@ -33,8 +33,5 @@ int main() {
     FrameLoop::RunFor(WarmUpSeconds);
     if (!GameController::Current() || !GameController::Current()->IsGameRunning())
         throw std::runtime_error("the catching game never started");
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("haunted_house_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("haunted_house_frame_ratio");
 }

@@ -6,7 +6,6 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "bench/frame_ratio.h"
-#include "engine/base/files.h"
 #include "engine/navigation/nav_agent.h"
 #include "network/wire/object_models.h"
 #include "network/wire/vyx_serializer.h"
@@ -43,31 +42,6 @@ inline double FrameMilliseconds(const std::function<void()>& eachTick,
     for (int round = 0; round < Ticks; ++round)
         best = std::min(best, Milliseconds(tick));
     return best / FramesPerTick;
-}
-
-inline void Draw() {
-    Camera::Main()->Render();
-    Gpu::Finish();
-}
-
-/// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws and
-/// a sum of its picture's pixels, which are the same from run to run (`./bench --repeat` holds them
-/// to it), so that a frame can be compared pixel for pixel before and after a change. With
-/// LUMTREE_FRAMES naming a folder, the picture itself goes there as `figure.png`.
-inline void TellFrame(std::string_view figure) {
-    const int64_t drawsBefore = Gpu::GetStatistics().draws;
-    Draw();
-    const int64_t draws = Gpu::GetStatistics().draws - drawsBefore;
-    const Picture picture = Camera::Main()->GetTarget()->GetPicture();
-    uint64_t sum = 14695981039346656037ull;
-    for (const Color32 pixel : picture.GetPixels()) {
-        for (const uint8_t channel : {pixel.r, pixel.g, pixel.b, pixel.a})
-            sum = (sum ^ channel) * 1099511628211ull;
-    }
-    fmt::print(stderr, "{} frame: {} draws, picture {:016x}\n", figure, draws, sum);
-    if (const char* folder = std::getenv("LUMTREE_FRAMES"))
-        Files::WriteAtomically(std::filesystem::path(folder) / fmt::format("{}.png", figure),
-                               picture.EncodePng());
 }
 
 inline Vector3 PlaceInView() {
@@ -116,15 +90,7 @@ struct IslandStart {
     double emptyFrame = 0;
 
     IslandStart(std::string_view name, int width, int height) {
-        Log::StopPrinting();
-        // The whole run's chance from one seed, the parts' streams of their own too (where a
-        // player appears, which sound plays), so that every run draws the same frames.
-        Random::SeedRun(1);
-        data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
-        Application::SetDataFolder(data);
-        Screen::SetSize(width, height);
-        Application::Start();
-        Instantiate(Template::Parse(OneQuad));
+        StartRun(name, width, height, data);
         // The empty frame's picture would outlive its scene, and be counted as the next one's.
         const Ref<RenderTexture> frame = RenderTexture::Create(width, height);
         Camera::Main()->SetTarget(frame);

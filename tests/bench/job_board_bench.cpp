@@ -45,8 +45,5 @@ int main() {
             canvas->SetCamera(Camera::Main());
         }
     }
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("job_board_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("job_board_frame_ratio");
 }

@@ -26,8 +26,5 @@ int main() {
     Bench::PlayChallenge<MissionLaserGameManager>(
         SceneName, Dudu::Vantrix::GameType::MISSION_LASER, 2, "laser-room game",
         [](MissionLaserGameManager&) { return bool(FindComponent<PlayerActiveState>()); });
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("laser_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("laser_frame_ratio");
 }

@@ -1,7 +1,6 @@
 // Figures: maze_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "engine/render/quality.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
 
 using namespace Brinkwell;
@@ -18,18 +17,7 @@ constexpr char SceneName[] = "MiniGames/RudoZadaVarod/Scenes/Brinkwell/BK Maze N
 }
 
 int main() {
-    Log::StopPrinting();
-    Random::Seed(1);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / fmt::format("maze-bench-{}", getpid());
-    Application::SetDataFolder(data);
-    Screen::SetSize(Width, Height);
-    Application::Start();
-    Quality::SetLevel(0);
-
-    Instantiate(Template::Parse(Bench::OneQuad));
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    const double empty = Bench::BestFrameMilliseconds(Rounds, FramesInRound);
+    const Bench::Start start("maze", Width, Height, Rounds, FramesInRound);
 
     // Straight into a run of the largest maze.
     Scenes::LoadNow(SceneName);
@@ -48,10 +36,5 @@ int main() {
     if (!game->sessionData.isStarted)
         game->GetCurrentState().As<MazeNavigationActiveGameState>()->GameStarted();
     FrameLoop::RunFrames(120);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("maze_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / empty);
-
-    Application::ShutDown();
-    std::filesystem::remove_all(data);
+    start.Print("maze_frame_ratio");
 }

@@ -40,8 +40,5 @@ int main() {
         FrameLoop::RunFrames(1);
     }
     FrameLoop::RunFor(WarmUpSeconds);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("runafair_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("runafair_frame_ratio");
 }

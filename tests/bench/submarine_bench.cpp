@@ -33,8 +33,5 @@ int main() {
     for (int each = 0; each < 3; ++each)
         game->hud->commandInputPanel->OnEventCommandPress(MinediveCommandType::RIGHT);
     play->OnExecutePressed();
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("submarine_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("submarine_frame_ratio");
 }

@@ -34,5 +34,5 @@ int main() {
     game->LoadGame(Minigames::MinigameInputData());
     Bench::RunUntil([&] { return game->sessionData.isStarted; }, "the level");
     FrameLoop::RunFor(PlaySeconds);
-    start.PrintWithCanvases("traps_and_stones_frame_ratio", Width, Height, Rounds, FramesInRound);
+    start.PrintWithCanvases("traps_and_stones_frame_ratio");
 }

@@ -28,8 +28,5 @@ int main() {
     const auto level = Dudu::Platformer::LevelManager::Instance();
     if (!level || level->GetPlayers().empty())
         throw std::runtime_error("the treasure hunt's explorer never came");
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("treasure_hunt_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("treasure_hunt_frame_ratio");
 }

@@ -34,8 +34,5 @@ int main() {
     Bench::PressUntil(
         Key::Space, PressEvery, [&] { return game->sessionData.isStarted; }, "the race's start");
     FrameLoop::RunFrames(120);
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("vehicle_chase_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("vehicle_chase_frame_ratio");
 }

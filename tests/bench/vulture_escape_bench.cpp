@@ -27,8 +27,5 @@ int main() {
     FrameLoop::RunFor(RunSeconds);
     if (!VultureCoordinator::Instance() || !VultureCoordinator::Instance()->GetCurrentPlayer())
         throw std::runtime_error("the vulture escape's hero never came");
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("vulture_escape_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
-    start.Finish();
+    start.Print("vulture_escape_frame_ratio");
 }

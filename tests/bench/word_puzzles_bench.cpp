@@ -71,7 +71,7 @@ void Measure(const Game& game) {
     Minigames::MiniGameBase::Instance()->LoadGame({});
     game.play();
     FrameLoop::RunFor(game.playSeconds);
-    start.PrintWithCanvases(game.figure, Width, Height, Rounds, FramesInRound);
+    start.PrintWithCanvases(game.figure);
 }
 
 }
