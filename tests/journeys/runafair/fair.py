@@ -617,6 +617,24 @@ def stand_box(player, stand):
                                for dy in (0, STAND[1]) for dz in (-STAND[2], STAND[2])])
 
 
+def shopper_box(player, spot):
+    """Where a customer standing on a place of a till's queue stands on the screen."""
+    x, y, z = spot.position
+    return screen_box(player, [(x + dx, y + dy, z) for dx in (-SHOPPER[0], SHOPPER[0])
+                               for dy in (0, SHOPPER[1])])
+
+
+# A counter's cabinet and the round sign over it: half across, its height and half deep.
+COUNTER = (0.85, 2.95, 0.45)
+
+
+def counter_box(player, counter):
+    """Where a book counter, its cabinet and the sign over it, stands on the screen."""
+    x, y, z = counter.position
+    return screen_box(player, [(x + dx, y + dy, z + dz) for dx in (-COUNTER[0], COUNTER[0])
+                               for dy in (0, COUNTER[1]) for dz in (-COUNTER[2], COUNTER[2])])
+
+
 def pieces_clear_of(player, name, size):
     """The control `name` lies over no stand, sign, till or place in a till's queue."""
     rect = player.object(name).rect
@@ -627,11 +645,8 @@ def pieces_clear_of(player, name, size):
         things.append((sign.path, screen_box(player, [(x + d, y + d, z)
                                                       for d in (-SIGN_RADIUS, SIGN_RADIUS)])))
     things += [(desk.path, desk_box(player, desk)) for desk in player.objects("Desk/Body")]
-    for spot in player.objects(None, component="RunAFair.PaymentAreaCustomerQueueLocation"):
-        x, y, z = spot.position
-        things.append((spot.path, screen_box(player, [(x + dx, y + dy, z)
-                                                      for dx in (-SHOPPER[0], SHOPPER[0])
-                                                      for dy in (0, SHOPPER[1])])))
+    things += [(spot.path, shopper_box(player, spot)) for spot in player.objects(
+        None, component="RunAFair.PaymentAreaCustomerQueueLocation")]
     for path, box in things:
         assert not overlap(box, rect), f"{name} covers {path} at {size}"
 
@@ -649,10 +664,7 @@ def shop_clear_of_the_top(player, size):
     for desk in player.objects("Desk/Body"):
         things.append((desk.path, desk_box(player, desk)))
     for spot in player.objects(None, component="RunAFair.PaymentAreaCustomerQueueLocation"):
-        x, y, z = spot.position
-        corners = [(x + dx, y + dy, z) for dx in (-SHOPPER[0], SHOPPER[0])
-                   for dy in (0, SHOPPER[1])]
-        box = screen_box(player, corners)
+        box = shopper_box(player, spot)
         width = int(size.split("x")[0])
         assert box[1] >= 0 and box[0] >= 0 and box[0] + box[2] <= width, (
             f"{spot.path} stands beyond the screen's edge at {size}")

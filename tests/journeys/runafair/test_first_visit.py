@@ -98,6 +98,17 @@ def test_tamsen_speaks_clear_of_what_each_lesson_points_at(stage, size, monkeypa
                 point = player.project((x, y + LIFT, z))
                 hidden = left < point.x < right and bottom < point.y < top
                 assert point.onScreen and not hidden, f"{lesson!r}: Tamsen hides the {place}"
+            # Whatever a lesson tells of, the counter at the back wall stays whole in sight, and
+            # so do the till and its queue while she tells of them.
+            area = (left, bottom, right - left, top - bottom)
+            seen = [(counter.path, fair.counter_box(player, counter))
+                    for counter in player.objects(None, component="RunAFair.BookPickupArea")]
+            if "Payment Area 1" in places:
+                seen.append(("the till", fair.desk_box(player, player.object("Payment Area 1/Desk/Body"))))
+                seen += [(spot.path, fair.shopper_box(player, spot)) for spot in player.objects(
+                    None, component="RunAFair.PaymentAreaCustomerQueueLocation")]
+            for path, box in seen:
+                assert not overlap(area, box), f"{lesson!r}: Tamsen covers {path}"
             player.check_layout()
             checked.add(lesson)
 
