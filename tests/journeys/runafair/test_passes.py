@@ -34,7 +34,9 @@ def test_every_stand_filled_brings_on_the_sale_frenzy_and_its_crowd(stage):
     fair.fill_the_stands(player, fair.BRANDS)
     player.wait_for_text("Sale Frenzy!")
     player.wait(1)
-    player.check_layout()
+    # Play goes on under its count: it lies over no stand, sign, till or place in a queue.
+    player.check_layout_at_every_size(
+        also=lambda size: fair.pieces_clear_of(player, "Sale Frenzy Message/Card", size))
     crowd = len(fair.customers(player))
     player.wait_until(lambda: len(fair.customers(player)) > crowd, "the frenzy's crowd", 10)
     fair.work_the_shop(player, fair.BRANDS)
