@@ -1,7 +1,8 @@
 """Each difficulty's shop passed from the main island's portal by a shopkeeper who serves
 steadily, by the arrow keys and Space; a shop whose stands are all filled bringing on the sale
-frenzy and its crowd; and a festival passed after a frenzy with nobody angry winning both of its
-trophies. A seeded play draws the same customers every time."""
+frenzy and its crowd; and a festival passed after a frenzy, whose crowd is more than the row of
+cards shows, with nobody angry winning both of its trophies. A seeded play draws the same
+customers every time."""
 
 import pytest
 
@@ -50,6 +51,14 @@ def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
     player.wait_for_text("Sale Frenzy!")
     # Both tills, their queues and every sign stand clear of the cards of the shop's customers.
     player.check_layout_at_every_size(also=lambda size: fair.shop_clear_of_the_top(player, size))
+    # The frenzy's crowd is more than the row's five cards: the label beside them counts the rest.
+    def more_shown():
+        fair.read_stories(player, 0.25)
+        return player.get(CARDS, "isMoreShown")
+    player.wait_until(more_shown, "a count of the customers past the five cards", 15)
+    player.wait_until_still("the cards to come in")
+    player.check_layout_at_every_size(apart=[("Customer Cards/More", "Hud/Top/Options")],
+                                      also=lambda size: counts_the_rest(player, size))
     fair.work_the_shop(player, fair.BRANDS)
     fair.wait_for_results(player)
     assert_passed(player, "GOLD")
@@ -59,6 +68,21 @@ def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
     minigames.open_trophies(player)
     for trophy in ("Fair Frenzy", "Happy Customers"):
         assert is_unlocked(player, trophy), trophy
+
+
+CARDS = "RunAFair.RunAFairCustomerStatusContainer"
+
+
+def counts_the_rest(player, size):
+    """The label beside the cards stands whole on the screen and reads how many customers there
+    are beyond the five cards."""
+    beyond = len(player.get(CARDS, "itemsList")) - 5
+    assert beyond > 0, f"only {beyond + 5} customers"
+    assert player.reads(f"{beyond} more", under="Customer Cards/More"), f"no '{beyond} more' at {size}"
+    x, y, width, height = player.object("Customer Cards/More").rect
+    screen_width, screen_height = (int(side) for side in size.split("x"))
+    assert x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height, (
+        f"the count of the rest reaches beyond the screen at {size}")
 
 
 def is_unlocked(player, trophy):
