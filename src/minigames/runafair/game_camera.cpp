@@ -3,7 +3,8 @@
 LUM_DESCRIBE(RunAFair::GameCameraState, Engine::Behaviour)
 LUM_DESCRIBE(RunAFair::GameCameraFollowTargetState, RunAFair::GameCameraState, Fields(followSpeed),
              Watched(target), Methods(Pause, Resume))
-LUM_DESCRIBE(RunAFair::GameCamera, Engine::Behaviour, Fields(followOffset, offsetMin, offsetMax),
+LUM_DESCRIBE(RunAFair::GameCamera, Engine::Behaviour,
+             Fields(followOffset, offsetMin, offsetMax, touchFollowShift),
              Methods(ResetToStart, RemoveState))
 
 namespace RunAFair {
@@ -24,6 +25,10 @@ void GameCamera::FollowTarget(Ref<SceneObject> target) {
 void GameCamera::ResetToStart() {
     GetObject()->SetPosition(originPosition);
     GetObject()->SetRotation(originRotation);
+}
+
+void GameCamera::FrameFor(bool touch) {
+    followOffset = touch ? originFollowOffset + touchFollowShift : originFollowOffset;
 }
 
 void GameCameraFollowTargetState::Startup() {

@@ -48,12 +48,19 @@ public:
     /// The followed point is kept between these, across and along.
     Vector3 offsetMin{-100, 0, -100};
     Vector3 offsetMax{100, 0, 100};
+    /// How much further from the followed point the rig stands on a touch screen, whose buttons
+    /// stand along the foot of the screen, so that what stands at the front of the shop shows
+    /// above them; none by default.
+    Vector3 touchFollowShift{0, 0, 0};
     Vector3 originFollowOffset;
     Vector3 originPosition;
     Quaternion originRotation;
 
     void FollowTarget(Ref<SceneObject> target);
     void ResetToStart();
+    /// Follows from the offset that the rig was made with, shifted by `touchFollowShift` on a
+    /// touch screen.
+    void FrameFor(bool touch);
     template <std::derived_from<GameCameraState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);

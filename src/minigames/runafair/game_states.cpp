@@ -230,8 +230,10 @@ void RunAFairActiveGameState::StartupGame() {
         const Ref<SceneObject> start = starts[Random::Range(0, int(starts.size()))]->GetObject();
         manager.localPlayer->SetOriginPosition(start->GetPosition(), start->GetRotation());
     }
-    if (manager.gameCamera)
+    if (manager.gameCamera) {
+        manager.gameCamera->FrameFor(manager.isTouchEnabled);
         manager.gameCamera->FollowTarget(body->GetObject());
+    }
     if (Session().isTutorial)
         StartTutorial();
     else

@@ -349,10 +349,10 @@ def wait_for_play(player):
     player.wait_until(lambda: session(player)["isActive"], "the clock to start", 30)
 
 
-def open_shop(stage, difficulty, seed=7):
+def open_shop(stage, difficulty, seed=7, platform="desktop"):
     """A guest's first shop of a difficulty, from the main island's portal, past the tutorial
     until the clock runs."""
-    player = island.guest(stage, seed=seed)
+    player = island.guest(stage, seed=seed, platform=platform)
     minigames.enter_portal(player, "Stallmere Frenzy Portal")
     start_from_title(player)
     choose(player, difficulty)

@@ -1,7 +1,7 @@
 """The book fair on a phone and on a desktop: the on-screen hand and dash buttons stand only on the
-touch screen, a swipe walks the shopkeeper, a finger put down again elsewhere after a lift starts
-afresh instead of turning the shopkeeper, and the help names the buttons on one and the keys on the
-other."""
+touch screen, clear of the festival's tills and their queues, a swipe walks the shopkeeper, a
+finger put down again elsewhere after a lift starts afresh instead of turning the shopkeeper, and
+the help names the buttons on one and the keys on the other."""
 
 import math
 
@@ -93,6 +93,16 @@ def test_on_a_phone_a_swipe_walks_and_a_new_press_after_a_lift_does_not_turn(sta
     assert "Swipe across the screen" in pages[0]
     assert "dash button" in pages[1] and "hand button" in pages[2]
     assert not any("key" in page or "Space" in page for page in pages)
+
+
+def test_on_a_phone_the_festivals_tills_and_queues_stand_above_the_buttons(stage):
+    player = fair.open_shop(stage, "Hard", platform="android")
+
+    def clear_of_the_buttons(size):
+        for button in ("Controls/Action", "Controls/Dash"):
+            fair.pieces_clear_of(player, button, size)
+
+    player.check_layout_at_every_size(also=clear_of_the_buttons)
 
 
 def test_on_a_desktop_there_are_no_buttons_and_the_help_names_the_keys(stage):

@@ -49,5 +49,22 @@ TEST_F(FairCameraTest, AFollowStateSetDirectlyFindsItsCameraOnTheRig) {
     EXPECT_THAT(rig->GetPosition(), IsNear(Vector3(3, 12.5f, -9.8f), 1e-3f));
 }
 
+TEST_F(FairCameraTest, OnATouchScreenTheCameraFollowsFromItsOffsetShiftedAndElsewhereFromItsOwn) {
+    const auto rig = Spawn(R"(
+position: [0, 12.5, -9.8]
+components: {RunAFair.GameCamera: {followOffset: [0, 12, -10], touchFollowShift: [0, 2, -3]}})");
+    const auto camera = rig->GetComponent<GameCamera>();
+    const auto player = Spawn("{position: [1, 0, 2]}");
+    for (const auto& [touch, offset] :
+         {std::pair(true, Vector3(0, 14, -13)), std::pair(false, Vector3(0, 12, -10)),
+          std::pair(true, Vector3(0, 14, -13))}) {
+        camera->FrameFor(touch);
+        camera->FollowTarget(player);
+        RunFor(6);
+        EXPECT_THAT(rig->GetPosition(), IsNear(player->GetPosition() + offset, 1e-3f))
+            << (touch ? "on a touch screen" : "elsewhere") << ", the shift counted once";
+    }
+}
+
 }
 }
