@@ -20,8 +20,11 @@ def test_the_next_event_is_announced_on_any_screen(stage, size):
 def test_a_members_places_stand_clear_of_the_next_events_card(stage):
     stage.start_server().register("bluefox1", start.PASSWORD)
     player = stage.player("bluefox1")
-    start.sign_in(player, "bluefox1")
     player.wait_for_text("Meet Marisol Quill")
+    # The summer reading card gives a player's figures, and nobody's while nobody is signed in.
+    assert not player.sees("books given")
+    start.sign_in(player, "bluefox1")
+    player.wait_for_text("books given")
     # A member has one place more than a guest, the circles' board.
     player.wait_for("Groups")
     player.check_layout_at_every_size(apart=[("Places/Scanner", "Event Panel/Card")])
