@@ -34,10 +34,14 @@ def test_the_tour_restricts_the_controls_and_is_taken_once(stage):
     player.wait_for_text("Your Home Island")
     assert not player.can_tap("Map")
     assert not player.control("Shop", under="Home UI").enabled
+    # Each step's finger points at its button from above, over its middle, clear of its words.
+    player.check_layout_at_every_size(apart=[("Decorate Arrow", "Decorate")])
     player.tap("Decorate")
     player.wait_for_text("Edit Mode")
     assert not player.control("Leave").enabled
-    player.check_layout()
+    player.check_layout_at_every_size(apart=[("List Arrow", "Open List")])
+    arrow, button = player.object("List Arrow").rect, player.object("Open List").rect
+    assert abs(arrow[0] + arrow[2] / 2 - (button[0] + button[2] / 2)) < 1, "the finger is aside"
 
     player.restart(scene=HOME)
     shopping.take_home_tour(player)
