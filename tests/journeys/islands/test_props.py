@@ -185,29 +185,64 @@ def portals_in_each_other(player):
 PORTAL_RING, PORTAL_PICTURE = 1.85, 0.7
 
 
+def board_points(player, thing, height, half):
+    """Where the middle of a board that stands `height` above a prop's foot, facing as the prop
+    does, and the middles of its four sides, `half` from it, stand on the screen."""
+    x, y, z = thing.position
+    across = math.radians(thing.rotation[1])
+    sides = [(0, 0), (-half, 0), (half, 0), (0, half), (0, -half)]
+    return [player.project((x + side * math.cos(across), y + height + up,
+                            z - side * math.sin(across))) for side, up in sides]
+
+
+def is_part_of(path, owner):
+    return path == owner or path.startswith(f"{owner}/")
+
+
 def portals_behind_props(player):
     """The portals whose game's picture is in sight, yet in part behind another prop, as a shop or a
-    sign: a child sees the prop there and not the way into the game, and a tap there uses the prop.
-    The picture's middle and the middles of its four sides are looked at."""
+    sign, or under the icon that floats over another, as a roaming character's: a child sees the
+    prop there and not the way into the game, and a tap there uses the prop. The picture's middle
+    and the middles of its four sides are looked at."""
     behind = []
     for portal in player.objects(component="Minigames.MinigamePortal"):
-        x, y, z = portal.position
-        across = math.radians(portal.rotation[1])
-        sides = [(0, 0), (-PORTAL_PICTURE, 0), (PORTAL_PICTURE, 0), (0, PORTAL_PICTURE),
-                 (0, -PORTAL_PICTURE)]
-        points = [player.project((x + side * math.cos(across), y + PORTAL_RING + up,
-                                  z - side * math.sin(across))) for side, up in sides]
-        props = {point.over for point in points
-                 if point.onScreen and not point.behind and point.over and point.over != portal.path
-                 and not point.over.startswith(f"{portal.path}/")}
+        props = set()
+        for point in board_points(player, portal, PORTAL_RING, PORTAL_PICTURE):
+            if not point.onScreen:
+                continue
+            if point.behind:
+                if point.behind.startswith("Hovering Icons") and \
+                        point.behind != f"Hovering Icons (OPEN)/{portal.name} Icon":
+                    props.add(point.behind)
+            elif point.over and not is_part_of(point.over, portal.path):
+                props.add(point.over)
         behind.extend(f"{portal.name} behind {prop} on {player.scene}" for prop in sorted(props))
     return behind
+
+
+# Metres from a plaque's foot to the middle of its board, and from there to the board's sides.
+PLAQUE_BOARD, PLAQUE_SIDE = 1.4, 0.6
+
+
+def plaques_behind_portals(player):
+    """The plaques whose board is in sight, yet in part behind a portal, which a child arriving
+    takes for all there is to see there."""
+    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")]
+    behind = []
+    for plaque in player.objects(component="Hub.InfoStand"):
+        hiders = {portal for point in board_points(player, plaque, PLAQUE_BOARD, PLAQUE_SIDE)
+                  if point.onScreen and not point.behind and point.over
+                  for portal in portals if is_part_of(point.over, portal)}
+        behind.extend(f"{plaque.name} behind {portal} on {player.scene}" for portal in sorted(hiders))
+    return behind
+
+
 
 
 @pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
 def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
     """Each name wholly in sight is read, none shows cut by the screen's edge, no portal stands
-    behind another prop, and no two portals stand one in the other."""
+    behind another prop, nor a plaque behind a portal, and no two portals stand one in the other."""
     player = island.member(stage) if is_member else island.guest(stage)
     unread, hidden = [], []
 
@@ -216,6 +251,7 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                       for portal in names_cut_by_the_edge(player, size))
         hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
+        hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
@@ -227,6 +263,25 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
     assert not unread and not hidden, \
         f"where a child arrives, these names are not read: {unread}; these portals are not " \
         f"seen whole: {hidden}"
+
+
+# Seconds that a child arriving may stand and look round, in which what roams an island, as the
+# book box, walks the whole of its round.
+LOOKING_ROUND = 16
+
+
+def test_what_roams_an_island_keeps_out_of_the_portals_a_child_arriving_sees(stage):
+    guest = island.guest(stage, size=(1024, 768))
+    hidden = []
+    for scene in PORTAL_ISLANDS:
+        if guest.scene != scene:
+            guest.restart(scene=scene)
+            island.wait_until_free(guest)
+        for second in range(LOOKING_ROUND):
+            guest.wait(1)
+            hidden.extend(f"{portal} {second + 1} s after arriving"
+                          for portal in portals_behind_props(guest))
+    assert not hidden, f"these portals are not seen whole: {hidden}"
 
 
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide
