@@ -347,7 +347,8 @@ std::optional<RoundBox> FindRoundBox(const ShownGraphic& shown) {
 
 /// What a picture that repeats its sprite fills of a part of the screen: the filled pixels of each
 /// drawing, those at the far ends cut where its rectangle ends, so that a strip of rivets leaves
-/// the gaps between them clear. One whose sprite is filled to its edges fills all of the part.
+/// the gaps between them clear, and its border where it has one. One whose sprite is filled to its
+/// edges fills all of the part.
 std::vector<Rect> FindTiledPieces(const Image& image, const Rect& part) {
     const Rect share = FindFilledShare(image.GetSprite()).part;
     if (share.x <= 0 && share.y <= 0 && share.XMax() >= 1 && share.YMax() >= 1)
@@ -355,18 +356,28 @@ std::vector<Rect> FindTiledPieces(const Image& image, const Rect& part) {
     const Rect drawn = FindPictureArea(image);
     const Vector2 tile = GetTileSize(drawn, image.GetSprite()->GetSize() * image.GetSpriteScale());
     std::vector<Rect> pieces;
+    const auto add = [&](const Rect& filled) {
+        const Rect piece =
+            ScreenPoints::GetScreenRect(image.GetObject(), filled).Intersection(part);
+        if (piece.width > 0 && piece.height > 0)
+            pieces.push_back(piece);
+    };
+    // Its border lies over the repeats all round, inside its edge.
+    if (const float border = std::min({image.GetStyle().outline, drawn.width, drawn.height});
+        border > 0) {
+        add({drawn.x, drawn.y, drawn.width, border});
+        add({drawn.x, drawn.YMax() - border, drawn.width, border});
+        add({drawn.x, drawn.y, border, drawn.height});
+        add({drawn.XMax() - border, drawn.y, border, drawn.height});
+    }
     for (float y = 0; y < drawn.height; y += tile.y) {
         for (float x = 0; x < drawn.width; x += tile.x) {
             const Vector2 corner = drawn.Min() + Vector2(x, y);
             const Rect filled =
                 Rect(corner + Vector2::Scale(share.Min(), tile), Vector2::Scale(share.Size(), tile))
                     .Intersection(Rect(corner, Vector2::Min(tile, drawn.Size() - Vector2(x, y))));
-            if (filled.width <= 0 || filled.height <= 0)
-                continue;
-            const Rect piece =
-                ScreenPoints::GetScreenRect(image.GetObject(), filled).Intersection(part);
-            if (piece.width > 0 && piece.height > 0)
-                pieces.push_back(piece);
+            if (filled.width > 0 && filled.height > 0)
+                add(filled);
         }
     }
     return pieces;

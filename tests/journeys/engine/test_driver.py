@@ -335,6 +335,7 @@ def test_what_lies_in_front_covers_where_it_hides_a_part_of_the_shape_it_draws(s
         "Under A Tiled Corner/Plain": "Screen/Under A Tiled Corner/Strip",
         "Under A Sliced Round Corner/Plain": "Screen/Under A Sliced Round Corner/Panel",
         "Over A Tiled Gap/Plain": "shows",
+        "Under A Tiled Border/Plain": "Screen/Under A Tiled Border/Strip",
         "Under A Sliced Edge/Plain": "Screen/Under A Sliced Edge/Panel",
     }
     # A text is judged by the same shapes.

@@ -179,4 +179,20 @@ void AddPictureBox(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color,
     face.AddTo(mesh);
 }
 
+void AddFrameShadow(UiMesh& mesh, const Rect& rect, Color color, const BoxStyle& style) {
+    BoxStyle square = style;
+    square.radius = 0;
+    AddShadow(mesh, rect, color.a, false, square);
+}
+
+void AddFrameBorder(UiMesh& mesh, const Rect& rect, Color color, const BoxStyle& style) {
+    if (style.outline <= 0)
+        return;
+    BoxStyle square = style;
+    square.radius = 0;
+    Layer border = MakeFace(rect, color, square);
+    border.top = border.bottom = Color::Clear;
+    border.AddTo(mesh);
+}
+
 }

@@ -41,4 +41,9 @@ void AddBox(UiMesh& mesh, const Rect& rect, Color color, const BoxStyle& style);
 void AddPictureBox(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color,
                    const BoxStyle& style);
 
+/// The shadow and the border of a box with square corners round a picture that is drawn between
+/// them by other means, as one of repeats: the shadow goes under it and the border over it.
+void AddFrameShadow(UiMesh& mesh, const Rect& rect, Color color, const BoxStyle& style);
+void AddFrameBorder(UiMesh& mesh, const Rect& rect, Color color, const BoxStyle& style);
+
 }

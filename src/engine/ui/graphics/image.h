@@ -10,7 +10,8 @@ class Sprite;
 class Texture;
 
 /// A sprite, or without one a smooth-edged box in a `BoxStyle`. A sprite that has borders is
-/// sliced; any other takes the style's corners, outline and shadow.
+/// sliced, and one that repeats takes the style's outline and shadow with square corners; any
+/// other takes the style's corners, outline, shading and shadow.
 class Image : public Graphic {
 public:
     Ref<Sprite> GetSprite() const { return m_Sprite; }
@@ -27,6 +28,8 @@ public:
 
     const BoxStyle& GetStyle() const { return m_Style; }
     void SetStyle(const BoxStyle& style) { SetAndRedraw(m_Style, style); }
+    /// The names of the parts of its style that its sprite, as it is drawn, leaves out.
+    std::vector<std::string_view> FindUndrawnDressing() const;
 
     /// From 0 to 1. It has no effect without a fill method.
     float GetFillAmount() const { return m_FillAmount; }

@@ -86,6 +86,47 @@ TEST_F(UiDrawing, ASlicedSpriteKeepsItsRimAndIsSeenFromBehind) {
     EXPECT_EQ(Look({{8, 50}, {95, 50}}), "RB");
 }
 
+TEST_F(UiDrawing, ATiledSpriteRepeatsInsideASquareBorder) {
+    Picture picture(20, 20, Color::Red);
+    picture.Paste(Picture(10, 20, Color::Green), 10, 0);
+    const auto object = Show(R"(
+  - components: {Image: {tiled: true, outline: 8, outlineColor: "#00F"}}
+)")
+                            ->GetChild(0);
+    const auto image = object->GetComponent<Image>();
+    image->SetSprite(Sprite::Create(Texture::Create(picture), {0, 0, 20, 20}, {}, 100));
+    EXPECT_EQ(Look({{3, 50}, {50, 96}, {2, 2}, {25, 50}, {35, 50}, {45, 50}}), "BBBRGR");
+    EXPECT_TRUE(image->FindUndrawnDressing().empty());
+
+    // Its corners stay square, whatever radius it is given, and that is told.
+    BoxStyle style = image->GetStyle();
+    style.radius = 30;
+    image->SetStyle(style);
+    EXPECT_EQ(Look({{2, 2}, {97, 97}}), "BB");
+    EXPECT_EQ(image->FindUndrawnDressing(), std::vector<std::string_view>{"radius"});
+}
+
+TEST_F(UiDrawing, EachKindOfPictureTellsTheDressingThatItLeavesOut) {
+    const Ref<Texture> texture = Texture::Create(Picture(30, 30, Color::Red));
+    const auto image = Show(" [{components: {Image: {}}}]")->GetChild(0)->GetComponent<Image>();
+    const BoxStyle dressed = {.radius = 10, .outline = 4, .shine = 0.2f, .gloss = 0.3f};
+    image->SetStyle(dressed);
+    EXPECT_TRUE(image->FindUndrawnDressing().empty()) << "a box draws all of it";
+    image->SetSprite(Sprite::Create(texture, {0, 0, 30, 30}, {}, 100));
+    EXPECT_EQ(image->FindUndrawnDressing(), std::vector<std::string_view>{"gloss"});
+    image->SetSprite(Sprite::Create(texture, {0, 0, 30, 30}, {}, 100, {12, 12, 12, 12}));
+    EXPECT_EQ(image->FindUndrawnDressing(),
+              (std::vector<std::string_view>{"radius", "outline", "shine", "gloss"}));
+
+    AddContent("striped_door.template.yaml",
+               "children: [{name: Stripes, components: {Image: {sprite: shapes/square, tiled: "
+               "true, outline: 6, radius: 12}}}]");
+    EXPECT_THAT(ContentFaultsNaming("cannot draw"),
+                testing::ElementsAre(testing::HasSubstr(
+                    "striped_door: Stripes asks for radius, which it cannot draw as it repeats "
+                    "its picture")));
+}
+
 TEST_F(UiDrawing, MasksNestInvertAndLeaveNothingBehind) {
     Show(R"(
   - rect: {size: [40, 40]}
