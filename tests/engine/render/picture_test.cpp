@@ -3,6 +3,9 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/picture/picture.h"
 
+#include <fstream>
+#include <unistd.h>
+
 using namespace Engine;
 
 namespace {
@@ -47,29 +50,62 @@ TEST(Picture, RefusesDamagedAndOversizedFiles) {
     EXPECT_THROW(Picture::Load("missing.png"), std::runtime_error);
 }
 
-TEST(Picture, RefusesADrawingWithNoSizeAndDrawsAnEmptyOneThatHasOne) {
-    // The rasteriser keeps every drawing that has no size until the process ends, which a
-    // sanitized run reports as a leak: those that hold nothing are refused before it sees them.
-    for (const char* drawing : {
-             "<svg/>",
-             "<svg></svg>",
-             R"(<svg width="0" height="0"/>)",
-             R"(<svg width="100%" height="4"><!-- <rect/> --> </svg>)",
-             R"(<svg viewBox="0 0 0 4">words</svg>)",
-             R"(<svg width="4" viewBox="0,0,4,0"></svg>)",
-         })
+TEST(Picture, RefusesADrawingThatDrawsNothingAndDrawsAnEmptyOneThatHasASize) {
+    // The rasteriser keeps every drawing that it finds no size for until the process ends, which
+    // a sanitized run reports as a leak: those are refused, saying why, before it sees them.
+    const std::pair<const char*, const char*> refused[] = {
+        {"<svg/>", "no shape, and its root gives it no width"},
+        {"<svg></svg>", "no width"},
+        {R"(<svg width="0" height="0"/>)", "no width"},
+        {R"(<svg width="100%" height="4"><!-- <rect/> --> </svg>)", "no width"},
+        {R"(<svg viewBox="0 0 0 4">words</svg>)", "no width"},
+        {R"(<svg width="4" viewBox="0,0,4,0"></svg>)", "no height"},
+        {R"(<svg width="inf" height="4"/>)", "no width"},
+        // Groups and definitions are no shapes of the drawing.
+        {R"(<svg height="4"><g></g><g/><g><g/></g></svg>)", "no width"},
+        {R"(<svg height="4"><defs><rect width="4" height="4"/></defs></svg>)", "no width"},
+        {R"(<svg height="4"><![CDATA[<rect width="4" height="4"/>]]></svg>)", "no width"},
+        // A size below nothing is none, though shapes would give one.
+        {R"(<svg width="-4" height="3"><rect width="5" height="5"/></svg>)", "width below 0"},
+        {R"(<svg viewBox="0 0 4 -3"><rect width="5" height="5"/></svg>)", "height below 0"},
+        // Only an svg root is a drawing, whatever it holds.
+        {R"(<g><rect width="5" height="5"/></g>)", "its root is <g>"},
+        {R"(<?xml version="1.0"?><html/>)", "its root is <html>"},
+        {R"(<svgs width="4" height="3"/>)", "its root is <svgs>"},
+        {"no drawing", "no element"},
+    };
+    for (const auto& [drawing, fault] : refused) {
         EXPECT_FALSE(Picture::FromSvg(drawing)) << drawing;
-    // One that holds nothing and has a size of its own is a clear picture of that size.
+        EXPECT_FALSE(Picture::FromSvg(drawing, 2)) << drawing;
+        EXPECT_THAT(Picture::FindSvgFault(drawing), testing::HasSubstr(fault)) << drawing;
+    }
+    // One that holds nothing and has a size of its own is a clear picture of that size; one whose
+    // root gives it none is as large as its shapes.
     for (const char* drawing : {
              R"(<svg width="4" height="3"/>)",
              R"(<svg viewBox="0 0 4 3"></svg>)",
              R"(<svg width="0" height="3px" viewBox="0 0 4 9"/>)",
+             R"(<svg width="4" height="3"><g></g><defs><rect width="9" height="9"/></defs></svg>)",
+             R"(<svg><defs/><g><rect x="1" width="4" height="3" fill="none"/></g></svg>)",
          }) {
+        EXPECT_EQ(Picture::FindSvgFault(drawing), "") << drawing;
         const std::optional<Picture> picture = Picture::FromSvg(drawing);
         ASSERT_TRUE(picture) << drawing;
         EXPECT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(4, 3)) << drawing;
         EXPECT_EQ(picture->At(2, 1).a, 0) << drawing;
     }
+
+    // A file that is no drawing is refused in words that say why.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("not-a-drawing-{}.svg", getpid());
+    std::ofstream(file) << R"(<html><svg width="4" height="3"/></html>)";
+    try {
+        Picture::Load(file);
+        ADD_FAILURE() << "an html page is drawn";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("cannot be drawn: its root is <html>"));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(Picture, RasterisesSvgAtAScale) {

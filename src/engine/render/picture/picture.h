@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     static std::optional<Picture> Decode(std::span<const uint8_t> bytes);
     /// From SVG text, at `scale` pixels for each unit of its own size.
     static std::optional<Picture> FromSvg(std::string_view text, float scale = 1);
+    /// Why `FromSvg` refuses a text without drawing it, as one whose root is no `svg` element or
+    /// that has no size; empty where it is drawn.
+    static std::string FindSvgFault(std::string_view text);
     /// Any of those kinds, by the file's extension. Throws, naming the file.
     static Picture Load(const std::filesystem::path& file, float svgScale = 1);
     /// The size of a picture file other than SVG, without decoding it. Throws.

@@ -159,38 +159,111 @@ std::optional<float> OwnWidth(std::string_view text) {
     return viewBoxWidth && !unreadable ? Pixels(*viewBoxWidth) : std::nullopt;
 }
 
-/// Whether the root holds no element, as `<svg/>` or `<svg></svg>` do, comments and words aside.
-bool HoldsNothing(std::string_view text) {
-    const size_t end = text.find('>', FirstElement(text));
-    if (end == std::string_view::npos)
-        return false;
-    if (text[end - 1] == '/')
-        return true;
-    size_t at = text.find('<', end);
-    while (at != std::string_view::npos && text.substr(at).starts_with("<!--")) {
-        const size_t close = text.find("-->", at + 4);
-        at = close == std::string_view::npos ? close : text.find('<', close);
-    }
-    return at != std::string_view::npos && text.substr(at).starts_with("</");
+/// The elements that the rasteriser makes shapes of, from which it takes the size of a drawing
+/// whose root gives it none.
+constexpr std::array<std::string_view, 7> ShapeElements = {"path", "rect",     "circle", "ellipse",
+                                                           "line", "polyline", "polygon"};
+
+/// The name of the element or closing tag whose `<` is at `at`.
+std::string_view ElementName(std::string_view text, size_t at) {
+    const size_t start = at + (text.substr(at).starts_with("</") ? 2 : 1);
+    const size_t end = text.find_first_of(" \t\r\n/>", start);
+    return text.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
-/// Whether the rasteriser finds no size for a drawing along one of its axes. One that holds nothing
-/// has no shapes to take a size from, and so only what its root gives it: a length that is none,
-/// a share, or 0 leaves it the viewBox's, and a viewBox that is none, or 0 long, leaves it none.
-/// Where that cannot be told, as for a length in other units, it is not known to have none.
-bool HasNoSize(std::string_view text) {
-    if (!HoldsNothing(text))
-        return false;
-    for (const auto& [name, index] : {std::pair("width", 2), std::pair("height", 3)}) {
-        bool unreadable = false;
-        const std::optional<std::string_view> length = RootAttribute(text, name, unreadable);
-        if (unreadable || (length && !length->ends_with('%') && Number(*length) != 0.0f))
-            continue;
-        const std::optional<std::string> viewBoxLength = ViewBoxNumber(text, index, unreadable);
-        if (!unreadable && (!viewBoxLength || Number(*viewBoxLength) == 0.0f))
+/// Whether any element past the root's tag is one that the rasteriser draws as a shape, outside
+/// the definitions, which it draws only where they are used. Comments, character data and
+/// declarations hold none, and the root's other elements, as empty groups, draw none.
+bool HoldsAShape(std::string_view text) {
+    int definitions = 0;
+    for (size_t at = text.find('<', text.find('>', FirstElement(text)));
+         at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        const std::string_view close = rest.starts_with("<!--")        ? "-->"
+                                       : rest.starts_with("<![CDATA[") ? "]]>"
+                                                                       : ">";
+        const size_t end = text.find(close, at + 1);
+        if (end == std::string_view::npos)
+            return false;
+        const bool isElement = !rest.starts_with("<!") && !rest.starts_with("<?");
+        const bool isClosing = rest.starts_with("</");
+        const std::string_view name = ElementName(text, at);
+        if (isElement && name == "defs")
+            definitions =
+                isClosing ? std::max(definitions - 1, 0) : definitions + (text[end - 1] != '/');
+        else if (isElement && !isClosing && definitions == 0 &&
+                 std::ranges::find(ShapeElements, name) != ShapeElements.end())
             return true;
+        at = end;
     }
     return false;
+}
+
+/// A length of the root as the rasteriser reads it: the number it starts with, or 0 where it
+/// starts with none, and 0 for a share of the size, which the root has nothing to take it of.
+/// Its unit only scales it.
+float RootLength(std::string_view text) {
+    size_t end = text.starts_with('-') || text.starts_with('+');
+    const auto digits = [&] {
+        const size_t start = end;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        return end > start;
+    };
+    bool hasDigits = digits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        hasDigits = digits() || hasDigits;
+    }
+    if (!hasDigits)
+        return 0;
+    const size_t number = end;
+    if (end + 1 < text.size() && (text[end] == 'e' || text[end] == 'E') && text[end + 1] != 'm' &&
+        text[end + 1] != 'x') {
+        ++end;
+        end += end < text.size() && (text[end] == '-' || text[end] == '+');
+        if (!digits())
+            end = number;
+    }
+    if (text.substr(end).starts_with('%'))
+        return 0;
+    return std::strtof(std::string(text.substr(0, end)).c_str(), nullptr);
+}
+
+/// The size that the root gives a drawing along one axis, as the rasteriser takes it: its length,
+/// or where that is none or 0 the viewBox's, or none (0), which leaves it to the shapes' bounds.
+/// Where the root is written otherwise than the rasteriser can read, none is known.
+std::optional<float> RootSize(std::string_view text, std::string_view name, int index) {
+    bool unreadable = false;
+    const std::optional<std::string_view> length = RootAttribute(text, name, unreadable);
+    if (unreadable)
+        return std::nullopt;
+    if (length && RootLength(*length) != 0)
+        return RootLength(*length);
+    const std::optional<std::string> viewBoxLength = ViewBoxNumber(text, index, unreadable);
+    if (unreadable)
+        return std::nullopt;
+    return viewBoxLength ? RootLength(*viewBoxLength) : 0;
+}
+
+/// Why the rasteriser draws nothing of a text, as far as can be told without drawing it; empty
+/// where it may draw something. A drawing is as large as its root says, or where it says nothing
+/// along an axis as its shapes reach, and one of no size, or less, is not drawn.
+std::string FindUndrawable(std::string_view text) {
+    const size_t root = FirstElement(text);
+    if (root == std::string_view::npos)
+        return "it holds no element";
+    if (ElementName(text, root) != "svg")
+        return fmt::format("its root is <{}>, where a drawing's is <svg>", ElementName(text, root));
+    const bool holdsAShape = HoldsAShape(text);
+    for (const auto& [name, index] : {std::pair("width", 2), std::pair("height", 3)}) {
+        const std::optional<float> size = RootSize(text, name, index);
+        if (size && *size < 0)
+            return fmt::format("its root gives it a {} below 0", name);
+        if (!holdsAShape && (!size || *size == 0))
+            return fmt::format("it holds no shape, and its root gives it no {}", name);
+    }
+    return {};
 }
 
 int ScaledWidth(int width, float scale) {
@@ -218,11 +291,14 @@ std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
     return CopyRows(pixels.get(), width, height, width * sizeof(Color32));
 }
 
+std::string Picture::FindSvgFault(std::string_view svg) {
+    return FindUndrawable(svg);
+}
+
 std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
-    // A text with no element in it, or a drawing that holds nothing and whose root gives it no
-    // size, draws nothing; the rasteriser would keep the empty drawing that it parsed from it, as
-    // it keeps any drawing that has no size, until the process ends.
-    if (FirstElement(svg) == std::string_view::npos || HasNoSize(svg))
+    // What is known to draw nothing is not drawn: the rasteriser would keep the drawing that it
+    // parsed from it, as it keeps any that it finds no size for, until the process ends.
+    if (!FindUndrawable(svg).empty())
         return std::nullopt;
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
     // another line, which puts a wrong cap at its start and can throw a spike across the picture.
@@ -252,6 +328,9 @@ Picture Picture::Load(const std::filesystem::path& file, float svgScale) {
     if (!stream)
         throw std::runtime_error(fmt::format("Cannot read the picture {}", file.string()));
     const std::string text(std::istreambuf_iterator<char>(stream), {});
+    if (const std::string fault = file.extension() == ".svg" ? FindSvgFault(text) : "";
+        !fault.empty())
+        throw std::runtime_error(fmt::format("{} cannot be drawn: {}", file.string(), fault));
     std::optional<Picture> picture =
         file.extension() == ".svg"
             ? FromSvg(text, svgScale)
