@@ -67,6 +67,15 @@ def test_a_book_is_read_page_by_page_finished_and_reopened_where_it_was_left(sta
     assert not player.sees("Page 1")
     player.tap("All Books")
     player.wait_for_text("Free books to read right now")
+    # Escape in a book goes back to the books, one step, and from there leaves them.
+    player.tap("Read", index=0)
+    player.wait_for_text("Welcome back!")
+    player.tap("Carry On")
+    player.key("Escape")
+    player.wait_for_text("Free books to read right now")
+    assert not player.sees("Page 1") and not player.sees("Page 2")
+    player.key("Escape")
+    player.wait_until(lambda: player.can_tap("Play", under="Title"), "the main menu")
 
 
 def test_a_card_shows_a_plain_cover_until_the_books_own_arrives(stage, gateway):
