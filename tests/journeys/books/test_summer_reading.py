@@ -69,6 +69,9 @@ def test_a_player_without_an_account_is_asked_to_register(stage):
     open_check_in(player)
     player.wait_for_text("Join the summer of reading!")
     assert player.text_of("Streak/Value") == "-"
+    # Nor does one without an account learn the programme's totals, which are not nought.
+    player.wait(2)
+    assert player.text_of("Everyone Books") == player.text_of("Everyone Check-ins") == "-"
     player.tap("My Report", under="Tabs")
     player.tap("Get My Report")
     player.wait_for_text("Sign in up for a full account to get your reading report!")
