@@ -163,21 +163,23 @@ def test_morvik_speaks_of_the_map_button_beside_it_in_sight(stage):
 
     def map_line(player):
         if "map button" in player.text_of(f"{MORVIK}/Holder/Bubble/Words"):
-            seen.append(player.get("Canvas", "sortingOrder", of="story/Canvas"))
+            seen.append(True)
             check_every_size(player, map_button_in_sight)
 
     minigames.read_story(player, each_line=map_line)
     assert seen, "Morvik never spoke of the map button"
-    assert hud_order(player) < seen[0], "the HUD stays over the stories once Morvik has done"
+    assert not over_stories(player), "the map button stays over the stories once Morvik has done"
 
 
-def hud_order(player):
-    return player.get("Canvas", "sortingOrder", of="Hud")
+def over_stories(player):
+    """Whether the map button is drawn by a canvas of its own, sorted apart from the HUD's."""
+    return bool(player.objects("Map Button", component="Canvas")) \
+        and player.get("Canvas", "overrideSorting", of="Map Button")
 
 
 def map_button_in_sight(player, size):
     __tracebackhide__ = True
-    if hud_order(player) <= player.get("Canvas", "sortingOrder", of="story/Canvas"):
+    if not over_stories(player):
         player.fail(f"the story hides the map button at {size}")
     button = player.object("Map Button").rect
     story = [f"story/Canvas/Frame/{bar}" for bar in ("Top Bar", "Bottom Bar")]

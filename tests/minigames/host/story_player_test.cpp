@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/web/web.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/story/story_event_resolver.h"
@@ -17,7 +18,7 @@ using testing::HasSubstr;
 namespace {
 
 /// Event types, as the chapters below use them.
-enum { Note = 1, Hold, Wait, MarkPlayed, Once };
+enum { Note = 1, Hold, Wait, MarkPlayed, Once, ShowMap };
 
 class StoryPlayerTest : public PointerTest {
 protected:
@@ -36,11 +37,13 @@ protected:
             note(event);
             resolver->StoryStarted(event);
         };
+        const auto showMap = [this] { m_Story->ShowOverStory(FindObject("Hud/Bottom/Map")); };
         resolver->eventItems = {{Note, {Forever, note}},
                                 {Hold, {Forever, [this] { m_Story->SetIsLocked(true); }}},
                                 {Wait, {resolver, &StoryEventResolver::SetLocked}},
                                 {MarkPlayed, {resolver, &StoryEventResolver::AddPlayedStoryNode}},
-                                {Once, {Forever, once}}};
+                                {Once, {Forever, once}},
+                                {ShowMap, {Forever, showMap}}};
         while (!m_Story->currentStory) {
             RunFrames();
             Web::FinishCalls(5);
@@ -177,6 +180,55 @@ TEST_F(StoryPlayerTest, TheBottomBarSaysHowToGoOnOnlyWhileALineWaitsForThePlayer
     RunFor(1);
     ASSERT_EQ(FindComponent<DecisionOptionsList>()->GetCount(), 2);
     EXPECT_FALSE(hint->IsEnabled()) << "an answer is chosen by its button";
+}
+
+// The button that a line speaks of stands over the story while that line shows, in sight though
+// the row that holds it lies under the story's bar, and a tap there reads on; the next line and
+// the story's end put it back under, with its row.
+TEST_F(StoryPlayerTest, TheHudButtonALineSpeaksOfStandsOverTheStoryForThatLine) {
+    Spawn(R"(
+name: Hud
+from: ui/canvas
+order: 10
+children:
+  - name: Bottom
+    rect: {anchor: bottom-row, height: 300}
+    children:
+      - {name: Map, from: ui/round_button, rect: {anchor: bottom-right, at: [-120, 150], size: [96, 96]}}
+      - {name: Clock, from: ui/label, text: "1:00", rect: {anchor: bottom-left, at: [100, 20], size: [120, 40]}}
+)");
+    int clicks = 0;
+    FindObject("Hud/Bottom/Map")->GetComponent<Button>()->OnClick.Add(Forever, [&] { ++clicks; });
+    Play("{'type': 3, 'dialogue': [{'character': 2, 'text': 'See the map', 'events': "
+         "[{'type': 6}]}, {'character': 2, 'text': 'Off you go'}, "
+         "{'character': 2, 'text': 'The map again', 'events': [{'type': 6}]}]}");
+    const Ref<Canvas> story = m_Story->canvasTransform->GetComponent<Canvas>();
+    const auto isOverStory = [&story] {
+        return FindObject("Hud/Bottom/Map")->GetComponentInParent<Canvas>()->IsDrawnOver(*story);
+    };
+    const auto alpha = [](const char* path) {
+        return CanvasGroup::GetEffectOn(FindObject(path)).alpha;
+    };
+    RunFor(1);
+    EXPECT_EQ(Words(), "See the map");
+    EXPECT_TRUE(isOverStory());
+    EXPECT_EQ(alpha("Hud/Bottom/Map"), 1);
+    EXPECT_EQ(alpha("Hud/Bottom/Clock"), 0) << "the rest of the row stays veiled under the bar";
+    Tap(At("Hud/Bottom/Map"));
+    RunFor(1);
+    EXPECT_EQ(Words(), "Off you go") << "the tap reads on";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(isOverStory());
+    EXPECT_FALSE(FindObject("Hud/Bottom/Map")->GetComponent<Canvas>());
+    EXPECT_EQ(alpha("Hud/Bottom/Map"), 0);
+
+    Advance();
+    EXPECT_EQ(Words(), "The map again");
+    EXPECT_TRUE(isOverStory());
+    Advance();
+    EXPECT_EQ(m_Completions, 1);
+    EXPECT_FALSE(FindObject("Hud/Bottom/Map")->GetComponent<Canvas>());
+    EXPECT_EQ(alpha("Hud/Bottom/Map"), 1) << "the whole row back as it was";
 }
 
 TEST_F(StoryPlayerTest, HoldsAndDelaysKeepTheStoryWaiting) {

@@ -15,8 +15,8 @@ Morvik 101: Tap a glowing arrow on the floor, or press an arrow key, and Wren wi
   before ClearPointers
 Morvik 101: Brilliant! You switched on a fail-safe. The exit gate stays shut until all of them are on.
   before PauseGame
-  before PointAtMap
 Morvik 101: Lost? The map button shows the whole maze. Now find the rest, then run for the gate!
+  before PointAtMap
   after ClearPointers
   after ResumeGame
   after StoryCompleted

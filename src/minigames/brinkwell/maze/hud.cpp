@@ -706,29 +706,7 @@ Routine MazeNavigationHud::PointAtMapOnceGone(Ref<Component> story, Ref<Template
                                 }});
 }
 
-void MazeNavigationHud::LiftMapButtonOver(Ref<Canvas> story) {
-    const Ref<Canvas> canvas = GetComponent<Canvas>();
-    if (!canvas || !story || m_LiftedFrom)
-        return;
-    m_LiftedFrom = canvas->GetSortingOrder();
-    canvas->SetSortingOrder(story->GetSortingOrder() + 1);
-    canvas->SetTakesPointer(false);
-    // The clock and the pause button would stand over the story's bar across the top.
-    m_TopWasActive = topContentsTransform->GetObject()->IsActiveSelf();
-    topContentsTransform->GetObject()->SetActive(false);
-}
-
-void MazeNavigationHud::LowerUnderStories() {
-    const Ref<Canvas> canvas = GetComponent<Canvas>();
-    if (!canvas || !m_LiftedFrom)
-        return;
-    canvas->SetSortingOrder(*std::exchange(m_LiftedFrom, std::nullopt));
-    canvas->SetTakesPointer(true);
-    topContentsTransform->GetObject()->SetActive(m_TopWasActive);
-}
-
 void MazeNavigationHud::ClearMapPointers() {
-    LowerUnderStories();
     m_MapLessonDue = false;
     if (m_MapFinger)
         m_MapFinger->AnimateOut();

@@ -308,17 +308,12 @@ public:
     void LockMapButtons();
     void OnEventOptionsPress();
     void OnEventMapPress() { ShowMap(); }
-    /// While a story speaks of the map, the HUD, with the map button and what points at it, is
-    /// drawn over the story's canvas `story`, which would hide them, all but its top row, which
-    /// would stand over the story's bar; a tap there still goes to the story. Until
-    /// `ClearMapPointers`.
-    void LiftMapButtonOver(Ref<Canvas> story);
     /// The map lesson's finger at the map button and its words `label` beside it, from the two
     /// templates, once `story` has gone with its own pointers. The words go after a while, the
     /// finger when the map first opens or the run ends.
     void PointAtMapAfter(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
                          std::string label);
-    /// Takes the pointers at the map button away, and the button back under any story.
+    /// Takes the pointers at the map button away.
     void ClearMapPointers();
 
 protected:
@@ -329,7 +324,6 @@ private:
     /// Ends a slide-in at once, with its completion: a pause then finds the panels in place
     /// rather than half off the screen under the pause screen.
     void FinishAnimateIn();
-    void LowerUnderStories();
 
     Routine PointAtMapOnceGone(Ref<Component> story, Ref<Template> finger, Ref<Template> words,
                                std::string label);
@@ -338,9 +332,6 @@ private:
     bool m_MapLessonDue = false;
     Ref<Dudu::TutorialUIArrow> m_MapFinger;
     Ref<Dudu::TutorialMessage> m_MapWords;
-    /// The HUD's sorting order under the stories, while it is lifted over one.
-    std::optional<int> m_LiftedFrom;
-    bool m_TopWasActive = true;
     Vector2 m_TopOrigin;
     Vector2 m_RightOrigin;
     Vector2 m_BottomOrigin;

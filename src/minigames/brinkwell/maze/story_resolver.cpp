@@ -1,6 +1,5 @@
 #include "minigames/brinkwell/maze/story_resolver.h"
 
-#include "engine/ui/canvas/canvas.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/game_manager.h"
@@ -112,8 +111,9 @@ void Self::PointAtMap(const StoryNodeEventData&) {
         ShowTutorialUIArrow(manager->hud->mapButton->GetObject(), MazeNavigationHud::MapFingerPlace,
                             Quaternion::Euler(0, 0, MazeNavigationHud::MapFingerTurn));
     m_MapArrow->AnimateIn();
-    if (storyManager && storyManager->canvasTransform)
-        manager->hud->LiftMapButtonOver(storyManager->canvasTransform->GetComponent<Canvas>());
+    // The story would shade the button of which its line speaks, and the finger at it.
+    if (storyManager)
+        storyManager->ShowOverStory(manager->hud->mapButton->GetObject());
 }
 
 void Self::ClearPointers(const StoryNodeEventData&) {

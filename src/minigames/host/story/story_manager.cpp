@@ -42,11 +42,17 @@ bool UnderBars(const Rect& rect, const std::vector<Rect>& bars) {
 /// Veils the smallest whole parts of `object` that the bars lie over. They stay active, so what
 /// runs on them goes on: a group draws them at nothing and lets the pointer through, their own
 /// group where they have one, which keeps what it was given to be given back after the story.
+/// The parts in `shown`, drawn over the story, are left as they are, and so is all that holds
+/// them but the rest of what it holds.
 void VeilUnder(const Ref<SceneObject>& object, const std::vector<Rect>& bars, float screenHeight,
-               std::vector<StoryManager::Veil>& veils) {
+               const std::vector<Ref<SceneObject>>& shown, std::vector<StoryManager::Veil>& veils) {
     for (const Ref<SceneObject>& child : object->GetChildren()) {
-        if (!child->IsActive())
+        if (!child->IsActive() || std::ranges::find(shown, child) != shown.end())
             continue;
+        if (std::ranges::any_of(shown, [&](const auto& part) { return part->IsUnder(child); })) {
+            VeilUnder(child, bars, screenHeight, shown, veils);
+            continue;
+        }
         Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
         const auto veiled = std::ranges::find(veils, group, &StoryManager::Veil::group);
         if (group && veiled != veils.end()) {
@@ -60,7 +66,7 @@ void VeilUnder(const Ref<SceneObject>& object, const std::vector<Rect>& bars, fl
         const Rect onScreen = rect ? ScreenPoints::GetScreenRect(rect) : Rect();
         if (!rect || onScreen.height >= screenHeight * BackdropShare ||
             !UnderBars(onScreen, bars)) {
-            VeilUnder(child, bars, screenHeight, veils);
+            VeilUnder(child, bars, screenHeight, shown, veils);
             continue;
         }
         StoryManager::Veil veil{.group = group, .isAdded = !group};
@@ -134,15 +140,49 @@ void StoryManager::OnStart() {
 
 void StoryManager::OnFrame() {
     PlaceCanvas();
+    LowerShownParts(false);
     VeilCoveredHud();
 }
 
 void StoryManager::OnDisable() {
     UnveilHud();
+    LowerShownParts(true);
 }
 
 void StoryManager::OnDestroy() {
     UnveilHud();
+    LowerShownParts(true);
+}
+
+void StoryManager::ShowOverStory(Ref<SceneObject> part) {
+    const Ref<Canvas> story = canvasTransform ? canvasTransform->GetComponent<Canvas>() : nullptr;
+    if (!part || !story || !currentDialogueNode || part->GetComponent<Canvas>())
+        return;
+    // Its own canvas sorts it just in front of the story's, and lets the taps through to it.
+    const Ref<Canvas> canvas = part->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetStandsOver(story);
+    canvas->SetTakesPointer(false);
+    m_ShownParts.push_back({canvas, currentDialogueNode});
+    // What holds it may have been veiled whole under a bar: only the rest of it is now.
+    UnveilHud();
+    VeilCoveredHud();
+}
+
+void StoryManager::LowerShownParts(bool all) {
+    const bool isDone = all || !StandsInFront();
+    const size_t erased = std::erase_if(m_ShownParts, [&](const ShownPart& shown) {
+        if (!shown.canvas)
+            return true;
+        if (!isDone && shown.line == currentDialogueNode)
+            return false;
+        shown.canvas->SetOverrideSorting(false);
+        DestroyNow(shown.canvas);
+        return true;
+    });
+    // A part that goes back under the story may now be veiled with what holds it.
+    if (erased > 0 && !all)
+        UnveilHud();
 }
 
 void StoryManager::VeilCoveredHud() {
@@ -154,11 +194,16 @@ void StoryManager::VeilCoveredHud() {
     // What a game keeps above its stories, such as a loading screen, stays as it is.
     const int storyOrder = canvasTransform->GetComponent<Canvas>()->GetSortingOrder();
     const float screenHeight = Screen::GetSize().y;
+    std::vector<Ref<SceneObject>> shown;
+    for (const ShownPart& part : m_ShownParts) {
+        if (part.canvas)
+            shown.push_back(part.canvas->GetObject());
+    }
     for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
         if (canvas->IsRootCanvas() && canvas->IsEnabled() &&
             canvas->GetMode() != CanvasMode::World && canvas->GetSortingOrder() <= storyOrder &&
             !canvas->GetComponentInParent<StoryManager>())
-            VeilUnder(canvas->GetObject(), bars, screenHeight, m_Veils);
+            VeilUnder(canvas->GetObject(), bars, screenHeight, shown, m_Veils);
     }
 }
 

@@ -128,6 +128,11 @@ public:
     void UnlockAndPlayNextDialogue();
     void SetCanvasVisible(bool visible);
     void SetVisible(bool visible) { GetObject()->SetActive(visible); }
+    /// Draws `part`, a piece of the game's HUD of which the line being told speaks, such as a
+    /// button, over the story's canvas, which would shade it, for as long as that line shows
+    /// with the story in front. A tap on it still reaches the story. Nothing happens without a
+    /// line, or for a part that has a canvas of its own.
+    void ShowOverStory(Ref<SceneObject> part);
     void SetInteractionEnabled(bool enabled) { isInteractionEnabled = enabled; }
     void AnimateOutCurrentMessage(float startDelay = 0);
     void RemoveCurrentMessages();
@@ -240,6 +245,8 @@ private:
     /// It comes back as it was when the story lets the game go.
     void VeilCoveredHud();
     void UnveilHud();
+    /// Puts back under the story the parts shown over it for a line that no longer shows, or all.
+    void LowerShownParts(bool all);
     void OnLoadComplete(StoryData story);
     /// Null, with the story abandoned, when the chapter lacks it.
     StoryNodeData* RequireNode(int id);
@@ -258,6 +265,13 @@ private:
     CanvasMode m_RestingMode = CanvasMode::Camera;
     /// What veils the HUD's parts that the bars lie over, to be taken off after the story.
     std::vector<Veil> m_Veils;
+    /// A part of the HUD drawn over the story by a canvas of its own, for the line that spoke of
+    /// it.
+    struct ShownPart {
+        Ref<Canvas> canvas;
+        const StoryNodeDialogueData* line = nullptr;
+    };
+    std::vector<ShownPart> m_ShownParts;
 
     LUM_TYPE(StoryManager)
 };
