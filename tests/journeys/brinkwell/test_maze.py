@@ -1,5 +1,7 @@
 """The survival maze from the island's portal: the lesson, each maze escaped, and a run lost."""
 
+import re
+
 import pytest
 from lumtree import island, minigames
 from lumtree.view import overlap
@@ -111,6 +113,33 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
     minigames.wait_until_back(player)
+
+
+# Words that tell of a keyboard, which a touch screen has not.
+KEY_WORDS = re.compile(r"\b(keys?|space ?bar|space)\b", re.IGNORECASE)
+
+
+def test_a_touch_screens_lesson_tells_of_taps_and_names_no_key(stage):
+    """On a phone the lesson's page and Morvik's words tell the child to tap the arrows, and name
+    no key that the phone has not."""
+    player = island.guest(stage, scene="BRKW_island", platform="android")
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    player.wait_for_text("How to play")
+    heard = []
+
+    def no_keys(player):
+        texts = player.texts()
+        heard.extend(texts)
+        keys = [text for text in texts if KEY_WORDS.search(text)]
+        assert not keys, f"a phone is told of keys: {keys}"
+
+    no_keys(player)
+    assert player.sees("Tap a glowing arrow on the floor.")
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player, touch=True, each_line=no_keys)
+    assert any("Tap a glowing arrow" in text for text in heard), "Morvik told of the arrows"
 
 
 def to_the_first_fail_safe(stage):

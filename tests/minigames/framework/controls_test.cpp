@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/controls/touch_help_message.h"
 #include "minigames/framework/controls/touch_screen_control.h"
@@ -20,6 +21,32 @@ TEST_F(ControlsTest, OnScreenControlsShowOnlyWhereTheScreenTakesTouches) {
         InputFeed::SetTouchSupported(touch);
         const Ref<SceneObject> arrow = Spawn("components: {Dudu.TouchScreenControl: {}}");
         EXPECT_EQ(arrow->IsActiveSelf(), touch);
+    }
+}
+
+// Words that name keys give way to a touch screen's, on a page's label or on the first text
+// under a row; without touch words, the text keeps its own.
+TEST_F(ControlsTest, TextsTakeTheirTouchWordsOnlyWhereTheScreenTakesTouches) {
+    struct Case {
+        const char* yaml;
+        const char* keys;
+        const char* touch;
+    };
+    const Case cases[] = {
+        {"{from: minigames/framework/parts/instruction_page, text: Press Space, touchText: Tap}",
+         "Press Space", "Tap"},
+        {"{from: minigames/framework/parts/instruction_page, text: Jump high}", "Jump high",
+         "Jump high"},
+        {"{from: ui/list_row, text: Press Up, components: {Dudu.TouchScreenWords: {text: Swipe}}}",
+         "Press Up", "Swipe"},
+    };
+    for (const bool touch : {false, true}) {
+        InputFeed::SetTouchSupported(touch);
+        for (const Case& shown : cases) {
+            const Ref<Text> label =
+                Spawn(shown.yaml)->FindDescendant("Label")->GetComponent<Text>();
+            EXPECT_EQ(label->GetText(), touch ? shown.touch : shown.keys) << shown.yaml;
+        }
     }
 }
 

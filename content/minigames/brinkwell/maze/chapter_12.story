@@ -1,6 +1,6 @@
 chapter 12 The Lockdown Maze
 events: Align 0, StoryPlay 1, StoryStop 2, StoryCompleted 3, PauseGame 4, ResumeGame 5, HideHud 6, ShowHud 7, WaitForExit 8, WaitForFailSafe 9, ShakeMap 10, ShakeClock 11, PointAtWren 12, PointAtMap 13, ClearPointers 14
-conditions: GoldPrompt 1, SilverPrompt 2, BronzePrompt 3, AllCompleted 4
+conditions: GoldPrompt 1, SilverPrompt 2, BronzePrompt 3, AllCompleted 4, IsTouch 5
 
 == Tutorial Start
   before StoryPlay
@@ -11,6 +11,11 @@ Morvik 101: The maze is going into lockdown! When the clock runs out, every door
 Morvik 101: To open the way out, you must switch on every fail-safe lever hidden in the maze.
   before PointAtWren
 Morvik 101: Tap a glowing arrow on the floor, or press an arrow key, and Wren will run that way. Find your first fail-safe!
+  if IsTouch = 0
+  after WaitForFailSafe
+  before ClearPointers
+Morvik 101: Tap a glowing arrow on the floor, and Wren will run that way. Find your first fail-safe!
+  if IsTouch = 1
   after WaitForFailSafe
   before ClearPointers
 Morvik 101: Brilliant! You switched on a fail-safe. The exit gate stays shut until all of them are on.

@@ -1,6 +1,6 @@
 chapter 17 The Character Workshop
 events: Align 0, StoryPlay 1, StoryStop 2, StoryCompleted 3, PauseGame 4, ResumeGame 5, ScrollMenu 6, HighlightMachine 7, SetName 8, SetRemaining 9, HideBars 10, ShowBars 11, ShowDragPrompt 12, ShowDragHelp 13, ShowReviewHelp 14
-conditions: CharacterContent 1, IsDemo 2
+conditions: CharacterContent 1, IsDemo 2, IsTouch 3
 
 == Select Character Start
   before StoryPlay
@@ -37,8 +37,12 @@ Delpha Rooke: When you have it, tap the button below.
 Chief: Now drag the pieces from the sides onto {name}, right where they belong.
   before SetName
   after HighlightMachine
-Chief: Turn a piece with the arrow keys or two fingers if it is tilted.
+Chief: Turn a piece with the arrow keys if it is tilted.
   if IsDemo = 0
+  if IsTouch = 0
+Chief: Turn a piece with two fingers if it is tilted.
+  if IsDemo = 0
+  if IsTouch = 1
 Chief: Off you go!
   after ShowDragPrompt
   after ShowDragHelp

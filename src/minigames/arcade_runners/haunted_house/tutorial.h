@@ -16,7 +16,8 @@ using namespace Lumtree;
 
 class UICanvasScript;
 
-/// The texts of the catching game's tutorial and the labels of its buttons.
+/// The texts of the catching game's tutorial, for a touch screen or for keys, and the labels of
+/// its buttons.
 class TextControllerScript : public Behaviour {
 public:
     std::vector<std::string> mobileTutorialTexts;
@@ -26,7 +27,7 @@ public:
     std::vector<std::string> tutorialTexts;
 
 private:
-    void OnCreate() override { tutorialTexts = mobileTutorialTexts; }
+    void OnCreate() override;
 
     LUM_TYPE(TextControllerScript)
 };

@@ -51,6 +51,7 @@ void Self::Startup() {
     };
     AddLevelConditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
                        finished(DifficultyOption::HARD));
+    storyManager->AddCondition(IS_TOUCH, manager->isTouchEnabled ? 1 : 0);
 }
 
 void Self::WaitFoundExit(const StoryNodeEventData&) {

@@ -26,6 +26,8 @@ public:
         POINT_AT_MAP = 13,
         CLEAR_POINTERS = 14,
     };
+    /// After the brand's own conditions: 1 where the screen takes touches, whose lines name no key.
+    enum MazeConditionId { IS_TOUCH = 5 };
     static constexpr float WaitResumeDelay = 1;
     static constexpr char MAP_TIP[] = "Tap the map to see the whole maze!";
 

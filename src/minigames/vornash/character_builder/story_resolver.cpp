@@ -77,6 +77,7 @@ void How2MakeStoryEventResolver::SetConditions() {
         manager && manager->levelData.characterType == How2MakeCharacterType::LIL_NUBBIN;
     storyManager->AddCondition(CHARACTER_CONTENT_OPTION, isDemo ? 2 : isNubbin ? 0 : 1);
     storyManager->AddCondition(IS_DEMO_LEVEL, isDemo ? 1 : 0);
+    storyManager->AddCondition(IS_TOUCH, manager && manager->isTouchEnabled ? 1 : 0);
 }
 
 void How2MakeStoryEventResolver::SetCharacterAlignment(const EventData& eventData) {

@@ -34,7 +34,8 @@ public:
         SHOW_DRAG_HELP_MESSAGE = 13,
         SHOW_REVIEW_HELP_MESSAGE = 14,
     };
-    enum ConditionId { CHARACTER_CONTENT_OPTION = 1, IS_DEMO_LEVEL = 2 };
+    /// `IS_TOUCH` is 1 where the screen takes touches, whose lines name no key.
+    enum ConditionId { CHARACTER_CONTENT_OPTION = 1, IS_DEMO_LEVEL = 2, IS_TOUCH = 3 };
 
     Ref<Template> PointerDragAnimationTemplate;
     Ref<Template> DragPromptMessageTemplate;
