@@ -7,8 +7,8 @@
 #include "engine/ui/text/text.h"
 #include "ui/screens/toast.h"
 
-LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour, Fields(m_FadeSeconds, m_Margin),
-             Watched(m_Group))
+LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
+             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight), Watched(m_Group))
 
 namespace World {
 
@@ -93,6 +93,8 @@ bool HasArea(const Rect& rect) {
 /// Pixels of the letters' box that may stand past the screen's edge: the room beside a letter,
 /// not a letter.
 constexpr float EdgeSlack = 1;
+/// Of the letters' width, how much of a name that slides into sight may stand beyond its box.
+constexpr float BeyondTheBox = 0.25f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -119,10 +121,13 @@ void FadeUnderInterface::OnCreate() {
 
 void FadeUnderInterface::OnEnable() {
     s_Enabled.push_back(this);
+    m_Home = GetObject()->GetLocalPosition();
 }
 
 void FadeUnderInterface::OnDisable() {
     std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
+    if (m_SlidesIntoSight)
+        GetObject()->SetLocalPosition(m_Home);
     if (!m_Group)
         return;
     m_Group->SetAlpha(1);
@@ -135,6 +140,8 @@ void FadeUnderInterface::OnLateFrame() {
         return;
     // The name is measured on the screen as the interface is, once the frame's layouts are settled.
     const std::span<const Piece> pieces = GetInterface();
+    if (m_SlidesIntoSight)
+        SlideIntoSight();
     const Rect shown = FindScreenRect();
     const bool hides = IsHidden(shown, pieces);
     // What comes into sight under the interface does not flash up first.
@@ -197,9 +204,16 @@ bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces
 }
 
 Rect FadeUnderInterface::FindScreenRect() const {
+    if (!GetComponent<Text>())
+        return FindDrawnRect();
+    const std::optional<Rect> letters = FindLetters();
+    return letters ? ScreenPoints::GetScreenRect(GetObject(), *letters) : Rect();
+}
+
+std::optional<Rect> FadeUnderInterface::FindLetters() const {
     const Ref<Text> text = GetComponent<Text>();
     if (!text)
-        return FindDrawnRect();
+        return std::nullopt;
     Vector2 min(Math::Infinity, Math::Infinity);
     Vector2 max = -min;
     for (const TextLine& line : text->GetLayout().lines) {
@@ -208,8 +222,53 @@ Rect FadeUnderInterface::FindScreenRect() const {
         min = Vector2::Min(min, line.box.Min());
         max = Vector2::Max(max, line.box.Max());
     }
-    return min.x > max.x ? Rect()
-                         : ScreenPoints::GetScreenRect(GetObject(), Rect::FromMinMax(min, max));
+    if (min.x > max.x)
+        return std::nullopt;
+    return Rect::FromMinMax(min, max);
+}
+
+void FadeUnderInterface::SlideIntoSight() {
+    const Ref<SceneObject> object = GetObject();
+    object->SetLocalPosition(m_Home);
+    const std::optional<Rect> letters = FindLetters();
+    const Ref<RectTransform> box = object->GetRect();
+    if (!letters || !box)
+        return;
+    // The letters keep to their own box, as a portal's to its board, or stand a little beyond the
+    // end of it that is in sight, where the board shows too little of itself for them.
+    const Rect room = box->GetLocalRect();
+    const float beyond = BeyondTheBox * letters->width;
+    const float leftmost = room.x - letters->x - beyond;
+    const float rightmost = room.XMax() - letters->XMax() + beyond;
+    const float width = float(Screen::GetSize().x);
+    float moved = 0;
+    // Seen at a slant, the letters do not move across the screen evenly with the steps along
+    // their line: a few steps, each measured afresh, bring them in.
+    for (int step = 0; step < 4; ++step) {
+        const Rect shown = ScreenPoints::GetScreenRect(object, *letters);
+        if (!HasArea(shown) || shown.XMax() <= 0 || shown.x >= width)
+            return;
+        const float pixels = shown.x < 0            ? m_Margin - shown.x
+                             : shown.XMax() > width ? width - m_Margin - shown.XMax()
+                                                    : 0.f;
+        if (std::abs(pixels) <= EdgeSlack)
+            return;
+        // How far across the screen, and which way, the letters go for their width along their
+        // line: seen from behind, the line runs the other way.
+        Rect further = *letters;
+        further.x += letters->width;
+        const float across = ScreenPoints::GetScreenRect(object, further).x - shown.x;
+        if (std::abs(across) < 1)
+            return;
+        const float along =
+            std::clamp(moved + pixels / across * letters->width, leftmost, rightmost) - moved;
+        if (along == 0)
+            return;
+        moved += along;
+        object->SetLocalPosition(object->GetLocalPosition() +
+                                 object->GetLocalRotation() *
+                                     Vector3(along * object->GetLocalScale().x, 0, 0));
+    }
 }
 
 // A bubble over a player shows only some of the badges under it at a time.

@@ -20,7 +20,10 @@ namespace World {
 /// and all of the name, as a popup's backdrop does, puts it behind with the whole world and fades
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
 /// finds a place beside them instead (`FindShownRooms`), and where it stays over one, the name is
-/// seen to be covered.
+/// seen to be covered. A name that slides into sight, as a portal's, first moves along its line,
+/// inside its own box or a little beyond it, until all its letters stand within the screen's left
+/// and right edges, so that a portal at the end of a row wider than the screen keeps its name while
+/// a good part of its board shows; only then is it judged by the edge.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -49,11 +52,21 @@ private:
     /// Where the letters stand on the screen; what its graphics draw when it holds no text.
     Rect FindScreenRect() const;
     Rect FindDrawnRect() const;
+    /// Where the letters stand in its own rect; none when it holds no text.
+    std::optional<Rect> FindLetters() const;
+    /// Moves the name from its own place along its line, no further than its letters stay inside
+    /// its box or a little beyond it, toward where they stand inside the screen's left and right
+    /// edges.
+    void SlideIntoSight();
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
     /// Pixels around the letters that the interface keeps clear of too.
     float m_Margin = 4;
+    /// Whether it moves into sight at the screen's left and right edges, rather than fading there.
+    bool m_SlidesIntoSight = false;
+    /// Where it stands of itself, in its parent.
+    Vector3 m_Home;
 
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.

@@ -168,6 +168,16 @@ def names_cut_by_the_edge(player, size):
                  or text.rect[1] <= 0.5 or text.rect[1] + text.rect[3] >= height - 0.5)]
 
 
+def nameless_portals(player):
+    """The portals whose game's picture has its middle in sight, yet whose name is not shown, as
+    at the end of a row that the screen's edge cuts: a child sees a way into a game without
+    being told which."""
+    return [portal.name for portal in player.objects(component="Minigames.MinigamePortal")
+            if (middle := board_points(player, portal, PORTAL_RING, PORTAL_PICTURE)[0]).onScreen
+            and not middle.behind and is_part_of(middle.over or "", portal.path)
+            and not name_is_shown(player, portal.name)]
+
+
 # A portal's frame is this wide, and its name's board nearly as wide: two portals nearer than
 # this, side by side, stand one in the other, and their names run together into one.
 PORTAL_WIDTH = 3.8
@@ -241,8 +251,9 @@ def plaques_behind_portals(player):
 
 @pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
 def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
-    """Each name wholly in sight is read, none shows cut by the screen's edge, no portal stands
-    behind another prop, nor a plaque behind a portal, and no two portals stand one in the other."""
+    """Each name wholly in sight is read, none shows cut by the screen's edge nor is missing from a
+    portal in sight, no portal stands behind another prop, nor a plaque behind a portal, and no two
+    portals stand one in the other."""
     player = island.member(stage) if is_member else island.guest(stage)
     unread, hidden = [], []
 
@@ -250,6 +261,8 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
         unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                       for portal in names_cut_by_the_edge(player, size))
+        unread.extend(f"{portal}, without its name, on {player.scene} at {size}"
+                      for portal in nameless_portals(player))
         hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
         hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
 

@@ -92,6 +92,68 @@ TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPartOfItStandsPastTheScreensEdge)
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightKeepsToItsBoxAtTheScreensEdge) {
+    PlacePiece({0, 0}, {10, 10});
+    m_Scene->FindChild("Name")->SetActive(false);
+    // As a portal's name on its board: the box is wider than the letters.
+    const Ref<SceneObject> name = Spawn(R"(
+name: Sliding Name
+rect: {size: [9, 1]}
+components:
+  Text: {text: Grimbo's Catch, size: 0.8}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true}
+)");
+    const Ref<Text> text = name->GetComponent<Text>();
+    const auto fade = name->GetComponent<FadeUnderInterface>();
+    RunFrames();
+    const auto letters = [&] {
+        return ScreenPoints::GetScreenRect(name, text->GetLayout().lines[0].box);
+    };
+    const Rect home = letters();
+    const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
+    const float unit = name->GetRect()->GetSize().x / box.width;
+    // Pixels between the letters and either end of their box, and how far beyond it they may go
+    // where the box shows too little of itself.
+    const float room = (box.width - home.width) / 2, beyond = home.width / 4;
+    ASSERT_GT(room, 40) << "the letters are shorter than their box";
+    const struct {
+        const char* where;
+        float shift;
+        bool shows;
+        float most;
+    } cases[] = {
+        {"a little past the right edge", 1280 - home.XMax() + room / 2, true, room},
+        {"a little past the left edge", -home.x - room / 2, true, room},
+        {"past the right edge by more than its box has room", 1280 - home.XMax() + room + 20, true,
+         room + beyond},
+        {"further past the right edge", 1280 - home.XMax() + room + beyond + 30, false, 0},
+        {"in the middle", 0, true, 0},
+    };
+    for (const auto& [where, shift, shows, most] : cases) {
+        // Moved as its owner would move it, while it is switched off.
+        fade->SetEnabled(false);
+        name->SetPosition(Vector3(shift, 0, 0) * unit);
+        fade->SetEnabled(true);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f) << where;
+        if (!shows)
+            continue;
+        const Rect seen = letters();
+        EXPECT_GE(seen.x, 0) << where;
+        EXPECT_LE(seen.XMax(), 1280) << where;
+        const float moved = name->GetPosition().x / unit - shift;
+        EXPECT_LE(std::abs(moved), most + 1) << "as far as the letters may go, " << where;
+        EXPECT_EQ(moved == 0, shift == 0) << where;
+    }
+    fade->SetEnabled(false);
+    name->SetPosition(Vector3(1280 - home.XMax() + room / 2, 0, 0) * unit);
+    fade->SetEnabled(true);
+    RunFrames();
+    fade->SetEnabled(false);
+    EXPECT_NEAR(name->GetPosition().x / unit, 1280 - home.XMax() + room / 2, 0.01f)
+        << "switched off, it stands in its own place";
+}
+
 TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
     PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
     const auto image = m_Piece->GetComponent<Image>();
