@@ -10,7 +10,7 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
 add_compile_options(
-    -g1 -pthread -ffp-contract=off -fcolor-diagnostics
+    -pthread -ffp-contract=off -fcolor-diagnostics
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-invalid-offsetof
     -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
@@ -24,8 +24,10 @@ if(LUMTREE_FUZZ)
     set(LUMTREE_SANITIZE ON)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+# An error's trace in the game takes its names from the symbol table, which needs no debug
+# information; the sanitizers' reports give each call's file and line, from the line tables.
 if(LUMTREE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+    add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
