@@ -32,7 +32,7 @@ protected:
     /// Fills it from an address like "emoji:🍎", given without its prefix. Throws if it cannot.
     virtual void Generate(std::string_view recipe);
     /// After it has been filled.
-    virtual void OnLoaded() {}
+    virtual void OnLoaded();
     /// An asset of a type that reads its file when first used (`LUM_ASSET_READ_WHEN_USED`) calls
     /// this before it looks at its fields.
     void ReadIfUnread() const {
@@ -57,9 +57,9 @@ private:
 class DataAsset : public Asset {
 protected:
     /// When it has been loaded or made.
-    virtual void OnEnable() {}
+    virtual void OnEnable();
     /// When it is destroyed, or the game ends.
-    virtual void OnDisable() {}
+    virtual void OnDisable();
 
 private:
     void OnLoaded() final;

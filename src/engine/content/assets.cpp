@@ -320,6 +320,12 @@ void Asset::Generate(std::string_view) {
         fmt::format("a {} cannot be made from its address", GetType().GetName()));
 }
 
+void Asset::OnLoaded() {}
+
+void DataAsset::OnEnable() {}
+
+void DataAsset::OnDisable() {}
+
 void DataAsset::OnLoaded() {
     EnabledDataAssets.push_back(this);
     Guarded([this] { OnEnable(); });

@@ -21,6 +21,18 @@ std::vector<Ref<TreeAsset>> AllTrees;
 
 }
 
+Template::~Template() = default;
+
+bool Template::HasManyRoots() const {
+    return false;
+}
+
+SceneFile::~SceneFile() = default;
+
+bool SceneFile::HasManyRoots() const {
+    return true;
+}
+
 const std::vector<Ref<TreeAsset>>& TreeAsset::GetAll() {
     return AllTrees;
 }

@@ -43,15 +43,21 @@ public:
         return GetRoot()->GetComponent<T>();
     }
 
+    ~Template() override;
+
 private:
-    bool HasManyRoots() const override { return false; }
+    bool HasManyRoots() const override;
 
     LUM_TYPE(Template)
 };
 
 /// A `.scene.yaml` file. See `Scenes`.
 class SceneFile final : public TreeAsset {
-    bool HasManyRoots() const override { return true; }
+public:
+    ~SceneFile() override;
+
+private:
+    bool HasManyRoots() const override;
 
     LUM_TYPE(SceneFile)
 };

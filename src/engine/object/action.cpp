@@ -2,6 +2,8 @@
 
 namespace Engine {
 
+ActionBase::Body::~Body() = default;
+
 ActionBase::ActionBase(const ActionBase& other) : m_Owner(other.m_Owner), m_Body(other.m_Body) {
     if (m_Body)
         ++m_Body->users;

@@ -49,7 +49,7 @@ public:
 
 protected:
     struct Body {
-        virtual ~Body() = default;
+        virtual ~Body();
         std::atomic<int> users = 1;
         /// The bytes of the method or function pointer; zero for a lambda.
         std::array<uintptr_t, 2> identity{};

@@ -76,6 +76,14 @@ void Detail::ReadRecord(const Type& type, void* record, const Node& node, Reader
     reader.ReadFields(node, type, record);
 }
 
+std::shared_ptr<void> Detail::Own(void* value, void (*deleter)(void*)) {
+    return {value, deleter};
+}
+
+bool RefFieldType::IsReference() const {
+    return true;
+}
+
 void RefFieldType::Read(void* field, const Node& node, Reader& reader) const {
     if (!reader.IsJson())
         static_cast<RefBase*>(field)->m_Target = reader.Resolve(node, *this).GetObjectId();

@@ -45,11 +45,16 @@ template <class T>
 concept ReadsItself =
     requires(T value, const Node& node, Reader& reader) { value.Read(node, reader); };
 
+namespace Detail {
+/// Shares `value`, which `deleter` frees: compiled once for every field type.
+std::shared_ptr<void> Own(void* value, void (*deleter)(void*));
+}
+
 /// The part of every field type that needs the C++ type itself.
 template <class T, class Base = FieldType>
 class TypedField : public Base {
 public:
-    std::shared_ptr<void> Create() const override { return Own(new T(), &Delete); }
+    std::shared_ptr<void> Create() const override { return Detail::Own(new T(), &Delete); }
 
 protected:
     static T& Cast(void* field) { return *static_cast<T*>(field); }
@@ -57,9 +62,6 @@ protected:
 
 private:
     static void Delete(void* value) { delete static_cast<T*>(value); }
-    static std::shared_ptr<void> Own(void* value, void (*deleter)(void*)) {
-        return {value, deleter};
-    }
 };
 
 template <class T>
@@ -145,7 +147,7 @@ public:
     Value Write(const void* field, JsonStyle style) const final;
     void Copy(void* to, const void* from, const CloneMap& clones) const final;
     std::shared_ptr<void> Create() const final;
-    bool IsReference() const final { return true; }
+    bool IsReference() const final;
 
     virtual bool Accepts(const Tracked& object) const = 0;
     virtual const std::type_info& GetTargetType() const = 0;

@@ -63,6 +63,24 @@ const Type& Object::StaticType() {
 
 void Object::DescribeType(TypeBuilder&) {}
 
+Object::~Object() = default;
+
+const Type& Object::GetType() const {
+    return StaticType();
+}
+
+void Object::NotifyFieldsChanged() {}
+
+void Object::AddHeld(std::vector<ObjectId>&) const {}
+
+void Object::BeginDestruction() {
+    m_IsDoomed = true;
+}
+
+void Object::FinishDestruction() {
+    Bury();
+}
+
 void Object::Bury() {
     if (!GetObjectId().Find())
         return;

@@ -34,26 +34,27 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    ~Object() override;
 
     using Self = Object;
     static const Type& StaticType();
-    virtual const Type& GetType() const { return StaticType(); }
+    virtual const Type& GetType() const;
 
     /// Whether it will be destroyed at the end of this frame.
     bool IsDoomed() const { return m_IsDoomed; }
 
     /// To be called after writing declared fields through the type table.
-    virtual void NotifyFieldsChanged() {}
+    virtual void NotifyFieldsChanged();
 
     /// Adds to `into` the assets that it holds outside its declared fields, as a sprite its picture
     /// or a sound source what it plays once, so that what the content gave stays while it is used.
-    virtual void AddHeld(std::vector<ObjectId>& into) const {}
+    virtual void AddHeld(std::vector<ObjectId>& into) const;
 
 protected:
     /// Runs inside `Destroy`.
-    virtual void BeginDestruction() { m_IsDoomed = true; }
+    virtual void BeginDestruction();
     /// Runs the last hooks and then calls `Bury`.
-    virtual void FinishDestruction() { Bury(); }
+    virtual void FinishDestruction();
     /// Turns references false now, and frees the memory at the end of the frame.
     void Bury();
 

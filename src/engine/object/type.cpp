@@ -122,6 +122,14 @@ void Method::Call(Object& target, const Argument& argument) const {
 }
 
 Argument::Argument(bool value) : Argument(Of(value)) {}
+const Type* FieldType::GetRecordType() const {
+    return nullptr;
+}
+
+bool FieldType::IsReference() const {
+    return false;
+}
+
 Argument::Argument(int value) : Argument(Of(value)) {}
 Argument::Argument(float value) : Argument(Of(value)) {}
 Argument::Argument(const char* text) : Argument(std::string(text)) {}

@@ -36,8 +36,8 @@ public:
     /// A value of this type with its default.
     virtual std::shared_ptr<void> Create() const = 0;
     /// The table of a plain record; null for all other types.
-    virtual const Type* GetRecordType() const { return nullptr; }
-    virtual bool IsReference() const { return false; }
+    virtual const Type* GetRecordType() const;
+    virtual bool IsReference() const;
 
 protected:
     ~FieldType() = default;

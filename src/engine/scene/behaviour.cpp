@@ -25,6 +25,12 @@ Routine CallEvery(float firstSeconds, float interval, Action<> action) {
 
 }
 
+Behaviour::~Behaviour() = default;
+
+void Behaviour::EndRoutines() {
+    StopAllRoutines();
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine, std::string_view name) {
     if (IsDoomed())
         return {};

@@ -9,6 +9,8 @@ namespace Engine {
 /// A component that can host routines and delayed calls.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     /// Runs the routine up to its first wait inside this call. It goes on while the component is
     /// disabled, and ends when the object is deactivated or the component destroyed. On an inactive
     /// object it does not start.
@@ -29,7 +31,7 @@ public:
     bool HasPendingCall(std::string_view name = {}) const;
 
 private:
-    void EndRoutines() final { StopAllRoutines(); }
+    void EndRoutines() final;
 
     bool m_HasHostedRoutines = false;
 

@@ -7,6 +7,25 @@ LUM_DESCRIBE(Engine::Component, Engine::Object, Fields(m_Enabled), Methods(SetEn
 
 namespace Engine {
 
+// Empty here, so that the table of every class below points at one copy of each.
+void Component::OnCreate() {}
+void Component::OnEnable() {}
+void Component::OnStart() {}
+void Component::OnPhysicsStep() {}
+void Component::OnFrame() {}
+void Component::OnLateFrame() {}
+void Component::OnDisable() {}
+void Component::OnDestroy() {}
+void Component::OnAppPause(bool) {}
+void Component::OnAppFocus(bool) {}
+void Component::OnAppQuit() {}
+void Component::OnFieldsChanged() {}
+void Component::OnTransformChanged() {}
+void Component::OnParentChanged() {}
+void Component::OnChildrenChanged() {}
+void Component::OnRectChanged() {}
+void Component::EndRoutines() {}
+
 Ref<RectTransform> Component::GetRect() const {
     return m_Object->GetRect();
 }

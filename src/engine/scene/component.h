@@ -41,36 +41,36 @@ public:
 
 protected:
     /// Once, when the object is first active, even if the component is disabled.
-    virtual void OnCreate() {}
-    virtual void OnEnable() {}
+    virtual void OnCreate();
+    virtual void OnEnable();
     /// Once, before the first frame in which it runs; whoever made it has filled it in by then.
-    virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    virtual void OnStart();
+    virtual void OnPhysicsStep();
+    virtual void OnFrame();
+    virtual void OnLateFrame();
     /// Also on destruction and when the scene is unloaded.
-    virtual void OnDisable() {}
+    virtual void OnDisable();
     /// Only if `OnCreate` has run. The object, its children and its other components still exist.
-    virtual void OnDestroy() {}
+    virtual void OnDestroy();
 
     // These reach every created component of an active object.
-    virtual void OnAppPause(bool paused) {}
-    virtual void OnAppFocus(bool focused) {}
-    virtual void OnAppQuit() {}
+    virtual void OnAppPause(bool paused);
+    virtual void OnAppFocus(bool focused);
+    virtual void OnAppQuit();
 
     // These reach running components.
 
     /// Declared fields were written by name (by a clip, say), or the object's layer changed.
-    virtual void OnFieldsChanged() {}
+    virtual void OnFieldsChanged();
     /// The world pose changed, here or above. It is not reported again until the world pose has
     /// been read. Only take note here: change nothing.
-    virtual void OnTransformChanged() {}
+    virtual void OnTransformChanged();
     /// The object, or one of its ancestors, has a new parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged();
     /// A child was added, removed, reordered, activated or deactivated.
-    virtual void OnChildrenChanged() {}
+    virtual void OnChildrenChanged();
     /// The size or pivot of the object's rectangle changed.
-    virtual void OnRectChanged() {}
+    virtual void OnRectChanged();
 
 private:
     enum class Stage : uint8_t { Dormant, Creating, Created, Started, Ended };
@@ -81,7 +81,7 @@ private:
     void BeginDestruction() final;
     void FinishDestruction() final;
     /// The object was deactivated.
-    virtual void EndRoutines() {}
+    virtual void EndRoutines();
 
     bool m_Enabled = true;
     bool m_IsRunning = false;
