@@ -61,6 +61,16 @@ def close_post(player):
     player.wait_until(lambda: not player.can_tap("Detail/Close Detail"))
 
 
+def shade_holds_to_the_list(player, size):
+    """The shade over the posts while the filters are out reaches past the list's sides by no more
+    than the rim that holds its round corners, where it once lay over the sky beside it."""
+    __tracebackhide__ = True
+    shade, posts = player.object("Posts Blocker").rect, player.object("Body/Posts").rect
+    rim = 0.01 * posts[2]
+    if shade[0] < posts[0] - rim or shade[0] + shade[2] > posts[0] + posts[2] + rim:
+        player.fail(f"the shade {shade} reaches past the sides of the posts {posts} at {size}")
+
+
 def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     player = member_in_newsfeed(stage)
     # The chat's greeting passes over everything for a moment.
@@ -77,6 +87,10 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     player.key("Escape")
     player.wait_until(lambda: not player.can_tap("Bookmarked"), "the list to fold away")
     assert filters_shown(player) and player.text_of("Order/Caption") == "Popular"
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.1)
+        shade_holds_to_the_list(player, size)
     close_filters(player)
 
     choose_filter(player, "Type", "All")
