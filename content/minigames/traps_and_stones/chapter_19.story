@@ -12,16 +12,16 @@ Trap Pellastro: See you at the other side of the pits!
   after TrapEscapes
   after ToDefault value=0
 Pellastro: Oh no, Trap has the map! A deep pit is in my way, but the stepping stones can help.
-  before ShakeClue
 Pellastro: Tap the clue button to see my word. Then tap the stones to spell it, and I will hop across!
+  before ShakeClue
   after StoryCompleted
 
 == Picked Wrong Letter First Time Start
   before StoryPlay
   before Align id=0
 Pellastro: Whoops! That stone crumbled away. Each wrong stone costs one of my tries.
-  before ShakeClue
 Pellastro: Read the clue again and look for the right letter. You can do it!
+  before ShakeClue
   after StoryCompleted
 
 == Completed First Word Start

@@ -183,8 +183,13 @@ void VavavARevozsStoryResolver::ShowClue(const StoryNodeEventData&) {
 }
 
 void VavavARevozsStoryResolver::ShakeClue(const StoryNodeEventData&) {
-    if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->hud->clueButton->PlayShake();
+    if (!VavavARevozsGameManager::IsAvailable())
+        return;
+    const Ref<VavavARevozsClueButton> clue = VavavARevozsGameManager::Instance()->hud->clueButton;
+    clue->PlayShake();
+    // The line speaks of the button, which the story would shade.
+    if (storyManager)
+        storyManager->ShowOverStory(clue->GetObject());
 }
 
 void VavavARevozsStoryResolver::TrapRunOutOfScene(const StoryNodeEventData&) {

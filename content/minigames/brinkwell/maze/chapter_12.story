@@ -9,16 +9,16 @@ Morvik 101: Beep boop! Welcome to the training maze, explorer. I am Morvik 101, 
 Morvik 101: The maze is going into lockdown! When the clock runs out, every door slams shut.
   before ShakeClock
 Morvik 101: To open the way out, you must switch on every fail-safe lever hidden in the maze.
-  before PointAtWren
 Morvik 101: Tap a glowing arrow on the floor, or press an arrow key, and Wren will run that way. Find your first fail-safe!
   if IsTouch = 0
+  before PointAtWren
   after WaitForFailSafe
-  before ClearPointers
 Morvik 101: Tap a glowing arrow on the floor, and Wren will run that way. Find your first fail-safe!
   if IsTouch = 1
+  before PointAtWren
   after WaitForFailSafe
-  before ClearPointers
 Morvik 101: Brilliant! You switched on a fail-safe. The exit gate stays shut until all of them are on.
+  before ClearPointers
   before PauseGame
 Morvik 101: Lost? The map button shows the whole maze. Now find the rest, then run for the gate!
   before PointAtMap

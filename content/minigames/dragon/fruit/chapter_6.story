@@ -10,8 +10,8 @@ Vessa: Look, these two make a line. Swap them!
   after StoryStop
   after ShowMatch
 Vessa: Splash! Every line pours juice into the bar. Fill it to the top before it runs dry!
-  before HighlightHint
 Vessa: Stuck? The hint button shows a move, but it costs a little juice.
+  before HighlightHint
   after StoryEnded
 
 == Slow Match Making Start

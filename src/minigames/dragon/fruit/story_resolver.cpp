@@ -3,6 +3,7 @@
 #include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/hud.h"
+#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(FindingFruit::FindingFruitStoryEventResolver, Skarnel::SkarnelStoryEventResolver)
 
@@ -71,8 +72,12 @@ void FindingFruitStoryEventResolver::ShowHint(const EventData&) {
 
 void FindingFruitStoryEventResolver::HighlightHintButton(const EventData&) {
     const Ref<FindingFruitGameManager> manager = FindingFruitGameManager::Instance();
-    if (manager && manager->hud && manager->hud->hintButton)
-        manager->hud->hintButton->PlayBounce();
+    if (!manager || !manager->hud || !manager->hud->hintButton)
+        return;
+    manager->hud->hintButton->PlayBounce();
+    // The line speaks of the button, which the story would shade.
+    if (storyManager)
+        storyManager->ShowOverStory(manager->hud->hintButton->GetObject());
 }
 
 }
