@@ -93,8 +93,9 @@ bool HasArea(const Rect& rect) {
 /// Pixels of the letters' box that may stand past the screen's edge: the room beside a letter,
 /// not a letter.
 constexpr float EdgeSlack = 1;
-/// Of the letters' width, how much of a name that slides into sight may stand beyond its box.
-constexpr float BeyondTheBox = 0.25f;
+/// Of the letters' width, how much of a name that slides into sight may stand beyond its box, and
+/// how little a slide may differ from the one before and leave it where it stands.
+constexpr float BeyondTheBox = 0.25f, StillSlide = 0.001f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -122,11 +123,12 @@ void FadeUnderInterface::OnCreate() {
 void FadeUnderInterface::OnEnable() {
     s_Enabled.push_back(this);
     m_Home = GetObject()->GetLocalPosition();
+    m_Slide = 0;
 }
 
 void FadeUnderInterface::OnDisable() {
     std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
-    if (m_SlidesIntoSight)
+    if (std::exchange(m_Slide, 0.f) != 0)
         GetObject()->SetLocalPosition(m_Home);
     if (!m_Group)
         return;
@@ -229,46 +231,54 @@ std::optional<Rect> FadeUnderInterface::FindLetters() const {
 
 void FadeUnderInterface::SlideIntoSight() {
     const Ref<SceneObject> object = GetObject();
-    object->SetLocalPosition(m_Home);
     const std::optional<Rect> letters = FindLetters();
     const Ref<RectTransform> box = object->GetRect();
-    if (!letters || !box)
+    const float slide = letters && box ? FindSlide(*letters, box->GetLocalRect()) : 0.f;
+    // What the measure gives back for where the name stands already, to a hair, leaves it there.
+    if (std::abs(slide - m_Slide) <= (letters ? letters->width * StillSlide : 0.f))
         return;
+    m_Slide = slide;
+    object->SetLocalPosition(m_Home + object->GetLocalRotation() *
+                                          Vector3(slide * object->GetLocalScale().x, 0, 0));
+}
+
+float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room) const {
+    const Ref<SceneObject> object = GetObject();
     // The letters keep to their own box, as a portal's to its board, or stand a little beyond the
     // end of it that is in sight, where the board shows too little of itself for them.
-    const Rect room = box->GetLocalRect();
-    const float beyond = BeyondTheBox * letters->width;
-    const float leftmost = room.x - letters->x - beyond;
-    const float rightmost = room.XMax() - letters->XMax() + beyond;
+    const float beyond = BeyondTheBox * letters.width;
+    const float leftmost = room.x - letters.x - beyond;
+    const float rightmost = room.XMax() - letters.XMax() + beyond;
     const float width = float(Screen::GetSize().x);
-    float moved = 0;
+    float slide = 0;
     // Seen at a slant, the letters do not move across the screen evenly with the steps along
     // their line: a few steps, each measured afresh, bring them in.
     for (int step = 0; step < 4; ++step) {
-        const Rect shown = ScreenPoints::GetScreenRect(object, *letters);
+        // Where the letters would stand slid so far, measured in the rect of the name as it
+        // stands now: a step along its line moves them as far within it.
+        Rect at = letters;
+        at.x += slide - m_Slide;
+        const Rect shown = ScreenPoints::GetScreenRect(object, at);
         if (!HasArea(shown) || shown.XMax() <= 0 || shown.x >= width)
-            return;
+            return step == 0 ? 0.f : slide;
         const float pixels = shown.x < 0            ? m_Margin - shown.x
                              : shown.XMax() > width ? width - m_Margin - shown.XMax()
                                                     : 0.f;
         if (std::abs(pixels) <= EdgeSlack)
-            return;
+            break;
         // How far across the screen, and which way, the letters go for their width along their
         // line: seen from behind, the line runs the other way.
-        Rect further = *letters;
-        further.x += letters->width;
+        Rect further = at;
+        further.x += letters.width;
         const float across = ScreenPoints::GetScreenRect(object, further).x - shown.x;
         if (std::abs(across) < 1)
-            return;
-        const float along =
-            std::clamp(moved + pixels / across * letters->width, leftmost, rightmost) - moved;
-        if (along == 0)
-            return;
-        moved += along;
-        object->SetLocalPosition(object->GetLocalPosition() +
-                                 object->GetLocalRotation() *
-                                     Vector3(along * object->GetLocalScale().x, 0, 0));
+            break;
+        const float next = std::clamp(slide + pixels / across * letters.width, leftmost, rightmost);
+        if (next == slide)
+            break;
+        slide = next;
     }
+    return slide;
 }
 
 // A bubble over a player shows only some of the badges under it at a time.

@@ -58,6 +58,9 @@ private:
     /// its box or a little beyond it, toward where they stand inside the screen's left and right
     /// edges.
     void SlideIntoSight();
+    /// How far along its line, in its rect's units, the name stands best from its own place, given
+    /// where its `letters` stand in its rect and the `room` of its box, as it stands now.
+    float FindSlide(const Rect& letters, const Rect& room) const;
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
@@ -65,8 +68,9 @@ private:
     float m_Margin = 4;
     /// Whether it moves into sight at the screen's left and right edges, rather than fading there.
     bool m_SlidesIntoSight = false;
-    /// Where it stands of itself, in its parent.
+    /// Where it stands of itself, in its parent, and how far along its line it has slid from there.
     Vector3 m_Home;
+    float m_Slide = 0;
 
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.
