@@ -1,8 +1,10 @@
 """A play of the book fair that goes wrong: paused (its mission and how-to-play pages read),
 restarted, a book left for the robot, which shocks the shopkeeper who bumps into it, left to run
 out into "Try Again", quit back to the island, and a later visit that remembers the tutorial is
-done; and a counter ordered from too fast, which shuts for a while and says so."""
+done; a counter ordered from too fast, which shuts for a while and says so; and a first cross
+customer, of whom Tamsen tells clear of the stands, the tills and their queues."""
 
+import pytest
 from lumtree import island, minigames
 
 from runafair import fair
@@ -125,3 +127,23 @@ def test_a_counter_ordered_from_too_fast_shuts_for_a_while_and_says_please_wait(
         fair.read_stories(player, 0.25)  # a cross customer's story pauses the shop
         return fair.counter_status(player, "Vornash") == 0
     player.wait_until(open_again, "the counter to open again", 20)
+
+
+@pytest.mark.parametrize("difficulty", ["Easy", "Hard"])
+def test_tamsen_tells_of_a_cross_customer_clear_of_the_stands_the_tills_and_the_queues(
+        stage, difficulty):
+    player = fair.open_shop(stage, difficulty)
+
+    player.wait_until(lambda: fair.story_on(player), "a cross customer's story", 60)
+    player.wait_until_still("her line to come in")
+    assert player.sees("getting cross")
+    # She stands over the back wall's counters right of the middle, of which she says nothing:
+    # what she tells of, the cases and the tills, and where a cross customer waits stay in sight.
+    message = "story/Canvas/Messages/Right/Character Message/Content"
+
+    def clear(size):
+        for part in ("Holder/Bubble", "Portrait", "Name Tag"):
+            fair.pieces_clear_of(player, f"{message}/{part}", size, counters=False)
+
+    player.check_layout_at_every_size(also=clear)
+    fair.read_story(player)
