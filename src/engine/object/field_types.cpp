@@ -1,13 +1,34 @@
 #include "engine/object/field_types.h"
 
+#include "engine/animation/animator/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/json.h"
 #include "engine/content/asset.h"
 #include "engine/content/reader.h"
+#include "engine/content/template.h"
 #include "engine/object/record_json.h"
 #include "engine/object/wired_call.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Engine {
+
+template class FieldTypeFor<Ref<Animator>>;
+template class FieldTypeFor<Ref<AudioClip>>;
+template class FieldTypeFor<Ref<Button>>;
+template class FieldTypeFor<Ref<CanvasGroup>>;
+template class FieldTypeFor<Ref<Image>>;
+template class FieldTypeFor<Ref<RectTransform>>;
+template class FieldTypeFor<Ref<SceneObject>>;
+template class FieldTypeFor<Ref<Sprite>>;
+template class FieldTypeFor<Ref<Template>>;
+template class FieldTypeFor<Ref<Text>>;
+
 namespace {
 
 int64_t ReadEnumName(const std::type_info& type, const Node& node) {

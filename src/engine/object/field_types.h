@@ -169,6 +169,28 @@ class FieldTypeFor<Ref<T>> final : public RefFieldType {
     }
 };
 
+// The engine's classes that the most fields point at, whose field types are compiled once, in
+// field_types.cpp, in place of in every file that describes such a field.
+class Animator;
+class AudioClip;
+class Button;
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Sprite;
+class Template;
+class Text;
+extern template class FieldTypeFor<Ref<Animator>>;
+extern template class FieldTypeFor<Ref<AudioClip>>;
+extern template class FieldTypeFor<Ref<Button>>;
+extern template class FieldTypeFor<Ref<CanvasGroup>>;
+extern template class FieldTypeFor<Ref<Image>>;
+extern template class FieldTypeFor<Ref<RectTransform>>;
+extern template class FieldTypeFor<Ref<SceneObject>>;
+extern template class FieldTypeFor<Ref<Sprite>>;
+extern template class FieldTypeFor<Ref<Template>>;
+extern template class FieldTypeFor<Ref<Text>>;
+
 class EventFieldType : public FieldType {
 public:
     void Read(void* field, const Node& node, Reader& reader) const final;
