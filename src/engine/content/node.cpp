@@ -34,6 +34,12 @@ std::string ScalarText(const Value& value) {
 
 }
 
+Node::Node(const Node& other) = default;
+Node::Node(Node&& other) noexcept = default;
+Node& Node::operator=(const Node& other) = default;
+Node& Node::operator=(Node&& other) noexcept = default;
+Node::~Node() = default;
+
 Node Node::FromValue(const Value& value) {
     Node node;
     node.m_Source = &value;

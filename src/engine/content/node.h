@@ -24,6 +24,14 @@ class Node {
 public:
     enum class Kind { Null, Scalar, List, Map };
 
+    // Compiled once, in node.cpp: a tree of nodes is costly to copy and free inline.
+    Node() = default;
+    Node(const Node& other);
+    Node(Node&& other) noexcept;
+    Node& operator=(const Node& other);
+    Node& operator=(Node&& other) noexcept;
+    ~Node();
+
     /// A view of `value`, which must outlive it.
     static Node FromValue(const Value& value);
 

@@ -60,6 +60,16 @@ bool IsSame(Vector2 a, Vector2 b) {
 
 }
 
+RectTransform::~RectTransform() = default;
+
+void RectTransform::OnEnable() {
+    Refresh();
+}
+
+void RectTransform::OnFieldsChanged() {
+    Refresh();
+}
+
 Vector2 RectTransform::GetOffsetMin() const {
     return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot);
 }

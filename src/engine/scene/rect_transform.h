@@ -14,6 +14,8 @@ namespace Engine {
 /// the rectangle stretches with its parent.
 class RectTransform final : public Component {
 public:
+    ~RectTransform() override;
+
     Vector2 GetAnchorMin() const { return m_AnchorMin; }
     Vector2 GetAnchorMax() const { return m_AnchorMax; }
     Vector2 GetPivot() const { return m_Pivot; }
@@ -56,8 +58,8 @@ public:
     void Read(const Node& node, Reader& reader);
 
 private:
-    void OnEnable() override { Refresh(); }
-    void OnFieldsChanged() override { Refresh(); }
+    void OnEnable() override;
+    void OnFieldsChanged() override;
 
     Rect GetParentRect() const;
     Vector2 GetAnchorPoint() const;

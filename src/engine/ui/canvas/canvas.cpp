@@ -208,6 +208,8 @@ CanvasGroup::Effect CanvasGroup::Apply(const Effect& outer) const {
             base.takesPointer && m_TakesPointer};
 }
 
+CanvasGroup::~CanvasGroup() = default;
+
 CanvasGroup::Effect CanvasGroup::GetEffectOn(Ref<SceneObject> object) {
     return GetEffectOnObject(object.Get());
 }

@@ -171,6 +171,8 @@ private:
 /// groups add up.
 class CanvasGroup final : public Behaviour {
 public:
+    ~CanvasGroup() override;
+
     /// What the groups on and above an object come to.
     struct Effect {
         float alpha = 1;
