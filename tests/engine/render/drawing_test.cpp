@@ -392,6 +392,32 @@ TEST_F(Drawing, AMergedMeshDrawsOnlyThePartsInViewAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(drawnTriangles(), 4 * box);
 }
 
+TEST_F(Drawing, AMeshReachingOutOfViewDrawsOnlyItsTrianglesThatMayShowAndLooksAsIfDrawnWhole) {
+    const Ref<Camera> camera = AddCamera();
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place(R"(MeshRenderer: {mesh: {ball: 14, color: grass}})");
+    const auto drawnTriangles = [] {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().triangles;
+    };
+    const auto compare = [&](std::string_view lights) {
+        const int64_t culled = drawnTriangles();
+        const Picture picture = Rendering::Capture();
+        camera->SetCulls(false);
+        const int64_t all = drawnTriangles();
+        EXPECT_LT(culled, all * 3 / 4) << lights;
+        EXPECT_TRUE(std::ranges::equal(picture.GetPixels(), Rendering::Capture().GetPixels()))
+            << lights;
+        camera->SetCulls(true);
+    };
+    compare("sunlight alone");
+    // The light's reach crosses the edge of the view, so that the parts in it and beyond the view
+    // lie side by side.
+    Place(R"(Light: {kind: Point, range: 3, color: "#F00"})", {3.5f, 0, -6});
+    compare("a point light at the edge");
+}
+
 TEST_F(Drawing, AMergedMeshsPartsOutOfViewStillCastTheirShadowsIntoIt) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
@@ -408,7 +434,8 @@ TEST_F(Drawing, AMergedMeshsPartsOutOfViewStillCastTheirShadowsIntoIt) {
 }
 
 TEST_F(Drawing, CopiesOfAMeshShareADrawWhereTheyAreLitAlikeAndLookAsIfDrawnAlone) {
-    AddCamera();
+    // Seen whole, so that the balls at the edges of the view are a draw each, not a few pieces.
+    AddCamera()->SetCulls(false);
     Screen::SetSize(256, 256);
     Place("Light: {}")->SetEulerAngles({30, 60, 0});
     Place("Light: {kind: Point, range: 1.5, color: \"#F00\"}", {3, -3, -1});

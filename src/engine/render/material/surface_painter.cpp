@@ -50,6 +50,9 @@ static_assert(Lighting::MaxPointLights - 1 <= LightCountMask);
 /// A light reaches a point where the square of its distance over that of the light's range is
 /// below 1; a little more leaves room for the rounding of the place that a pixel works out.
 constexpr float ReachMargin = 1.02f;
+/// Metres around a box of triangles beyond the view in which they are still drawn, for the rounding
+/// of the view's planes.
+constexpr float ViewMargin = 0.01f;
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
@@ -392,7 +395,7 @@ void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool is
             return;
     }
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
-    if (isLitInParts && !currentWarmUp && DrawLitInParts(buffer, draw, plan))
+    if (!currentWarmUp && DrawInParts(buffer, draw, plan))
         return;
     Gpu::Program& program = BeginMesh(draw, plan);
     program.Set("u_Model", draw.transform);
@@ -408,9 +411,8 @@ SurfacePainter::Plan SurfacePainter::WithoutPointLights(Plan plan) {
     return plan;
 }
 
-std::vector<SurfacePainter::LitPart> SurfacePainter::FindLitParts(const MeshBuffer& buffer,
-                                                                  const MeshDraw& draw,
-                                                                  const Plan& plan) const {
+std::vector<SurfacePainter::MeshPart>
+SurfacePainter::FindParts(const MeshBuffer& buffer, const MeshDraw& draw, const Plan& plan) const {
     std::vector<std::pair<size_t, size_t>> ranges;
     if (draw.runs) {
         for (const MeshDraw::Run& run : *draw.runs)
@@ -420,9 +422,11 @@ std::vector<SurfacePainter::LitPart> SurfacePainter::FindLitParts(const MeshBuff
     }
     const std::span<const Bounds> boxes = buffer.GetTriangleBoxes();
     const Vector3 sway = plan.features & Sway ? GetFullSway() * buffer.GetMostSway() : Vector3();
-    const auto isReached = [&](size_t box) {
-        Bounds around = boxes[box].Transformed(draw.transform);
-        around.extents += sway;
+    // A hologram's glitch and the bend toward the horizon move vertices by more than a box
+    // allows for, so those draws show all their triangles.
+    const bool isCulled = !(plan.features & (Hologram | Bend));
+    const bool isLitInParts = plan.features & PointLights && !(plan.features & Hologram);
+    const auto isReached = [&](const Bounds& around) {
         for (size_t light = 0; light < plan.lights.count; ++light) {
             const Vector4& place = plan.lights.places[light];
             const Vector3 center = place.XYZ();
@@ -431,33 +435,39 @@ std::vector<SurfacePainter::LitPart> SurfacePainter::FindLitParts(const MeshBuff
         }
         return false;
     };
-    std::vector<LitPart> parts;
+    std::vector<MeshPart> parts;
     for (const auto [begin, end] : ranges) {
         for (size_t first = begin; first < end;) {
             const size_t box = first / MeshBuffer::TrianglesPerBox;
             const size_t last = std::min(end, (box + 1) * MeshBuffer::TrianglesPerBox);
-            const bool isLit = isReached(box);
-            if (!parts.empty() && parts.back().isLit == isLit &&
+            Bounds around = boxes[box].Transformed(draw.transform);
+            around.extents += sway;
+            const bool isSeen =
+                !isCulled || m_View.frustum.Intersects(
+                                 {around.center, around.extents + Vector3::One * ViewMargin});
+            const bool isLit = isSeen && (!isLitInParts || isReached(around));
+            if (!parts.empty() && parts.back().isLit == isLit && parts.back().isSeen == isSeen &&
                 parts.back().first + parts.back().count == first)
                 parts.back().count += last - first;
             else
-                parts.push_back({first, last - first, isLit});
+                parts.push_back({first, last - first, isLit, isSeen});
             first = last;
         }
     }
     return parts;
 }
 
-bool SurfacePainter::DrawLitInParts(const MeshBuffer& buffer, const MeshDraw& draw,
-                                    const Plan& plan) {
+bool SurfacePainter::DrawInParts(const MeshBuffer& buffer, const MeshDraw& draw, const Plan& plan) {
     if (buffer.GetTriangleBoxes().empty())
         return false;
-    const std::vector<LitPart> parts = FindLitParts(buffer, draw, plan);
-    if (std::ranges::all_of(parts, &LitPart::isLit))
+    const std::vector<MeshPart> parts = FindParts(buffer, draw, plan);
+    if (std::ranges::all_of(parts, [](const MeshPart& part) { return part.isLit && part.isSeen; }))
         return false;
     const Plan unlit = WithoutPointLights(plan);
     const Matrix4 normalMatrix = NormalMatrixOf(draw.transform);
-    for (const LitPart& part : parts) {
+    for (const MeshPart& part : parts) {
+        if (!part.isSeen)
+            continue;
         const Plan& partPlan = part.isLit ? plan : unlit;
         Gpu::Program& program = BeginMesh(draw, partPlan);
         program.Set("u_Model", draw.transform);

@@ -76,11 +76,13 @@ private:
         bool IsLike(const Plan& other) const;
     };
 
-    /// Triangles in a row in a mesh's buffer that the point lights of its plan reach, or do not.
-    struct LitPart {
+    /// Triangles in a row in a mesh's buffer that the point lights of its plan reach, or do not,
+    /// and that may show in the view, or lie wholly beyond it.
+    struct MeshPart {
         size_t first = 0;
         size_t count = 0;
         bool isLit = false;
+        bool isSeen = true;
     };
 
     /// None when a warm-up is to leave it out.
@@ -90,12 +92,13 @@ private:
     void DrawPlanned(const MeshDraw& draw, const Plan& plan, bool isOpaque);
     static Plan WithoutPointLights(Plan plan);
     /// The draw's triangles in the order that it draws them, in parts by whether a light of the
-    /// plan may reach them, by the boxes of the buffer.
-    std::vector<LitPart> FindLitParts(const MeshBuffer& buffer, const MeshDraw& draw,
-                                      const Plan& plan) const;
-    /// Draws the parts of the mesh that no light of the plan reaches without the lights, which
-    /// spares their pixels the work, where some are; false where it drew nothing.
-    bool DrawLitInParts(const MeshBuffer& buffer, const MeshDraw& draw, const Plan& plan);
+    /// plan may reach them and whether they may show, by the boxes of the buffer.
+    std::vector<MeshPart> FindParts(const MeshBuffer& buffer, const MeshDraw& draw,
+                                    const Plan& plan) const;
+    /// Where some parts of the mesh lie wholly beyond the view, or out of reach of the plan's
+    /// lights, it leaves out the first and draws the second without the lights, which spares
+    /// their triangles and pixels the work; false where it drew nothing.
+    bool DrawInParts(const MeshBuffer& buffer, const MeshDraw& draw, const Plan& plan);
     static Gpu::State MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque);
     Gpu::Program& Begin(uint32_t features, const Material& material);
     void SetViewUniforms(Gpu::Program& program) const;
