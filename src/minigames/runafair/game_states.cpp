@@ -18,7 +18,7 @@
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairActiveGameState, RunAFair::RunAFairGameState,
-             Watched(levelData, timeWarningMessage), Methods(Pause, Resume, LoadGame))
+             Watched(levelData, timeWarningMessage, m_IsPaused), Methods(Pause, Resume, LoadGame))
 LUM_DESCRIBE(RunAFair::RunAFairCompleteState, RunAFair::RunAFairGameState)
 
 namespace RunAFair {

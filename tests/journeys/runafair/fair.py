@@ -561,12 +561,30 @@ def _next_job(player, brands):
 
 
 def wait_for_results(player):
-    """Reads the medal's story, if one comes, until the post-game screen shows the result."""
+    """Reads the medal's story, if one comes, until the post-game screen shows the result; where
+    it does not come, says what holds the round: its clock, whether the shop stands paused, and
+    the stories under way."""
     def shown():
         read_stories(player, 0.25)
         return player.sees("Customers Served")
-    player.wait_until(shown, "the results", 60)
+    try:
+        player.wait_until(shown, "the results", 60)
+    except JourneyFailure as failure:
+        raise JourneyFailure(f"{holding(player)}\n{failure}") from None
     player.wait(1)
+
+
+def holding(player):
+    """What holds a round whose results do not come."""
+    data = session(player)
+    play = player.objects(None, component="RunAFair.RunAFairActiveGameState")
+    paused = bool(play) and player.get("RunAFair.RunAFairActiveGameState", "m_IsPaused")
+    stories = [(story.path, player.get(minigames.STORY, "isRunning", index=index),
+                player.get(minigames.STORY, "lockCount", index=index))
+               for index, story in enumerate(player.objects(None, component=minigames.STORY))]
+    return (f"the clock at {data['passedTime']:.2f} of {data['totalTime']} s, "
+            f"{'over' if data['isCompleted'] else 'running'}, the shop "
+            f"{'paused' if paused else 'not paused'}, stories (running, locks): {stories}")
 
 
 def replay(player, difficulty):
