@@ -5,6 +5,7 @@
 #include "engine/content/catalogue.h"
 #include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
+#include "engine/content/holding.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/platform/speakers.h"
@@ -50,8 +51,10 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
+    // Only what the test wrote in text: a template that an asset of the content writes in place of
+    // a reference, as a screen's canvas, stays with that asset for the next test.
     for (const Ref<TreeAsset>& tree : std::vector(TreeAsset::GetAll())) {
-        if (tree && tree->GetAddress().empty() &&
+        if (tree && Detail::IsWrittenInText(*tree) &&
             !m_Found.trees.contains(Whole(tree.GetObjectId())))
             DestroyNow(tree);
     }

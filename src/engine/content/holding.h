@@ -7,6 +7,7 @@
 namespace Engine {
 
 class SceneObject;
+class TreeAsset;
 
 }
 
@@ -34,6 +35,11 @@ void NoteTree(const Asset& tree, const SceneObject& holder);
 /// Destroys and forgets what the content gave that neither `openFiles`, the run, the living
 /// objects of open scenes nor the assets made in code use.
 void LetUnusedContentGo(const std::vector<Ref<Asset>>& openFiles);
+
+/// Whether a tree was written in YAML text that code parsed, as a test's template and what that
+/// writes in place of a reference, and not in a file of the content, as a screen's asset writes its
+/// canvas in place of one.
+bool IsWrittenInText(const TreeAsset& tree);
 
 /// The assets from the content that something holds now, counted by type: what the next scene to
 /// close would keep of them. With `onlyLasting`, those that the run keeps whatever closes: what

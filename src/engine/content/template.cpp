@@ -18,6 +18,11 @@ namespace Engine {
 namespace {
 
 std::vector<Ref<TreeAsset>> AllTrees;
+/// Those of them written in text that code parsed.
+std::vector<Ref<TreeAsset>> TextTrees;
+
+/// The file name that the nodes of text which `Template::Parse` reads give.
+constexpr std::string_view ParsedText = "text";
 
 }
 
@@ -41,6 +46,9 @@ void TreeAsset::Read(const Node& node, Reader&) {
     // Those that have gone, whose content may be read again, leave the list.
     std::erase_if(AllTrees, [](const Ref<TreeAsset>& tree) { return !tree; });
     AllTrees.push_back(this);
+    std::erase_if(TextTrees, [](const Ref<TreeAsset>& tree) { return !tree; });
+    if (GetAddress().empty() && node.Where().starts_with(fmt::format("{}:", ParsedText)))
+        TextTrees.push_back(this);
     if (GetAddress().empty())
         m_OwnSource = node;
     m_Source = GetAddress().empty() ? &m_OwnSource : &node;
@@ -69,7 +77,13 @@ void TreeAsset::FinishDestruction() {
 }
 
 Ref<Template> Template::Parse(std::string_view yaml) {
-    return Assets::ReadInPlace(StaticType(), Yaml::Parse(yaml)).As<Template>();
+    return Assets::ReadInPlace(StaticType(), Yaml::Parse(yaml, std::string(ParsedText)))
+        .As<Template>();
+}
+
+bool Detail::IsWrittenInText(const TreeAsset& tree) {
+    return std::ranges::any_of(TextTrees,
+                               [&](const Ref<TreeAsset>& each) { return each.Get() == &tree; });
 }
 
 ObjectId Detail::Instantiate(Ref<SceneObject> original, ObjectId wanted, Ref<SceneObject> parent,

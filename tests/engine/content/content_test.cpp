@@ -333,6 +333,20 @@ TEST_F(Content, WhatOnlyAClosedSceneUsedGoesAndWhatStaysIsNotReadAgain) {
     EXPECT_EQ(again->GetComponent<Probe>()->data.As<Recipe>()->cups, 2) << "read again";
 }
 
+TEST_F(Content, OnlyWhatCodeWroteInTextIsWrittenInText) {
+    AddContent("t/text/meal.asset.yaml",
+               "class: Testing.Recipe\ndish: {name: Soup, components: {Testing.Probe: }}");
+    const Ref<Template> bowl =
+        Template::Parse("name: Bowl\ncomponents: {Testing.Probe: {source: {name: Lid}}}");
+    const Ref<Template> lid = bowl->GetComponent<Probe>()->source;
+    const Ref<Recipe> meal = Assets::Load<Recipe>("t/text/meal");
+    ASSERT_TRUE(lid && meal && meal->dish);
+    EXPECT_TRUE(Detail::IsWrittenInText(*bowl));
+    EXPECT_TRUE(Detail::IsWrittenInText(*lid)) << "written in place in the text";
+    EXPECT_FALSE(Detail::IsWrittenInText(*meal->dish)) << "written in place in a content file";
+    EXPECT_FALSE(Detail::IsWrittenInText(*Assets::Load<Template>("t/bell")));
+}
+
 TEST_F(Content, WhatCodeMadeOrPlaysOnceFromAClosedScenesContentStaysWhileItIsUsed) {
     // Both show the island, whose mesh the build made ahead, with the pond's water its own.
     constexpr const char* Island =
