@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/canvas/canvas.h"
 
-namespace Engine {
-class Canvas;
-struct ShownGraphic;
-}
+#include <functional>
+#include <span>
 
 namespace Ui {
 
@@ -33,5 +32,39 @@ class MustSee : public Component {
 /// spreads over most of the screen, as a backdrop does; or a picture that its screen marks
 /// `MustSee`. What is faint is not there to be seen.
 bool IsMustSee(const ShownGraphic& shown);
+
+/// What the screen shows around a toast in a frame: the interface, and where the names over the
+/// world stand with the room that they keep, which a toast keeps off as well.
+struct ToastSurroundings {
+    std::vector<ShownGraphic> interface;
+    std::vector<Rect> names;
+
+    static ToastSurroundings Survey();
+    /// Where the world's names stand that an interface leaves in sight, which the world tells at
+    /// start-up; with no world there are none.
+    static inline std::function<std::vector<Rect>(std::span<const ShownGraphic>)> FindNames;
+};
+
+/// A place that a toast may take: its anchor and pivot, and its distance in from there.
+struct ToastPlace {
+    Vector2 anchor;
+    Vector2 position;
+};
+
+/// The places at the screen's edge, where a screen's play and reading least often are, in the order
+/// a toast tries them: the top middle, the bottom middle, then the corners.
+extern const std::span<const ToastPlace> EdgePlaces;
+/// Those of a notice (`Engine::Notice`), which keeps clear of what the screens must keep in sight
+/// as a toast does: its own at the foot first.
+extern const std::span<const ToastPlace> NoticePlaces;
+
+/// Whether nothing that another screen must keep in sight, nor a name in the world, stands where
+/// the toast's `box` is, and nothing drawn over the toast's canvas hides it there.
+bool IsFreeForToast(const Ref<RectTransform>& box, const ToastSurroundings& around);
+
+/// Puts the toast's `box` in the first of `places` that is free; false, and it is left where it
+/// was, when none is.
+bool MoveToastToFreePlace(const Ref<RectTransform>& box, const ToastSurroundings& around,
+                          std::span<const ToastPlace> places = EdgePlaces);
 
 }

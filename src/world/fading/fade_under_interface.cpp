@@ -9,6 +9,9 @@
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight), Watched(m_Group))
+// A toast keeps off the names over the world, as they do not fade under it.
+LUM_START_UP(BeforeFirstScene,
+             [] { Ui::ToastSurroundings::FindNames = &World::FadeUnderInterface::FindShownRooms; })
 
 namespace World {
 

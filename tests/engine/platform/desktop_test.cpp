@@ -4,6 +4,7 @@
 #include "engine/platform/notice.h"
 #include "engine/platform/picture_picker.h"
 #include "engine/render/picture/picture.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "support/engine_test.h"
@@ -51,6 +52,34 @@ TEST_F(DesktopTest, WithNoBrowserALinkIsCopiedAndOtherAddressesAreRefused) {
     EXPECT_THAT(NoticeText(), EndsWith("https://books.example/read"));
     RunFor(7);
     EXPECT_EQ(NoticeText(), "");
+}
+
+// A notice tries its own size and then its narrow one; where it finds no free place it stays where
+// it stood, as it was, to be read.
+TEST_F(DesktopTest, ANoticeKeepsItsPlaceWhereNoneIsFree) {
+    std::vector<Vector2> tried;
+    bool room = true;
+    Notice::Place = [&](const Ref<RectTransform>& bar) {
+        tried.push_back(bar->GetSizeDelta());
+        if (room && tried.size() % 2 == 0)
+            bar->SetAnchoredPosition({5, 5});
+        return room && tried.size() % 2 == 0;
+    };
+    Notice::Show("Opening the page");
+    RunFrames();
+    const auto notice = FindComponent<Notice>();
+    ASSERT_TRUE(notice);
+    const Ref<RectTransform> bar = notice->GetObject()->FindDescendant("Bar")->GetRect();
+    ASSERT_GE(tried.size(), 2u);
+    EXPECT_GT(tried[0].x, tried[1].x);
+    const Vector2 narrow = bar->GetSizeDelta();
+    EXPECT_EQ(narrow, tried[1]);
+    room = false;
+    RunFrames();
+    EXPECT_EQ(bar->GetSizeDelta(), narrow);
+    EXPECT_EQ(bar->GetAnchoredPosition(), Vector2(5, 5));
+    EXPECT_EQ(notice->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+    Notice::Place = nullptr;
 }
 
 TEST_F(DesktopTest, SharingKeepsEveryCopyAndReportsAFailure) {

@@ -139,6 +139,10 @@ def test_the_reading_report_is_a_tall_picture_that_is_shared(stage):
     player.tap("Get My Report")
     player.wait_for_text("Reading Report Done")
     player.tap("Okay")
+    # The note of where it was saved keeps clear of the report's screen.
+    player.wait_for_text("is saved as")
+    player.wait_for_no_text("Reading Report Done")
+    player.check_layout_at_every_size()
     shared = list((player.data / "Shared").glob("*.png"))
     assert [file.name for file in shared] == ["Lumtree Reading Report.png"]
     assert png_size(shared[0]) == (2480, 3508)

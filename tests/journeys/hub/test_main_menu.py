@@ -30,6 +30,14 @@ def test_a_members_places_stand_clear_of_the_next_events_card(stage):
     player.check_layout_at_every_size(apart=[("Places/Scanner", "Event Panel/Card")])
 
 
+def test_the_note_of_a_link_keeps_clear_of_the_menus_places(player):
+    # The note that tells where a link went stands where the menu has room, whatever the size.
+    for link, page in (("Privacy Policy", "privacy.html"), ("Recover Account", "recover.html")):
+        player.tap(link)
+        player.wait_for_text(page)
+        player.check_layout_at_every_size()
+
+
 def test_joining_an_event_needs_an_account_and_asks_a_guest_first(stage):
     stage.start_date = AUTHOR_VISIT
     player = start.guest_on_island(stage)

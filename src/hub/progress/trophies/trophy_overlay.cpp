@@ -12,7 +12,6 @@
 #include "hub/audio/audio_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/screens/toast.h"
-#include "world/fading/fade_under_interface.h"
 
 LUM_DESCRIBE(Hub::Play_TrophyOverlay, Engine::Behaviour,
              Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_Words,
@@ -24,30 +23,9 @@ namespace Hub {
 
 namespace {
 
-/// The places the banner may take, in the order it tries them: its anchor and pivot, and its
-/// distance in from the screen's edge. All lie at the edge, where a screen's play and reading
-/// least often are.
-struct Place {
-    Vector2 anchor;
-    Vector2 position;
-};
-constexpr float Inset = 10;
-constexpr Place Places[] = {
-    {{0.5f, 1}, {0, -Inset}},   {{0.5f, 0}, {0, Inset}},  {{0, 1}, {Inset, -Inset}},
-    {{1, 1}, {-Inset, -Inset}}, {{0, 0}, {Inset, Inset}}, {{1, 0}, {-Inset, Inset}},
-};
 /// Where no place is free for the banner at its full width, as beside a screen's title in a
 /// narrow corner, it tries them all again with the trophy's words this wide, in smaller letters.
 constexpr float NarrowWords = 190;
-/// Fainter than this, another screen's graphic is not there to be covered.
-constexpr float Faint = 0.3f;
-/// At least this strong, a backdrop hides what lies behind it; a fainter veil only dims it, and
-/// its words and buttons still show through for the player to see.
-constexpr float Opaque = 0.9f;
-
-float GetShownAlpha(const Graphic& graphic) {
-    return CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha();
-}
 
 /// Whether a game is being played, which holds back the trophies earned in it until its end: the
 /// banner waits as well, so as not to lie over the game's play wherever its words and buttons
@@ -56,40 +34,6 @@ bool IsGameOn() {
     return TrophyProgress::Shared().IsSuppressingTrophyUnlocks();
 }
 
-bool IsLarge(const Rect& rect) {
-    const Vector2 half = Screen::GetSize() / 2;
-    return rect.width >= half.x && rect.height >= half.y;
-}
-
-/// Whether a picture or a box spreads over most of the screen and all of the banner's place, at
-/// least at this strength: a backdrop or a veil.
-bool IsVeil(const ShownGraphic& shown, const Rect& banner, float alpha) {
-    constexpr float Slack = 1;
-    const Vector2 lost = banner.Size() - shown.screenRect.Intersection(banner).Size();
-    if (!IsLarge(shown.screenRect) || lost.x > Slack || lost.y > Slack)
-        return false;
-    const Ref<Image> image = shown.graphic.As<Image>();
-    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= alpha;
-}
-
-/// Whether a graphic of another screen, drawn over the banner, would hide some of it.
-bool Hides(const ShownGraphic& shown) {
-    const Ref<Image> image = shown.graphic.As<Image>();
-    return GetShownAlpha(*shown.graphic) >= Faint && !(image && image->GetStyle().hollow);
-}
-
-}
-
-struct Play_TrophyOverlay::Surroundings {
-    std::vector<ShownGraphic> interface;
-    /// Where the names and icons over the world stand, with the room they keep.
-    std::vector<Rect> names;
-};
-
-Play_TrophyOverlay::Surroundings Play_TrophyOverlay::Survey() {
-    Surroundings around{Canvas::GetShownInterface()};
-    around.names = World::FadeUnderInterface::FindShownRooms(around.interface);
-    return around;
 }
 
 void Play_TrophyOverlay::Initialise() {
@@ -115,8 +59,9 @@ void Play_TrophyOverlay::OnLateFrame() {
     if (IsGameOn()) {
         m_Held = true;
     } else {
-        const Surroundings around = Survey();
-        m_Held = (m_Held || !IsFree(around)) && !MoveToFreePlace(around);
+        const Ui::ToastSurroundings around = Ui::ToastSurroundings::Survey();
+        m_Held = (m_Held || !Ui::IsFreeForToast(m_Banner->GetRect(), around)) &&
+                 !MoveToFreePlace(around);
     }
     if (m_Held && m_CanvasGroup)
         m_CanvasGroup->SetAlpha(0);
@@ -134,7 +79,7 @@ void Play_TrophyOverlay::OnFrame() {
         m_Canvas->SetSortingOrder(m_SortingOrder);
     Fill(m_TrophyQueue.front());
     // With no place free, the trophy waits in the queue for one.
-    if (!MoveToFreePlace(Survey()))
+    if (!MoveToFreePlace(Ui::ToastSurroundings::Survey()))
         return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
@@ -166,62 +111,22 @@ void Play_TrophyOverlay::SetWordsWidth(float width) {
     Layout::Rebuild(m_Banner);
 }
 
-bool Play_TrophyOverlay::MoveToFreePlace(const Surroundings& around) {
+bool Play_TrophyOverlay::MoveToFreePlace(const Ui::ToastSurroundings& around) {
     const Ref<RectTransform> rect = m_Banner->GetRect();
-    const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
     const float wasWidth = m_Words ? m_Words->GetPreferredWidth() : LayoutElement::Unset;
-    const auto tryPlaces = [&] {
-        return std::ranges::any_of(Places, [&](const Place& place) {
-            rect->SetAnchors(place.anchor, place.anchor);
-            rect->SetPivot(place.anchor);
-            rect->SetAnchoredPosition(place.position);
-            return IsFree(around);
-        });
-    };
     if (wasWidth != LayoutElement::Unset)
         SetWordsWidth(LayoutElement::Unset);
-    if (tryPlaces())
+    if (Ui::MoveToastToFreePlace(rect, around))
         return true;
     // Words that are narrow already need no narrowing.
     if (m_Words && m_Words->GetObject()->GetRect()->GetSize().x > NarrowWords) {
         SetWordsWidth(NarrowWords);
-        if (tryPlaces())
+        if (Ui::MoveToastToFreePlace(rect, around))
             return true;
     }
     if (m_Words && m_Words->GetPreferredWidth() != wasWidth)
         SetWordsWidth(wasWidth);
-    rect->SetAnchors(was.anchor, was.anchor);
-    rect->SetPivot(was.anchor);
-    rect->SetAnchoredPosition(was.position);
     return false;
-}
-
-bool Play_TrophyOverlay::IsFree(const Surroundings& around) const {
-    const Rect banner = ScreenPoints::GetScreenRect(m_Banner->GetRect());
-    const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
-    // The world's names stand behind all the interface, which may hide them in turn.
-    bool free = std::ranges::none_of(around.names,
-                                     [&banner](const Rect& name) { return name.Overlaps(banner); });
-    for (const ShownGraphic& shown : around.interface) {
-        const Ref<Canvas>& canvas = shown.canvas;
-        if (canvas->GetRootCanvas() == own)
-            continue;
-        // Ranked only for what may lie over the banner.
-        const auto inFront = [&] { return own && canvas->IsDrawnOver(*own); };
-        // A veil drawn over the banner, as a dialog's or a flash is, would dim it wherever it
-        // stood, even as it fades away. A backdrop behind it that hides what lies behind that
-        // leaves nothing there to be covered; a popup's veil only dims the screen under it, whose
-        // words and buttons are still seen.
-        if (IsVeil(shown, banner, 0) && inFront())
-            free = false;
-        else if (IsVeil(shown, banner, Opaque))
-            free = true;
-        else if (const Rect both = banner.Intersection(shown.screenRect);
-                 both.width > 0 && both.height > 0 &&
-                 (Ui::IsMustSee(shown) || (inFront() && Hides(shown))))
-            free = false;
-    }
-    return free;
 }
 
 void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {

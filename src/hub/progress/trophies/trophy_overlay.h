@@ -13,6 +13,10 @@ class Image;
 class Text;
 }
 
+namespace Ui {
+struct ToastSurroundings;
+}
+
 namespace Hub {
 
 class SoundDefinition;
@@ -43,17 +47,11 @@ private:
     void OnDestroy() override;
     Routine Fade();
     void Fill(const Trophy& trophy);
-    /// What the screen shows around the banner in this frame.
-    struct Surroundings;
-    static Surroundings Survey();
     /// Gives the trophy's words that width, or with `LayoutElement::Unset` the width they take.
     void SetWordsWidth(float width);
     /// Puts the banner in the first free place among what the screen shows, at its full width or
     /// else with its words narrowed; false, and it is left where it was, when there is none.
-    bool MoveToFreePlace(const Surroundings& around);
-    /// Whether nothing that another screen must keep in sight, nor a name in the world, stands
-    /// where the banner is, and nothing drawn over it hides it there.
-    bool IsFree(const Surroundings& around) const;
+    bool MoveToFreePlace(const Ui::ToastSurroundings& around);
 
     static inline std::deque<Trophy> m_TrophyQueue;
     /// The seconds that the trophy at the front of the queue was shown for by a banner that went
