@@ -849,9 +849,13 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
         const Ref<World::FadeUnderInterface> fade =
             text->GetComponentInParent<World::FadeUnderInterface>();
         const bool read = !fade || !fade->IsFaded();
+        // What its masks cut away, as a list's window cuts a row at its foot, is not there to be
+        // covered: only what shows of it is judged.
+        const std::optional<Rect> clip = window ? window : FindMaskWindow(*text->GetObject());
+        const Rect shownInk = clip ? ink.Intersection(*clip) : ink;
         std::string coveredBy;
         if (!covered && read) {
-            for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront, readings))
+            for (const Ref<Graphic>& cover : FindPartCovers(*entry, shownInk, inFront, readings))
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }
         const Ref<Graphic> veil = FindVeil(ink, inFront, readings);

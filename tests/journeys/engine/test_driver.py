@@ -199,6 +199,7 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Behind A Button": "Screen/Behind A Button/Button Box",
         "Tinted": "read",
         "Half Tinted": "Screen/Half Tinted/Tint",
+        "Cut Line": "read",
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
         "Under Empty Layers": "Screen/Under Empty Layers/Button Box",
         "Under A Clear Picture": "Screen/Under A Clear Picture/Button Box",

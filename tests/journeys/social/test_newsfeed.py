@@ -87,10 +87,7 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     player.key("Escape")
     player.wait_until(lambda: not player.can_tap("Bookmarked"), "the list to fold away")
     assert filters_shown(player) and player.text_of("Order/Caption") == "Popular"
-    for size in ("1024x768", "2560x1080", "1280x720"):
-        player.ask("resize", size)
-        player.wait(0.1)
-        shade_holds_to_the_list(player, size)
+    player.check_layout_at_every_size(also=lambda size: shade_holds_to_the_list(player, size))
     close_filters(player)
 
     choose_filter(player, "Type", "All")
