@@ -129,7 +129,7 @@ def test_a_counter_ordered_from_too_fast_shuts_for_a_while_and_says_please_wait(
     player.wait_until(open_again, "the counter to open again", 20)
 
 
-@pytest.mark.parametrize("difficulty", ["Easy", "Hard"])
+@pytest.mark.parametrize("difficulty", ["Easy", "Medium", "Hard"])
 def test_tamsen_tells_of_a_cross_customer_clear_of_the_stands_the_tills_and_the_queues(
         stage, difficulty):
     player = fair.open_shop(stage, difficulty)
