@@ -72,8 +72,9 @@ const fs::path& Created(const fs::path& folder) {
 
 bool Application::Start(std::string_view firstScene) {
     // A run that starts after another one's shut down, as tests in one process do, ends with a
-    // shut down of its own.
+    // shut down of its own, and nobody has asked it to quit yet.
     Current.quitting = false;
+    Current.quitRequested = false;
     RunHooks(StartUpStage::Setup);
     RunHooks(StartUpStage::BeforeFirstScene);
     if (!firstScene.empty() && !Scenes::LoadNow(firstScene))

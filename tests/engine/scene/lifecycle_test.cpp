@@ -244,9 +244,11 @@ TEST_F(LifeOfObjects, AChildThatLeavesInItsOwnLastHooksStillGoes) {
 // the run that it follows: its objects hear of it, and so does whatever they start on the way.
 TEST_F(LifeOfObjects, AStartAfterAShutDownEndsWithAShutDownOfItsOwn) {
     Application::Start();
+    Application::RequestQuit();
     Application::ShutDown();
     Application::Start();
     EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_FALSE(Application::IsQuitRequested());
     Spawn<Probe>();
     Application::ShutDown();
     EXPECT_THAT(Probe::TakeTrace(), HasSubstr("Test.destroy"));
