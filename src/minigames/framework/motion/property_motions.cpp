@@ -2,9 +2,42 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace Dudu {
+
+template class ValueMotion<float>;
+template class ValueMotion<Vector2>;
+template class ValueMotion<Vector3>;
+template class ValueMotion<Quaternion>;
+template class ValueMotion<Color>;
+template class PropertyMotion<float, Graphic>;
+template class PropertyMotion<float, CanvasGroup>;
+template class PropertyMotion<Vector2, RectTransform>;
+template class PropertyMotion<Vector3, SceneObject>;
+template class PropertyMotion<Quaternion, SceneObject>;
+template class PropertyMotion<Color, Graphic>;
+template class FreeValueMotion<float>;
+template class FreeValueMotion<Vector3>;
+template class FreeValueMotion<Color>;
+
+Vector3 ScaleMotion::Read() const {
+    return m_Owner->GetLocalScale();
+}
+
+void ScaleMotion::Write(Vector3 value) {
+    m_Owner->SetLocalScale(value);
+}
+
+Vector2 AnchoredPositionMotion::Read() const {
+    return m_Owner->GetAnchoredPosition();
+}
+
+void AnchoredPositionMotion::Write(Vector2 value) {
+    m_Owner->SetAnchoredPosition(value);
+}
 
 void AnimationCurveMotion::SetParameters(const Curve& animationCurve, float startValue,
                                          float targetValue) {

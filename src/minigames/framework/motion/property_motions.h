@@ -142,8 +142,8 @@ public:
     }
 
 private:
-    Vector3 Read() const override { return m_Owner->GetLocalScale(); }
-    void Write(Vector3 value) override { m_Owner->SetLocalScale(value); }
+    Vector3 Read() const override;
+    void Write(Vector3 value) override;
 };
 
 /// Takes the shortest turn, and never passes its ends whatever the ease.
@@ -165,8 +165,8 @@ public:
     void SetParameters(Vector2 targetPosition, Ref<RectTransform> rect);
 
 private:
-    Vector2 Read() const override { return m_Owner->GetAnchoredPosition(); }
-    void Write(Vector2 value) override { m_Owner->SetAnchoredPosition(value); }
+    Vector2 Read() const override;
+    void Write(Vector2 value) override;
 };
 
 class UIPositionMotion : public AnchoredPositionMotion {
@@ -235,5 +235,22 @@ private:
     float Read() const override;
     void Write(float value) override;
 };
+
+// The motions that most games use, compiled once, in property_motions.cpp, in place of in every
+// file that makes one.
+extern template class ValueMotion<float>;
+extern template class ValueMotion<Vector2>;
+extern template class ValueMotion<Vector3>;
+extern template class ValueMotion<Quaternion>;
+extern template class ValueMotion<Color>;
+extern template class PropertyMotion<float, Graphic>;
+extern template class PropertyMotion<float, CanvasGroup>;
+extern template class PropertyMotion<Vector2, RectTransform>;
+extern template class PropertyMotion<Vector3, SceneObject>;
+extern template class PropertyMotion<Quaternion, SceneObject>;
+extern template class PropertyMotion<Color, Graphic>;
+extern template class FreeValueMotion<float>;
+extern template class FreeValueMotion<Vector3>;
+extern template class FreeValueMotion<Color>;
 
 }
