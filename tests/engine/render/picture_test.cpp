@@ -1,3 +1,4 @@
+#include "engine/platform/sdl_allocations.h"
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/gpu/image.h"
 #include "engine/render/gpu/program.h"
@@ -93,6 +94,20 @@ TEST(Picture, RefusesADrawingThatDrawsNothingAndDrawsAnEmptyOneThatHasASize) {
         ASSERT_TRUE(picture) << drawing;
         EXPECT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(4, 3)) << drawing;
         EXPECT_EQ(picture->At(2, 1).a, 0) << drawing;
+    }
+
+    // What is not known to draw nothing before it is drawn fails in the rasteriser, which leaves
+    // nothing behind: a sanitized run reports what it keeps as a leak.
+    for (const char* drawing : {
+             R"(<svg><rect width="0" height="5"/></svg>)",
+             R"(<svg><path d="M0 0 L0 5"/></svg>)",
+             R"(<svg width="4" height="4"><svg width="-1"/><rect width="3" height="3"/></svg>)",
+         }) {
+        EXPECT_EQ(Picture::FindSvgFault(drawing), "") << drawing;
+        const int allocations = CountSdlAllocations();
+        EXPECT_FALSE(Picture::FromSvg(drawing)) << drawing;
+        EXPECT_FALSE(Picture::FromSvg(drawing, 2)) << drawing;
+        EXPECT_EQ(CountSdlAllocations(), allocations) << drawing;
     }
 
     // A file that is no drawing is refused in words that say why.

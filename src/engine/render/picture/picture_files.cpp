@@ -1,4 +1,5 @@
 #include "engine/base/compression.h"
+#include "engine/platform/sdl_allocations.h"
 #include "engine/render/picture/picture.h"
 #include "engine/render/picture/svg_path.h"
 
@@ -56,7 +57,12 @@ Surface RasteriseSvg(std::string_view text, int width) {
     SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!stream)
         return {nullptr, SDL_FreeSurface};
+    // The rasteriser keeps what it parsed of a drawing that it finds no size for, as one whose
+    // shapes have no area or whose inner svg is less than nothing: that is freed here.
+    SdlAllocationWatch watch;
     Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
+    if (!surface)
+        watch.FreeWhatIsLeft();
     SDL_RWclose(stream);
     return surface;
 }
@@ -296,8 +302,8 @@ std::string Picture::FindSvgFault(std::string_view svg) {
 }
 
 std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
-    // What is known to draw nothing is not drawn: the rasteriser would keep the drawing that it
-    // parsed from it, as it keeps any that it finds no size for, until the process ends.
+    // What is known to draw nothing is not drawn, and a file of it is refused saying why; what
+    // else the rasteriser finds no size for it fails on.
     if (!FindUndrawable(svg).empty())
         return std::nullopt;
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
