@@ -265,7 +265,8 @@ NewsfeedController::Posts NewsfeedController::GetPopularPosts() {
         if (post->Brand != VornashBrand)
             posts.push_back(post);
     }
-    for (const Post& post : m_PopularPosts) {
+    // The main list, as the popular order's pages with a brand, type or author land only there.
+    for (const Post& post : m_Posts) {
         if (IsRootPost(*post) && !post->Pinned)
             posts.push_back(post);
     }

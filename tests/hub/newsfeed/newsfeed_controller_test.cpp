@@ -77,6 +77,30 @@ TEST_F(PinnedNewsfeed, OnlyTheNewestPinnedVornashPostLeadsThePopularView) {
     EXPECT_EQ(std::ranges::count(latest, "Fresh"), 1);
 }
 
+constexpr std::string_view BrandedSeed = R"(
+- {by: LumtreeTeam, hoursAgo: 5, type: Status, likes: 3, title: Liked, text: a}
+- {by: LumtreeTeam, hoursAgo: 9, type: Video, brand: SRSQ, title: Story, content: {content: story}}
+)";
+
+class BrandedNewsfeed : public Newsfeed {
+protected:
+    BrandedNewsfeed() : Newsfeed(WithSeed("community/posts.yaml", BrandedSeed)) {}
+};
+
+// A brand's videos in the popular order, as the read-aloud feed asks for them, show in its view
+// though no page without filters was fetched.
+TEST_F(BrandedNewsfeed, APopularPageWithFiltersShowsInThePopularView) {
+    PlayAs("bluefox1");
+    m_Controller->FetchFilteredPosts("SRSQ", "", "Video", {}, false);
+    Play();
+    EXPECT_THAT(Titles(m_Controller->GetPopularPosts()), ElementsAre("Story"));
+    // The page without filters that comes after joins them behind it.
+    FetchPage(false);
+    const auto popular = Titles(m_Controller->GetPopularPosts());
+    EXPECT_EQ(popular.front(), "Story");
+    EXPECT_EQ(std::ranges::count(popular, "Liked"), 1);
+}
+
 TEST_F(Newsfeed, EachPlayerKeepsTheirOwnBookmarks) {
     PlayAs("bluefox1");
     FetchPage(false);
