@@ -1,5 +1,6 @@
 """Where the main menu leads."""
 
+import re
 from datetime import datetime, timezone
 
 import pytest
@@ -28,6 +29,32 @@ def test_a_members_places_stand_clear_of_the_next_events_card(stage):
     # A member has one place more than a guest, the circles' board.
     player.wait_for("Groups")
     player.check_layout_at_every_size(apart=[("Places/Scanner", "Event Panel/Card")])
+
+
+def test_read_aloud_opens_the_summer_readings_stories_and_plays_one(stage):
+    stage.start_server().register("bluefox1", start.PASSWORD)
+    player = stage.player("bluefox1")
+    start.sign_in(player, "bluefox1")
+    player.tap("Read Aloud")
+    player.wait_for_text("Shelly and the Kite")
+    # Only the summer reading's own videos, and none of the rest of the feed.
+    assert player.sees("The Sleepy Lighthouse") and player.sees("#Summer Shelfquest")
+    assert not player.sees("A day on the islands") and not player.sees("Welcome to Lumtree!")
+    player.check_layout_at_every_size()
+    player.tap("Play Video", index=0)
+    player.wait_for_text(re.compile(r"0:0[2-9] / 0:2\d"))
+    player.check_layout_at_every_size()
+    # The feed's back button and Escape leave it for the menu as from any feed, and the menu's own
+    # newsfeed opens on the whole feed after it.
+    player.tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
+    player.wait_until(lambda: not player.sees("Shelly and the Kite"), "the feed to close")
+    player.tap("Read Aloud")
+    player.wait_for_text("Shelly and the Kite")
+    player.wait_for("Newsfeed (OPEN)/Safe Area/Back")
+    player.key("Escape")
+    player.wait_until(lambda: not player.sees("Shelly and the Kite"), "the feed to close")
+    player.tap("Newsfeed")
+    player.wait_for_text("Welcome to Lumtree!")
 
 
 def test_the_note_of_a_link_keeps_clear_of_the_menus_places(player):
