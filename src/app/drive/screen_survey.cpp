@@ -729,20 +729,22 @@ std::optional<Rect> FindMaskWindow(const SceneObject& object) {
 /// one alone or several side by side, as a shut lid hides the letters of the tray under it: nobody
 /// can read any of it. What the masks cut away is not judged, so a line that only shows in part is
 /// hidden by what covers that part. Veils that hide it together hide it too, though each alone
-/// only dims it.
+/// only dims it. A text whose every line its masks cut away, though its box reaches into their
+/// window, is hidden whole as well: none of it is there to be read.
 bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront,
                    Readings& readings) {
     // A text that runs beyond its own box is still drawn there; only a mask cuts it.
     const Text& text = *shownText.graphic.As<Text>();
     const std::optional<Rect> window = FindMaskWindow(*text.GetObject());
+    const std::vector<Rect> lines = GetLetterRects(text);
     std::vector<Rect> shown;
-    for (const Rect& line : GetLetterRects(text)) {
+    for (const Rect& line : lines) {
         const Rect seen = window ? line.Intersection(*window) : line;
         if (seen.width > 0 && seen.height > 0)
             shown.push_back(seen);
     }
     if (shown.empty())
-        return false;
+        return !lines.empty();
     const Rect ink = window ? GetInkRect(text).Intersection(*window) : GetInkRect(text);
     if (FindVeiling(shownText, ink, inFront, readings).hides)
         return true;

@@ -200,6 +200,7 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Tinted": "read",
         "Half Tinted": "Screen/Half Tinted/Tint",
         "Cut Line": "read",
+        "Cut Away Line": "hidden",
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
         "Under Empty Layers": "Screen/Under Empty Layers/Button Box",
         "Under A Clear Picture": "Screen/Under A Clear Picture/Button Box",
@@ -267,7 +268,8 @@ def test_what_lies_in_front_of_a_control_covers_it_unless_it_is_its_own(stage, p
     assert {path: cover for path, cover in judged().items() if cover != "shows"} == {
         "Over Its Shadow": "Toast/Tag"}
     assert {name: cover for name, cover in judge_covers(player.look()).items()
-            if cover != "read"} == {"Doubled Sliver": "Toast/Banner", "Between Panels": "hidden"}
+            if cover != "read"} == {"Doubled Sliver": "Toast/Banner", "Between Panels": "hidden",
+                                    "Cut Away Line": "hidden"}
     with pytest.raises(JourneyFailure, match=r"(?s)One sliver twice.*under Toast/Banner"):
         player.check_layout()
 
