@@ -43,6 +43,8 @@ def test_read_aloud_opens_the_summer_readings_stories_and_plays_one(stage):
     player.check_layout_at_every_size()
     player.tap("Play Video", index=0)
     player.wait_for_text(re.compile(r"0:0[2-9] / 0:2\d"))
+    reports = next(player.data.rglob("analytics.jsonl")).read_text()
+    assert "read-a-loud video:Shelly and the Kite" in reports
     player.check_layout_at_every_size()
     # The feed's back button and Escape leave it for the menu as from any feed, and the menu's own
     # newsfeed opens on the whole feed after it.
