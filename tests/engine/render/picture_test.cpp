@@ -53,19 +53,31 @@ TEST(Picture, RefusesDamagedAndOversizedFiles) {
 
 TEST(Picture, RefusesADrawingThatDrawsNothingAndDrawsAnEmptyOneThatHasASize) {
     // The rasteriser keeps every drawing that it finds no size for until the process ends, which
-    // a sanitized run reports as a leak: those are refused, saying why, before it sees them.
+    // a sanitized run reports as a leak: those are refused, saying why, before it sees them. Its
+    // root gives a drawing its size, which shapes do not.
     const std::pair<const char*, const char*> refused[] = {
-        {"<svg/>", "no shape, and its root gives it no width"},
+        {"<svg/>", "its root gives it no width"},
         {"<svg></svg>", "no width"},
         {R"(<svg width="0" height="0"/>)", "no width"},
         {R"(<svg width="100%" height="4"><!-- <rect/> --> </svg>)", "no width"},
         {R"(<svg viewBox="0 0 0 4">words</svg>)", "no width"},
         {R"(<svg width="4" viewBox="0,0,4,0"></svg>)", "no height"},
         {R"(<svg width="inf" height="4"/>)", "no width"},
-        // Groups and definitions are no shapes of the drawing.
+        {R"(<svg><rect width="0" height="5"/></svg>)", "no width"},
+        {R"(<svg><path d="M0 0 L0 5"/></svg>)", "no width"},
+        {R"(<svg><defs/><g><rect x="1" width="4" height="3"/></g></svg>)", "no width"},
         {R"(<svg height="4"><g></g><g/><g><g/></g></svg>)", "no width"},
         {R"(<svg height="4"><defs><rect width="4" height="4"/></defs></svg>)", "no width"},
         {R"(<svg height="4"><![CDATA[<rect width="4" height="4"/>]]></svg>)", "no width"},
+        // The rasteriser takes an attribute written twice, or an svg inside, as the size.
+        {R"(<svg width="4" height="4" width="0"/>)", "no width"},
+        {R"(<svg width=4 height="4"/>)", "no height"},
+        {R"(<svg width="4" height="4"><svg width="0" height="0"/></svg>)", "<svg> other than"},
+        {R"(<svg width="4" height="4"><svg width="-1"/><rect width="3" height="3"/></svg>)",
+         "<svg> other than"},
+        {R"(<svg width="4" height="4"><g>< svg/></g></svg>)", "<svg> other than"},
+        {R"(<svg width="4" height="4"/><svg width="0"/>)", "<svg> other than"},
+        {R"(<svg width="4" height="4"><!-- a > b <svg/> --></svg>)", "<svg> other than"},
         // A size below nothing is none, though shapes would give one.
         {R"(<svg width="-4" height="3"><rect width="5" height="5"/></svg>)", "width below 0"},
         {R"(<svg viewBox="0 0 4 -3"><rect width="5" height="5"/></svg>)", "height below 0"},
@@ -75,39 +87,30 @@ TEST(Picture, RefusesADrawingThatDrawsNothingAndDrawsAnEmptyOneThatHasASize) {
         {R"(<svgs width="4" height="3"/>)", "its root is <svgs>"},
         {"no drawing", "no element"},
     };
+    // Neither what is refused nor what is drawn leaves a block of the rasteriser's behind.
     for (const auto& [drawing, fault] : refused) {
+        const int allocations = CountSdlAllocations();
         EXPECT_FALSE(Picture::FromSvg(drawing)) << drawing;
         EXPECT_FALSE(Picture::FromSvg(drawing, 2)) << drawing;
         EXPECT_THAT(Picture::FindSvgFault(drawing), testing::HasSubstr(fault)) << drawing;
+        EXPECT_EQ(CountSdlAllocations(), allocations) << drawing;
     }
-    // One that holds nothing and has a size of its own is a clear picture of that size; one whose
-    // root gives it none is as large as its shapes.
+    // One that holds nothing and has a size of its own is a clear picture of that size, and so is
+    // one whose only other svg is in a comment.
     for (const char* drawing : {
              R"(<svg width="4" height="3"/>)",
              R"(<svg viewBox="0 0 4 3"></svg>)",
              R"(<svg width="0" height="3px" viewBox="0 0 4 9"/>)",
              R"(<svg width="4" height="3"><g></g><defs><rect width="9" height="9"/></defs></svg>)",
-             R"(<svg><defs/><g><rect x="1" width="4" height="3" fill="none"/></g></svg>)",
-         }) {
-        EXPECT_EQ(Picture::FindSvgFault(drawing), "") << drawing;
-        const std::optional<Picture> picture = Picture::FromSvg(drawing);
-        ASSERT_TRUE(picture) << drawing;
-        EXPECT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(4, 3)) << drawing;
-        EXPECT_EQ(picture->At(2, 1).a, 0) << drawing;
-    }
-
-    // What is not known to draw nothing before it is drawn fails in the rasteriser, which leaves
-    // nothing behind: a sanitized run reports what it keeps as a leak.
-    for (const char* drawing : {
-             R"(<svg><rect width="0" height="5"/></svg>)",
-             R"(<svg><path d="M0 0 L0 5"/></svg>)",
-             R"(<svg width="4" height="4"><svg width="-1"/><rect width="3" height="3"/></svg>)",
+             R"(<svg width="4" height="3"><!-- <svg width="0"/> --></svg>)",
          }) {
         EXPECT_EQ(Picture::FindSvgFault(drawing), "") << drawing;
         const int allocations = CountSdlAllocations();
-        EXPECT_FALSE(Picture::FromSvg(drawing)) << drawing;
-        EXPECT_FALSE(Picture::FromSvg(drawing, 2)) << drawing;
+        const std::optional<Picture> picture = Picture::FromSvg(drawing);
         EXPECT_EQ(CountSdlAllocations(), allocations) << drawing;
+        ASSERT_TRUE(picture) << drawing;
+        EXPECT_EQ(std::pair(picture->GetWidth(), picture->GetHeight()), std::pair(4, 3)) << drawing;
+        EXPECT_EQ(picture->At(2, 1).a, 0) << drawing;
     }
 
     // A file that is no drawing is refused in words that say why.
@@ -149,8 +152,6 @@ TEST(Picture, AScaledSvgIsAsWideAsItsOwnSizeScaled) {
         {R"(<svg viewBox="0 0 21 10" width="13">)", 13},
         // A comment ahead of the root is no part of it.
         {R"(<?xml version="1.0"?><!-- <svg width="5"> --><svg width="21" height="10">)", 21},
-        // A width that is no number is the rasteriser's to measure.
-        {R"(<svg width="inf" height="10">)", 5},
     };
     for (const auto& [root, own] : roots) {
         const std::string drawing =

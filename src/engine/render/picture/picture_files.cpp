@@ -1,5 +1,4 @@
 #include "engine/base/compression.h"
-#include "engine/platform/sdl_allocations.h"
 #include "engine/render/picture/picture.h"
 #include "engine/render/picture/svg_path.h"
 
@@ -57,12 +56,7 @@ Surface RasteriseSvg(std::string_view text, int width) {
     SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!stream)
         return {nullptr, SDL_FreeSurface};
-    // The rasteriser keeps what it parsed of a drawing that it finds no size for, as one whose
-    // shapes have no area or whose inner svg is less than nothing: that is freed here.
-    SdlAllocationWatch watch;
     Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
-    if (!surface)
-        watch.FreeWhatIsLeft();
     SDL_RWclose(stream);
     return surface;
 }
@@ -81,8 +75,9 @@ size_t FirstElement(std::string_view text) {
     return at;
 }
 
-/// The value of an attribute of the drawing's root element, as written; `unreadable` where it is
-/// written otherwise than `name="value"`.
+/// The value of an attribute of the drawing's root element, read as the rasteriser reads it: a
+/// name runs to a blank or `=`, its value is what stands between the next two quotes of a kind,
+/// and the last of a name written twice is taken. `unreadable` where the root is no svg element.
 std::optional<std::string_view> RootAttribute(std::string_view text, std::string_view name,
                                               bool& unreadable) {
     const size_t root = FirstElement(text);
@@ -90,28 +85,34 @@ std::optional<std::string_view> RootAttribute(std::string_view text, std::string
     const char after = root + 4 < text.size() ? text[root + 4] : '\0';
     if (root == std::string_view::npos || end == std::string_view::npos ||
         text.substr(root, 4) != "<svg" ||
-        !(std::isspace(static_cast<unsigned char>(after)) || after == '>' || after == '/')) {
+        !(std::isspace(static_cast<unsigned char>(after)) || after == '>' ||
+          text.substr(root + 4, 2) == "/>")) {
         unreadable = true;
         return std::nullopt;
     }
     const std::string_view tag = text.substr(root + 4, end - root - 4);
-    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1])))
-            continue;
-        const size_t equals = at + name.size();
-        if (equals < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[equals])) ||
-                                    tag[equals] == '-' || tag[equals] == ':'))
-            continue;
-        const bool isQuoted = equals + 2 < tag.size() && tag[equals] == '=' &&
-                              (tag[equals + 1] == '"' || tag[equals + 1] == '\'');
-        const size_t close = isQuoted ? tag.find(tag[equals + 1], equals + 2) : tag.npos;
-        if (close == tag.npos) {
-            unreadable = true;
-            return std::nullopt;
-        }
-        return tag.substr(equals + 2, close - equals - 2);
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::optional<std::string_view> value;
+    for (size_t at = 0; at < tag.size();) {
+        while (at < tag.size() && isBlank(tag[at]))
+            ++at;
+        if (at == tag.size() || tag[at] == '/')
+            break;
+        const size_t nameStart = at;
+        while (at < tag.size() && !isBlank(tag[at]) && tag[at] != '=')
+            ++at;
+        const std::string_view attribute = tag.substr(nameStart, at - nameStart);
+        const size_t open = tag.find_first_of("\"'", at);
+        if (open == tag.npos)
+            break;
+        const size_t close = tag.find(tag[open], open + 1);
+        if (attribute == name)
+            value = tag.substr(open + 1, close == tag.npos ? close : close - open - 1);
+        if (close == tag.npos)
+            break;
+        at = close + 1;
     }
-    return std::nullopt;
+    return value;
 }
 
 /// Wider than any texture: whether such a drawing can be drawn at all is learnt by drawing it.
@@ -165,11 +166,6 @@ std::optional<float> OwnWidth(std::string_view text) {
     return viewBoxWidth && !unreadable ? Pixels(*viewBoxWidth) : std::nullopt;
 }
 
-/// The elements that the rasteriser makes shapes of, from which it takes the size of a drawing
-/// whose root gives it none.
-constexpr std::array<std::string_view, 7> ShapeElements = {"path", "rect",     "circle", "ellipse",
-                                                           "line", "polyline", "polygon"};
-
 /// The name of the element or closing tag whose `<` is at `at`.
 std::string_view ElementName(std::string_view text, size_t at) {
     const size_t start = at + (text.substr(at).starts_with("</") ? 2 : 1);
@@ -177,32 +173,30 @@ std::string_view ElementName(std::string_view text, size_t at) {
     return text.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
-/// Whether any element past the root's tag is one that the rasteriser draws as a shape, outside
-/// the definitions, which it draws only where they are used. Comments, character data and
-/// declarations hold none, and the root's other elements, as empty groups, draw none.
-bool HoldsAShape(std::string_view text) {
-    int definitions = 0;
-    for (size_t at = text.find('<', text.find('>', FirstElement(text)));
-         at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at);
-        const std::string_view close = rest.starts_with("<!--")        ? "-->"
-                                       : rest.starts_with("<![CDATA[") ? "]]>"
-                                                                       : ">";
-        const size_t end = text.find(close, at + 1);
-        if (end == std::string_view::npos)
-            return false;
-        const bool isElement = !rest.starts_with("<!") && !rest.starts_with("<?");
-        const bool isClosing = rest.starts_with("</");
-        const std::string_view name = ElementName(text, at);
-        if (isElement && name == "defs")
-            definitions =
-                isClosing ? std::max(definitions - 1, 0) : definitions + (text[end - 1] != '/');
-        else if (isElement && !isClosing && definitions == 0 &&
-                 std::ranges::find(ShapeElements, name) != ShapeElements.end())
-            return true;
-        at = end;
+/// Whether the rasteriser's reader finds no svg element but the root at `root`, as it reads tags:
+/// from a `<` to the next `>`, the name after any blanks and a `/`, and those that start with `!`
+/// or `?` skipped, so that a comment ends at its first `>`. It takes a drawing's size from every
+/// svg element that it finds, the last one's standing.
+bool IsTheOnlySvg(std::string_view text, size_t root) {
+    bool isRootRead = false;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        size_t name = at + 1;
+        while (name < text.size() && std::isspace(static_cast<unsigned char>(text[name])))
+            ++name;
+        const bool isClosing = name < text.size() && text[name] == '/';
+        const char after = name + 3 < text.size() ? text[name + 3] : '\0';
+        if (!isClosing && text.substr(name, 3) == "svg" &&
+            (std::isspace(static_cast<unsigned char>(after)) || after == '/' || after == '>' ||
+             after == '\0')) {
+            if (at != root)
+                return false;
+            isRootRead = true;
+        }
+        at = text.find('>', at);
+        if (at == std::string_view::npos)
+            break;
     }
-    return false;
+    return isRootRead;
 }
 
 /// A length of the root as the rasteriser reads it: the number it starts with, or 0 where it
@@ -252,22 +246,27 @@ std::optional<float> RootSize(std::string_view text, std::string_view name, int 
     return viewBoxLength ? RootLength(*viewBoxLength) : 0;
 }
 
-/// Why the rasteriser draws nothing of a text, as far as can be told without drawing it; empty
-/// where it may draw something. A drawing is as large as its root says, or where it says nothing
-/// along an axis as its shapes reach, and one of no size, or less, is not drawn.
+/// Why the rasteriser draws nothing of a text, or would draw it otherwise than it says; empty where
+/// it draws it. The rasteriser keeps what it parsed of a drawing that it finds no size for until
+/// the program ends, and takes the size of a drawing from the last svg element in it, so a drawing
+/// says its size in its root alone: where the root says none along an axis the rasteriser would
+/// take it from how far the shapes reach, which is no size for shapes of no area.
 std::string FindUndrawable(std::string_view text) {
     const size_t root = FirstElement(text);
     if (root == std::string_view::npos)
         return "it holds no element";
     if (ElementName(text, root) != "svg")
         return fmt::format("its root is <{}>, where a drawing's is <svg>", ElementName(text, root));
-    const bool holdsAShape = HoldsAShape(text);
+    if (!IsTheOnlySvg(text, root))
+        return "it holds an <svg> other than its root, where a drawing is one svg element";
     for (const auto& [name, index] : {std::pair("width", 2), std::pair("height", 3)}) {
         const std::optional<float> size = RootSize(text, name, index);
-        if (size && *size < 0)
+        if (!size)
+            return fmt::format("its root's {} or viewBox cannot be read", name);
+        if (*size < 0)
             return fmt::format("its root gives it a {} below 0", name);
-        if (!holdsAShape && (!size || *size == 0))
-            return fmt::format("it holds no shape, and its root gives it no {}", name);
+        if (*size == 0)
+            return fmt::format("its root gives it no {}, in its width and height or viewBox", name);
     }
     return {};
 }
@@ -302,8 +301,7 @@ std::string Picture::FindSvgFault(std::string_view svg) {
 }
 
 std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
-    // What is known to draw nothing is not drawn, and a file of it is refused saying why; what
-    // else the rasteriser finds no size for it fails on.
+    // What would draw nothing is not drawn, and a file of it is refused saying why.
     if (!FindUndrawable(svg).empty())
         return std::nullopt;
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
