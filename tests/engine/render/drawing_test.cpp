@@ -395,20 +395,24 @@ TEST_F(Drawing, AMergedMeshDrawsOnlyThePartsInViewAndLooksAsIfDrawnWhole) {
 TEST_F(Drawing, AMeshReachingOutOfViewDrawsOnlyItsTrianglesThatMayShowAndLooksAsIfDrawnWhole) {
     const Ref<Camera> camera = AddCamera();
     Place("Light: {}")->SetEulerAngles({45, 90, 0});
-    Place(R"(MeshRenderer: {mesh: {ball: 14, color: grass}})");
+    // Its top sways in the breeze, by a tenth of a metre.
+    Place(R"(MeshRenderer: {mesh: {ball: 14, sway: 1, color: grass}})");
     const auto drawnTriangles = [] {
         Gpu::GetStatistics() = {};
         Rendering::Capture();
         return Gpu::GetStatistics().triangles;
     };
-    const auto compare = [&](std::string_view lights) {
+    const auto compare = [&](std::string_view what, bool leavesOut = true) {
         const int64_t culled = drawnTriangles();
         const Picture picture = Rendering::Capture();
         camera->SetCulls(false);
         const int64_t all = drawnTriangles();
-        EXPECT_LT(culled, all * 3 / 4) << lights;
+        if (leavesOut)
+            EXPECT_LT(culled, all * 3 / 4) << what;
+        else
+            EXPECT_EQ(culled, all) << what;
         EXPECT_TRUE(std::ranges::equal(picture.GetPixels(), Rendering::Capture().GetPixels()))
-            << lights;
+            << what;
         camera->SetCulls(true);
     };
     compare("sunlight alone");
@@ -416,6 +420,20 @@ TEST_F(Drawing, AMeshReachingOutOfViewDrawsOnlyItsTrianglesThatMayShowAndLooksAs
     // lie side by side.
     Place(R"(Light: {kind: Point, range: 3, color: "#F00"})", {3.5f, 0, -6});
     compare("a point light at the edge");
+    // A gale sways the tops of two balls in front of it, beyond the view at either side, by most
+    // of a metre: one of them into the view, whichever way it blows.
+    ShaderGlobals().SetKeyword("WIND_ON", true);
+    ShaderGlobals().SetVector("_WindDirection", {1, 0, 0, 0});
+    ShaderGlobals().SetFloat("_WindStrength", 5);
+    for (const float x : {-5.0f, 5.0f})
+        Place(R"(MeshRenderer: {mesh: {ball: 3, sway: 1, color: "#FFF"}, material: unlit})",
+              {x, 0, -8});
+    compare("a gale");
+    // The bend toward the horizon lowers the far side into the view by metres.
+    ShaderGlobals().SetKeyword("QO_MINIGAME_CURVE_ON", true);
+    ShaderGlobals().SetVector("_HorizonOffset", {0, -2, 0, 0});
+    ShaderGlobals().SetFloat("_HorizonDist", 10);
+    compare("the horizon's bend", false);
 }
 
 TEST_F(Drawing, AMergedMeshsPartsOutOfViewStillCastTheirShadowsIntoIt) {
