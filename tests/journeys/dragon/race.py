@@ -126,9 +126,10 @@ def lock_start_boost(player, perfect=True, touch=False):
     lock()
 
 
-def start_race(player, perfect=True, touch=False, escape=False):
+def start_race(player, perfect=True, touch=False, escape=False, ready=None):
     """From the how-to-play card through the start boost to the countdown's end; by `escape`, the
-    card is put away with Escape, as with Space or a tap."""
+    card is put away with Escape, as with Space or a tap. `ready()` looks at the start as soon as
+    "Get ready!" shows."""
     player.wait_for_text("How to play")
     if escape:
         player.wait(0.5)
@@ -136,6 +137,9 @@ def start_race(player, perfect=True, touch=False, escape=False):
         player.wait_for_no_text("How to play", timeout=5)
     else:
         player.tap("How to play")
+    if ready:
+        player.wait_for_text("Get ready!")
+        ready()
     lock_start_boost(player, perfect, touch)
     player.wait_until(lambda: session(player)["isStarted"], "the start", 20)
 

@@ -36,7 +36,13 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     player.wait_until_still("the hint to come to rest")
     player.check_layout_at_every_size(apart=[("Help/Content/Bulb", "Help/Content/Text")])
     race.Flight(player, flights[0], touch).fly_until(lambda: player.sees("How to play"))
-    race.start_race(player, touch=touch)
+
+    def ready():
+        # The track's name, risen in, stands clear of the touch buttons' captions at every size.
+        player.wait_for_text("Mossback Rainforest")
+        player.wait(1)
+        player.check_layout_at_every_size()
+    race.start_race(player, touch=touch, ready=ready)
     shown = set()
 
     def finished():

@@ -261,11 +261,28 @@ void DragonRacingHud::ShowRaceIntroMessage(float startDelay, Action<> onComplete
     message->AnimateIn(startDelay);
 }
 
+std::vector<Ref<RectTransform>> DragonRacingHud::TouchControlRects() const {
+    std::vector<Ref<RectTransform>> rects;
+    if (!playerControls)
+        return rects;
+    for (const Ref<Dudu::PressButton>& button :
+         {playerControls->climbButton, playerControls->diveButton}) {
+        if (!button)
+            continue;
+        rects.push_back(button->GetObject()->GetRect());
+        if (button->infoLabel)
+            rects.push_back(button->infoLabel->GetRect());
+    }
+    return rects;
+}
+
 Ref<DragonRacingTrackNameMessage> DragonRacingHud::ShowTrackNameMessage(const std::string& name,
                                                                         float startDelay) {
     const auto message =
         Instantiate<DragonRacingTrackNameMessage>(TrackNameMessageTemplate, messagesTransform);
     message->SetLabelText(name);
+    if (std::vector<Ref<RectTransform>> rights = TouchControlRects(); !rights.empty())
+        message->KeepClearOf(std::move(rights));
     message->AnimateIn(startDelay, {message, [message] { message->AnimateOut(TrackNameStay); }});
     return message;
 }
@@ -275,17 +292,9 @@ Ref<DragonRacingHelpMessage> DragonRacingHud::ShowHelpMessage(const std::string&
     const auto message =
         Instantiate<DragonRacingHelpMessage>(HelpMessageTemplate, messagesTransform);
     message->SetLabelText(label);
-    // On a touch screen the hint keeps clear of the buttons that it tells of, and of the room
-    // that their captions come into.
-    if (playerControls && playerControls->GetObject()->IsActive()) {
-        std::vector<Ref<RectTransform>> rights;
-        for (const Ref<Dudu::PressButton>& button :
-             {playerControls->climbButton, playerControls->diveButton}) {
-            if (button && button->infoLabel)
-                rights.push_back(button->infoLabel->GetRect());
-        }
+    // The hint keeps clear of the buttons that it tells of.
+    if (std::vector<Ref<RectTransform>> rights = TouchControlRects(); !rights.empty())
         message->KeepClearOf(std::move(rights));
-    }
     message->AnimateIn(startDelay);
     return message;
 }

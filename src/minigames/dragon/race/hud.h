@@ -97,6 +97,9 @@ public:
     Ref<DragonRacingTrackNameMessage> ShowTrackNameMessage(const std::string& name,
                                                            float startDelay);
     Ref<DragonRacingHelpMessage> ShowHelpMessage(const std::string& label, float startDelay);
+    /// The touch buttons and their captions, which the messages over the course's bottom keep
+    /// clear of while they show: on a touch screen.
+    std::vector<Ref<RectTransform>> TouchControlRects() const;
     void RemoveHelpMessages();
     void ShowRaceCompleteMessage(float startDelay, Action<> onComplete);
     void AddLapCompleteMessage(Action<> onComplete);

@@ -34,8 +34,8 @@ using namespace Dudu;
 
 constexpr float TrackNameDrop = 200;
 constexpr float HelpDrop = 300;
-/// How far a hint that moves aside keeps from the screen's edge and from what it makes room for.
-constexpr float HelpClearance = 40;
+/// How far a message that moves aside keeps from the screen's edge and from what it makes room for.
+constexpr float Clearance = 40;
 constexpr float LapCompleteDrop = 250;
 constexpr float DemoButtonDrop = 300;
 constexpr float FinalLapBounce = 0.1f;
@@ -51,12 +51,63 @@ Vector2 Below(Vector2 origin, float distance) {
 
 }
 
+void ClearOfRights::Design(const Ref<RectTransform>& panel) {
+    m_DesignedWidth = panel->GetWidth();
+    m_DesignedX = panel->GetAnchoredPosition().x;
+}
+
+void ClearOfRights::StandClear(const Ref<RectTransform>& panel,
+                               const Ref<RectTransform>& screenRect, Vector2& origin) const {
+    float edge = std::numeric_limits<float>::infinity();
+    for (const Ref<RectTransform>& right : m_Rights) {
+        if (right && right->GetObject()->IsActive())
+            edge = std::min(edge, Dudu::TransformExtensions::WorldRect(right).x);
+    }
+    const Rect content = Dudu::TransformExtensions::WorldRect(panel);
+    const Rect screen = Dudu::TransformExtensions::WorldRect(screenRect);
+    const float width = panel->GetWidth();
+    if (content.width <= 0 || width <= 0)
+        return;
+    // In the panel's own units, from the point of the screen that it is anchored to.
+    const float perUnit = content.width / width;
+    const float anchor = screen.x + screen.width * panel->GetAnchorMin().x;
+    const float pivot = panel->GetPivot().x;
+    const float designedRight = m_DesignedX + (1 - pivot) * m_DesignedWidth;
+    const float right = std::isfinite(edge) ? (edge - anchor) / perUnit - Clearance : designedRight;
+    float newWidth = m_DesignedWidth, newX = m_DesignedX;
+    if (designedRight > right) {
+        const float left =
+            std::max((screen.x - anchor) / perUnit + Clearance, right - m_DesignedWidth);
+        newWidth = std::max(0.0f, right - left);
+        newX = left + pivot * newWidth;
+    }
+    origin.x = newX;
+    // An entrance under way may have moved the panel back to where it stood before.
+    if (newWidth == width && newX == panel->GetAnchoredPosition().x)
+        return;
+    panel->SetWidth(newWidth);
+    panel->SetAnchoredPosition({newX, panel->GetAnchoredPosition().y});
+}
+
 void DragonRacingTrackNameMessage::OnCreate() {
     m_ContainerOrigin = containerTransform->GetAnchoredPosition();
+    m_Clearance.Design(containerTransform);
 }
 
 void DragonRacingTrackNameMessage::SetLabelText(const std::string& text) {
     labelTextField->SetText(text);
+}
+
+void DragonRacingTrackNameMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
+    m_Clearance.SetRights(std::move(rights));
+    // A name made this frame has not been laid out in its screen yet.
+    Layout::Rebuild(GetObject());
+    m_Clearance.StandClear(containerTransform, GetObject()->GetRect(), m_ContainerOrigin);
+}
+
+void DragonRacingTrackNameMessage::OnLateFrame() {
+    if (m_Clearance.HasRights())
+        m_Clearance.StandClear(containerTransform, GetObject()->GetRect(), m_ContainerOrigin);
 }
 
 void DragonRacingTrackNameMessage::AnimateIn(float startDelay, Action<> onComplete) {
@@ -141,8 +192,7 @@ void DragonRacingIntroMessage::AnimateOut(float startDelay) {
 
 void DragonRacingHelpMessage::OnCreate() {
     m_ContentOrigin = contentTransform->GetAnchoredPosition();
-    m_DesignedWidth = contentTransform->GetWidth();
-    m_DesignedX = m_ContentOrigin.x;
+    m_Clearance.Design(contentTransform);
 }
 
 void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
@@ -150,47 +200,15 @@ void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
 }
 
 void DragonRacingHelpMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
-    m_Rights = std::move(rights);
+    m_Clearance.SetRights(std::move(rights));
     // A hint made this frame has not been laid out in its screen yet.
     Layout::Rebuild(GetObject());
-    StandClear();
+    m_Clearance.StandClear(contentTransform, GetObject()->GetRect(), m_ContentOrigin);
 }
 
 void DragonRacingHelpMessage::OnLateFrame() {
-    if (!m_Rights.empty())
-        StandClear();
-}
-
-void DragonRacingHelpMessage::StandClear() {
-    float edge = std::numeric_limits<float>::infinity();
-    for (const Ref<RectTransform>& right : m_Rights) {
-        if (right && right->GetObject()->IsActive())
-            edge = std::min(edge, Dudu::TransformExtensions::WorldRect(right).x);
-    }
-    const Rect content = Dudu::TransformExtensions::WorldRect(contentTransform);
-    const Rect screen = Dudu::TransformExtensions::WorldRect(GetObject()->GetRect());
-    const float width = contentTransform->GetWidth();
-    if (content.width <= 0 || width <= 0)
-        return;
-    // In the hint's own units, from the point of the screen that it is anchored to.
-    const float perUnit = content.width / width;
-    const float anchor = screen.x + screen.width * contentTransform->GetAnchorMin().x;
-    const float pivot = contentTransform->GetPivot().x;
-    const float designedRight = m_DesignedX + (1 - pivot) * m_DesignedWidth;
-    const float right =
-        std::isfinite(edge) ? (edge - anchor) / perUnit - HelpClearance : designedRight;
-    float newWidth = m_DesignedWidth, newX = m_DesignedX;
-    if (designedRight > right) {
-        const float left =
-            std::max((screen.x - anchor) / perUnit + HelpClearance, right - m_DesignedWidth);
-        newWidth = std::max(0.0f, right - left);
-        newX = left + pivot * newWidth;
-    }
-    if (newWidth == width && newX == m_ContentOrigin.x)
-        return;
-    contentTransform->SetWidth(newWidth);
-    m_ContentOrigin.x = newX;
-    contentTransform->SetAnchoredPosition({newX, contentTransform->GetAnchoredPosition().y});
+    if (m_Clearance.HasRights())
+        m_Clearance.StandClear(contentTransform, GetObject()->GetRect(), m_ContentOrigin);
 }
 
 void DragonRacingHelpMessage::AnimateIn(float startDelay) {

@@ -12,6 +12,25 @@ namespace DragonRacing {
 
 class Player;
 
+/// Keeps a message's panel short of what stands to its right, such as the touch buttons and the
+/// room of their captions, at any screen size: the panel moves aside, and narrows where it must,
+/// from its place and width as designed, and goes back to them where there is room.
+class ClearOfRights {
+public:
+    /// `panel` as designed, before it moves aside.
+    void Design(const Ref<RectTransform>& panel);
+    void SetRights(std::vector<Ref<RectTransform>> rights) { m_Rights = std::move(rights); }
+    bool HasRights() const { return !m_Rights.empty(); }
+    /// Moves and narrows `panel`, laid out over `screen`, to end short of the active rights; the
+    /// resting place `origin` follows across.
+    void StandClear(const Ref<RectTransform>& panel, const Ref<RectTransform>& screen,
+                    Vector2& origin) const;
+
+private:
+    float m_DesignedWidth = 0, m_DesignedX = 0;
+    std::vector<Ref<RectTransform>> m_Rights;
+};
+
 /// The name of the track, rising in as the race begins.
 class DragonRacingTrackNameMessage : public Behaviour {
 public:
@@ -21,13 +40,17 @@ public:
     bool isAnimateOutStarted = false;
 
     void SetLabelText(const std::string& text);
+    /// The name ends short of each of these, as a hint does (`DragonRacingHelpMessage`).
+    void KeepClearOf(std::vector<Ref<RectTransform>> rights);
     void AnimateIn(float startDelay, Action<> onComplete = {});
     void AnimateOut(float startDelay, Action<> onComplete = {});
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
 
     Vector2 m_ContainerOrigin;
+    ClearOfRights m_Clearance;
 
     LUM_TYPE(DragonRacingTrackNameMessage)
 };
@@ -75,12 +98,9 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     void OnPointerClick(const PointerEvent& pointer) override;
-    void StandClear();
 
     Vector2 m_ContentOrigin;
-    /// The hint's own width and place across, as designed, before it moves aside.
-    float m_DesignedWidth = 0, m_DesignedX = 0;
-    std::vector<Ref<RectTransform>> m_Rights;
+    ClearOfRights m_Clearance;
 
     LUM_TYPE(DragonRacingHelpMessage)
 };
