@@ -182,11 +182,8 @@ TEST_F(StoryPlayerTest, TheBottomBarSaysHowToGoOnOnlyWhileALineWaitsForThePlayer
     EXPECT_FALSE(hint->IsEnabled()) << "an answer is chosen by its button";
 }
 
-// The button that a line speaks of stands over the story while that line shows, in sight though
-// the row that holds it lies under the story's bar, and a tap there reads on; the next line and
-// the story's end put it back under, with its row.
-TEST_F(StoryPlayerTest, TheHudButtonALineSpeaksOfStandsOverTheStoryForThatLine) {
-    Spawn(R"(
+/// A HUD whose bottom row, with its map button, lies under the story's bar.
+constexpr char MapHud[] = R"(
 name: Hud
 from: ui/canvas
 order: 10
@@ -196,19 +193,28 @@ children:
     children:
       - {name: Map, from: ui/round_button, rect: {anchor: bottom-right, at: [-120, 150], size: [96, 96]}}
       - {name: Clock, from: ui/label, text: "1:00", rect: {anchor: bottom-left, at: [100, 20], size: [120, 40]}}
-)");
+)";
+
+float AlphaOf(const char* path) {
+    return CanvasGroup::GetEffectOn(FindObject(path)).alpha;
+}
+
+// The button that a line speaks of stands over the story while that line shows, in sight though
+// the row that holds it lies under the story's bar, and a tap there reads on; the next line and
+// the story's end put it back under, with its row.
+TEST_F(StoryPlayerTest, TheHudButtonALineSpeaksOfStandsOverTheStoryForThatLine) {
+    Spawn(MapHud);
     int clicks = 0;
     FindObject("Hud/Bottom/Map")->GetComponent<Button>()->OnClick.Add(Forever, [&] { ++clicks; });
     Play("{'type': 3, 'dialogue': [{'character': 2, 'text': 'See the map', 'events': "
          "[{'type': 6}]}, {'character': 2, 'text': 'Off you go'}, "
-         "{'character': 2, 'text': 'The map again', 'events': [{'type': 6}]}]}");
+         "{'character': 2, 'text': 'The map again', 'events': [{'type': 6}]}, "
+         "{'character': 2, 'text': 'Still the map', 'events': [{'type': 6}]}]}");
     const Ref<Canvas> story = m_Story->canvasTransform->GetComponent<Canvas>();
     const auto isOverStory = [&story] {
         return FindObject("Hud/Bottom/Map")->GetComponentInParent<Canvas>()->IsDrawnOver(*story);
     };
-    const auto alpha = [](const char* path) {
-        return CanvasGroup::GetEffectOn(FindObject(path)).alpha;
-    };
+    const auto alpha = AlphaOf;
     RunFor(1);
     EXPECT_EQ(Words(), "See the map");
     EXPECT_TRUE(isOverStory());
@@ -226,9 +232,40 @@ children:
     EXPECT_EQ(Words(), "The map again");
     EXPECT_TRUE(isOverStory());
     Advance();
+    EXPECT_EQ(Words(), "Still the map");
+    EXPECT_TRUE(isOverStory()) << "a line after one of the same part keeps it over the story";
+    EXPECT_EQ(alpha("Hud/Bottom/Map"), 1);
+    Advance();
     EXPECT_EQ(m_Completions, 1);
     EXPECT_FALSE(FindObject("Hud/Bottom/Map")->GetComponent<Canvas>());
     EXPECT_EQ(alpha("Hud/Bottom/Map"), 1) << "the whole row back as it was";
+}
+
+// A story that lets the game go in the middle of the line, as a wait does, or that goes before
+// its end, as with a game left, puts the button back under it at once, and its row as it was.
+TEST_F(StoryPlayerTest, AStoryCutShortPutsBackTheButtonItShowedOver) {
+    Spawn(MapHud);
+    Play("{'type': 3, 'dialogue': [{'character': 2, 'text': 'See the map', 'events': "
+         "[{'type': 6}]}, {'character': 2, 'text': 'More'}]}");
+    RunFor(1);
+    const Ref<SceneObject> map = FindObject("Hud/Bottom/Map");
+    ASSERT_TRUE(map->GetComponent<Canvas>());
+    m_Story->SetCanvasVisible(false);
+    RunFrames(1);
+    EXPECT_FALSE(map->GetComponent<Canvas>()) << "hidden for a wait";
+    EXPECT_EQ(AlphaOf("Hud/Bottom/Map"), 1);
+    EXPECT_EQ(AlphaOf("Hud/Bottom/Clock"), 1);
+
+    m_Story->SetCanvasVisible(true);
+    m_Story->ShowOverStory(map);
+    RunFrames(1);
+    ASSERT_TRUE(map->GetComponent<Canvas>());
+    Destroy(m_Story->GetObject());
+    RunFrames(1);
+    EXPECT_FALSE(map->GetComponent<Canvas>()) << "gone before its last line";
+    EXPECT_EQ(AlphaOf("Hud/Bottom/Map"), 1);
+    EXPECT_EQ(AlphaOf("Hud/Bottom/Clock"), 1);
+    EXPECT_EQ(m_Completions, 0);
 }
 
 TEST_F(StoryPlayerTest, HoldsAndDelaysKeepTheStoryWaiting) {

@@ -156,7 +156,17 @@ void StoryManager::OnDestroy() {
 
 void StoryManager::ShowOverStory(Ref<SceneObject> part) {
     const Ref<Canvas> story = canvasTransform ? canvasTransform->GetComponent<Canvas>() : nullptr;
-    if (!part || !story || !currentDialogueNode || part->GetComponent<Canvas>())
+    if (!part || !story || !currentDialogueNode)
+        return;
+    // A part of which the line before spoke as well stays over the story for this line too.
+    const auto shown = std::ranges::find_if(m_ShownParts, [&](const ShownPart& over) {
+        return over.canvas && over.canvas->GetObject() == part;
+    });
+    if (shown != m_ShownParts.end()) {
+        shown->line = currentDialogueNode;
+        return;
+    }
+    if (part->GetComponent<Canvas>())
         return;
     // Its own canvas sorts it just in front of the story's, and lets the taps through to it.
     const Ref<Canvas> canvas = part->AddComponent<Canvas>();
