@@ -850,7 +850,6 @@ components:
   Canvas: {}
   ArcadeRunners.HauntedHouse.TextControllerScript:
     mobileTutorialTexts: [Catch, Run, Meter, Ghost, Penalties]
-    webTutorialTexts: [Catch, Run, Meter, Ghost, Penalties]
     forwardButton: Next
     closeButton: Play!
   ArcadeRunners.HauntedHouse.TutorialManagerScript:
@@ -910,17 +909,13 @@ TEST_F(HauntedHouseTutorial, TheCarouselGoesRoundAndTheLastPageClosesWithoutASix
 
 class HauntedHouseLesson : public EngineTest {};
 
-// The lesson for a touch screen and the one for keys alike.
 TEST_F(HauntedHouseLesson, EachPageOfTheLessonEndsOnMoreThanOneWordAndKeepsItsNamesWhole) {
     const Ref<SceneObject> screens =
         Spawn("{from: minigames/arcade_runners/haunted_house/screens}");
     const Ref<Text> page = screens->FindDescendant("Page Text")->GetComponent<Text>();
-    const Ref<TextControllerScript> lesson = screens->GetComponent<TextControllerScript>();
-    EXPECT_EQ(lesson->tutorialTexts, lesson->webTutorialTexts) << "the keys' lesson on a desktop";
-    std::vector<std::string> texts = lesson->mobileTutorialTexts;
+    const std::vector<std::string> texts =
+        screens->GetComponent<TextControllerScript>()->tutorialTexts;
     ASSERT_EQ(texts.size(), 5u);
-    ASSERT_EQ(lesson->webTutorialTexts.size(), 5u);
-    texts.insert(texts.end(), lesson->webTutorialTexts.begin(), lesson->webTutorialTexts.end());
     for (const std::string& words : texts) {
         page->SetText(words);
         RunFrames(1);

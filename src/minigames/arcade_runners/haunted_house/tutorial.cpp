@@ -1,6 +1,5 @@
 #include "minigames/arcade_runners/haunted_house/tutorial.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -32,11 +31,6 @@ constexpr float GhostFadeSeconds = 0.3f;
 constexpr float GhostShownSeconds = 2;
 constexpr float MeterEmptySeconds = 0.5f;
 
-}
-
-void TextControllerScript::OnCreate() {
-    // A touch screen's words name no key.
-    tutorialTexts = Input::IsTouchSupported() ? mobileTutorialTexts : webTutorialTexts;
 }
 
 void TutorialManagerScript::SetForwardLabel(const std::string& label) {

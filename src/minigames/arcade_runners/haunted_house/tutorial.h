@@ -16,8 +16,8 @@ using namespace Lumtree;
 
 class UICanvasScript;
 
-/// The texts of the catching game's tutorial, for a touch screen or for keys, and the labels of
-/// its buttons.
+/// The texts of the catching game's tutorial and the labels of its buttons. The lesson is the
+/// touch screen's on every screen, so its words hold for a finger and a mouse alike.
 class TextControllerScript : public Behaviour {
 public:
     std::vector<std::string> mobileTutorialTexts;
@@ -27,7 +27,7 @@ public:
     std::vector<std::string> tutorialTexts;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { tutorialTexts = mobileTutorialTexts; }
 
     LUM_TYPE(TextControllerScript)
 };
