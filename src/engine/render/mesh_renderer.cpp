@@ -162,7 +162,8 @@ std::vector<Matrix4> SkinnedMeshRenderer::GetBoneMatrices() const {
 }
 
 SkinnedMeshRenderer::Pose
-SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
+SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices,
+                                 std::optional<std::span<const uint32_t>> vertices) const {
     const MeshData& mesh = GetMesh()->GetData();
     Pose pose{mesh.positions, mesh.normals};
     pose.normals.resize(pose.positions.size(), Vector3::Up);
@@ -177,7 +178,7 @@ SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
     constexpr BoneWeight Rigid{.weights = {1}};
     std::vector<BoneColumns> bones(matrices.size());
     std::ranges::transform(matrices, bones.begin(), ColumnsOf);
-    for (size_t i = 0; i < pose.positions.size(); ++i) {
+    const auto move = [&](size_t i) {
         Lanes position{}, normal{};
         ForEachInfluence(isSkinned ? mesh.boneWeights[i] : Rigid, bones.size(),
                          [&](int bone, float weight) {
@@ -186,6 +187,13 @@ SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
                          });
         pose.positions[i] = {position[0], position[1], position[2]};
         pose.normals[i] = {normal[0], normal[1], normal[2]};
+    };
+    if (vertices) {
+        for (const uint32_t i : *vertices)
+            move(i);
+    } else {
+        for (size_t i = 0; i < pose.positions.size(); ++i)
+            move(i);
     }
     return pose;
 }
@@ -256,13 +264,16 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
     const auto before = std::exchange(m_BufferedPose, current);
     if (before == current)
         return m_Buffer;
-    const Pose pose = ComputePose(matrices);
-    // Walking moves only the vertices; the triangles and colours stay until the mesh changes.
+    // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
+    // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
     if (std::get<0>(before) == GetMesh() && std::get<1>(before) == GetMesh()->GetStamp() &&
-        std::get<2>(before) == isCoarse)
+        std::get<2>(before) == isCoarse) {
+        const Pose pose = ComputePose(matrices, m_Buffer.GetPosedVertices());
         m_Buffer.UploadPose(pose.positions, pose.normals);
-    else
+    } else {
+        const Pose pose = ComputePose(matrices);
         m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
+    }
     return m_Buffer;
 }
 

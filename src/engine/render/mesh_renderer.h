@@ -75,7 +75,10 @@ private:
     }
     bool PrepareAhead(WorkBudget& budget) override { return GetMesh()->PrepareAhead(budget); }
     std::vector<Matrix4> GetBoneMatrices() const;
-    Pose ComputePose(std::span<const Matrix4> matrices) const;
+    /// Poses every vertex, or only those of `vertices` where given: the others keep their place
+    /// at rest.
+    Pose ComputePose(std::span<const Matrix4> matrices,
+                     std::optional<std::span<const uint32_t>> vertices = std::nullopt) const;
     /// For each bone, the box around the vertices that it moves, in the mesh's space.
     const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
 

@@ -886,8 +886,11 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
     const std::vector<uint32_t> all = mesh->GetData().subMeshes[0];
     ThinToTheRedBox(mesh);
+    doll->FindChild("Hips")->SetLocalPosition({0, -2, 0});
+    EXPECT_THAT(ColorAt(-3, -2), Resembles(Color::Red)) << "it follows its bones";
     doll->FindChild("Hips")->SetLocalPosition({0, 2, 0});
-    EXPECT_THAT(ColorAt(-3, 2), Resembles(Color::Red)) << "it follows its bones";
+    EXPECT_THAT(ColorAt(-3, 2), Resembles(Color::Red)) << "from pose to pose";
+    EXPECT_THAT(ColorAt(-3, -2), Resembles(Color::Black));
     Quality::SetLevel(2);
     EXPECT_THAT(ColorAt(3, 2), Resembles(Color::Green));
     EXPECT_EQ(mesh->GetData().subMeshes[0], all);

@@ -26,6 +26,11 @@ public:
     /// Moves the vertices of the last posed upload, whose mesh has not changed since, to another
     /// pose: the triangles and the other channels stay as they are.
     void UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals);
+    /// Those of the posed mesh's own vertices that the device holds, the only ones of a new pose
+    /// that `UploadPose` reads; none while the mesh is still.
+    std::span<const uint32_t> GetPosedVertices() const {
+        return m_PosedCount ? std::span<const uint32_t>(m_Order) : std::span<const uint32_t>();
+    }
 
     /// One copy of the mesh among many that are drawn at once: where it stands, and the matrix
     /// that turns its normals, as `NormalMatrixOf` gives it.
