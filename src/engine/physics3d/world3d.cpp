@@ -228,8 +228,8 @@ void World3D::FindOverlaps(PhysicsCollider& collider) {
     if (!own.shape)
         return;
     VisitIn(own.bounds, [&](Collider& other, const ColliderState& state) {
-        if (IsTriggerPair(collider, other) && own.bounds.Intersects(state.bounds) &&
-            own.GetPlaced().Overlaps(state.GetPlaced()))
+        if (IsTriggerPair(collider, other) && MayTouch(collider, other) &&
+            own.bounds.Intersects(state.bounds) && own.GetPlaced().Overlaps(state.GetPlaced()))
             m_Ledger.ReportOverlap(collider, other);
     });
 }

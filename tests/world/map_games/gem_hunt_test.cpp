@@ -157,6 +157,49 @@ TEST_F(GemHuntTest, AClaimShowsAtOnceAndTheServersAnswerSettlesWhoseTailItJoins)
     EXPECT_FALSE(game->GetPlayerData(Players()->GetIslandPlayer(Bo)).Immune);
 }
 
+TEST_F(GemHuntTest, AWalkThroughTheFieldClaimsAndCrashesAsItAlwaysHas) {
+    // A recorded run: the local hunter walks a spiral out through a full field on the ground, by
+    // Bo's tail, crashing twice, and every claim and crash comes in the frame and the order that it
+    // always has.
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Begin(server, true);
+    RunFor(MapGameDataFile::Get(MapGameType::SKRL_SCAVENGER).Require("m_CountdownTime").AsFloat());
+    // Out of the way while Bo's tail gathers behind Bo.
+    const Vector3 centre = arena->GetPosition();
+    Local()->SetPosition(centre + Vector3{20, 0, 0});
+    server.Send(SCAVENGERHUNT_INIT_GEMS.ToClient({42, 30}));
+    for (int gem = 0; gem < 5; ++gem)
+        server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({gem, Bo}));
+    Pass();
+    ASSERT_EQ(TailOf(Bo), 5u);
+    RunFor(3);
+    server.TakeFrames();
+
+    std::vector<std::string> happenings;
+    for (int frame = 0; frame < 900; ++frame) {
+        const float turn = float(frame) / 40;
+        const float reach = 0.5f + float(frame) / 200;
+        Local()->SetPosition(centre + Vector3{reach * std::cos(turn), 0, reach * std::sin(turn)});
+        RunFrames(1);
+        for (const IncomingMessage& message : server.TakeFrames()) {
+            if (message.Tag == SCAVENGERHUNT_SET_GEM_OWNER.Tag)
+                happenings.push_back(
+                    fmt::format("{}: claims {}", frame,
+                                message.GetModel<ScavengerHuntSetGemOwnerModel>().m_GemID));
+            else if (message.Tag == SCAVENGERHUNT_DAZE_PLAYER.Tag) {
+                happenings.push_back(fmt::format("{}: crashes", frame));
+                // The server scatters the tail, and the hunter may claim again after a while.
+                server.Send(SCAVENGERHUNT_DAZE_PLAYER.ToClient({LocalId, frame, {}}));
+            }
+        }
+    }
+    EXPECT_THAT(happenings,
+                testing::ElementsAre("73: crashes", "389: claims 17", "404: claims 25",
+                                     "437: claims 24", "449: claims 19", "504: claims 8",
+                                     "527: claims 23", "533: claims 10", "561: claims 7",
+                                     "576: claims 6", "594: claims 20", "621: crashes"));
+}
+
 TEST_F(GemHuntTest, AnOnlookerLaysOnlyAFieldItWasGivenAndTakesItAwayAtTheEnd) {
     Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
     Begin(server, false);

@@ -141,6 +141,12 @@ void MapGame_SKRL_GemHunt::OnStart() {
     m_GameDuration = data.Require("m_GameDuration").AsFloat();
     m_CountdownTime = data.Require("m_CountdownTime").AsFloat();
     m_NetworkHandler = std::make_unique<Network_GemHuntHandler>(this);
+    // A gem answers only the hunter's volume: the ground under it and the gems beside it, which
+    // every gliding gem of a tail would otherwise be tested against each frame, pass unnoticed.
+    LayerMatrix& layers = Physics3D::Settings().layers;
+    const int gems = Layers::FromName("Gem");
+    layers.SetIgnored(gems, gems);
+    layers.SetIgnored(gems, Layers::FromName("Foreground"));
 }
 
 void MapGame_SKRL_GemHunt::OnDestroy() {
