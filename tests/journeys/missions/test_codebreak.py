@@ -13,6 +13,14 @@ def see_after_any_story(player, text):
         hub.read_until(player, text)
 
 
+def see_stars(player, text):
+    """The menu comes back scrolled down to the game's levels, with the count of its stars just
+    above them out of sight: once it has come to rest, the player scrolls up a little to read it."""
+    player.wait(1)
+    player.wheel("Clue Hunt Menu/Body/List", 3)
+    player.wait_for_text(text)
+
+
 def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Code Break")
@@ -28,7 +36,7 @@ def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     player.check_layout_at_every_size()
     player.tap("Next")
     player.wait_for_text("Today's Mission")
-    player.wait_for_text("3/9")
+    see_stars(player, "3/9")
     assert player.control("Level 2", under="Code Break").enabled
 
     for number in (2, 3):  # the third draws its codes as coloured symbols
@@ -39,7 +47,7 @@ def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
         see_after_any_story(player, "3 Stars!")
         player.tap("Next")
         player.wait_for_text("Today's Mission")
-        player.wait_for_text("6/9" if number == 2 else "All stars!")  # in place of 9/9
+        see_stars(player, "6/9" if number == 2 else "All stars!")  # in place of 9/9
 
     hub.quit_hub(player)
     paid = rewards.pays(rewards.settle(player, clear=lambda: minigames.is_on_island(player)))
