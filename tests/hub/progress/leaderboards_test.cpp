@@ -152,6 +152,31 @@ TEST_F(Leaderboards, AGuestIsAskedToMakeAnAccountAndOfferedNoRetry) {
     EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Retry")));
 }
 
+// A member's board that comes back without a row says so in its place, and the window, with its
+// buttons, keeps the size that it opened with.
+TEST_F(Leaderboards, AnEmptyBoardSaysNoOneIsOnItYetInItsPlace) {
+    UseBoard("Points", {});
+    PlayAs("bluefox1");
+    vyxPrefs::Set("HighScores", ValueMap{{m_Controller->GetVyxPrefsKey(), 70}});
+    m_Controller->ShowLeaderboard({"test", 40, MinigameMedal::SILVER, {{"Moves", 14}}});
+    const Ref<SceneObject> screen = Screen()->GetObject();
+    const Ref<RectTransform> window = screen->FindDescendant("Window")->GetRect();
+    const Vector2 opened = window->GetSize();
+    Play();
+    ASSERT_THAT(Rows(), testing::IsEmpty());
+    const auto texts = TextsOf(Screen());
+    EXPECT_THAT(texts, Contains("No scores on this board yet. Yours can be the first!"));
+    EXPECT_THAT(texts, testing::Not(Contains("Retry")));
+    EXPECT_THAT(texts, testing::Not(Contains("Loading...")));
+    EXPECT_TRUE(screen->FindDescendant("Podium")->IsActive());
+    EXPECT_EQ(window->GetSize(), opened);
+
+    Finish(80);
+    EXPECT_THAT(Rows(), ElementsAre("1:80*"));
+    EXPECT_THAT(TextsOf(Screen()),
+                testing::Not(Contains("No scores on this board yet. Yours can be the first!")));
+}
+
 // A tap on Replay or Quit while the board's reply is on its way lands where the button is.
 TEST_F(Leaderboards, ItsButtonsStandStillWhileTheReplyComesForAGuestAndAPlayer) {
     UseBoard("Points", {100});

@@ -3,7 +3,7 @@
 import json
 import re
 
-from lumtree import island, minigames, shopping
+from lumtree import island, minigames, shopping, start
 
 GOALS_BUTTON = "Goals"
 
@@ -150,6 +150,27 @@ def test_a_better_score_climbs_the_leaderboard(stage, content):
     player.wait_for_text("redfox2")
     assert player.text_of("Stats/Score") == "200"
     assert player.sees("300") and not player.sees("You came")
+    player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
+
+
+# A member whose board comes back without a row is told so where the rows would stand, not left a
+# blank half of the window.
+def test_a_board_that_no_one_is_on_says_so_in_its_place(stage, gateway, content):
+    token = stage.server.register("bluefox1", start.PASSWORD)
+    player = island.member(stage, register=False, server=gateway.url, content=content)
+    play_contest(player)
+    player.tap("Win gold")
+    player.wait_for_text("You came")
+    # The score leaves the board, while the game still counts it as this player's best.
+    board = gateway.seen(r"POST /api/v1/leaderboard/")[-1].split(" ")[-1]
+    assert stage.server.request("DELETE", board, token=token)[0] == 200
+
+    player.tap("Replay")
+    player.tap("Win silver")
+    player.wait_for_text("No scores on this board yet. Yours can be the first!")
+    assert not player.sees("Retry") and not player.sees("You came")
+    player.check_layout_at_every_size()
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)
 

@@ -24,8 +24,8 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
                     m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
                     m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
                     m_StatsBanner, m_ScoreTitle, m_ResultsList, m_GuestPicture, m_ErrorPicture,
-                    m_Window, m_GuestBoardHeight, m_PlaceCheer, m_NoScoreTitle, m_NoScoreWords,
-                    m_Board),
+                    m_Window, m_GuestBoardHeight, m_EmptyBoardMessage, m_PlaceCheer, m_NoScoreTitle,
+                    m_NoScoreWords, m_Board),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -204,6 +204,10 @@ void Play_Minigame_Leaderboard_UIScreen::RefreshLeaderboardEntries() {
     }
     FitBoardToRows();
     ShowPlace(ownEntry);
+    // A board that no one is on yet says so over the podium, where its rows would have stood; the
+    // window keeps its size, so that Replay and Quit stay under the finger.
+    if (m_EntryDisplays.empty() && !m_EmptyBoardMessage.empty())
+        ShowNote(m_EmptyBoardMessage, false);
 }
 
 void Play_Minigame_Leaderboard_UIScreen::FitBoardToRows() {
@@ -237,15 +241,20 @@ void Play_Minigame_Leaderboard_UIScreen::SetPlacementVisible(bool a_Visible) {
 void Play_Minigame_Leaderboard_UIScreen::OnError() {
     ShowWaiting(false, true);
     const bool isGuest = LoginManager::IsGuestAccount();
-    m_Errortext->SetText(isGuest ? m_GuestErrorMessage : m_NormalErrorMessage);
-    if (m_RetryButton)
-        m_RetryButton->SetActive(!isGuest);
-    if (m_GuestPicture)
-        m_GuestPicture->SetActive(isGuest);
-    if (m_ErrorPicture)
-        m_ErrorPicture->SetActive(!isGuest);
+    ShowNote(isGuest ? m_GuestErrorMessage : m_NormalErrorMessage, !isGuest);
     if (isGuest)
         FitGuestWindow();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::ShowNote(const std::string& words, bool canRetry) {
+    m_ErrorIndicator->SetActive(true);
+    m_Errortext->SetText(words);
+    if (m_RetryButton)
+        m_RetryButton->SetActive(canRetry);
+    if (m_GuestPicture)
+        m_GuestPicture->SetActive(!canRetry);
+    if (m_ErrorPicture)
+        m_ErrorPicture->SetActive(canRetry);
 }
 
 void Play_Minigame_Leaderboard_UIScreen::FitGuestWindow() {

@@ -64,6 +64,9 @@ private:
     void FitBoardToRows();
     /// A guest has no board: the window closes around the result and the podium.
     void FitGuestWindow();
+    /// The words and picture in the board's place: the podium for a board that a guest cannot be
+    /// on or that no one is on yet, and the error's picture and Retry where trying again helps.
+    void ShowNote(const std::string& words, bool canRetry);
     /// A board that comes at once never flashes its waiting sign.
     Routine ShowLoadingSoon();
 
@@ -82,6 +85,8 @@ private:
     Ref<SceneObject> m_RetryButton;
     std::string m_GuestErrorMessage;
     std::string m_NormalErrorMessage = "Error";
+    /// Said where a board that came back without a single row would stand.
+    std::string m_EmptyBoardMessage;
     Ref<Text> m_PlaceText, m_PlaceTextSuffix;
     /// The party popper before the place, shown over a medal only: a round that won none is not
     /// dressed as a win.
