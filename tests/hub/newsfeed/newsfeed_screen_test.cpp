@@ -18,6 +18,8 @@
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/newsfeed/newsfeed_video_player.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
 
@@ -787,4 +789,58 @@ TEST_F(NewsfeedScreen, APostsPageFitsItsTextAndSaysWhenNobodyHasCommented) {
                   ->GetComponent<Text>()
                   ->GetText(),
               "1 COMMENTS");
+}
+
+/// Two of the summer reading's story videos and one of another brand.
+class ReadAloudNewsfeed : public NewsfeedScreen {
+protected:
+    ReadAloudNewsfeed()
+        : NewsfeedScreen(WithSeed("community/posts.yaml", R"(
+- {by: LumtreeTeam, hoursAgo: 5, type: Video, brand: SRSQ, title: Kite, content: {content: lantern_night}}
+- {by: LumtreeTeam, hoursAgo: 6, type: Video, brand: SRSQ, title: Lamp, content: {content: lantern_night}}
+- {by: LumtreeTeam, hoursAgo: 7, type: Video, brand: Event, title: Lanterns, content: {content: lantern_night}}
+)")) {}
+
+    /// Ends the video of each post with one of these titles in the feed's shown cells, as its
+    /// player does when it reaches its last frame.
+    static void FinishVideos(const Ref<Play_Newsfeed_UIScreen>& feed,
+                             std::initializer_list<std::string_view> titles) {
+        int finished = 0;
+        for (const Ref<Play_Newsfeed_Post>& cell :
+             feed->GetObject()->GetComponentsInChildren<Play_Newsfeed_Post>()) {
+            if (!cell->GetObject()->IsActiveSelf() || !cell->GetData() ||
+                std::ranges::find(titles, cell->GetData()->Title) == titles.end())
+                continue;
+            for (const auto& player :
+                 cell->GetObject()->GetComponentsInChildren<Play_Newsfeed_VideoPlayer>())
+                player->OnVideoComplete();
+            ++finished;
+        }
+        EXPECT_EQ(finished, int(titles.size()));
+    }
+};
+
+// Each story watched to its end from the read-aloud feed counts toward the goal of watching one,
+// every time; from the whole feed a watched video counts toward the goal of videos once a post.
+TEST_F(ReadAloudNewsfeed, AVideoWatchedToItsEndCountsTowardTheGoalOfWhereItWasOpened) {
+    PlayAs("bluefox1");
+    DailyGoalsManager& goals = *DailyGoalsManager::Current();
+    goals.SetDebugDailyGoal({.UniqueID = "SR_WATCH_1", .RequiredProgress = 5});
+    NewsfeedFlags::SetToReadAloudNewsfeed();
+    auto feed = OpenFeed();
+    Play();
+    FinishVideos(feed, {"Kite", "Lamp"});
+    FinishVideos(feed, {"Kite"});
+    Play();
+    EXPECT_EQ(goals.GetProgress("SR_WATCH_1"), 3);
+
+    feed->Close();
+    Play();
+    goals.SetDebugDailyGoal({.UniqueID = "NEWSFEED_VIDEO_4", .RequiredProgress = 5});
+    feed = OpenFeed();
+    Play();
+    FinishVideos(feed, {"Kite", "Lanterns"});
+    FinishVideos(feed, {"Kite"});
+    Play();
+    EXPECT_EQ(goals.GetProgress("NEWSFEED_VIDEO_4"), 2);
 }

@@ -5,7 +5,7 @@ from datetime import datetime, timezone
 
 import pytest
 
-from lumtree import start
+from lumtree import island, start
 
 AUTHOR_VISIT = datetime(2026, 6, 15, 17, 5, tzinfo=timezone.utc)
 
@@ -57,6 +57,40 @@ def test_read_aloud_opens_the_summer_readings_stories_and_plays_one(stage):
     player.wait_until(lambda: not player.sees("Shelly and the Kite"), "the feed to close")
     player.tap("Newsfeed")
     player.wait_for_text("Welcome to Lumtree!")
+
+
+# Takes the place of the real list, so that watching a read-aloud video is the one goal of the day.
+READ_ALOUD_GOAL = """\
+class: Hub.DailyGoalsList
+address: Misc/Daily Goals.asset
+MediumReward: 20
+Categories:
+  - name: Reading
+    Icon: "emoji:📖"
+    Goals:
+      - {UniqueID: SR_WATCH_1, DisplayDescription: Watch a read-aloud video, Difficulty: Medium,
+         RequiredProgress: 1, Needs: [Play_Newsfeed_VideoPlayer]}
+"""
+
+
+def test_a_read_aloud_video_watched_to_its_end_fills_the_goal_of_watching_one(stage, tmp_path):
+    goals = tmp_path / "content/hub/progress/daily_goals"
+    goals.mkdir(parents=True)
+    (goals / "goal_list.asset.yaml").write_text(READ_ALOUD_GOAL)
+    stage.start_server().register("bluefox1", start.PASSWORD)
+    player = stage.player("bluefox1", content=tmp_path / "content")
+    start.sign_in(player, "bluefox1")
+    player.tap("Read Aloud")
+    player.wait_for_text("Shelly and the Kite")
+    player.tap("Play Video", index=0)
+    player.wait(30)
+    assert player.sees("0:27 / 0:27")
+    # The goal is kept with the account: the island's list of goals shows it done, to be collected.
+    player.restart(scene=start.MAIN_ISLAND)
+    island.wait_until_free(player)
+    player.tap("Goals")
+    player.wait_for_text("Watch a read-aloud video")
+    assert player.sees("1/1") and player.control("20").enabled
 
 
 def test_the_note_of_a_link_keeps_clear_of_the_menus_places(player):
