@@ -36,6 +36,7 @@ TEST_F(Newsfeed, PagesAreCountedOnlyWhenFull) {
     PlayAs("bluefox1");
     FetchPage(false);
     const size_t firstPage = m_Controller->GetRootPosts().size();
+    const size_t firstPopular = m_Controller->GetPopularPosts().size();
     EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
     // Asking for the first page again neither moves the count on nor adds a post twice.
     FetchPage(false);
@@ -45,6 +46,9 @@ TEST_F(Newsfeed, PagesAreCountedOnlyWhenFull) {
 
     FetchPage(true);
     EXPECT_GT(m_Controller->GetRootPosts().size(), firstPage);
+    // The popular view grows with each page as it is scrolled.
+    EXPECT_EQ(m_Controller->GetPopularPosts().size() - firstPopular,
+              m_Controller->GetRootPosts().size() - firstPage);
     // A short page leaves the count, so the next page is asked for again.
     EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
 }
