@@ -26,7 +26,7 @@ public:
     /// From SVG text, at `scale` pixels for each unit of its own size.
     static std::optional<Picture> FromSvg(std::string_view text, float scale = 1);
     /// Why `FromSvg` refuses a text without drawing it, as one whose root is no `svg` element or
-    /// that has no size; empty where it is drawn.
+    /// gives it no width or height, or that holds another `svg` element; empty where it is drawn.
     static std::string FindSvgFault(std::string_view text);
     /// Any of those kinds, by the file's extension. Throws, naming the file.
     static Picture Load(const std::filesystem::path& file, float svgScale = 1);
