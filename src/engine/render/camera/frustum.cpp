@@ -17,4 +17,12 @@ bool Frustum::Intersects(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::Encloses(const Bounds& bounds) const {
+    return std::ranges::all_of(m_Planes, [&](const Vector4& plane) {
+        const Vector3 reach(std::abs(plane.x), std::abs(plane.y), std::abs(plane.z));
+        return Vector3::Dot(plane.XYZ(), bounds.center) + plane.w >=
+               Vector3::Dot(reach, bounds.extents);
+    });
+}
+
 }

@@ -16,6 +16,8 @@ public:
 
     /// False only for a box that lies wholly outside one of the planes.
     bool Intersects(const Bounds& bounds) const;
+    /// True only for a box that lies wholly inside every plane.
+    bool Encloses(const Bounds& bounds) const;
     bool Contains(Vector3 point) const { return Intersects({point, {}}); }
 
 private:

@@ -423,8 +423,20 @@ SurfacePainter::FindParts(const MeshBuffer& buffer, const MeshDraw& draw, const 
     const std::span<const Bounds> boxes = buffer.GetTriangleBoxes();
     const Vector3 sway = plan.features & Sway ? GetFullSway() * buffer.GetMostSway() : Vector3();
     // A hologram's glitch and the bend toward the horizon move vertices by more than a box
-    // allows for, so those draws show all their triangles.
-    const bool isCulled = !(plan.features & (Hologram | Bend));
+    // allows for, so those draws show all their triangles. Boxes are tested only where the whole
+    // draw reaches out of view, and in the buffer's own space, against the view's sides brought
+    // there: a vertex sways in the world's space, after the transform, so the sway and the margin
+    // are brought there too.
+    const Vector3 reach = sway + Vector3::One * ViewMargin;
+    bool isCulled = !(plan.features & (Hologram | Bend)) &&
+                    !m_View.frustum.Encloses({draw.bounds.center, draw.bounds.extents + reach});
+    Frustum ownView;
+    Vector3 ownReach;
+    if (isCulled) {
+        ownView = Frustum(m_View.worldToClip * draw.transform);
+        ownReach = Bounds{{}, reach}.Transformed(draw.transform.Inverse()).extents;
+        isCulled = std::isfinite(ownReach.x + ownReach.y + ownReach.z);
+    }
     const bool isLitInParts = plan.features & PointLights && !(plan.features & Hologram);
     const auto isReached = [&](const Bounds& around) {
         for (size_t light = 0; light < plan.lights.count; ++light) {
@@ -440,12 +452,14 @@ SurfacePainter::FindParts(const MeshBuffer& buffer, const MeshDraw& draw, const 
         for (size_t first = begin; first < end;) {
             const size_t box = first / MeshBuffer::TrianglesPerBox;
             const size_t last = std::min(end, (box + 1) * MeshBuffer::TrianglesPerBox);
-            Bounds around = boxes[box].Transformed(draw.transform);
-            around.extents += sway;
             const bool isSeen =
-                !isCulled || m_View.frustum.Intersects(
-                                 {around.center, around.extents + Vector3::One * ViewMargin});
-            const bool isLit = isSeen && (!isLitInParts || isReached(around));
+                !isCulled || ownView.Intersects({boxes[box].center, boxes[box].extents + ownReach});
+            bool isLit = isSeen;
+            if (isSeen && isLitInParts) {
+                Bounds around = boxes[box].Transformed(draw.transform);
+                around.extents += sway;
+                isLit = isReached(around);
+            }
             if (!parts.empty() && parts.back().isLit == isLit && parts.back().isSeen == isSeen &&
                 parts.back().first + parts.back().count == first)
                 parts.back().count += last - first;
