@@ -298,6 +298,20 @@ def rush_orders(player, brand, most=MOST):
     return None
 
 
+def shut_a_counter(player, brand="Vornash"):
+    """Rushes the brand's counter until it shuts and says "Please wait!", and checks at every size
+    that the message lies over no stand, sign, till or place in a queue; the books ordered."""
+    ordered = rush_orders(player, brand)
+    assert ordered is not None, "the counter never shut"
+    player.wait_for_text("Please wait!")
+    if story_on(player):
+        read_story(player)
+    player.wait_until_still("the counter's wait message to come in")
+    message = "Hud/Messages/Book Wait Message/Panel"
+    player.check_layout_at_every_size(also=lambda size: pieces_clear_of(player, message, size))
+    return ordered
+
+
 def pick_up(player, brand):
     """Walks up to the brand's book lying nearest the counters and takes it, if it is not taken
     already."""

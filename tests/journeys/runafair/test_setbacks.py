@@ -110,16 +110,8 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
 def test_a_counter_ordered_from_too_fast_shuts_for_a_while_and_says_please_wait(stage):
     player = fair.open_shop(stage, "Easy")
 
-    ordered = fair.rush_orders(player, "Vornash")
-    assert ordered is not None and ordered <= 6, (
-        f"the counter stays open after {fair.books_carried(player)} books in a rush")
-    player.wait_for_text("Please wait!")
-    if fair.story_on(player):
-        fair.read_story(player)
-    player.wait_until_still("the counter's wait message to come in")
-    message = "Hud/Messages/Book Wait Message/Panel"
-    player.check_layout_at_every_size(
-        also=lambda size: fair.pieces_clear_of(player, message, size))
+    ordered = fair.shut_a_counter(player)
+    assert ordered <= 6, f"the counter stays open after {ordered} books in a rush"
     player.key("Space", hold=0.05)
     player.wait(0.5)
     assert fair.counter_status(player, "Vornash") == 2, "a press while it is shut orders nothing"

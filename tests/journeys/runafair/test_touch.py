@@ -105,14 +105,7 @@ def test_on_a_phone_the_festivals_tills_and_queues_stand_above_the_buttons_and_c
     player.check_layout_at_every_size(also=clear_of_the_buttons)
     # The camera stands further back than on a desktop: a counter's wait message still stands
     # between the stands and the till.
-    assert fair.rush_orders(player, "Vornash") is not None, "the counter never shut"
-    player.wait_for_text("Please wait!")
-    if fair.story_on(player):
-        fair.read_story(player)
-    player.wait_until_still("the counter's wait message to come in")
-    message = "Hud/Messages/Book Wait Message/Panel"
-    player.check_layout_at_every_size(
-        also=lambda size: fair.pieces_clear_of(player, message, size))
+    fair.shut_a_counter(player)
 
 
 def test_on_a_desktop_there_are_no_buttons_and_the_help_names_the_keys(stage):
