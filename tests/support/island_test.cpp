@@ -38,6 +38,8 @@ IslandTest::IslandTest() : ScriptedServerTest(&AddScenes) {
 
 IslandTest::~IslandTest() {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // A room signs the player in; the next island in this process opens to a guest again.
+    R2UServerManager::LogOut();
 }
 
 void IslandTest::AddScenes() {

@@ -175,12 +175,16 @@ TEST_F(GemHuntTest, AWalkThroughTheFieldClaimsAndCrashesAsItAlwaysHas) {
     RunFor(3);
     server.TakeFrames();
 
+    // The touches are found in the physics steps, which are laid out afresh here, so that the
+    // frames before, as many as the loads took, leave them where they were; and each frame waits
+    // for the server's answer to the last, so that an answer never comes a frame late.
     std::vector<std::string> happenings;
+    Time::RestartPhysicsSteps();
     for (int frame = 0; frame < 900; ++frame) {
         const float turn = float(frame) / 40;
         const float reach = 0.5f + float(frame) / 200;
         Local()->SetPosition(centre + Vector3{reach * std::cos(turn), 0, reach * std::sin(turn)});
-        RunFrames(1);
+        Pass();
         for (const IncomingMessage& message : server.TakeFrames()) {
             if (message.Tag == SCAVENGERHUNT_SET_GEM_OWNER.Tag)
                 happenings.push_back(
@@ -194,10 +198,10 @@ TEST_F(GemHuntTest, AWalkThroughTheFieldClaimsAndCrashesAsItAlwaysHas) {
         }
     }
     EXPECT_THAT(happenings,
-                testing::ElementsAre("73: crashes", "389: claims 17", "404: claims 25",
-                                     "437: claims 24", "449: claims 19", "504: claims 8",
-                                     "527: claims 23", "533: claims 10", "561: claims 7",
-                                     "576: claims 6", "594: claims 20", "621: crashes"));
+                testing::ElementsAre("73: crashes", "388: claims 17", "404: claims 25",
+                                     "436: claims 24", "449: claims 19", "505: claims 8",
+                                     "526: claims 23", "533: claims 10", "561: claims 7",
+                                     "577: claims 6", "595: claims 20", "621: crashes"));
 }
 
 TEST_F(GemHuntTest, AnOnlookerLaysOnlyAFieldItWasGivenAndTakesItAwayAtTheEnd) {
