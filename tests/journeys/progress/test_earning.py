@@ -154,6 +154,24 @@ def test_a_better_score_climbs_the_leaderboard(stage, content):
     minigames.wait_until_back(player)
 
 
+# Pixels by which a medal may sink into its step, or stand clear of it, and still rest on it.
+RESTING = 3
+
+
+def podium_faults(player, size):
+    """What of the podium that a board without rows shows stands out of its well, and the medals
+    that float over their steps or sink into them."""
+    well = player.object("Failure").rect
+    faults = [f"{piece.path} out of the well at {size}" for piece in player.objects("Podium/Icon")
+              + [player.object(f"Podium/{medal} Medal") for medal in ("Gold", "Silver", "Bronze")]
+              if piece.rect[1] < well[1] or piece.rect[1] + piece.rect[3] > well[1] + well[3]]
+    for medal, step in (("Gold", "First"), ("Silver", "Second"), ("Bronze", "Third")):
+        top = sum(player.object(f"Podium/{step}").rect[1::2])
+        if abs(player.object(f"Podium/{medal} Medal").rect[1] - top) > RESTING:
+            faults.append(f"the {medal.lower()} medal off its step at {size}")
+    return faults
+
+
 # A member whose board comes back without a row is told so where the rows would stand, not left a
 # blank half of the window.
 def test_a_board_that_no_one_is_on_says_so_in_its_place(stage, gateway, content):
@@ -170,7 +188,9 @@ def test_a_board_that_no_one_is_on_says_so_in_its_place(stage, gateway, content)
     player.tap("Win silver")
     player.wait_for_text("No scores on this board yet. Yours can be the first!")
     assert not player.sees("Retry") and not player.sees("You came")
-    player.check_layout_at_every_size()
+    faults = []
+    player.check_layout_at_every_size(also=lambda size: faults.extend(podium_faults(player, size)))
+    assert not faults
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)
 
@@ -180,7 +200,9 @@ def test_a_guest_is_told_that_the_leaderboard_needs_an_account(stage, content):
     play_contest(player)
     player.tap("Win silver")
     player.wait_for_text("Make an account to put your score")
-    player.check_layout()
+    faults = []
+    player.check_layout_at_every_size(also=lambda size: faults.extend(podium_faults(player, size)))
+    assert not faults
 
 
 def test_walking_through_a_zone_is_reported(stage, content):
