@@ -17,7 +17,7 @@ protected:
 
     /// For the constructor: the services' seeds, with one file of content/services replaced.
     static Services::LocalServicesOptions WithSeed(const std::string& file, std::string_view text) {
-        const auto seeds = std::filesystem::temp_directory_path() / "seeds";
+        const std::filesystem::path seeds = NewTestFolder("seeds");
         std::filesystem::copy(ContentFolder::Root() / "services", seeds,
                               std::filesystem::copy_options::recursive);
         Files::WriteAtomically(seeds / file, text);
