@@ -303,6 +303,20 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
             EXPECT_NO_THROW(info.GetItem(value.id));
             EXPECT_NO_THROW(pictures->GetHiddenObjectImageTemplate(value.id));
         }
+        // What a child looks for in the list is the very drawing that hides, and a tap finds it
+        // anywhere on that drawing and never in a box smaller than a fingertip's.
+        for (const auto& object :
+             environment->GetComponentsInChildren<HiddenObjectSceneObject>(Search::WithInactive)) {
+            SCOPED_TRACE(object->GetObject()->GetName());
+            const auto drawn = object->GetComponent<SpriteRenderer>();
+            const auto listed = Instantiate(pictures->GetHiddenObjectImageTemplate(object->id))
+                                    ->GetComponent<Image>();
+            ASSERT_TRUE(drawn && listed);
+            EXPECT_EQ(drawn->GetSprite(), listed->GetSprite());
+            const Vector3 hit = object->GetComponent<BoxCollider>()->GetSize();
+            EXPECT_GE(hit.x, std::max(0.9f, drawn->GetSize().x));
+            EXPECT_GE(hit.y, std::max(0.9f, drawn->GetSize().y));
+        }
         for (const auto& cover :
              environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
                  Search::WithInactive)) {
