@@ -8,6 +8,8 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/render/material/surface_look.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/runtime/routine_scheduler.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas/canvas.h"
@@ -110,6 +112,84 @@ Value FindPropAt(Vector2 point) {
     return hit ? Value(hit->collider->GetObject()->GetPath()) : Value();
 }
 
+/// How far a material that hides what lies behind it must be opaque: a faint veil, as a glow or a
+/// shadow's blot, lets it show.
+constexpr float HidingAlpha = 0.5f;
+/// A surface no nearer than this to the point, in metres, is the one that it stands on.
+constexpr float SurfaceSlack = 0.05f;
+
+/// How far along a line from `origin`, in lengths of `direction`, it first meets a triangle of the
+/// sub-mesh, from either side; none where it meets none before `reach`.
+std::optional<float> MeetTriangles(const MeshData& data, const std::vector<uint32_t>& triangles,
+                                   Vector3 origin, Vector3 direction, float reach) {
+    std::optional<float> nearest;
+    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const Vector3 a = data.positions[triangles[first]];
+        const Vector3 ab = data.positions[triangles[first + 1]] - a;
+        const Vector3 ac = data.positions[triangles[first + 2]] - a;
+        const Vector3 across = Vector3::Cross(direction, ac);
+        const float determinant = Vector3::Dot(ab, across);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const Vector3 fromA = origin - a;
+        const float u = Vector3::Dot(fromA, across) / determinant;
+        const Vector3 up = Vector3::Cross(fromA, ab);
+        const float v = Vector3::Dot(direction, up) / determinant;
+        const float distance = Vector3::Dot(ac, up) / determinant;
+        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && distance < nearest.value_or(reach))
+            nearest = distance;
+    }
+    return nearest;
+}
+
+/// How far along the ray a mesh that the renderer draws, and that hides what lies behind it,
+/// stands, if before `reach`: what a player sees there, not the shapes that take taps or collide.
+std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray, float reach) {
+    const Ref<Mesh> mesh = renderer.GetMesh();
+    const std::optional<float> box = renderer.GetBounds().Raycast(ray);
+    if (!mesh || !box || *box >= reach || renderer.GetSlotCount() == 0)
+        return std::nullopt;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    const MeshData posed = skinned ? skinned->Bake() : MeshData();
+    const MeshData& data = skinned ? posed : mesh->GetDrawnData();
+    // A skinned mesh is posed in the world; another is drawn at its object.
+    const Matrix4 toMesh =
+        skinned ? Matrix4::Identity : renderer.GetObject()->GetWorldMatrix().Inverse();
+    const Vector3 origin = toMesh.MultiplyPoint(ray.origin);
+    const Vector3 direction = toMesh.MultiplyVector(ray.direction);
+    std::optional<float> nearest;
+    for (int subMesh = 0; subMesh < int(data.subMeshes.size()); ++subMesh) {
+        const Ref<Material> material =
+            renderer.GetSharedMaterial(std::min(subMesh, renderer.GetSlotCount() - 1));
+        if (!material || material->GetLook().color.a < HidingAlpha)
+            continue;
+        if (const std::optional<float> met = MeetTriangles(
+                data, data.subMeshes[size_t(subMesh)], origin, direction, nearest.value_or(reach)))
+            nearest = met;
+    }
+    return nearest;
+}
+
+/// The object whose drawn mesh stands in front of a world point, seen from the main camera
+/// through its place on the screen: the nearest to the camera.
+Value FindDrawnCover(Vector2 onScreen, Vector3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ray ray = camera->ScreenPointToRay(onScreen);
+    const float reach = Vector3::Dot(point - ray.origin, ray.direction) - SurfaceSlack;
+    Ref<SceneObject> cover;
+    float nearest = reach;
+    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+        if (!renderer->IsRunning() ||
+            !camera->GetLayers().Contains(renderer->GetObject()->GetLayer()))
+            continue;
+        if (const std::optional<float> met = MeetDrawnMesh(*renderer, ray, nearest)) {
+            nearest = *met;
+            cover = renderer->GetObject();
+        }
+    }
+    return cover ? Value(cover->GetPath()) : Value();
+}
+
 ValueList ToList(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -153,6 +233,7 @@ ValueMap DescribeWorldPoint(Vector3 point) {
     const std::optional<Vector2> onScreen = Project(point, Camera::Main());
     ValueMap entry = DescribeScreenPoint(onScreen, {});
     entry["over"] = onScreen ? FindPropAt(*onScreen) : Value();
+    entry["hiddenBy"] = onScreen ? FindDrawnCover(*onScreen, point) : Value();
     return entry;
 }
 

@@ -14,7 +14,9 @@ Engine::ValueList DescribeObjects(std::string_view name, std::string_view compon
 /// Where the first active object of that name stands, as `DescribeObjects` gives its position.
 std::optional<Engine::Vector3> FindPosition(std::string_view name);
 
-/// Where a world point is on the screen, and what interface lies over it.
+/// Where a world point is on the screen, what interface lies over it, what a tap there would use
+/// (`over`, by the shapes that take taps), and what is drawn in front of it (`hiddenBy`, by the
+/// meshes drawn, not their shapes).
 Engine::ValueMap DescribeWorldPoint(Engine::Vector3 point);
 
 /// From the first such component, on an active object if there is one. Throws when there is none.

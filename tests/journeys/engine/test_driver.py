@@ -396,3 +396,21 @@ def test_a_toast_covers_what_another_screen_must_keep_in_sight_wherever_it_lies_
         "Screen/Clock": "Toast/Banner", "Screen/Edge": "Toast/Banner"}
     with pytest.raises(JourneyFailure, match=r"Screen/Score under the toast Toast/Banner"):
         player.check_layout()
+
+
+def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes_taps_does_not(
+        stage, playground):
+    """`hiddenBy` goes by the meshes drawn, a bent figure's as it is posed; `over` by the shapes that
+    take taps, which may draw nothing, as an area round a prop, or stand behind the point."""
+    player = stage.player(**{**playground, "scene": "Depths"})
+
+    def seen(x, y, z=4.9):
+        point = player.project((x, y, z))
+        return point.hiddenBy, point.over
+
+    assert seen(-4.5, 0) == ("Crate", "Crate")
+    assert seen(4.5, 0) == (None, "Tap Area"), "a shape that draws nothing hides nothing"
+    assert seen(0, 3.75) == (None, None), "a pane of glass lets the wall show"
+    assert seen(0, -3.5)[0] == "Figure"
+    assert seen(0, 0) == (None, None), "the wall itself does not hide a point on it"
+    assert seen(-3, 0, -1) == (None, "Crate"), "what stands behind a point does not hide it"

@@ -96,8 +96,8 @@ def what_hides_name(player, portal, props=True, on_screen=False):
             hiders |= {"the screen's edge"} if on_screen else set()
         elif seen.behind:
             hiders.add(seen.behind)
-        elif near and seen.over != own:
-            hiders.add(seen.over)
+        elif near and hidden_by_another(seen, own):
+            hiders.add(seen.hiddenBy)
     return {f"{hider} over {portal}'s name" for hider in hiders}
 
 
@@ -174,7 +174,7 @@ def nameless_portals(player):
     being told which."""
     return [portal.name for portal in player.objects(component="Minigames.MinigamePortal")
             if (middle := board_points(player, portal, PORTAL_RING, PORTAL_PICTURE)[0]).onScreen
-            and not middle.behind and is_part_of(middle.over or "", portal.path)
+            and not middle.behind and not hidden_by_another(middle, portal.path)
             and not name_is_shown(player, portal.name)]
 
 
@@ -209,6 +209,12 @@ def is_part_of(path, owner):
     return path == owner or path.startswith(f"{owner}/")
 
 
+def hidden_by_another(point, owner):
+    """Whether something drawn in front of a point of a prop, and not the prop's own, hides it:
+    what is drawn, not the shape that takes taps round a prop, which may reach far beyond it."""
+    return bool(point.hiddenBy) and not is_part_of(point.hiddenBy, owner)
+
+
 def portals_behind_props(player):
     """The portals whose game's picture is in sight, yet in part behind another prop, as a shop or a
     sign, or under the icon that floats over another, as a roaming character's: a child sees the
@@ -224,8 +230,8 @@ def portals_behind_props(player):
                 if point.behind.startswith("Hovering Icons") and \
                         point.behind != f"Hovering Icons (OPEN)/{portal.name} Icon":
                     props.add(point.behind)
-            elif point.over and not is_part_of(point.over, portal.path):
-                props.add(point.over)
+            elif hidden_by_another(point, portal.path):
+                props.add(point.hiddenBy)
         behind.extend(f"{portal.name} behind {prop} on {player.scene}" for prop in sorted(props))
     return behind
 
@@ -241,8 +247,8 @@ def plaques_behind_portals(player):
     behind = []
     for plaque in player.objects(component="Hub.InfoStand"):
         hiders = {portal for point in board_points(player, plaque, PLAQUE_BOARD, PLAQUE_SIDE)
-                  if point.onScreen and not point.behind and point.over
-                  for portal in portals if is_part_of(point.over, portal)}
+                  if point.onScreen and not point.behind and point.hiddenBy
+                  for portal in portals if is_part_of(point.hiddenBy, portal)}
         behind.extend(f"{plaque.name} behind {portal} on {player.scene}" for portal in sorted(hiders))
     return behind
 

@@ -177,7 +177,9 @@ class Player:
         return self.ask("get", component, field, of)["value"]
 
     def project(self, position):
-        """Where a world point is on screen; also `onScreen`, and the UI that it is `behind`."""
+        """Where a world point is on screen; also `onScreen`, the UI that it is `behind`, the
+        object drawn in front of it that it is `hiddenBy`, and the prop that a tap there would use,
+        which it is `over`."""
         return Thing(**self.ask("project", *position)["point"])
 
     def held(self):
