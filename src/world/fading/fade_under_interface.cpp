@@ -8,7 +8,7 @@
 #include "ui/screens/toast.h"
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
-             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight), Watched(m_Group))
+             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox), Watched(m_Group))
 // A toast keeps off the names over the world, as they do not fade under it.
 LUM_START_UP(BeforeFirstScene,
              [] { Ui::ToastSurroundings::FindNames = &World::FadeUnderInterface::FindShownRooms; })
@@ -96,9 +96,10 @@ bool HasArea(const Rect& rect) {
 /// Pixels of the letters' box that may stand past the screen's edge: the room beside a letter,
 /// not a letter.
 constexpr float EdgeSlack = 1;
-/// Of the letters' width, how much of a name that slides into sight may stand beyond its box, and
-/// how little a slide may differ from the one before and leave it where it stands.
-constexpr float BeyondTheBox = 0.25f, StillSlide = 0.001f;
+/// Of the letters' width, how much of a name that slides into sight may stand beyond its box, as
+/// far as where another such name's box stands on the screen and beyond it, and how little a slide
+/// may differ from the one before and leave it where it stands.
+constexpr float BeyondTheBox = 0.5f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -236,7 +237,13 @@ void FadeUnderInterface::SlideIntoSight() {
     const Ref<SceneObject> object = GetObject();
     const std::optional<Rect> letters = FindLetters();
     const Ref<RectTransform> box = object->GetRect();
-    const float slide = letters && box ? FindSlide(*letters, box->GetLocalRect()) : 0.f;
+    float slide = 0;
+    if (letters && box) {
+        slide = FindSlide(*letters, box->GetLocalRect(), BeyondTheBox);
+        // Far out of its box, the name would run over the board of the portal beside it.
+        if (MeetsAnotherBox(*letters, slide))
+            slide = FindSlide(*letters, box->GetLocalRect(), BeyondIntoAnother);
+    }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
     if (std::abs(slide - m_Slide) <= (letters ? letters->width * StillSlide : 0.f))
         return;
@@ -245,11 +252,36 @@ void FadeUnderInterface::SlideIntoSight() {
                                           Vector3(slide * object->GetLocalScale().x, 0, 0));
 }
 
-float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room) const {
+bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide) const {
+    Rect at = letters;
+    at.x += slide - m_Slide;
+    const Rect shown = ScreenPoints::GetScreenRect(GetObject(), at);
+    if (!HasArea(shown))
+        return false;
+    for (const Ref<FadeUnderInterface>& other : s_Enabled) {
+        const Ref<RectTransform> box = other && other != this && other->m_SlidesIntoSight
+                                           ? other->GetObject()->GetRect()
+                                           : nullptr;
+        if (!box)
+            continue;
+        // Where its board stands, round its box as it stands of itself, whatever its own name
+        // has slid.
+        Rect board = box->GetLocalRect();
+        board.x -= other->m_Slide + other->m_BoardBeyondBox;
+        board.width += 2 * other->m_BoardBeyondBox;
+        const Rect seen = ScreenPoints::GetScreenRect(other->GetObject(), board);
+        if (HasArea(seen) && seen.Overlaps(shown))
+            return true;
+    }
+    return false;
+}
+
+float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach) const {
     const Ref<SceneObject> object = GetObject();
-    // The letters keep to their own box, as a portal's to its board, or stand a little beyond the
-    // end of it that is in sight, where the board shows too little of itself for them.
-    const float beyond = BeyondTheBox * letters.width;
+    // The letters keep to their own box, as a portal's to its board, or stand beyond the end of it
+    // that is in sight, where the board shows too little of itself for them: up to half their
+    // width, so that they stand whole while the middle of the box is in sight.
+    const float beyond = reach * letters.width;
     const float leftmost = room.x - letters.x - beyond;
     const float rightmost = room.XMax() - letters.XMax() + beyond;
     const float width = float(Screen::GetSize().x);

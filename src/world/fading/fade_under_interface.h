@@ -21,9 +21,11 @@ namespace World {
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
 /// finds a place beside them instead (`FindShownRooms`), and where it stays over one, the name is
 /// seen to be covered. A name that slides into sight, as a portal's, first moves along its line,
-/// inside its own box or a little beyond it, until all its letters stand within the screen's left
-/// and right edges, so that a portal at the end of a row wider than the screen keeps its name while
-/// a good part of its board shows; only then is it judged by the edge.
+/// inside its own box or up to half its width beyond it, until all its letters stand within the
+/// screen's left and right edges, so that a portal at the end of a row wider than the screen keeps
+/// its name while the middle of its board shows; only a quarter of its width beyond it where it
+/// would meet the box of another such name, as the board of the portal beside it. Only then is it
+/// judged by the edge.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -55,12 +57,16 @@ private:
     /// Where the letters stand in its own rect; none when it holds no text.
     std::optional<Rect> FindLetters() const;
     /// Moves the name from its own place along its line, no further than its letters stay inside
-    /// its box or a little beyond it, toward where they stand inside the screen's left and right
-    /// edges.
+    /// its box or stand up to half their width beyond it, toward where they stand inside the
+    /// screen's left and right edges.
     void SlideIntoSight();
     /// How far along its line, in its rect's units, the name stands best from its own place, given
-    /// where its `letters` stand in its rect and the `room` of its box, as it stands now.
-    float FindSlide(const Rect& letters, const Rect& room) const;
+    /// where its `letters` stand in its rect and the `room` of its box, as it stands now, and how
+    /// far beyond the box they may go, as a share of their width.
+    float FindSlide(const Rect& letters, const Rect& room, float reach) const;
+    /// Whether its letters, slid so far, would meet on the screen the box of another name that
+    /// slides into sight, as the board of the portal beside its own.
+    bool MeetsAnotherBox(const Rect& letters, float slide) const;
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
@@ -68,6 +74,9 @@ private:
     float m_Margin = 4;
     /// Whether it moves into sight at the screen's left and right edges, rather than fading there.
     bool m_SlidesIntoSight = false;
+    /// How far the board that it stands on, with what adorns it, reaches beyond its box at either
+    /// end, in its rect's units: another name that slides into sight keeps off all of that.
+    float m_BoardBeyondBox = 0;
     /// Where it stands of itself, in its parent, and how far along its line it has slid from there.
     Vector3 m_Home;
     float m_Slide = 0;

@@ -114,7 +114,7 @@ components:
     const float unit = name->GetRect()->GetSize().x / box.width;
     // Pixels between the letters and either end of their box, and how far beyond it they may go
     // where the box shows too little of itself.
-    const float room = (box.width - home.width) / 2, beyond = home.width / 4;
+    const float room = (box.width - home.width) / 2, beyond = home.width / 2;
     ASSERT_GT(room, 40) << "the letters are shorter than their box";
     const struct {
         const char* where;
@@ -126,6 +126,8 @@ components:
         {"a little past the left edge", -home.x - room / 2, true, room},
         {"past the right edge by more than its box has room", 1280 - home.XMax() + room + 20, true,
          room + beyond},
+        {"past the right edge by nearly half its letters more than its box has room",
+         1280 - home.XMax() + room + beyond - 20, true, room + beyond},
         {"further past the right edge", 1280 - home.XMax() + room + beyond + 30, false, 0},
         {"in the middle", 0, true, 0},
     };
@@ -152,6 +154,44 @@ components:
     fade->SetEnabled(false);
     EXPECT_NEAR(name->GetPosition().x / unit, 1280 - home.XMax() + room / 2, 0.01f)
         << "switched off, it stands in its own place";
+}
+
+TEST_F(FadeUnderInterfaceTest, ANameGoesFarOutOfItsBoxOnlyWhereNoOtherBoardStands) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    // Two portals' names side by side; the board of the left one reaches a little beyond its box.
+    const Ref<SceneObject> names = Spawn(R"(
+children:
+  - name: Right
+    rect: {size: [9, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true}
+  - name: Left
+    rect: {size: [9, 1]}
+    components:
+      Text: {text: Word Scramble, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1}
+)");
+    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
+    RunFrames();
+    const Rect home =
+        ScreenPoints::GetScreenRect(right, right->GetComponent<Text>()->GetLayout().lines[0].box);
+    const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
+    const float unit = right->GetRect()->GetSize().x / box.width;
+    const float room = (box.width - home.width) / 2, beyond = home.width / 2;
+    // Past the right edge so far that the letters must stand well beyond the left end of the box.
+    const float shift = 1280 - home.XMax() + room + beyond - 20;
+    for (const auto& [where, apart, shows] :
+         {std::tuple{"with the other board far off", 3 * box.width, true},
+          std::tuple{"with the other board beside it", box.width + 10, false}}) {
+        const auto fade = right->GetComponent<FadeUnderInterface>();
+        fade->SetEnabled(false);
+        right->SetPosition(Vector3(shift, 0, 0) * unit);
+        left->SetPosition(Vector3(shift - apart, 0, 0) * unit);
+        fade->SetEnabled(true);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f) << where;
+    }
 }
 
 TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
