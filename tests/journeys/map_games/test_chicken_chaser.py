@@ -91,7 +91,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     ada.wait_until(lambda: ada.objects(component=CHICKEN), "the first chickens", 30)
     cy.wait_until(lambda: len(cy.objects(component=CHICKEN)) == len(ada.objects(component=CHICKEN)),
                   "the onlooker to see the same chickens", 10)
-    ada.shot("/tmp/chickens_playing.png")
     herd(ada, GAME["m_GameTime"])
 
     ada_lines, bo_lines = results(ada), results(bo)
@@ -99,7 +98,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert total in bo_lines, "both players count the same chickens in the pen"
     assert not cy.sees("Results")
     cy.wait_until(lambda: not cy.objects(component=CHICKEN), "the onlooker's chickens to go", 5)
-    ada.shot("/tmp/chickens_results.png")
     for player in (ada, bo):
         map_games.close(player)
     ada.wait_for_no_text("Results")

@@ -49,7 +49,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     stand_under_a_hole(ada)
     di.quit()
     assert not cy.sees("Starts in") and not cy.objects("Hole Marker"), "onlookers only watch"
-    ada.shot("/tmp/cheese_playing.png")
     ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
     map_games.check_hud_clear(ada, HUD)
 
@@ -62,7 +61,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert map_games.board(ada, names) == map_games.board(bo, names), "one result for everyone"
     assert "Player" in map_games.board(ada, names), "the leaver keeps a row"
     assert not cy.sees("Results")
-    ada.shot("/tmp/cheese_results.png")
     map_games.close(ada)
     map_games.close(bo)
 

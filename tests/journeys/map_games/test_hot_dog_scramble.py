@@ -80,7 +80,6 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     for player in (ada, bo, di):
         map_games.join(player, CIRCLE)
     assert team_of(ada) == "Ketchup" and team_of(bo) == "Mustard", "teams by order of joining"
-    ada.shot("/tmp/hot_dogs_playing.png")
     cy.wait_until(lambda: cy.objects(component=HOTDOG), "an onlooker to see the hot dogs run", 5)
     assert not cy.sees("You are on Team")
     di.quit()
@@ -96,7 +95,6 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert map_games.board(ada, names) == map_games.board(bo, names), "one result for everyone"
     assert map_games.board(ada, names).count("Score: 1") == 2
     assert not cy.sees("Results")
-    ada.shot("/tmp/hot_dogs_results.png")
     map_games.close(ada)
     map_games.close(bo)
     cy.wait_until(lambda: not cy.objects(component=HOTDOG), "the lawn to be cleared", 40)

@@ -61,7 +61,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     ada.wait_until(lambda: ada.objects(component=DOG), "the puppies", 30)
     assert not cy.objects(component=DOG), "an onlooker keeps no puppies"
     di.quit()
-    ada.shot("/tmp/spotlight_playing.png")
     rescue_a_dog(ada)
     bo.wait_until(lambda: bo.text_of(ROOM) == ada.text_of(ROOM), "Bo to count Ada's puppy", 5)
     assert bo.text_of(MINE) == "0"
@@ -70,7 +69,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert "Total Dogs Saved: 1" in ada_lines and "Total Dogs Saved: 1" in bo_lines
     assert "Dogs You Saved: 1" in ada_lines and "Dogs You Saved: 0" in bo_lines
     assert not cy.sees("Results")
-    ada.shot("/tmp/spotlight_results.png")
     map_games.close(ada)
     map_games.close(bo)
 

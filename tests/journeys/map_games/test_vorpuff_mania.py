@@ -92,13 +92,11 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     bo.wait_until(lambda: len(bo.objects(component=VORPUFF)) == len(ada.objects(component=VORPUFF)),
                   "both players to see the same Vorpuffs", 10)
     assert not cy.objects(component=VORPUFF), "onlookers see none of the game"
-    ada.shot("/tmp/vorpuff_playing.png")
     ada.check_layout()
     assert throw_yarn(ada, PLAY_TIME) > 0
 
     ada_score, ada_lines = results(ada)
     bo_score, bo_lines = results(bo)
-    ada.shot("/tmp/vorpuff_results.png")
     assert any(SAVED_LINE in line for line in ada_lines)
     for player in (ada, bo):
         assert player.sees(f"{ada_score}") and player.sees(f"{bo_score}"), "one leaderboard"
@@ -116,7 +114,6 @@ def test_a_player_alone_saves_vorpuffs_and_is_paid(stage):
     ada.wait_for_text("Wave", under="Playing", timeout=100)
     assert throw_yarn(ada, PLAY_TIME) > 0
     score, lines = results(ada)
-    ada.shot("/tmp/vorpuff_alone.png")
     assert any(SAVED_LINE in line for line in lines)
     assert ada.text_of("Summary/Placement/Place") == "1"
     map_games.close(ada)
