@@ -1,6 +1,6 @@
 """Every island and every screen of the HUD, on a small, a wide and a very wide screen: each fits,
-and each button of the HUD, and of the screens it opens, leads somewhere and back. The pictures stay
-in the journey's folder, to be looked at."""
+and each button of the HUD, and of the screens it opens, leads somewhere and back. With
+LUMTREE_PICTURES set, a picture of each screen stays in the journey's folder, to be looked at."""
 
 import re
 
@@ -20,7 +20,7 @@ def picture(player, name):
     folder = player.data.parent / "sweep"
     folder.mkdir(exist_ok=True)
     width, height = (int(side) for side in player.options["size"].split("x"))
-    player.shot(folder / f"{width}x{height} {name.replace('/', ' ')}.png")
+    player.picture(folder / f"{width}x{height} {name.replace('/', ' ')}.png")
 
 
 def icons_behind_the_hud(player):
@@ -204,7 +204,7 @@ def check_with_the_notice(player, window, size, in_sight=True, notice="starting 
     assert player.sees(notice) or not in_sight, f"{window} hides {notice!r} at {size}"
     folder = player.data.parent / "sweep"
     folder.mkdir(exist_ok=True)
-    player.shot(folder / f"{size} {notice} with {window}.png")
+    player.picture(folder / f"{size} {notice} with {window}.png")
 
 
 def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):

@@ -95,7 +95,7 @@ def test_a_story_line_stands_in_front_of_the_hud_and_says_how_to_go_on(stage, na
            and not target.is_under(told)]
     assert not hud, f"the story stands behind {hud}"
     assert not under_bars(player, told), "the story's bars lie over the HUD"
-    player.shot(str(player.data / f"story-{game.id}.png"))
+    player.picture(player.data / f"story-{game.id}.png")
     before = player.texts(under=messages)
     player.key("Space")
     player.wait_until(lambda: player.texts(under=messages) != before, "Space to go on", 10)

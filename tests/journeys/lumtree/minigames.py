@@ -230,17 +230,17 @@ def opens_menu(button, text=None, control=None, under=None):
 
 def check_menu(player, kept=()):
     """The menu that a result opened, once it has come to rest: laid out whole, in plain words,
-    and pictured beside the result."""
+    and pictured beside the result where pictures are asked for."""
     player.wait_until_still("the menu to come to rest")
     player.check_layout()
     player.check_words(kept)
     width, height = player.look().size
-    player.shot(player.data / f"menu-{width}x{height}.png")
+    player.picture(player.data / f"menu-{width}x{height}.png")
 
 
 def shoot_result(player, outcome, game):
     """A picture of a game's result at rest, for a person to look at, named for the game and the
-    size."""
+    size, where pictures are asked for; the result comes to rest either way."""
     settle_result(player)
     width, height = player.look().size
-    player.shot(player.data / f"{outcome}-{game}-{width}x{height}.png".replace(" ", "_"))
+    player.picture(player.data / f"{outcome}-{game}-{width}x{height}.png".replace(" ", "_"))

@@ -1,6 +1,7 @@
 """One running game, and the verbs with which a journey plays it."""
 
 import math
+import os
 import re
 from pathlib import Path
 
@@ -28,6 +29,10 @@ DRAG_STEP = 1 / 30
 # The driver's commands that only read the game. Between them no frame runs and no input goes in,
 # so a look stays true until another command is sent.
 READING = frozenset(("look", "find", "get", "project", "log"))
+
+# The pictures that journeys keep for a person to look at are drawn only where this is set, as
+# `LUMTREE_PICTURES=1 ./test game`: a run that nobody looks at draws none of them.
+PICTURES = os.environ.get("LUMTREE_PICTURES", "") not in ("", "0")
 
 # What the game writes at error level in the normal course of play.
 ROUTINE_ERRORS = (
@@ -200,6 +205,11 @@ class Player:
         file = Path(file).resolve()
         self.ask("shot", str(file))
         return file
+
+    def picture(self, file):
+        """A picture of the screen kept for a person to look at, taken as `shot` takes it where
+        LUMTREE_PICTURES is set, and else not drawn at all. Returns the file, or None."""
+        return self.shot(file) if PICTURES else None
 
     def log(self):
         return [line["text"] for line in self.ask("log")["lines"]]

@@ -52,7 +52,7 @@ def the_card_comes_first_and_is_counted_when_collected(player):
     assert not player.sees(minigames.RATE_QUESTION)
     counted = int(player.text_of("Tokens/Label"))
     won = int(player.text_of("Main/Tokens/Number"))
-    player.shot(player.data / "card.png")
+    player.picture(player.data / "card.png")
     player.tap("Collect")
     player.wait(0.3)
     assert counted < int(player.text_of("Tokens/Label")) < counted + won, "it counts up"
@@ -62,7 +62,7 @@ def the_card_comes_first_and_is_counted_when_collected(player):
     player.wait_for_text(minigames.RATE_QUESTION, timeout=minigames.QUESTION_COMES)
     assert not player.sees("Collect")
     assert int(player.text_of("Tokens/Label")) >= counted + won
-    player.shot(player.data / "question.png")
+    player.picture(player.data / "question.png")
     player.tap("No Thanks")
 
 
