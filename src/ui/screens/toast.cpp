@@ -106,9 +106,12 @@ bool IsFreeForToast(const Ref<RectTransform>& box, const ToastSurroundings& arou
     const Rect toast = ScreenPoints::GetScreenRect(box);
     const Ref<Canvas> canvas = box->GetComponentInParent<Canvas>();
     const Ref<Canvas> own = canvas ? canvas->GetRootCanvas() : nullptr;
-    // The world's names stand behind all the interface, which may hide them in turn.
-    bool free = std::ranges::none_of(around.names,
-                                     [&toast](const Rect& name) { return name.Overlaps(toast); });
+    // The names are those that the player sees, wherever they are drawn among the screens: a toast
+    // over one covers it, whatever backdrop stands behind the toast.
+    if (std::ranges::any_of(around.names,
+                            [&toast](const Rect& name) { return name.Overlaps(toast); }))
+        return false;
+    bool free = true;
     for (const ShownGraphic& shown : around.interface) {
         const Ref<Canvas>& other = shown.canvas;
         if (other->GetRootCanvas() == own)

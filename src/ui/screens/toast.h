@@ -34,7 +34,8 @@ class MustSee : public Component {
 bool IsMustSee(const ShownGraphic& shown);
 
 /// What the screen shows around a toast in a frame: the interface, and where the names over the
-/// world stand with the room that they keep, which a toast keeps off as well.
+/// world that the player sees stand, with the room that they keep, which a toast keeps off as well,
+/// whatever is drawn between them and it.
 struct ToastSurroundings {
     std::vector<ShownGraphic> interface;
     std::vector<Rect> names;

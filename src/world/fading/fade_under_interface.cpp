@@ -8,7 +8,8 @@
 #include "ui/screens/toast.h"
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
-             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox), Watched(m_Group))
+             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_Words),
+             Watched(m_Group))
 // A toast keeps off the names over the world, as they do not fade under it.
 LUM_START_UP(BeforeFirstScene,
              [] { Ui::ToastSurroundings::FindNames = &World::FadeUnderInterface::FindShownRooms; })
@@ -16,19 +17,22 @@ LUM_START_UP(BeforeFirstScene,
 namespace World {
 
 /// A piece of the interface: where it stands on the screen, the canvas that gives it its place in
-/// the order of drawing, and whether it spreads over most of the screen, as a backdrop.
+/// the order of drawing, whether it spreads over most of the screen, as a backdrop, and whether
+/// nothing behind it shows through.
 struct FadeUnderInterface::Piece {
     Ref<Canvas> canvas;
     Rect rect;
     bool isVeil = false;
+    bool isOpaque = false;
 };
 
 namespace {
 
 using Piece = FadeUnderInterface::Piece;
 
-/// Fainter than this, a piece of the interface lets what is behind it be read.
-constexpr float Hiding = 0.3f;
+/// Fainter than this, a piece of the interface lets what is behind it be read; at least this
+/// strong, nothing behind it shows through.
+constexpr float Hiding = 0.3f, Opaque = 0.9f;
 
 /// What of the interface hides what lies behind it: opaque enough, and drawn, as a box, a
 /// picture or letters are; an empty area that only takes taps hides nothing.
@@ -62,7 +66,8 @@ std::vector<Piece> Gather(std::span<const ShownGraphic> interface) {
             isToast = Ui::Toast::IsOn(*canvas);
         }
         if (!isToast)
-            pieces.push_back({shown.canvas, shown.screenRect, IsVeil(shown.screenRect)});
+            pieces.push_back(
+                {shown.canvas, shown.screenRect, IsVeil(shown.screenRect), shown.alpha >= Opaque});
     }
     return pieces;
 }
@@ -179,14 +184,21 @@ std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphi
             CanvasGroup::GetEffectOn(fade->GetObject()->GetParent()).alpha < Hiding)
             continue;
         const Rect shown = fade->FindScreenRect();
-        if (HasArea(shown) && !fade->IsHidden(shown, pieces))
+        if (HasArea(shown) && !fade->IsHidden(shown, pieces) && !fade->IsBlottedOut(shown, pieces))
             rooms.push_back(fade->GetRoom(shown));
     }
     return rooms;
 }
 
 bool FadeUnderInterface::IsHidden(const Rect& shown, std::span<const Piece> pieces) const {
-    return IsUnder(shown, pieces) || (GetComponent<Text>() && IsCutByScreenEdge(shown));
+    return IsUnder(shown, pieces) || (GetWords() && IsCutByScreenEdge(shown));
+}
+
+bool FadeUnderInterface::IsBlottedOut(const Rect& name, std::span<const Piece> pieces) const {
+    const Ref<Canvas> own = GetComponentInParent<Canvas>();
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return piece.isOpaque && IsBehindVeil(piece, name) && IsInFront(*piece.canvas, own);
+    });
 }
 
 Rect FadeUnderInterface::GetRoom(const Rect& name) const {
@@ -209,15 +221,20 @@ bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces
     });
 }
 
-Rect FadeUnderInterface::FindScreenRect() const {
-    if (!GetComponent<Text>())
-        return FindDrawnRect();
-    const std::optional<Rect> letters = FindLetters();
-    return letters ? ScreenPoints::GetScreenRect(GetObject(), *letters) : Rect();
+Ref<Text> FadeUnderInterface::GetWords() const {
+    return m_Words ? m_Words : GetComponent<Text>();
 }
 
-std::optional<Rect> FadeUnderInterface::FindLetters() const {
-    const Ref<Text> text = GetComponent<Text>();
+Rect FadeUnderInterface::FindScreenRect() const {
+    const Ref<Text> words = GetWords();
+    if (!words)
+        return FindDrawnRect();
+    // Words that do not show, as those of a bubble that has closed, stand nowhere.
+    const std::optional<Rect> letters = words->IsRunning() ? FindLetters(words) : std::nullopt;
+    return letters ? ScreenPoints::GetScreenRect(words->GetObject(), *letters) : Rect();
+}
+
+std::optional<Rect> FadeUnderInterface::FindLetters(const Ref<Text>& text) {
     if (!text)
         return std::nullopt;
     Vector2 min(Math::Infinity, Math::Infinity);
@@ -235,7 +252,7 @@ std::optional<Rect> FadeUnderInterface::FindLetters() const {
 
 void FadeUnderInterface::SlideIntoSight() {
     const Ref<SceneObject> object = GetObject();
-    const std::optional<Rect> letters = FindLetters();
+    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
     const Ref<RectTransform> box = object->GetRect();
     float slide = 0;
     if (letters && box) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Text;
 struct ShownGraphic;
 }
 
@@ -37,7 +38,8 @@ public:
     bool IsFaded() const;
     /// Where on the screen the names stand that `interface`, the interface shown now, leaves in
     /// sight, each with the room round it that the interface keeps clear: what a toast must keep
-    /// off. A name that a toast alone lies over counts, as it does not fade under it.
+    /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a
+    /// backdrop hides whole, with nothing of it showing through, does not.
     static std::vector<Rect> FindShownRooms(std::span<const ShownGraphic> interface);
 
 private:
@@ -50,12 +52,18 @@ private:
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
     /// Whether the screen's edge or one of the pieces hides it, where it stands on the screen.
     bool IsHidden(const Rect& shown, std::span<const Piece> pieces) const;
+    /// Whether a backdrop that nothing shows through lies in front of all of it, where it stands
+    /// on the screen: it is behind with the rest of the world, and not seen at all.
+    bool IsBlottedOut(const Rect& shown, std::span<const Piece> pieces) const;
     Rect GetRoom(const Rect& name) const;
-    /// Where the letters stand on the screen; what its graphics draw when it holds no text.
+    /// The words that it is read by: its own, or those that it names.
+    Ref<Text> GetWords() const;
+    /// Where the letters of its words stand on the screen; what its graphics draw when it has no
+    /// words.
     Rect FindScreenRect() const;
     Rect FindDrawnRect() const;
-    /// Where the letters stand in its own rect; none when it holds no text.
-    std::optional<Rect> FindLetters() const;
+    /// Where the letters stand in the text's own rect; none where it holds none.
+    static std::optional<Rect> FindLetters(const Ref<Text>& text);
     /// Moves the name from its own place along its line, no further than its letters stay inside
     /// its box or stand up to half their width beyond it, toward where they stand inside the
     /// screen's left and right edges.
@@ -77,6 +85,10 @@ private:
     /// How far the board that it stands on, with what adorns it, reaches beyond its box at either
     /// end, in its rect's units: another name that slides into sight keeps off all of that.
     float m_BoardBeyondBox = 0;
+    /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
+    /// button while every letter is clear: where those stand is what the interface must leave in
+    /// sight, and all of it fades with them. By default its own text, or else all that it draws.
+    Ref<Text> m_Words;
     /// Where it stands of itself, in its parent, and how far along its line it has slid from there.
     Vector3 m_Home;
     float m_Slide = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
+#include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
 
 using namespace World;
@@ -348,4 +349,103 @@ children:
     EXPECT_FLOAT_EQ(GetAlpha(), 0) << "another piece over it";
     EXPECT_TRUE(FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface()).empty())
         << "a name that another piece hides is no name to keep clear of";
+}
+
+TEST_F(FadeUnderInterfaceTest, ANameThatABackdropHidesWholeIsNoneForAToastToKeepClearOf) {
+    const auto rooms = [] {
+        return FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface()).size();
+    };
+    const auto image = m_Piece->GetComponent<Image>();
+    PlacePiece({0, 0}, {1280, 720});
+    const struct {
+        const char* what;
+        float alpha;
+        size_t rooms;
+    } cases[] = {{"a popup's dim veil", 0.5f, 1}, {"a backdrop that nothing shows through", 1, 0}};
+    for (const auto& [what, alpha, count] : cases) {
+        image->SetAlpha(alpha);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(GetAlpha(), 1) << "it is behind with the rest of the world, " << what;
+        EXPECT_EQ(rooms(), count) << what;
+    }
+}
+
+TEST_F(FadeUnderInterfaceTest, AToastOverANameCoversItWhateverBackdropStandsBehindTheToast) {
+    PlacePiece({0, 0}, {10, 10});
+    // An icon over a prop, on a screen drawn over a window's backdrop that nothing shows through,
+    // and a banner over both.
+    const Ref<SceneObject> screens = Spawn(R"(
+children:
+  - name: Window
+    rect: fill
+    components: {Canvas: {scaling: None, sortingOrder: -30}}
+    children: [{name: Backdrop, rect: fill, components: {Image: {takesPointer: false}}}]
+  - name: Icons
+    rect: fill
+    components: {Canvas: {scaling: None, sortingOrder: -20}}
+    children:
+      - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], at: [600, 300], size: [76, 76]}, components: {Image: {takesPointer: false}, World.FadeUnderInterface: {}}}
+  - name: Toast
+    rect: fill
+    components: {Canvas: {scaling: None, sortingOrder: 50}, Ui.Toast: {}}
+    children:
+      - {name: Banner, rect: {anchor: bottom-left, pivot: [0, 0], at: [610, 310], size: [200, 40]}, components: {Image: {}}}
+)");
+    RunFor(0.5);
+    const Ref<RectTransform> banner = screens->FindDescendant("Banner")->GetRect();
+    const auto around = [] {
+        const std::vector<ShownGraphic> shown = Canvas::GetShownInterface();
+        return Ui::ToastSurroundings{shown, FadeUnderInterface::FindShownRooms(shown)};
+    };
+    EXPECT_FALSE(Ui::IsFreeForToast(banner, around())) << "over the icon";
+    banner->SetAnchoredPosition({610, 500});
+    EXPECT_TRUE(Ui::IsFreeForToast(banner, around())) << "above it";
+}
+
+TEST_F(FadeUnderInterfaceTest, ABubbleThatNamesItsWordsIsJudgedByWhereTheyStand) {
+    PlacePiece({0, 0}, {10, 10});
+    m_Scene->FindChild("Name")->SetActive(false);
+    // A host's call: its tail below its body, and the words in it.
+    const Ref<SceneObject> overhead = Spawn(R"(
+position: [0, 1, 0]
+rect: {size: [4, 2]}
+components: {Canvas: {mode: World}, World.FadeUnderInterface: {m_Words: ./Bubble/Label, m_Margin: 0}}
+children:
+  - name: Bubble
+    rect: {size: [4, 1.6]}
+    components: {Image: {}}
+    children:
+      - {name: Tail, rect: {anchor: bottom, size: [0.4, 0.4]}, components: {Image: {}}}
+      - {name: Label, rect: {anchor: fill, margin: 0.3}, components: {Text: {text: Step on, size: 0.4}}}
+)");
+    const auto fade = overhead->GetComponent<FadeUnderInterface>();
+    const Ref<SceneObject> bubble = overhead->FindChild("Bubble");
+    RunFor(0.5);
+    const auto rooms = [] {
+        return FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface());
+    };
+    ASSERT_EQ(rooms().size(), 1u);
+    const Rect words = rooms()[0];
+    const Rect body = ScreenPoints::GetScreenRect(bubble->GetRect());
+    EXPECT_LT(words.height, body.height) << "the room is that of the words alone";
+    const Rect tail = ScreenPoints::GetScreenRect(bubble->FindChild("Tail")->GetRect());
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool fades;
+    } cases[] = {
+        {"over its tail", tail.Min(), false},
+        {"over the rim above its words", {words.Center().x, words.YMax() + 2}, false},
+        {"over its words", words.Center(), true},
+    };
+    for (const auto& [what, at, fades] : cases) {
+        PlacePiece(at, {10, 10});
+        RunFor(0.5);
+        EXPECT_EQ(fade->IsUnderInterface(), fades) << what;
+        EXPECT_FLOAT_EQ(fade->GetComponent<CanvasGroup>()->GetAlpha(), fades ? 0.f : 1.f) << what;
+    }
+    PlacePiece({0, 0}, {10, 10});
+    bubble->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(rooms().empty()) << "a bubble that has closed stands nowhere";
 }
