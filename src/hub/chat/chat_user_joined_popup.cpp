@@ -9,7 +9,10 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/chat/chat_ui.h"
+#include "ui/screens/toast.h"
 #include "world/player/island_player.h"
+
+#include <ranges>
 
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
              Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask, onDie),
@@ -101,50 +104,69 @@ void ChatUIUserJoinedPopup::OnLateFrame() {
     const bool shown = chat && chat->IsRunning();
     if (m_Canvas && m_Canvas->IsEnabled() != shown)
         m_Canvas->SetEnabled(shown);
+    StandOverOpenList();
     StepAside();
 }
 
-void ChatUIUserJoinedPopup::StepAside() {
-    const Ref<SceneObject> parent = GetObject()->GetParent();
-    const Ref<RectTransform> rect = GetRect();
-    if (!parent || !rect)
+void ChatUIUserJoinedPopup::StandOverOpenList() {
+    const Ref<Canvas> list = CoversClosedChat::FindShownCanvas();
+    if (!m_Canvas || list == m_StandsOver)
         return;
-    const Vector3 place = GetObject()->GetLocalPosition();
-    // Each in the space of the popup's parent.
-    std::vector<Rect> inWay;
-    const auto keepClearOf = [&](const Rect& seen) {
-        const std::optional<Vector2> min = ScreenPoints::ToLocal(parent, seen.Min());
-        const std::optional<Vector2> max = ScreenPoints::ToLocal(parent, seen.Max());
-        if (min && max)
-            inWay.push_back(Rect::FromMinMax(Vector2::Min(*min, *max), Vector2::Max(*min, *max)));
-    };
-    const Ref<SceneObject> list = m_ChatUI ? m_ChatUI->GetShownEmojiDropdown() : nullptr;
-    if (list && list->GetRect())
-        keepClearOf(ScreenPoints::GetScreenRect(list->GetRect()));
-    for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
-        if (const std::optional<Rect> seen = thing->FindScreenRect())
-            keepClearOf(*seen);
-    const float x = StandAsidePast(m_RestX, place.y, rect->GetLocalRect(), inWay, m_Gap);
-    if (x != place.x)
-        GetObject()->SetLocalPosition({x, place.y, place.z});
+    m_StandsOver = list;
+    m_Canvas->SetStandsOver(list);
 }
 
-float StandAsidePast(float restX, float y, const Rect& own, std::span<const Rect> inWay,
-                     float gap) {
-    // Worked out from its place as x, the edge could round back to a hair inside the thing that it
-    // was just put past, and meet it again for ever.
-    float left = restX + own.x;
-    for (bool moved = true; moved;) {
-        moved = false;
-        const Rect at(Vector2(left, y + own.y), own.Size());
-        for (const Rect& thing : inWay)
-            if (thing.Overlaps(at)) {
-                left = thing.XMax() + std::max(gap, 0.0f);
-                moved = true;
-                break;
-            }
+void ChatUIUserJoinedPopup::StepAside() {
+    const Ref<RectTransform> rect = GetRect();
+    if (!rect)
+        return;
+    const Vector3 place = GetObject()->GetLocalPosition();
+    const auto standAt = [&](float x) {
+        if (x != GetObject()->GetLocalPosition().x)
+            GetObject()->SetLocalPosition({x, place.y, place.z});
+    };
+    // With no notice showing there is nothing to keep clear, nor anything to survey the screen for.
+    if (m_Entries.empty() || !m_Canvas || !m_Canvas->IsEnabled()) {
+        standAt(m_RestX);
+        return;
     }
-    return left == restX + own.x ? restX : left - own.x;
+    Ui::ToastSurroundings around = Ui::ToastSurroundings::Survey();
+    for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
+        if (const std::optional<Rect> seen = thing->FindScreenRect())
+            around.names.push_back(*seen);
+    // What is measured is the notices that it shows, not the room it keeps for three. It steps
+    // by the gap that it keeps beside what it meets, so that it stands in a gap between two
+    // things that is but a little wider than it; it goes no further than the screen's right edge,
+    // and stays in its own place where nothing to the right of it is free either.
+    const float step = std::max(m_Gap, 4.0f);
+    const auto isFree = [&] {
+        return std::ranges::all_of(m_Entries, [&](const Ref<ChatUIUserJoinedPopupEntry>& entry) {
+            return !entry || !entry->GetRect() || Ui::IsFreeForToast(entry->GetRect(), around);
+        });
+    };
+    const auto stepToFree = [&] {
+        for (float x = m_RestX;; x += step) {
+            standAt(x);
+            if (ScreenPoints::GetScreenRect(rect).XMax() > float(Screen::GetSize().x) + 0.5f)
+                return false;
+            if (isFree())
+                return true;
+        }
+    };
+    if (stepToFree())
+        return;
+    // A veil drawn over the notices, as that of a window opened over the HUD, dims them wherever
+    // they stand; they still keep clear of what shows through it, and of the window itself.
+    const Ref<Canvas> own = m_Canvas->GetRootCanvas();
+    const Rect screen({}, Screen::GetSize());
+    const size_t before = around.interface.size();
+    std::erase_if(around.interface, [&](const ShownGraphic& shown) {
+        return shown.screenRect.Intersection(screen).Size() == screen.Size() && own &&
+               shown.canvas->GetRootCanvas() != own && shown.canvas->IsDrawnOver(*own);
+    });
+    if (around.interface.size() != before && stepToFree())
+        return;
+    standAt(m_RestX);
 }
 
 void ChatUIUserJoinedPopup::OnOpenStateChanged() {
@@ -207,19 +229,29 @@ std::vector<Ref<KeepClearOfJoinNotices>>& Shown() {
 }
 
 namespace {
-int s_ShownClosedChatCovers = 0;
+std::vector<Ref<CoversClosedChat>>& ShownCovers() {
+    static std::vector<Ref<CoversClosedChat>> shown;
+    return shown;
+}
 }
 
 bool CoversClosedChat::IsAnyShown() {
-    return s_ShownClosedChatCovers > 0;
+    return !ShownCovers().empty();
+}
+
+Ref<Canvas> CoversClosedChat::FindShownCanvas() {
+    for (const Ref<CoversClosedChat>& list : ShownCovers() | std::views::reverse)
+        if (const Ref<Canvas> canvas = list->GetComponentInParent<Canvas>())
+            return canvas;
+    return nullptr;
 }
 
 void CoversClosedChat::OnEnable() {
-    ++s_ShownClosedChatCovers;
+    ShownCovers().push_back(this);
 }
 
 void CoversClosedChat::OnDisable() {
-    --s_ShownClosedChatCovers;
+    std::erase(ShownCovers(), Ref<CoversClosedChat>(this));
 }
 
 const std::vector<Ref<KeepClearOfJoinNotices>>& KeepClearOfJoinNotices::GetShown() {

@@ -18,11 +18,6 @@ namespace Hub {
 
 class ChatUI;
 
-/// Where along x a box that stands `own` about its place comes to rest: from `restX`, past each of
-/// `inWay` that it meets, `gap` beyond that thing's right edge (none below nought), until it meets
-/// none. Its left edge is carried exactly, so each step leaves a thing behind for good.
-float StandAsidePast(float restX, float y, const Rect& own, std::span<const Rect> inWay, float gap);
-
 /// One "joined" notice. It unrolls, stays a few seconds at its rank's opacity and fades away.
 class ChatUIUserJoinedPopupEntry : public Behaviour {
 public:
@@ -74,19 +69,24 @@ public:
 
 private:
     void OnLateFrame() override;
-    /// Beside the chat's open list of emoji, to its right, wherever it would lie over the list,
-    /// and to the right of each thing in the world that keeps clear of it; back in its own place
-    /// once nothing is in its way.
+    /// While a notice shows, it keeps clear of what the screens must keep in sight as a toast does
+    /// (the chat's open list of emoji, a keeper's call over the world), and of each thing in the
+    /// world that keeps clear of it, by stepping to the right; back in its own place once nothing
+    /// is in its way.
     void StepAside();
+    /// Over a list that opens over the chat, as the emoji's, whose backdrop dims the rest of the
+    /// screen: a notice that comes while it is open is read whole, beside it. Back in its own
+    /// place in the order once the list folds away.
+    void StandOverOpenList();
     void OnPlayerJoinedRoom(const std::string& a_Channel, const std::string& a_DisplayName);
     void OnOpenStateChanged();
     void OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry);
 
     float closedChatUIPosition = 230;
     float openChatUIPosition = -228;
-    /// Room left between the notices and what they stand aside from, in the popup's units. The
-    /// content check names one below nought, with which they would step aside for ever and never
-    /// find their place; they stand aside with none.
+    /// Room left between the notices and what they stand aside from, in the popup's units: the
+    /// length of each step they take to the right. The content check names one below nought; they
+    /// step by a few units then.
     float m_Gap = 10;
     /// Where it stands along x when nothing is in its way.
     float m_RestX = 0;
@@ -95,6 +95,8 @@ private:
     Ref<ChatUI> m_ChatUI;
     /// The notices' own, over the game's panels.
     Ref<Canvas> m_Canvas;
+    /// That of the open list that it stands over; none while no list is open.
+    Ref<Canvas> m_StandsOver;
 
     LUM_TYPE(ChatUIUserJoinedPopup)
 };
@@ -119,6 +121,8 @@ private:
 class CoversClosedChat : public Behaviour {
 public:
     static bool IsAnyShown();
+    /// The canvas of the one that opened last of those shown, which its backdrop stands on.
+    static Ref<Canvas> FindShownCanvas();
 
 private:
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/widget.h"
 #include "ui/screens/event_ui_screen.h"
+#include "ui/screens/toast.h"
 
 #include <tuple>
 
@@ -88,9 +89,14 @@ bool TakeForSheet(const Ref<SceneObject>& sheet) {
     if (!IsKeyFree() || !sheet || !sheet->IsActive())
         return false;
     // The backdrop reaches across the screen, so only what came up over the sheet stands in front
-    // of it there; the list itself may stand over the middle, as the chat's do.
+    // of it there; the list itself may stand over the middle, as the chat's do. What comes over
+    // the screen for a few seconds, as a join notice, is no window and answers no key.
     const std::vector<PointerHit> hits = Pointers::HitTest(Screen::GetSize() / 2);
-    if (hits.empty() || !hits.front().object->IsUnder(sheet))
+    const auto front = std::ranges::find_if(hits, [](const PointerHit& hit) {
+        const Ref<Canvas> canvas = hit.object->GetComponentInParent<Canvas>();
+        return !canvas || !Toast::IsOn(*canvas);
+    });
+    if (front == hits.end() || !front->object->IsUnder(sheet))
         return false;
     // A window over it that leaves the middle clear, as a notice at the top, answers first by its
     // own back button.

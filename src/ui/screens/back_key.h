@@ -25,7 +25,8 @@ void TakeKey();
 /// For an open list on a sheet (`ui/sheet`), which Escape folds away as a tap beside it does: when
 /// the key is free and a tap at the middle of the screen would reach the sheet or what stands on
 /// it, takes the key. Under a window that came up over the sheet, whether it covers the middle or
-/// has a back button that can be pressed, the key is left to the window. Whether it was taken.
+/// has a back button that can be pressed, the key is left to the window; a toast over the middle
+/// takes nothing from it. Whether it was taken.
 bool TakeForSheet(const Ref<SceneObject>& sheet);
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();

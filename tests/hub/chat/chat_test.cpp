@@ -139,46 +139,59 @@ TEST_F(Chat, JoinNoticesStandClearOfTheNoticesOfEventsAtEverySize) {
     }
 }
 
-TEST_F(Chat, WithAGapBelowNoughtTheNoticesStillStandAsideOnceAndForAll) {
-    const Type& type = m_Popup->GetType();
-    *static_cast<float*>(type.FindField("m_Gap")->In(AddressOf(*m_Popup))) = -40;
+TEST_F(Chat, TheNoticesStepPastWhatKeepsClearOfThemAndComeBackOnceItIsGone) {
+    Screen::SetSize(1280, 720);
     Spawn("{tag: MainCamera, position: [0, 0, -10], components: {Camera: {}}}");
-    // A thing in the world over the whole width of the screen, where the notices stand.
-    const Ref<SceneObject> wide =
-        Spawn("{scale: [400, 400, 1], components: {MeshRenderer: {mesh: {plane: [1, 1]}}, "
-              "Hub.KeepClearOfJoinNotices: {}}}");
+    const Type& type = m_Popup->GetType();
+    const float rest = m_Popup->GetObject()->GetLocalPosition().x;
+    // A thing in the world over the left of the screen, where the notices stand.
+    const Ref<SceneObject> thing =
+        Spawn("{position: [-3, 0, 0], scale: [6, 20, 1], components: {MeshRenderer: {mesh: "
+              "{plane: [1, 1]}}, Hub.KeepClearOfJoinNotices: {}}}");
+    for (const float gap : {10.0f, -40.0f}) {
+        *static_cast<float*>(type.FindField("m_Gap")->In(AddressOf(*m_Popup))) = gap;
+        m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
+        RunFrames(2);
+        const std::optional<Rect> seen =
+            thing->GetComponent<KeepClearOfJoinNotices>()->FindScreenRect();
+        ASSERT_TRUE(seen);
+        const Rect notices = ScreenPoints::GetScreenRect(m_Popup->GetRect());
+        EXPECT_FALSE(notices.Overlaps(*seen)) << "a gap of " << gap;
+        EXPECT_LE(notices.XMax(), 1280.5f) << "a gap of " << gap;
+    }
+    thing->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(m_Popup->GetObject()->GetLocalPosition().x, rest) << "back in its own place";
+}
+
+TEST_F(Chat, ANoticeStandsWholeOverAnOpenListBesideItAndUnderItOnceItFolds) {
+    Screen::SetSize(1280, 720);
+    // A list that opens over the closed chat, as the HUD's of emotes does, where the notices stand.
+    const Ref<SceneObject> sheet = Spawn(R"(
+from: ui/sheet
+components: {Canvas: {sortingOrder: -1}}
+children:
+  - {name: List, from: ui/panel, rect: {anchor: bottom-left, pivot: [0, 0], at: [500, 100], size: [300, 400]}, components: {Hub.CoversClosedChat: {}}}
+)");
     m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
-    RunFrames(2);
-    const std::optional<Rect> thing =
-        wide->GetComponent<KeepClearOfJoinNotices>()->FindScreenRect();
-    ASSERT_TRUE(thing);
-    const Rect notices = ScreenPoints::GetScreenRect(m_Popup->GetRect());
-    EXPECT_GE(notices.Min().x, thing->Max().x - 0.5f) << "to the right of it, with no gap";
+    RunFor(1);
+    const Ref<Canvas> notices = m_Popup->GetComponentInParent<Canvas>();
+    EXPECT_TRUE(notices->IsDrawnOver(*sheet->GetComponent<Canvas>()))
+        << "over the list's backdrop, which dims the rest";
+    const Rect list = ScreenPoints::GetScreenRect(sheet->FindChild("List")->GetRect());
+    for (const Ref<ChatUIUserJoinedPopupEntry>& entry : m_Popup->GetEntries())
+        EXPECT_FALSE(ScreenPoints::GetScreenRect(entry->GetObject()->GetRect()).Overlaps(list))
+            << "beside the list";
+    // The player menu comes up over the chat and its notices, and under an open list.
+    const Ref<Canvas> menu = Spawn("{from: ui/canvas, order: -2}")->GetComponent<Canvas>();
+    EXPECT_FALSE(menu->IsDrawnOver(*notices));
+
+    sheet->SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(menu->IsDrawnOver(*notices)) << "back in their own place once the list folds";
 }
 
 using JoinNotices = EngineTest;
-
-TEST_F(JoinNotices, WithNoGapTheyStandJustPastWhatTheyMeetAndComeToRest) {
-    // Edges at which working the notices' edge out from their place rounds back inside the thing.
-    const Rect own(-501.765991f, -20, 300, 40);
-    const Rect thing = Rect::FromMinMax({2000, -100}, {2743.01782f, 100});
-    const Rect further = Rect::FromMinMax({2800, -100}, {2900, 100});
-    const struct {
-        std::vector<Rect> inWay;
-        float gap;
-        float left;
-    } cases[] = {
-        {{thing}, 0, 2743.01782f},
-        {{thing}, -40, 2743.01782f},
-        {{further, thing}, 0, 2900},
-        {{further, thing}, 10, 2910},
-    };
-    for (const auto& [inWay, gap, left] : cases) {
-        const float x = StandAsidePast(2400, 0, own, inWay, gap);
-        EXPECT_FLOAT_EQ(x + own.x, left) << inWay.size() << " in the way, a gap of " << gap;
-    }
-    EXPECT_EQ(StandAsidePast(-400, 0, own, std::vector{thing}, 0), -400) << "nothing in the way";
-}
 
 TEST_F(JoinNotices, TheContentCheckNamesAGapBelowNought) {
     AddContent("far_notices.template.yaml",

@@ -143,9 +143,32 @@ def check_call_clear(player, host, call):
     for size in SIZES:
         player.ask("resize", size)
         player.wait(0.1)
-        calls = [text for text in player.look().texts if call in text.text and text.is_under(host)]
-        if not any(not text.covered and not text.offScreen for text in calls):
-            player.fail(f"{host}'s call is out of sight at {size}")
-        clashes = sorted({text.partlyCovered for text in calls if text.partlyCovered})
-        if clashes:
-            player.fail(f"{host}'s call is covered at {size}: " + "; ".join(clashes))
+        check_call_in_sight(player, host, call, size)
+
+
+def check_call_in_sight(player, host, call, size):
+    __tracebackhide__ = True
+    calls = [text for text in player.look().texts if call in text.text and text.is_under(host)]
+    if not any(not text.covered and not text.offScreen for text in calls):
+        player.fail(f"{host}'s call is out of sight at {size}")
+    clashes = sorted({text.partlyCovered for text in calls if text.partlyCovered})
+    if clashes:
+        player.fail(f"{host}'s call is covered at {size}: " + "; ".join(clashes))
+
+
+def check_arrival_clear_of_call(stage, player, scene, host, call):
+    """While the host calls for players, another member comes to the island: fails where the notice
+    of their arrival hides the call, or where the screen is laid out badly, on a small, a very wide
+    and a wide screen."""
+    __tracebackhide__ = True
+    name = next(member for member in MEMBERS if member != player.name)
+    island.member(stage, name, scene=scene)
+    notice = f"{name} joined"
+    player.wait_for_text(notice)
+
+    def call_and_notice_in_sight(size):
+        check_call_in_sight(player, host, call, size)
+        if not player.sees(notice):
+            player.fail(f"the notice of {name}'s arrival is gone at {size}")
+
+    player.check_layout_at_every_size(also=call_and_notice_in_sight)

@@ -83,3 +83,10 @@ def test_a_player_alone_saves_a_dog_and_is_paid(stage):
     assert ada.text_of(ROOM) == "1"
     assert any(line == "Dogs You Saved: 1" for line in results(ada))
     map_games.close(ada)
+
+
+def test_a_player_who_arrives_while_the_keeper_calls_is_named_clear_of_the_call(stage):
+    ada, = map_games.gather(stage, SCENE, count=1)
+    wait_for_enrolment(ada)
+    map_games.check_arrival_clear_of_call(stage, ada, SCENE, "Spotlight Dodge/Keeper",
+                                          "Step onto the paw circle")

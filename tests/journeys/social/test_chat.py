@@ -115,7 +115,14 @@ def test_a_join_notice_stands_beside_the_open_list_of_emoji_at_every_size(stage)
     pip.wait_for("Open/Emoji List/Emoji Template")
     island.member(stage, "bluefox2")
     pip.wait_for_text("bluefox2 joined")
-    pip.check_layout_at_every_size(apart=[("Joined Entry/Mask/Pill", "Open/Emoji List")])
+
+    def whole(size):
+        notices = [text for text in pip.look().texts if text.text == "bluefox2 joined"]
+        if not notices or any(text.veiled for text in notices):
+            pip.fail(f"the notice is dimmed under the list's backdrop at {size}")
+
+    pip.check_layout_at_every_size(apart=[("Joined Entry/Mask/Pill", "Open/Emoji List")],
+                                   also=whole)
     assert pip.sees("bluefox2 joined"), "the notice is still up"
 
 
