@@ -195,14 +195,25 @@ def portals_in_each_other(player):
 PORTAL_RING, PORTAL_PICTURE = 1.85, 0.7
 
 
-def board_points(player, thing, height, half):
+def board_points(player, thing, height, half, tall=None, lean=0, corners=False):
     """Where the middle of a board that stands `height` above a prop's foot, facing as the prop
-    does, and the middles of its four sides, `half` from it, stand on the screen."""
+    does, and the middles of its four sides, `half` from it, or `tall` above and below it, stand on
+    the screen; a board that leans back has its lower edge `lean` nearer the front than its middle,
+    and its upper edge as far behind. With `corners`, its four corners too."""
     x, y, z = thing.position
-    across = math.radians(thing.rotation[1])
-    sides = [(0, 0), (-half, 0), (half, 0), (0, half), (0, -half)]
-    return [player.project((x + side * math.cos(across), y + height + up,
-                            z - side * math.sin(across))) for side, up in sides]
+    turn = math.radians(thing.rotation[1])
+    tall = half if tall is None else tall
+    sides = [(0, 0), (-half, 0), (half, 0), (0, tall), (0, -tall)]
+    if corners:
+        sides += [(side * half, up * tall) for side in (-1, 1) for up in (-1, 1)]
+    points = []
+    for side, up in sides:
+        # The prop's front faces its -z; `back` is how far behind the middle a point stands.
+        back = lean * up / tall if tall else 0
+        points.append(player.project((x + side * math.cos(turn) + back * math.sin(turn),
+                                      y + height + up,
+                                      z - side * math.sin(turn) + back * math.cos(turn))))
+    return points
 
 
 def is_part_of(path, owner):
@@ -253,14 +264,31 @@ def plaques_behind_portals(player):
     return behind
 
 
+# Metres from a story stand's foot to the middle of its open book, from there to the book's sides,
+# and, as it lies tilted back, up to its far edge and forward to its near one.
+STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN = 1.15, 0.7, 0.3, 0.36
 
 
-@pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
-def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
-    """Each name wholly in sight is read, none shows cut by the screen's edge nor is missing from a
-    portal in sight, no portal stands behind another prop, nor a plaque behind a portal, and no two
-    portals stand one in the other."""
-    player = island.member(stage) if is_member else island.guest(stage)
+def boards_under_the_hud(player):
+    """The plaques' boards and the story stands' books in sight that a button of the HUD lies over
+    in part, as the corner of a book peeking out over a button: a child reads none of it there."""
+    boards = [(plaque, PLAQUE_BOARD, PLAQUE_SIDE, None, 0)
+              for plaque in player.objects(component="Hub.InfoStand")]
+    boards += [(stand, STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN)
+               for stand in player.objects(component="World.OpenURL")]
+    under = []
+    for thing, height, half, tall, lean in boards:
+        seen = board_points(player, thing, height, half, tall, lean, corners=True)
+        buttons = {point.behind for point in seen
+                   if point.onScreen and (point.behind or "").startswith("HUD")}
+        under.extend(f"{thing.name} under {button} on {player.scene}" for button in sorted(buttons))
+    return under
+
+
+def what_an_arrival_misses(player):
+    """What a child arriving on each island with portals does not see as it should: names in sight
+    that are not read, cut by the screen's edge or missing from a portal in sight, and portals,
+    plaques and books hidden."""
     unread, hidden = [], []
 
     def read_the_names(size):
@@ -271,6 +299,7 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
                       for portal in nameless_portals(player))
         hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
         hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
+        hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
@@ -279,9 +308,19 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         hidden.extend(portals_in_each_other(player))
         # Long enough for a name under the interface to fade away.
         player.check_layout_at_every_size(settle=0.5, also=read_the_names)
+    return unread, hidden
+
+
+@pytest.mark.parametrize("is_member", [False, True], ids=["guest", "member"])
+def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, is_member):
+    """Each name wholly in sight is read, none shows cut by the screen's edge nor is missing from a
+    portal in sight, no portal stands behind another prop, nor a plaque behind a portal, no board
+    under a button of the HUD, and no two portals stand one in the other."""
+    player = island.member(stage) if is_member else island.guest(stage)
+    unread, hidden = what_an_arrival_misses(player)
     assert not unread and not hidden, \
-        f"where a child arrives, these names are not read: {unread}; these portals are not " \
-        f"seen whole: {hidden}"
+        f"where a child arrives, these names are not read: {unread}; these are not seen whole: " \
+        f"{hidden}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
