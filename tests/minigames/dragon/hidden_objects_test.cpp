@@ -363,6 +363,24 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
     EXPECT_EQ(bodyShown(eye), 0) << "the dragon goes with its eye";
 }
 
+/// The environment of a level's scene, loaded beside the others; none without one.
+Ref<SceneObject> LevelEnvironment(const CamouflageLevelData& level) {
+    const Ref<Scene> scene = Scenes::LoadNow(level.sceneName, SceneMode::Additive);
+    if (!scene)
+        return {};
+    for (const Ref<SceneObject>& root : scene->GetRoots()) {
+        if (root->GetName() == SceneObjectName::ENVIRONMENT)
+            return root;
+    }
+    return {};
+}
+
+/// `prop` comes after `below` in the drawing order, so that it lies over it where they meet.
+bool DrawnOver(const SpriteRenderer& prop, const SpriteRenderer& below) {
+    const SortOrder over = prop.GetSortOrder(), under = below.GetSortOrder();
+    return over.layer != under.layer ? over.layer > under.layer : over.order > under.order;
+}
+
 // However a place hides the dragon, the eye that it opens there lies inside the picture and no
 // prop that stays through the hunt is drawn over the whole of its white, so that the dragon can
 // always be found. The things to find count for nothing here: they are gone by then.
@@ -371,13 +389,7 @@ TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
         *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
     for (const CamouflageLevelData& level : data.levels) {
         SCOPED_TRACE(level.name);
-        const Ref<Scene> scene = Scenes::LoadNow(level.sceneName, SceneMode::Additive);
-        ASSERT_TRUE(scene);
-        Ref<SceneObject> environment;
-        for (const Ref<SceneObject>& root : scene->GetRoots()) {
-            if (root->GetName() == SceneObjectName::ENVIRONMENT)
-                environment = root;
-        }
+        const Ref<SceneObject> environment = LevelEnvironment(level);
         ASSERT_TRUE(environment);
         RunFrames(1);
         const auto eyes =
@@ -407,16 +419,69 @@ TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
             for (const auto& prop : environment->GetComponentsInChildren<SpriteRenderer>()) {
                 const SceneObject& object = *prop->GetObject();
                 if (object.IsUnder(eye->GetObject()) || isFound(object) ||
-                    prop->GetColor().a <= 0 ||
-                    prop->GetSortOrder().layer < white->GetSortOrder().layer ||
-                    (prop->GetSortOrder().layer == white->GetSortOrder().layer &&
-                     prop->GetSortingOrder() <= white->GetSortingOrder()))
+                    prop->GetColor().a <= 0 || !DrawnOver(*prop, *white))
                     continue;
                 const Bounds over = prop->GetBounds();
                 EXPECT_FALSE(over.Min().x <= sight.Min().x && over.Min().y <= sight.Min().y &&
                              over.Max().x >= sight.Max().x && over.Max().y >= sight.Max().y)
                     << object.GetName() << " hides all of the eye at " << place;
             }
+        }
+    }
+}
+
+// Whatever lies over a corner of a thing to find, so that it sits in its place, leaves more than
+// half of it to be seen, and it lies inside the picture, where the view reaches it at every zoom.
+// Only the door or the leaves that it hides behind until they are tapped may cover it whole.
+TEST_F(SceneObjectsTest, EveryThingToFindLiesInThePictureWithMostOfItInSight) {
+    const auto& data =
+        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
+    for (const CamouflageLevelData& level : data.levels) {
+        SCOPED_TRACE(level.name);
+        const Ref<SceneObject> environment = LevelEnvironment(level);
+        ASSERT_TRUE(environment);
+        RunFrames(1);
+        const auto box = environment->GetComponent<HiddenObjectSceneContainer>()->boundsCollider;
+        const Bounds picture = Bounds::FromSize(environment->GetPosition(), box->GetSize());
+        const auto covers = environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
+            Search::WithInactive);
+        const auto props = environment->GetComponentsInChildren<SpriteRenderer>();
+        for (const auto& thing :
+             environment->GetComponentsInChildren<HiddenObjectSceneObject>(Search::WithInactive)) {
+            const Ref<SceneObject> object = thing->GetObject();
+            SCOPED_TRACE(object->GetName());
+            const auto drawn = thing->GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(drawn);
+            const Bounds sight = drawn->GetBounds();
+            EXPECT_TRUE(picture.Contains({sight.Min().x, sight.Min().y, picture.center.z}) &&
+                        picture.Contains({sight.Max().x, sight.Max().y, picture.center.z}))
+                << "it lies inside the picture";
+            const auto hidesIt = [&](const SceneObject& prop) {
+                return std::ranges::any_of(covers, [&](const auto& cover) {
+                    return prop.IsUnder(cover->GetObject()) &&
+                           std::ranges::find(cover->hiddenItems, object) !=
+                               cover->hiddenItems.end();
+                });
+            };
+            float covered = 0;
+            std::string over;
+            for (const auto& prop : props) {
+                const SceneObject& lying = *prop->GetObject();
+                if (lying.IsUnder(object) || hidesIt(lying) || prop->GetColor().a <= 0 ||
+                    !DrawnOver(*prop, *drawn))
+                    continue;
+                const Bounds on = prop->GetBounds();
+                const float width =
+                    std::min(on.Max().x, sight.Max().x) - std::max(on.Min().x, sight.Min().x);
+                const float height =
+                    std::min(on.Max().y, sight.Max().y) - std::max(on.Min().y, sight.Min().y);
+                if (width > 0 && height > 0) {
+                    covered += width * height;
+                    over += " " + lying.GetName();
+                }
+            }
+            EXPECT_LT(covered, 0.5f * sight.Size().x * sight.Size().y)
+                << "so much lies over it:" << over;
         }
     }
 }
