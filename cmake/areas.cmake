@@ -1,12 +1,12 @@
 # One object library for each folder of src/. Objects, not archives: types register themselves.
-# Each source is compiled on its own.
 
-# The test binaries compile their folder's files a few at a time, as one unit that includes them in
-# their own order, which keeps the order in which their tests register. The units name the files by
-# relative paths, so that every work tree's units are alike to the compiler cache. Names that a
-# test file keeps to itself must differ from its neighbours' in the folder, and a `using namespace`
-# at the top of a file reaches the neighbours after it. -DLUMTREE_UNITY=OFF compiles each alone.
-option(LUMTREE_UNITY "Compile each folder of tests a few files to a unit" ON)
+# A folder's sources, and the test binaries' files, are compiled a few at a time, as one unit that
+# includes them in their own order, which keeps the order in which their types and tests register.
+# The units name the files by relative paths, so that every work tree's units are alike to the
+# compiler cache. Names that a file keeps to itself must differ from its neighbours' in the folder,
+# and a `using namespace` at the top of a file reaches the neighbours after it. A source with
+# definitions of its own is compiled alone. -DLUMTREE_UNITY=OFF compiles each file alone.
+option(LUMTREE_UNITY "Compile each folder's files a few to a unit" ON)
 set(LUMTREE_UNITY_SIZE 8)
 
 function(lumtree_units name out)
@@ -20,8 +20,15 @@ function(lumtree_units name out)
     set(count 0)
     foreach(source ${ARGN} "")
         get_filename_component(folder "${source}" DIRECTORY)
+        set(alone FALSE)
+        if(NOT source STREQUAL "")
+            get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+            if(definitions)
+                set(alone TRUE)
+            endif()
+        endif()
         if(count GREATER 0 AND (NOT folder STREQUAL unit_folder OR count EQUAL LUMTREE_UNITY_SIZE
-                                OR source STREQUAL ""))
+                                OR source STREQUAL "" OR alone))
             # A folder's files can come in two runs, around those of a folder inside it.
             file(RELATIVE_PATH place ${CMAKE_SOURCE_DIR} ${unit_folder})
             string(REGEX REPLACE "^src/" "" place "${place}")
@@ -43,6 +50,9 @@ function(lumtree_units name out)
         endif()
         if(source STREQUAL "")
             break()
+        elseif(alone)
+            list(APPEND units ${source})
+            continue()
         endif()
         file(RELATIVE_PATH included ${CMAKE_SOURCE_DIR}/src ${source})
         string(APPEND unit "#include \"${included}\"\n")
@@ -78,15 +88,11 @@ function(lumtree_area name folder optimisation)
         set(header ${ARGV3})
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    lumtree_units(${name} sources ${sources})
     add_library(${name} OBJECT ${sources} ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
     target_compile_options(${name} PRIVATE ${optimisation})
     target_precompile_headers(${name} REUSE_FROM ${header})
 endfunction()
-
-lumtree_area(engine src/engine -O2)
-lumtree_area(services src/services -O2 precompiled)
-target_link_libraries(engine PRIVATE library_headers)
-target_link_libraries(services PRIVATE library_headers)
 
 # Ground that the build baked ahead of time names the code that baked it, so that a program built
 # since from changed code, as `./run` builds the game alone, bakes its ground in place of reading
@@ -102,6 +108,11 @@ endforeach()
 string(MD5 nav_baking_code "${nav_baking_code}")
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/navigation/nav_mesh.cpp PROPERTIES
                             COMPILE_DEFINITIONS LUMTREE_NAV_BAKING_CODE="${nav_baking_code}")
+
+lumtree_area(engine src/engine -O2)
+lumtree_area(services src/services -O2 precompiled)
+target_link_libraries(engine PRIVATE library_headers)
+target_link_libraries(services PRIVATE library_headers)
 
 # The baking program needs only the engine. Made before the game's folders, it is linked as soon as
 # the engine is compiled, beside the game's sources, as the build starts what is ready in the order
