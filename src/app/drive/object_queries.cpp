@@ -112,31 +112,69 @@ Value FindPropAt(Vector2 point) {
     return hit ? Value(hit->collider->GetObject()->GetPath()) : Value();
 }
 
-/// How far a material that hides what lies behind it must be opaque: a faint veil, as a glow or a
-/// shadow's blot, lets it show.
+/// How far a surface that hides what lies behind it must be opaque: a faint veil, as glass, a
+/// glow or a light shadow's blot, lets it show.
 constexpr float HidingAlpha = 0.5f;
 /// A surface no nearer than this to the point, in metres, is the one that it stands on.
 constexpr float SurfaceSlack = 0.05f;
 
-/// How far along a line from `origin`, in lengths of `direction`, it first meets a triangle of the
-/// sub-mesh, from either side; none where it meets none before `reach`.
+/// How a slot's material draws over what lies behind it.
+struct Veil {
+    /// The material's colour; its alpha is the share of the pixels that a fade keeps.
+    Color tint;
+    /// Whether it darkens what lies behind by its colour, in place of covering it.
+    bool darkens = false;
+    bool twoSided = false;
+
+    /// How far a surface of this colour, with the tint, hides what lies behind it.
+    float HidingOf(Color own) const {
+        const Color drawn = own * tint;
+        return darkens ? drawn.a * (1 - std::max({drawn.r, drawn.g, drawn.b})) : drawn.a;
+    }
+};
+
+/// None for a material that only adds light, or that is drawn only where something else stands in
+/// front.
+std::optional<Veil> VeilOf(const Material& material) {
+    if (material.GetBlend() == Gpu::Blend::Add || material.GetShader() == Shader::Silhouette)
+        return std::nullopt;
+    const SurfaceLook& look = material.GetLook();
+    return Veil{look.color.WithAlpha(look.color.a * look.fade),
+                material.GetBlend() == Gpu::Blend::Multiply, material.IsTwoSided()};
+}
+
+/// Where a line from `origin` along `direction` first meets triangles of a sub-mesh that hide what
+/// lies behind them, in lengths of `direction`; none where it meets none before `reach`. Only the
+/// sides that the veil draws count: both, or those that face the line, which `mirrored` turns
+/// about. A vertex's colour tints the surface.
 std::optional<float> MeetTriangles(const MeshData& data, const std::vector<uint32_t>& triangles,
-                                   Vector3 origin, Vector3 direction, float reach) {
+                                   const Veil& veil, bool mirrored, Vector3 origin,
+                                   Vector3 direction, float reach) {
+    const bool hasColors = data.colors.size() == data.positions.size();
+    const float plainHiding = veil.HidingOf(Color::White);
     std::optional<float> nearest;
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        const Vector3 a = data.positions[triangles[first]];
-        const Vector3 ab = data.positions[triangles[first + 1]] - a;
-        const Vector3 ac = data.positions[triangles[first + 2]] - a;
+        const uint32_t corners[] = {triangles[first], triangles[first + 1], triangles[first + 2]};
+        const Vector3 a = data.positions[corners[0]];
+        const Vector3 ab = data.positions[corners[1]] - a;
+        const Vector3 ac = data.positions[corners[2]] - a;
         const Vector3 across = Vector3::Cross(direction, ac);
         const float determinant = Vector3::Dot(ab, across);
-        if (std::abs(determinant) < 1e-12f)
+        // The sign tells the side that faces the line: the front is clockwise on the screen.
+        if (std::abs(determinant) < 1e-12f || (!veil.twoSided && (determinant > 0) == mirrored))
             continue;
         const Vector3 fromA = origin - a;
         const float u = Vector3::Dot(fromA, across) / determinant;
         const Vector3 up = Vector3::Cross(fromA, ab);
         const float v = Vector3::Dot(direction, up) / determinant;
         const float distance = Vector3::Dot(ac, up) / determinant;
-        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && distance < nearest.value_or(reach))
+        if (u < 0 || v < 0 || u + v > 1 || distance <= 0 || distance >= nearest.value_or(reach))
+            continue;
+        const float hiding = hasColors ? (1 - u - v) * veil.HidingOf(data.colors[corners[0]]) +
+                                             u * veil.HidingOf(data.colors[corners[1]]) +
+                                             v * veil.HidingOf(data.colors[corners[2]])
+                                       : plainHiding;
+        if (hiding >= HidingAlpha)
             nearest = distance;
     }
     return nearest;
@@ -144,27 +182,33 @@ std::optional<float> MeetTriangles(const MeshData& data, const std::vector<uint3
 
 /// How far along the ray a mesh that the renderer draws, and that hides what lies behind it,
 /// stands, if before `reach`: what a player sees there, not the shapes that take taps or collide.
+/// The slots are drawn as the renderer draws them, those beyond the last sub-mesh over it again.
 std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray, float reach) {
     const Ref<Mesh> mesh = renderer.GetMesh();
     const std::optional<float> box = renderer.GetBounds().Raycast(ray);
-    if (!mesh || !box || *box >= reach || renderer.GetSlotCount() == 0)
+    if (!mesh || !box || *box >= reach || mesh->GetSubMeshCount() == 0)
         return std::nullopt;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     const MeshData posed = skinned ? skinned->Bake() : MeshData();
     const MeshData& data = skinned ? posed : mesh->GetDrawnData();
-    // A skinned mesh is posed in the world; another is drawn at its object.
-    const Matrix4 toMesh =
-        skinned ? Matrix4::Identity : renderer.GetObject()->GetWorldMatrix().Inverse();
+    // A skinned mesh is posed in the world, and a mirrored one shows the sides that its mesh
+    // faces; another is drawn at its object, and is met in its own space.
+    const Matrix4& place = renderer.GetObject()->GetWorldMatrix();
+    const Matrix4 toMesh = skinned ? Matrix4::Identity : place.Inverse();
+    const bool mirrored = skinned && place.Determinant() < 0;
     const Vector3 origin = toMesh.MultiplyPoint(ray.origin);
     const Vector3 direction = toMesh.MultiplyVector(ray.direction);
+    const int lastSubMesh = std::min(mesh->GetSubMeshCount(), int(data.subMeshes.size())) - 1;
     std::optional<float> nearest;
-    for (int subMesh = 0; subMesh < int(data.subMeshes.size()); ++subMesh) {
-        const Ref<Material> material =
-            renderer.GetSharedMaterial(std::min(subMesh, renderer.GetSlotCount() - 1));
-        if (!material || material->GetLook().color.a < HidingAlpha)
+    for (int slot = 0; lastSubMesh >= 0 && slot < renderer.GetSlotCount(); ++slot) {
+        const Ref<Material> material = renderer.GetSharedMaterial(slot);
+        const std::optional<Veil> veil = material ? VeilOf(*material) : std::nullopt;
+        // A vertex's colour can only make a surface fainter than its material.
+        if (!veil || veil->tint.a < HidingAlpha)
             continue;
-        if (const std::optional<float> met = MeetTriangles(
-                data, data.subMeshes[size_t(subMesh)], origin, direction, nearest.value_or(reach)))
+        if (const std::optional<float> met =
+                MeetTriangles(data, data.subMeshes[size_t(std::min(slot, lastSubMesh))], *veil,
+                              mirrored, origin, direction, nearest.value_or(reach)))
             nearest = met;
     }
     return nearest;

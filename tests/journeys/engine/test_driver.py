@@ -400,8 +400,9 @@ def test_a_toast_covers_what_another_screen_must_keep_in_sight_wherever_it_lies_
 
 def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes_taps_does_not(
         stage, playground):
-    """`hiddenBy` goes by the meshes drawn, a bent figure's as it is posed; `over` by the shapes that
-    take taps, which may draw nothing, as an area round a prop, or stand behind the point."""
+    """`hiddenBy` goes by the meshes drawn, a bent figure's as it is posed, each slot with its
+    material and only on the sides that it draws; `over` by the shapes that take taps, which may
+    draw nothing, as an area round a prop, or stand behind the point."""
     player = stage.player(**{**playground, "scene": "Depths"})
 
     def seen(x, y, z=4.9):
@@ -414,3 +415,7 @@ def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes
     assert seen(0, -3.5)[0] == "Figure"
     assert seen(0, 0) == (None, None), "the wall itself does not hide a point on it"
     assert seen(-3, 0, -1) == (None, "Crate"), "what stands behind a point does not hide it"
+    assert seen(-4.5, 2.5)[0] == "Card"
+    assert seen(-1.5, 2.5)[0] == "Painted Pane", "a slot drawn again over the pane of glass"
+    assert [seen(*place)[0] for place in ((4.5, 2.5), (-4.5, -2.5), (4.5, -2.5))] == [None] * 3, \
+        "the back of a card is not drawn, a blot only darkens, and a veil is faint"
