@@ -204,6 +204,38 @@ TEST_F(GemHuntTest, AWalkThroughTheFieldClaimsAndCrashesAsItAlwaysHas) {
                                      "577: claims 6", "595: claims 20", "621: crashes"));
 }
 
+TEST_F(GemHuntTest, ACrashWaitsForTheServersAnswerAndTheHunterNeitherClaimsNorCrashesMeanwhile) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Begin(server, true);
+    RunFor(MapGameDataFile::Get(MapGameType::SKRL_SCAVENGER).Require("m_CountdownTime").AsFloat());
+    server.Send(SCAVENGERHUNT_INIT_GEMS.ToClient({42, 5}));
+    Pass();
+    game->SetGemOwner(game->GetGems()[0], Local());
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({0, LocalId}));
+    Pass();
+    server.TakeFrames();
+
+    // The answer is on its way for as long as the hunter runs over a free gem and bumps again.
+    game->DazePlayer(Local());
+    game->DazePlayer(Local());
+    Local()->SetPosition(game->GetGems()[3]->GetObject()->GetPosition());
+    Pass(0.3);
+    std::vector<uint32_t> sent;
+    for (const IncomingMessage& frame : server.TakeFrames()) {
+        if (frame.Tag == SCAVENGERHUNT_DAZE_PLAYER.Tag ||
+            frame.Tag == SCAVENGERHUNT_SET_GEM_OWNER.Tag)
+            sent.push_back(frame.Tag);
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(SCAVENGERHUNT_DAZE_PLAYER.Tag));
+    EXPECT_EQ(TailOf(LocalId), 1u) << "the tail scatters only with the server's answer";
+    EXPECT_FALSE(game->GetGems()[3]->Owner);
+
+    server.Send(SCAVENGERHUNT_DAZE_PLAYER.ToClient({LocalId, 7, {}}));
+    Pass();
+    EXPECT_EQ(TailOf(LocalId), 0u);
+    EXPECT_FALSE(game->GetGems()[0]->Owner);
+}
+
 TEST_F(GemHuntTest, AnOnlookerLaysOnlyAFieldItWasGivenAndTakesItAwayAtTheEnd) {
     Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
     Begin(server, false);
