@@ -104,7 +104,7 @@ constexpr float EdgeSlack = 1;
 /// Of the letters' width, how much of a name that slides into sight may stand beyond its box, as
 /// far as where another such name's box stands on the screen and beyond it, and how little a slide
 /// may differ from the one before and leave it where it stands.
-constexpr float BeyondTheBox = 0.5f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
+constexpr float BeyondTheBox = 0.75f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -296,8 +296,7 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide) const
 float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach) const {
     const Ref<SceneObject> object = GetObject();
     // The letters keep to their own box, as a portal's to its board, or stand beyond the end of it
-    // that is in sight, where the board shows too little of itself for them: up to half their
-    // width, so that they stand whole while the middle of the box is in sight.
+    // that is in sight, where the board shows too little of itself for them.
     const float beyond = reach * letters.width;
     const float leftmost = room.x - letters.x - beyond;
     const float rightmost = room.XMax() - letters.XMax() + beyond;

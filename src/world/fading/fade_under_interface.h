@@ -22,11 +22,12 @@ namespace World {
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
 /// finds a place beside them instead (`FindShownRooms`), and where it stays over one, the name is
 /// seen to be covered. A name that slides into sight, as a portal's, first moves along its line,
-/// inside its own box or up to half its width beyond it, until all its letters stand within the
-/// screen's left and right edges, so that a portal at the end of a row wider than the screen keeps
-/// its name while the middle of its board shows; only a quarter of its width beyond it where it
-/// would meet the box of another such name, as the board of the portal beside it. Only then is it
-/// judged by the edge.
+/// inside its own box or up to three quarters of its width beyond it, until all its letters stand
+/// within the screen's left and right edges, so that a portal at the end of a row wider than the
+/// screen keeps its name while the middle of its picture shows, though seen at a slant by the
+/// screen's edge less than half of its board may show then; only a quarter of its width beyond it
+/// where it would meet the box of another such name, as the board of the portal beside it. Only
+/// then is it judged by the edge.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -65,8 +66,8 @@ private:
     /// Where the letters stand in the text's own rect; none where it holds none.
     static std::optional<Rect> FindLetters(const Ref<Text>& text);
     /// Moves the name from its own place along its line, no further than its letters stay inside
-    /// its box or stand up to half their width beyond it, toward where they stand inside the
-    /// screen's left and right edges.
+    /// its box or stand up to three quarters of their width beyond it, toward where they stand
+    /// inside the screen's left and right edges.
     void SlideIntoSight();
     /// How far along its line, in its rect's units, the name stands best from its own place, given
     /// where its `letters` stand in its rect and the `room` of its box, as it stands now, and how

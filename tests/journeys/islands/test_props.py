@@ -285,10 +285,19 @@ def boards_under_the_hud(player):
     return under
 
 
-def what_an_arrival_misses(player):
+def ring_end(player, side):
+    """The spot at the left (-1) or the right (1) end of the ring on which children arrive, as the
+    camera looks: from there the view reaches furthest to that side."""
+    x, y, z = player.object("Spawn Beacon").position
+    return (x + side * player.get("World.SpawnBeacon", "m_OuterSpawnRadius", of="Spawn Beacon"),
+            y, z)
+
+
+def what_an_arrival_misses(player, side=None):
     """What a child arriving on each island with portals does not see as it should: names in sight
     that are not read, cut by the screen's edge or missing from a portal in sight, and portals,
-    plaques and books hidden."""
+    plaques and books hidden; with `side`, at that end of the ring rather than where the child
+    arrived."""
     unread, hidden = [], []
 
     def read_the_names(size):
@@ -305,6 +314,9 @@ def what_an_arrival_misses(player):
         if player.scene != scene:
             player.restart(scene=scene)
             island.wait_until_free(player)
+        if side:
+            island.walk_to(player, ring_end(player, side), near=0.15)
+            player.wait(1.5)  # for the camera to come to rest
         hidden.extend(portals_in_each_other(player))
         # Long enough for a name under the interface to fade away.
         player.check_layout_at_every_size(settle=0.5, also=read_the_names)
@@ -321,6 +333,17 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
     assert not unread and not hidden, \
         f"where a child arrives, these names are not read: {unread}; these are not seen whole: " \
         f"{hidden}"
+
+
+@pytest.mark.parametrize("side", [-1, 1], ids=["left end", "right end"])
+def test_a_child_arriving_at_either_end_of_the_ring_sees_as_much(stage, side):
+    """A child may arrive anywhere on the ring, and from its ends the view reaches furthest to
+    either side, where a portal's board stands half past the screen's edge or a prop beside the
+    portals stands in front of one."""
+    unread, hidden = what_an_arrival_misses(island.guest(stage), side)
+    assert not unread and not hidden, \
+        f"from the {'left' if side < 0 else 'right'} end of the ring, these names are not read: " \
+        f"{unread}; these are not seen whole: {hidden}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the

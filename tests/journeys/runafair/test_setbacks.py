@@ -96,7 +96,7 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     player.tap("QUIT")
     minigames.wait_until_back(player)
     x, _, z = island.position(player)
-    island.walk_to(player, (x + 4, 0, z + 1))  # the island's own physics walks again
+    island.walk_to(player, (x + 3, 0, z - 2))  # the island's own physics walks again
 
     player.restart()
     minigames.enter_portal(player, "Stallmere Frenzy Portal")

@@ -115,7 +115,7 @@ components:
     const float unit = name->GetRect()->GetSize().x / box.width;
     // Pixels between the letters and either end of their box, and how far beyond it they may go
     // where the box shows too little of itself.
-    const float room = (box.width - home.width) / 2, beyond = home.width / 2;
+    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
     ASSERT_GT(room, 40) << "the letters are shorter than their box";
     const struct {
         const char* where;
@@ -127,7 +127,7 @@ components:
         {"a little past the left edge", -home.x - room / 2, true, room},
         {"past the right edge by more than its box has room", 1280 - home.XMax() + room + 20, true,
          room + beyond},
-        {"past the right edge by nearly half its letters more than its box has room",
+        {"past the right edge by well over half its letters more than its box has room",
          1280 - home.XMax() + room + beyond - 20, true, room + beyond},
         {"further past the right edge", 1280 - home.XMax() + room + beyond + 30, false, 0},
         {"in the middle", 0, true, 0},
@@ -179,7 +179,7 @@ children:
         ScreenPoints::GetScreenRect(right, right->GetComponent<Text>()->GetLayout().lines[0].box);
     const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
     const float unit = right->GetRect()->GetSize().x / box.width;
-    const float room = (box.width - home.width) / 2, beyond = home.width / 2;
+    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
     // Past the right edge so far that the letters must stand well beyond the left end of the box.
     const float shift = 1280 - home.XMax() + room + beyond - 20;
     for (const auto& [where, apart, shows] :
