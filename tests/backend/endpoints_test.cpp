@@ -39,7 +39,7 @@ constexpr const char* Isbn = "9780000001078";
 constexpr const char* Awkward = "a+b&c/d?e=f#g %20é";
 
 Services::LocalServicesOptions WithAStore() {
-    const std::filesystem::path seeds = std::filesystem::temp_directory_path() / "seeds";
+    const std::filesystem::path seeds = NewTestFolder("seeds");
     copy(ContentFolder::Root() / "services", seeds, std::filesystem::copy_options::recursive);
     remove_all(seeds / "store");
     Files::WriteAtomically(seeds / "store/goods.json", R"([
