@@ -152,14 +152,16 @@ def find_dragon(player):
                       "the dragon hunt", 40)
     for _ in range(40):
         if session(player)["searchState"] != DRAGON:
+            # The call to find the dragon goes as it is found, however soon, and stays away
+            # through the story of its finding.
+            player.wait_until(lambda: not player.objects("Find The Dragon"),
+                              "\"Now find the dragon!\" to give way", 0.3)
             # The word that the dragon is found comes once the story of its finding is read.
             player.wait_until(lambda: read_stories(player)
                               or player.objects("Dragon Found/Container/Dragon"),
                               "the word that the dragon is found", 20)
             check_dragon_clear(player, "Dragon Found")
-            # The call to find the dragon gives way to it, however soon the dragon is found.
-            player.wait_until(lambda: not player.objects("Find The Dragon"),
-                              "\"Now find the dragon!\" to give way", 0.2)
+            assert not player.objects("Find The Dragon"), "\"Now find the dragon!\" came back"
             return
         eye = player.get(HIDDEN_DRAGON, "currentEye")
         path = eye if isinstance(eye, str) else (eye or {}).get("path")

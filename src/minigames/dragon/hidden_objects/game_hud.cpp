@@ -206,13 +206,18 @@ void CamouflageHud::ShowDragonMessage(float showTime) {
     message->AnimateIn(DragonMessageDelay);
 }
 
-Ref<CamouflageDragonFoundMessage> CamouflageHud::ShowDragonFoundMessage(float showTime,
-                                                                        Action<> onComplete) {
-    IfPresent::SetText(bottomCoverText, DragonFoundWords);
-    // The call to find the dragon gives way, however soon the dragon was found.
+void CamouflageHud::DismissDragonMessage() {
+    if (!messagesTransform)
+        return;
     for (const Ref<CamouflageStartFindDragonMessage>& finding :
          messagesTransform->GetComponentsInChildren<CamouflageStartFindDragonMessage>())
         Destroy(finding->GetObject());
+}
+
+Ref<CamouflageDragonFoundMessage> CamouflageHud::ShowDragonFoundMessage(float showTime,
+                                                                        Action<> onComplete) {
+    IfPresent::SetText(bottomCoverText, DragonFoundWords);
+    DismissDragonMessage();
     const auto message =
         Instantiate<CamouflageDragonFoundMessage>(DragonFoundMessageTemplate, messagesTransform);
     message->showTime = showTime;

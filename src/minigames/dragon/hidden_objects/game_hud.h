@@ -56,6 +56,8 @@ public:
                                                              Action<> onComplete);
     /// Shuts the cover, and then the call to find the dragon rises.
     void ShowDragonMessage(float showTime);
+    /// The call to find the dragon goes at once, however soon the dragon was found.
+    void DismissDragonMessage();
     /// `onComplete` runs once it has gone.
     Ref<CamouflageDragonFoundMessage> ShowDragonFoundMessage(float showTime, Action<> onComplete);
     Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);

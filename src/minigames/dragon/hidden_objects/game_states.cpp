@@ -290,6 +290,9 @@ void CamouflageGameActiveState::OnDragonFound() {
     }
     manager.sessionData.searchState = SearchingState::NONE;
     manager.sessionData.isActive = false;
+    // Nothing still calls for the dragon while the story of its finding plays.
+    if (manager.hud)
+        manager.hud->DismissDragonMessage();
     if (BrandUtil::HasPlayedStory(StoryNames::FOUND_DRAGON)) {
         ShowDragonFoundMessage();
         return;
