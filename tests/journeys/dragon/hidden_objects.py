@@ -63,12 +63,25 @@ def come_closer(player, middle):
     player.wait(1)
 
 
-def bring_into_view(player, path, tries=12, until=None):
-    """Drags the picture until the object is in the clear middle of the screen, coming closer
-    when the picture goes no further; its point. It stops, with none, as soon as `until` says so:
-    a drag can begin on what it looks for, such as the dragon's eye, which a press finds."""
+# Enough drags to cross the widest picture corner to corner at the closest zoom.
+MOST_DRAGS = 60
+
+
+def come_closest(player):
+    """The wheel, notch by notch, until the view is as close as it goes."""
+    width, height = screen_size(player)
+    while player.get(VIEW, "targetZoom") < player.get(VIEW, "maxZoom"):
+        player.wheel((width / 2, height / 2), 4)
+    player.wait(1.5)
+
+
+def bring_into_view(player, path, until=None):
+    """Drags the picture toward the object until it is in the clear middle of the screen, coming
+    closer when the picture goes no further; its point. It stops, with none, as soon as `until`
+    says so: a drag can begin on what it looks for, such as the dragon's eye, which a press
+    finds."""
     last = None
-    for _ in range(tries):
+    for _ in range(MOST_DRAGS):
         if until and until():
             return None
         thing = player.objects(path)
@@ -80,6 +93,8 @@ def bring_into_view(player, path, tries=12, until=None):
         width, height = screen_size(player)
         middle = (width / 2, height / 2)
         if last and abs(last[0] - thing.point[0]) + abs(last[1] - thing.point[1]) < 10:
+            assert player.get(VIEW, "targetZoom") < player.get(VIEW, "maxZoom"), \
+                f"{path} stays out of the clear middle, at the closest zoom and the drag's end"
             come_closer(player, middle)
         last = thing.point
         dx, dy = middle[0] - thing.point[0], middle[1] - thing.point[1]
@@ -92,6 +107,37 @@ def bring_into_view(player, path, tries=12, until=None):
         player.drag(middle, (middle[0] + dx, middle[1] + dy), seconds=0.4)
         player.wait(0.6)
     return None
+
+
+def check_clear_of_top_hud(player):
+    """At the farthest zoom, with the picture dragged to its top, every thing to find and the
+    middle of every door or leaves lie below the HUD's top row (the counter, the clock, the hint and the pause
+    button), so that none can stand under it wherever the picture is dragged sideways."""
+    width, height = screen_size(player)
+    middle = (width / 2, height / 2)
+    player.wheel(middle, -60)
+    player.wait(1.5)
+    assert player.get(VIEW, "targetZoom") == player.get(VIEW, "minZoom")
+    last = None
+    for _ in range(8):
+        player.drag(middle, (middle[0], middle[1] - REACH), seconds=0.3)
+        player.wait(0.5)
+        at = player.get(VIEW, "targetPosition")["y"]
+        if last is not None and abs(at - last) < 0.01:
+            break
+        last = at
+    player.wait(0.5)
+    row = [player.object(part).rect for part in
+           ("Hud/Top/Remaining Items", "Hud/Top/Clock", "Hud/Top/Hint", "Hud/Options")]
+    below = min(rect[1] for rect in row)
+    # The whole of a thing to find, and the middle of a door or leaves, where a child taps it.
+    for component, reach in ((OBJECT, 0.5), (COVER, 0)):
+        for thing in player.objects(component=component):
+            size = player.get("SpriteRenderer", "size", of=thing.path)
+            x, y, z = thing.position
+            top = player.project((x, y + size["y"] * reach, z)).y
+            assert top < below, (f"{thing.name} reaches {top - below:.0f} px up into the HUD's top "
+                                 f"row at {player.options['size']}")
 
 
 def closed_covers(player):

@@ -63,6 +63,13 @@ def check_pause_buttons(player):
             assert gap >= 0.2 * row, f"the {button} button's picture touches its word at {size}"
 
 
+def check_clear_of_top_hud_at_every_size(player):
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        hidden.check_clear_of_top_hud(player)
+
+
 def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
@@ -71,6 +78,7 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     # The count beside the clock says what it counts.
     assert player.sees("Left to find")
     player.check_layout_at_every_size(apart=[("Remaining Items", "Top/Clock")])
+    check_clear_of_top_hud_at_every_size(player)
     win(player)
     assert not player.objects("Stats/None"), "a medal by time"
     time = re.fullmatch(r"(?:(\d+) min )?(\d+) s", player.text_of("Stats/Score"))
@@ -114,6 +122,9 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     player.check_layout()
     player.key("Escape")
     player.wait_for_no_text("Paused")
+    check_clear_of_top_hud_at_every_size(player)
+    # Searched from the closest view, every thing in the cave is reached by dragging to it.
+    hidden.come_closest(player)
     win(player)
     assert not player.objects("Stats/None")
     assert not player.sees(TROPHY)
