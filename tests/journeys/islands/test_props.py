@@ -285,18 +285,24 @@ def boards_under_the_hud(player):
     return under
 
 
-def ring_end(player, side):
-    """The spot at the left (-1) or the right (1) end of the ring on which children arrive, as the
-    camera looks: from there the view reaches furthest to that side."""
+# The ends of the ring on which children arrive, as the camera looks: from the left and the right
+# end the view reaches furthest to that side, from the far end it shows the portals nearest, and
+# from the near end it is the widest and brings what stands by the arrival down to the buttons.
+RING_ENDS = {"left end": (-1, 0), "right end": (1, 0), "far end": (0, 1), "near end": (0, -1)}
+
+
+def ring_end(player, end):
+    """The spot at that end of the ring, on its outer edge."""
     x, y, z = player.object("Spawn Beacon").position
-    return (x + side * player.get("World.SpawnBeacon", "m_OuterSpawnRadius", of="Spawn Beacon"),
-            y, z)
+    outer = player.get("World.SpawnBeacon", "m_OuterSpawnRadius", of="Spawn Beacon")
+    across, along = RING_ENDS[end]
+    return (x + across * outer, y, z + along * outer)
 
 
-def what_an_arrival_misses(player, side=None):
+def what_an_arrival_misses(player, end=None):
     """What a child arriving on each island with portals does not see as it should: names in sight
     that are not read, cut by the screen's edge or missing from a portal in sight, and portals,
-    plaques and books hidden; with `side`, at that end of the ring rather than where the child
+    plaques and books hidden; with `end`, at that end of the ring rather than where the child
     arrived."""
     unread, hidden = [], []
 
@@ -314,8 +320,8 @@ def what_an_arrival_misses(player, side=None):
         if player.scene != scene:
             player.restart(scene=scene)
             island.wait_until_free(player)
-        if side:
-            island.walk_to(player, ring_end(player, side), near=0.15)
+        if end:
+            island.walk_to(player, ring_end(player, end), near=0.15)
             player.wait(1.5)  # for the camera to come to rest
         hidden.extend(portals_in_each_other(player))
         # Long enough for a name under the interface to fade away.
@@ -335,15 +341,15 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
         f"{hidden}"
 
 
-@pytest.mark.parametrize("side", [-1, 1], ids=["left end", "right end"])
-def test_a_child_arriving_at_either_end_of_the_ring_sees_as_much(stage, side):
-    """A child may arrive anywhere on the ring, and from its ends the view reaches furthest to
-    either side, where a portal's board stands half past the screen's edge or a prop beside the
-    portals stands in front of one."""
-    unread, hidden = what_an_arrival_misses(island.guest(stage), side)
+@pytest.mark.parametrize("end", RING_ENDS)
+def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
+    """A child may arrive anywhere on the ring, and from its ends a portal's board may stand half
+    past the screen's edge, a prop beside the portals in front of one, or a prop by the arrival
+    under a button."""
+    unread, hidden = what_an_arrival_misses(island.guest(stage), end)
     assert not unread and not hidden, \
-        f"from the {'left' if side < 0 else 'right'} end of the ring, these names are not read: " \
-        f"{unread}; these are not seen whole: {hidden}"
+        f"from the ring's {end}, these names are not read: {unread}; these are not seen whole: " \
+        f"{hidden}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
