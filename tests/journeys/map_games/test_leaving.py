@@ -20,9 +20,10 @@ MAIN = ("Main", start.MAIN_ISLAND)
 TURNS = 3
 OPENS = 80
 FLIGHT = 10
-# Minutes after the calendar's start at which the player sets off, before the game's turn in the
-# second round of turns: time for the trips and the notices first.
-SETS_OFF = 8
+# Minutes before the game's turn in the second round of turns at which the player sets off: time
+# for the trips and the notices first, which take about one minute. It is a whole number of turns
+# and two minutes more, so that the notices come at the same moments of the trips.
+SETS_OFF = 5
 # The island's offer to join a map game, and the game seconds in which the notice of an arrival
 # has come.
 OFFER = "Map Game Popup (OPEN)"
