@@ -126,10 +126,10 @@ def lock_start_boost(player, perfect=True, touch=False):
     lock()
 
 
-def start_race(player, perfect=True, touch=False, escape=False, ready=None):
+def start_race(player, perfect=True, touch=False, escape=False, ready=None, locked=None):
     """From the how-to-play card through the start boost to the countdown's end; by `escape`, the
     card is put away with Escape, as with Space or a tap. `ready()` looks at the start as soon as
-    "Get ready!" shows."""
+    "Get ready!" shows, and `locked()` as soon as the boost is locked."""
     player.wait_for_text("How to play")
     if escape:
         player.wait(0.5)
@@ -141,6 +141,8 @@ def start_race(player, perfect=True, touch=False, escape=False, ready=None):
         player.wait_for_text("Get ready!")
         ready()
     lock_start_boost(player, perfect, touch)
+    if locked:
+        locked()
     player.wait_until(lambda: session(player)["isStarted"], "the start", 20)
 
 

@@ -5,6 +5,7 @@ import hashlib
 import json
 
 import pytest
+from PIL import Image
 
 from lumtree import island, minigames
 from lumtree.view import overlap
@@ -42,7 +43,8 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
         player.wait_for_text("Mossback Rainforest")
         player.wait(1)
         player.check_layout_at_every_size()
-    race.start_race(player, touch=touch, ready=ready)
+    race.start_race(player, touch=touch, ready=ready,
+                    locked=lambda: flames_stay_in_their_bar(player, f"perfect-{touch}.png"))
     shown = set()
 
     def finished():
@@ -56,6 +58,22 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     race.read_talking(player)
     player.wait_for("NEXT LEVEL")  # the result panel has risen into place
     player.check_layout()
+
+
+def flames_stay_in_their_bar(player, file):
+    """The flames that run along the bar of a perfect start stay inside it, and none runs on past
+    the card onto the sky beside it."""
+    player.wait_for_text("Perfect start!")
+    player.wait(0.4)
+    card = player.object("Get Ready/Container").rect
+    bar = player.object("Get Ready/Container/Bar").rect
+    picture = Image.open(player.shot(player.data / file)).convert("RGB")
+    width, height = picture.size
+    # Screen rects stand from their lower left corner, and the picture's rows from its top.
+    rows = range(height - int(bar[1] + bar[3]), height - int(bar[1]), 4)
+    flames = sum(1 for y in rows for x in range(int(card[0] + card[2]) + 4, width, 4)
+                 if (lambda r, g, b: r > 200 and g < 170 and b < 90)(*picture.getpixel((x, y))))
+    assert flames == 0, f"{flames} spots of flame beside the start's card"
 
 
 # Half a ring's width and height, and half the tutorial arrow's side at the top of its pulse, in
