@@ -1,8 +1,6 @@
 #include "hub/chat/chat_user_joined_popup.h"
 
 #include "engine/content/content_check.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -20,7 +18,6 @@ LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
              Fields(closedChatUIPosition, openChatUIPosition, m_Gap, m_PopupEntryTemplate))
 LUM_DESCRIBE(Hub::SetAsLastSibling, Engine::Behaviour)
-LUM_DESCRIBE(Hub::KeepClearOfJoinNotices, Engine::Behaviour)
 LUM_DESCRIBE(Hub::CoversClosedChat, Engine::Behaviour)
 LUM_DESCRIBE(Hub::TargetIslandPlayer, Engine::Behaviour, Fields(m_IslandPlayer))
 
@@ -131,9 +128,6 @@ void ChatUIUserJoinedPopup::StepAside() {
         return;
     }
     Ui::ToastSurroundings around = Ui::ToastSurroundings::Survey();
-    for (const Ref<KeepClearOfJoinNotices>& thing : KeepClearOfJoinNotices::GetShown())
-        if (const std::optional<Rect> seen = thing->FindScreenRect())
-            around.names.push_back(*seen);
     // What is measured is the notices that it shows, not the room it keeps for three. It steps
     // by the gap that it keeps beside what it meets, so that it stands in a gap between two
     // things that is but a little wider than it; it goes no further than the screen's right edge,
@@ -219,14 +213,7 @@ void CheckJoinNoticeGaps(SceneObject& root, const std::string& address) {
 
 }
 
-// What keeps clear of the notices
-
-namespace {
-std::vector<Ref<KeepClearOfJoinNotices>>& Shown() {
-    static std::vector<Ref<KeepClearOfJoinNotices>> shown;
-    return shown;
-}
-}
+// The lists that cover the closed chat
 
 namespace {
 std::vector<Ref<CoversClosedChat>>& ShownCovers() {
@@ -252,39 +239,6 @@ void CoversClosedChat::OnEnable() {
 
 void CoversClosedChat::OnDisable() {
     std::erase(ShownCovers(), Ref<CoversClosedChat>(this));
-}
-
-const std::vector<Ref<KeepClearOfJoinNotices>>& KeepClearOfJoinNotices::GetShown() {
-    return Shown();
-}
-
-void KeepClearOfJoinNotices::OnEnable() {
-    Shown().push_back(this);
-}
-
-void KeepClearOfJoinNotices::OnDisable() {
-    std::erase(Shown(), Ref<KeepClearOfJoinNotices>(this));
-}
-
-std::optional<Rect> KeepClearOfJoinNotices::FindScreenRect() const {
-    const Ref<Renderer> renderer = GetComponent<Renderer>();
-    const Ref<Camera> camera = Camera::Main();
-    if (!renderer || !camera || !renderer->IsVisible())
-        return std::nullopt;
-    const Bounds bounds = renderer->GetBounds();
-    Vector2 min(Math::Infinity, Math::Infinity);
-    Vector2 max = -min;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point(corner & 1 ? bounds.Max().x : bounds.Min().x,
-                            corner & 2 ? bounds.Max().y : bounds.Min().y,
-                            corner & 4 ? bounds.Max().z : bounds.Min().z);
-        const Vector3 seen = camera->WorldToScreenPoint(point);
-        if (seen.z <= 0)
-            return std::nullopt;
-        min = Vector2::Min(min, seen.XY());
-        max = Vector2::Max(max, seen.XY());
-    }
-    return Rect::FromMinMax(min, max);
 }
 
 }

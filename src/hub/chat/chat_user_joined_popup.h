@@ -70,9 +70,8 @@ public:
 private:
     void OnLateFrame() override;
     /// While a notice shows, it keeps clear of what the screens must keep in sight as a toast does
-    /// (the chat's open list of emoji, a keeper's call over the world), and of each thing in the
-    /// world that keeps clear of it, by stepping to the right; back in its own place once nothing
-    /// is in its way.
+    /// (the chat's open list of emoji, a keeper's call over the world, trivia's circles to stand
+    /// on), by stepping to the right; back in its own place once nothing is in its way.
     void StepAside();
     /// Over a list that opens over the chat, as the emoji's, whose backdrop dims the rest of the
     /// screen: a notice that comes while it is open is read whole, beside it. Back in its own
@@ -99,21 +98,6 @@ private:
     Ref<Canvas> m_StandsOver;
 
     LUM_TYPE(ChatUIUserJoinedPopup)
-};
-
-/// Something drawn in the world that a child must see whole while it shows, such as a game's
-/// circle to stand on: the join notices stand aside to its right rather than lie over it.
-class KeepClearOfJoinNotices : public Behaviour {
-public:
-    /// The box on the screen around what its renderer draws; none while it draws nothing.
-    std::optional<Rect> FindScreenRect() const;
-    static const std::vector<Ref<KeepClearOfJoinNotices>>& GetShown();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    LUM_TYPE(KeepClearOfJoinNotices)
 };
 
 /// A list that opens over the closed chat's lines, as the emoji and the emote buttons do: while it

@@ -10,9 +10,6 @@
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_Words),
              Watched(m_Group))
-// A toast keeps off the names over the world, as they do not fade under it.
-LUM_START_UP(BeforeFirstScene,
-             [] { Ui::ToastSurroundings::FindNames = &World::FadeUnderInterface::FindShownRooms; })
 
 namespace World {
 

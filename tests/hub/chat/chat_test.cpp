@@ -9,6 +9,7 @@
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/stack/popup_ui.h"
+#include "world/fading/keep_clear_of_toasts.h"
 
 using namespace Hub;
 using testing::ElementsAre;
@@ -147,13 +148,13 @@ TEST_F(Chat, TheNoticesStepPastWhatKeepsClearOfThemAndComeBackOnceItIsGone) {
     // A thing in the world over the left of the screen, where the notices stand.
     const Ref<SceneObject> thing =
         Spawn("{position: [-3, 0, 0], scale: [6, 20, 1], components: {MeshRenderer: {mesh: "
-              "{plane: [1, 1]}}, Hub.KeepClearOfJoinNotices: {}}}");
+              "{plane: [1, 1]}}, World.KeepClearOfToasts: {}}}");
     for (const float gap : {10.0f, -40.0f}) {
         *static_cast<float*>(type.FindField("m_Gap")->In(AddressOf(*m_Popup))) = gap;
         m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
         RunFrames(2);
         const std::optional<Rect> seen =
-            thing->GetComponent<KeepClearOfJoinNotices>()->FindScreenRect();
+            thing->GetComponent<World::KeepClearOfToasts>()->FindScreenRect();
         ASSERT_TRUE(seen);
         const Rect notices = ScreenPoints::GetScreenRect(m_Popup->GetRect());
         EXPECT_FALSE(notices.Overlaps(*seen)) << "a gap of " << gap;

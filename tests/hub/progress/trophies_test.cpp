@@ -470,8 +470,9 @@ TEST_F(Trophies, TheBannerKeepsClearOfTheNamesAndIconsOverTheWorld) {
     const Rect top = ScreenPoints::GetScreenRect(banner);
     RunFor(8);
 
-    // A gate's name in the world, under the top middle; the icon over a prop, on its screen
-    // behind the others, just under it, in the room that the interface keeps round it.
+    // A gate's name in the world, under the top middle, and a circle to stand on in its place;
+    // the icon over a prop, on its screen behind the others, just under it, in the room that the
+    // interface keeps round it.
     const auto world = Spawn(R"(
 children:
   - {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
@@ -481,6 +482,10 @@ children:
     components:
       Text: {text: Dragon Race, size: 0.4}
       World.FadeUnderInterface: {}
+  - name: Circle
+    active: false
+    scale: [2, 0.5, 1]
+    components: {MeshRenderer: {mesh: {plane: [1, 1]}}, World.KeepClearOfToasts: {}}
   - name: Icons
     rect: fill
     components: {Canvas: {scaling: None, sortingOrder: -20}}
@@ -489,27 +494,32 @@ children:
 )");
     const Ref<SceneObject> name = world->FindChild("Name");
     const Ref<SceneObject> icon = world->FindChild("Icons/Icon");
+    const Ref<SceneObject> circle = world->FindChild("Circle");
     name->SetActive(true);
     RunFrames();
     const Rect seen = ScreenPoints::GetScreenRect(name->GetRect());
     const float unit = name->GetRect()->GetSize().x / seen.width;
     const Vector2 shift = top.Center() - seen.Center();
     name->SetPosition(Vector3(shift.x, shift.y, 0) * unit);
+    circle->SetPosition(name->GetPosition());
     icon->GetRect()->SetAnchoredPosition({top.Center().x, top.y - 2});
 
     const struct {
         const char* what;
         Ref<SceneObject> object;
-    } cases[] = {{"a name in the world", name}, {"an icon just under it", icon}};
+    } cases[] = {{"a name in the world", name},
+                 {"an icon just under it", icon},
+                 {"a circle that a game asks to be seen whole", circle}};
     for (const auto& [what, object] : cases) {
         SCOPED_TRACE(what);
-        name->SetActive(false);
-        object->SetActive(true);
+        for (const Ref<SceneObject>& other : {name, icon, circle})
+            other->SetActive(other == object);
         TrophyProgress::Add("LUCK");
         RunFor(0.5);
         EXPECT_EQ(group->GetAlpha(), 1);
         EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0)) << "at the foot";
-        EXPECT_EQ(object->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+        if (const Ref<CanvasGroup> fade = object->GetComponent<CanvasGroup>())
+            EXPECT_EQ(fade->GetAlpha(), 1) << "nothing fades under it";
         RunFor(8);
     }
 }
