@@ -76,6 +76,25 @@ def flames_stay_in_their_bar(player, file):
     assert flames == 0, f"{flames} spots of flame beside the start's card"
 
 
+def luminance(color):
+    def channel(value):
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(color["r"]) + 0.7152 * channel(color["g"]) + 0.0722 * channel(color["b"])
+
+
+def own_row_reads(player):
+    """The child's own name in the result stands out from the gold of its row, dark on light as
+    the other names are on theirs."""
+    highlight = player.object(component="DragonRacing.DragonRacingCurrentPlayerHighlight")
+    path = highlight.path.rsplit("/", 1)[0] + "/Name"
+    names = player.objects(path, "Text")
+    index = min(range(len(names)), key=lambda at: abs(names[at].y - highlight.y))
+    name = luminance(player.get("Text", "color", of=path, index=index))
+    back = luminance(player.get("Image", "color", of=highlight.path))
+    ratio = (max(name, back) + 0.05) / (min(name, back) + 0.05)
+    assert ratio >= 4.5, f"the child's name reads {ratio:.1f} to 1 against its row"
+
+
 # Half a ring's width and height, and half the tutorial arrow's side at the top of its pulse, in
 # metres.
 RING = (1.5, 2.5)
@@ -153,6 +172,7 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     x, table_y, width, height = player.object("Race Result/Table").rect
     x, y, width, times_height = player.object("Race Result/Times").rect
     assert 0 <= table_y - (y + times_height) < 20, "an empty band under the racers"
+    own_row_reads(player)
     player.check_layout()
     player.tap("Play again")
 
