@@ -10,6 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/material/surface_look.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture/texture_content.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/routine_scheduler.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas/canvas.h"
@@ -214,22 +217,87 @@ std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray,
     return nearest;
 }
 
-/// The object whose drawn mesh stands in front of a world point, seen from the main camera
-/// through its place on the screen: the nearest to the camera.
+/// The pixels of a texture, read once for as long as the texture lives, so that the many points
+/// that a journey asks about do not each read a picture again; one that code changes in place is
+/// seen as it was first read.
+const Picture* PixelsOf(const Texture& texture) {
+    using Kept = std::pair<std::weak_ptr<TextureContent>, Picture>;
+    static std::map<const TextureContent*, Kept> kept;
+    const std::shared_ptr<TextureContent>& content = texture.GetContent();
+    if (!content)
+        return nullptr;
+    auto found = kept.find(content.get());
+    if (found == kept.end() || found->second.first.lock() != content) {
+        std::erase_if(kept, [](const auto& entry) { return entry.second.first.expired(); });
+        found = kept.insert_or_assign(content.get(), Kept(content, texture.GetPicture())).first;
+    }
+    return found->second.second.IsEmpty() ? nullptr : &found->second.second;
+}
+
+/// How far along the ray a sprite stands where its picture hides what lies behind it, if before
+/// `reach`. Both its sides are drawn; a sprite whose borders keep their size is read as if
+/// stretched whole.
+std::optional<float> MeetSprite(const SpriteRenderer& renderer, const Ray& ray, float reach,
+                                const Quaternion& view) {
+    const Ref<Sprite> sprite = renderer.GetSprite();
+    const Ref<Material> material = renderer.GetSharedMaterial();
+    const std::optional<Veil> own = material ? VeilOf(*material) : std::nullopt;
+    if (!sprite || !sprite->GetTexture() || !own)
+        return std::nullopt;
+    const Veil veil{own->tint * renderer.GetColor(), own->darkens, true};
+    const Matrix4 place = renderer.GetDrawnMatrix(view);
+    const Rect area = renderer.GetLocalRect();
+    const std::optional<float> box =
+        Bounds::FromSize(area.Center(), area.Size()).Transformed(place).Raycast(ray);
+    if (veil.tint.a < HidingAlpha || !box || *box >= reach)
+        return std::nullopt;
+    const Matrix4 toSprite = place.Inverse();
+    const Vector3 origin = toSprite.MultiplyPoint(ray.origin);
+    const Vector3 direction = toSprite.MultiplyVector(ray.direction);
+    if (std::abs(direction.z) < 1e-6f)
+        return std::nullopt;
+    const float distance = -origin.z / direction.z;
+    const Vector2 at = (origin + direction * distance).XY();
+    if (distance <= 0 || distance >= reach || !area.Contains(at))
+        return std::nullopt;
+    const Picture* pixels = PixelsOf(*sprite->GetTexture());
+    if (!pixels)
+        return std::nullopt;
+    // Pictures run from the top down; textures are read from the bottom up.
+    const Rect& uvs = sprite->GetUvRect();
+    const float u = uvs.x + (at.x - area.x) / area.width * uvs.width;
+    const float v = uvs.y + (at.y - area.y) / area.height * uvs.height;
+    const int x = std::clamp(int(u * float(pixels->GetWidth())), 0, pixels->GetWidth() - 1);
+    const int y = std::clamp(int((1 - v) * float(pixels->GetHeight())), 0, pixels->GetHeight() - 1);
+    return veil.HidingOf(pixels->At(x, y)) >= HidingAlpha ? std::optional(distance) : std::nullopt;
+}
+
+/// The object whose drawn mesh or sprite stands in front of a world point, seen from the main
+/// camera through its place on the screen: the nearest to the camera.
 Value FindDrawnCover(Vector2 onScreen, Vector3 point) {
     const Ref<Camera> camera = Camera::Main();
     const Ray ray = camera->ScreenPointToRay(onScreen);
     const float reach = Vector3::Dot(point - ray.origin, ray.direction) - SurfaceSlack;
     Ref<SceneObject> cover;
     float nearest = reach;
-    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
-        if (!renderer->IsRunning() ||
-            !camera->GetLayers().Contains(renderer->GetObject()->GetLayer()))
-            continue;
-        if (const std::optional<float> met = MeetDrawnMesh(*renderer, ray, nearest)) {
+    const auto meet = [&](const Renderer& renderer, std::optional<float> met) {
+        if (met) {
             nearest = *met;
-            cover = renderer->GetObject();
+            cover = renderer.GetObject();
         }
+    };
+    const auto isSeen = [&](const Renderer& renderer) {
+        return renderer.IsRunning() &&
+               camera->GetLayers().Contains(renderer.GetObject()->GetLayer());
+    };
+    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>()) {
+        if (isSeen(*renderer))
+            meet(*renderer, MeetDrawnMesh(*renderer, ray, nearest));
+    }
+    const Quaternion view = camera->GetObject()->GetRotation();
+    for (const Ref<SpriteRenderer>& renderer : FindComponents<SpriteRenderer>()) {
+        if (isSeen(*renderer))
+            meet(*renderer, MeetSprite(*renderer, ray, nearest, view));
     }
     return cover ? Value(cover->GetPath()) : Value();
 }

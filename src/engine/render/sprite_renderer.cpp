@@ -57,14 +57,17 @@ Bounds SpriteRenderer::GetBounds() const {
         .Transformed(GetObject()->GetWorldMatrix() * GetFlip());
 }
 
+Matrix4 SpriteRenderer::GetDrawnMatrix(const Quaternion& view) const {
+    const SceneObject& object = *GetObject();
+    return (m_FacesCamera ? Matrix4::TRS(object.GetPosition(), view, object.GetWorldScale())
+                          : object.GetWorldMatrix()) *
+           GetFlip();
+}
+
 void SpriteRenderer::Submit(DrawList& list) {
     if (!m_Sprite || m_Color.a <= 0)
         return;
-    const SceneObject& object = *GetObject();
-    Matrix4 transform = m_FacesCamera ? Matrix4::TRS(object.GetPosition(), list.GetView().rotation,
-                                                     object.GetWorldScale())
-                                      : object.GetWorldMatrix();
-    transform = transform * GetFlip();
+    Matrix4 transform = GetDrawnMatrix(list.GetView().rotation);
 
     m_Quads.Clear();
     if (m_Skin && m_Skin->IsRunning()) {

@@ -32,6 +32,9 @@ public:
     /// What it covers in its object's space, before any flip.
     Rect GetLocalRect() const;
     Bounds GetBounds() const override;
+    /// From that space to the world's, flipped, for a view turned by `view`: one that faces the
+    /// camera turns with it.
+    Matrix4 GetDrawnMatrix(const Quaternion& view) const;
 
 private:
     void Submit(DrawList& list) override;

@@ -222,8 +222,10 @@ def is_part_of(path, owner):
 
 def hidden_by_another(point, owner):
     """Whether something drawn in front of a point of a prop, and not the prop's own, hides it:
-    what is drawn, not the shape that takes taps round a prop, which may reach far beyond it."""
-    return bool(point.hiddenBy) and not is_part_of(point.hiddenBy, owner)
+    what is drawn, not the shape that takes taps round a prop, which may reach far beyond it. A
+    butterfly or a bee that circles its spot of the scenery passes before it only for a moment."""
+    return bool(point.hiddenBy) and not is_part_of(point.hiddenBy, owner) \
+        and not point.hiddenBy.endswith("/Flutter/Circle/Flier")
 
 
 def portals_behind_props(player):
