@@ -128,6 +128,23 @@ struct Veil {
     /// Whether it darkens what lies behind by its colour, in place of covering it.
     bool darkens = false;
     bool twoSided = false;
+    /// The picture that it is painted with, if any, and how its coordinates are tiled and moved.
+    const Picture* picture = nullptr;
+    Vector4 uvTransform{1, 1, 0, 0};
+    bool repeats = false;
+
+    /// The colour of the picture at texture coordinates, white without one.
+    Color PictureAt(Vector2 uv) const {
+        if (!picture)
+            return Color::White;
+        uv = Vector2::Scale(uv, uvTransform.XY()) + Vector2{uvTransform.z, uvTransform.w};
+        if (repeats)
+            uv -= Vector2{std::floor(uv.x), std::floor(uv.y)};
+        // Pictures run from the top down; textures are read from the bottom up.
+        const int width = picture->GetWidth(), height = picture->GetHeight();
+        return picture->At(std::clamp(int(uv.x * float(width)), 0, width - 1),
+                           std::clamp(int((1 - uv.y) * float(height)), 0, height - 1));
+    }
 
     /// How far a surface of this colour, with the tint, hides what lies behind it.
     float HidingOf(Color own) const {
@@ -136,25 +153,52 @@ struct Veil {
     }
 };
 
+/// The pixels of a texture, read once for as long as the texture lives, so that the many points
+/// that a journey asks about do not each read a picture again; one that code changes in place is
+/// seen as it was first read.
+const Picture* PixelsOf(const Texture& texture) {
+    using Kept = std::pair<std::weak_ptr<TextureContent>, Picture>;
+    static std::map<const TextureContent*, Kept> kept;
+    const std::shared_ptr<TextureContent>& content = texture.GetContent();
+    if (!content)
+        return nullptr;
+    auto found = kept.find(content.get());
+    if (found == kept.end() || found->second.first.lock() != content) {
+        std::erase_if(kept, [](const auto& entry) { return entry.second.first.expired(); });
+        found = kept.insert_or_assign(content.get(), Kept(content, texture.GetPicture())).first;
+    }
+    return found->second.second.IsEmpty() ? nullptr : &found->second.second;
+}
+
 /// None for a material that only adds light, or that is drawn only where something else stands in
 /// front.
 std::optional<Veil> VeilOf(const Material& material) {
-    if (material.GetBlend() == Gpu::Blend::Add || material.GetShader() == Shader::Silhouette)
+    const Shader shader = material.GetShader();
+    if (material.GetBlend() == Gpu::Blend::Add || shader == Shader::Silhouette)
         return std::nullopt;
     const SurfaceLook& look = material.GetLook();
-    return Veil{look.color.WithAlpha(look.color.a * look.fade),
-                material.GetBlend() == Gpu::Blend::Multiply, material.IsTwoSided()};
+    Veil veil{look.color.WithAlpha(look.color.a * look.fade),
+              material.GetBlend() == Gpu::Blend::Multiply, material.IsTwoSided()};
+    // An avatar's and a face's layers and the water's waves are not read.
+    const bool isPainted = shader != Shader::Water && shader != Shader::Avatar &&
+                           shader != Shader::BakedAvatar && shader != Shader::Face;
+    if (const Ref<Texture> texture = material.GetTexture(); texture && isPainted) {
+        veil.picture = PixelsOf(*texture);
+        veil.uvTransform = look.uvTransform;
+        veil.repeats = texture->GetContent() && texture->GetContent()->GetSampling().repeats;
+    }
+    return veil;
 }
 
 /// Where a line from `origin` along `direction` first meets triangles of a sub-mesh that hide what
 /// lies behind them, in lengths of `direction`; none where it meets none before `reach`. Only the
 /// sides that the veil draws count: both, or those that face the line, which `mirrored` turns
-/// about. A vertex's colour tints the surface.
+/// about. A vertex's colour and the veil's picture tint the surface.
 std::optional<float> MeetTriangles(const MeshData& data, const std::vector<uint32_t>& triangles,
                                    const Veil& veil, bool mirrored, Vector3 origin,
                                    Vector3 direction, float reach) {
     const bool hasColors = data.colors.size() == data.positions.size();
-    const float plainHiding = veil.HidingOf(Color::White);
+    const bool hasUvs = veil.picture && data.uvs[0].size() == data.positions.size();
     std::optional<float> nearest;
     for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const uint32_t corners[] = {triangles[first], triangles[first + 1], triangles[first + 2]};
@@ -173,11 +217,12 @@ std::optional<float> MeetTriangles(const MeshData& data, const std::vector<uint3
         const float distance = Vector3::Dot(ac, up) / determinant;
         if (u < 0 || v < 0 || u + v > 1 || distance <= 0 || distance >= nearest.value_or(reach))
             continue;
-        const float hiding = hasColors ? (1 - u - v) * veil.HidingOf(data.colors[corners[0]]) +
-                                             u * veil.HidingOf(data.colors[corners[1]]) +
-                                             v * veil.HidingOf(data.colors[corners[2]])
-                                       : plainHiding;
-        if (hiding >= HidingAlpha)
+        const auto at = [&](const auto& values) {
+            return values[corners[0]] * (1 - u - v) + values[corners[1]] * u +
+                   values[corners[2]] * v;
+        };
+        const Color painted = hasUvs ? veil.PictureAt(at(data.uvs[0])) : Color::White;
+        if (veil.HidingOf((hasColors ? at(data.colors) : Color::White) * painted) >= HidingAlpha)
             nearest = distance;
     }
     return nearest;
@@ -217,23 +262,6 @@ std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray,
     return nearest;
 }
 
-/// The pixels of a texture, read once for as long as the texture lives, so that the many points
-/// that a journey asks about do not each read a picture again; one that code changes in place is
-/// seen as it was first read.
-const Picture* PixelsOf(const Texture& texture) {
-    using Kept = std::pair<std::weak_ptr<TextureContent>, Picture>;
-    static std::map<const TextureContent*, Kept> kept;
-    const std::shared_ptr<TextureContent>& content = texture.GetContent();
-    if (!content)
-        return nullptr;
-    auto found = kept.find(content.get());
-    if (found == kept.end() || found->second.first.lock() != content) {
-        std::erase_if(kept, [](const auto& entry) { return entry.second.first.expired(); });
-        found = kept.insert_or_assign(content.get(), Kept(content, texture.GetPicture())).first;
-    }
-    return found->second.second.IsEmpty() ? nullptr : &found->second.second;
-}
-
 /// How far along the ray a sprite stands where its picture hides what lies behind it, if before
 /// `reach`. Both its sides are drawn; a sprite whose borders keep their size is read as if
 /// stretched whole.
@@ -244,7 +272,7 @@ std::optional<float> MeetSprite(const SpriteRenderer& renderer, const Ray& ray, 
     const std::optional<Veil> own = material ? VeilOf(*material) : std::nullopt;
     if (!sprite || !sprite->GetTexture() || !own)
         return std::nullopt;
-    const Veil veil{own->tint * renderer.GetColor(), own->darkens, true};
+    Veil veil{own->tint * renderer.GetColor(), own->darkens, true};
     const Matrix4 place = renderer.GetDrawnMatrix(view);
     const Rect area = renderer.GetLocalRect();
     const std::optional<float> box =
@@ -260,16 +288,13 @@ std::optional<float> MeetSprite(const SpriteRenderer& renderer, const Ray& ray, 
     const Vector2 at = (origin + direction * distance).XY();
     if (distance <= 0 || distance >= reach || !area.Contains(at))
         return std::nullopt;
-    const Picture* pixels = PixelsOf(*sprite->GetTexture());
-    if (!pixels)
-        return std::nullopt;
-    // Pictures run from the top down; textures are read from the bottom up.
+    veil.picture = PixelsOf(*sprite->GetTexture());
     const Rect& uvs = sprite->GetUvRect();
-    const float u = uvs.x + (at.x - area.x) / area.width * uvs.width;
-    const float v = uvs.y + (at.y - area.y) / area.height * uvs.height;
-    const int x = std::clamp(int(u * float(pixels->GetWidth())), 0, pixels->GetWidth() - 1);
-    const int y = std::clamp(int((1 - v) * float(pixels->GetHeight())), 0, pixels->GetHeight() - 1);
-    return veil.HidingOf(pixels->At(x, y)) >= HidingAlpha ? std::optional(distance) : std::nullopt;
+    const Vector2 uv{uvs.x + (at.x - area.x) / area.width * uvs.width,
+                     uvs.y + (at.y - area.y) / area.height * uvs.height};
+    if (!veil.picture || veil.HidingOf(veil.PictureAt(uv)) < HidingAlpha)
+        return std::nullopt;
+    return distance;
 }
 
 /// The object whose drawn mesh or sprite stands in front of a world point, seen from the main

@@ -401,9 +401,9 @@ def test_a_toast_covers_what_another_screen_must_keep_in_sight_wherever_it_lies_
 def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes_taps_does_not(
         stage, playground):
     """`hiddenBy` goes by the meshes drawn, a bent figure's as it is posed, each slot with its
-    material and only on the sides that it draws, and by sprites where their pictures are drawn;
-    `over` by the shapes that take taps, which may
-    draw nothing, as an area round a prop, or stand behind the point."""
+    material and picture and only on the sides that it draws, and by sprites where their pictures
+    are drawn; `over` by the shapes that take taps, which may draw nothing, as an area round a
+    prop, or stand behind the point."""
     player = stage.player(**{**playground, "scene": "Depths"})
 
     def seen(x, y, z=4.9):
@@ -421,3 +421,5 @@ def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes
     assert [seen(*place)[0] for place in ((4.5, 2.5), (-4.5, -2.5), (4.5, -2.5))] == [None] * 3, \
         "the back of a card is not drawn, a blot only darkens, and a veil is faint"
     assert [seen(2, 2.5)[0], seen(2.46, 2.96)[0]] == ["Disc", None], "a sprite's clear corner"
+    assert [seen(-2.5, -2.5)[0], seen(-2.96, -2.96)[0]] == ["Painted Card", None], \
+        "the clear corner of a picture on a mesh"
