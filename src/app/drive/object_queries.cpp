@@ -246,7 +246,10 @@ std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray,
     const bool mirrored = skinned && place.Determinant() < 0;
     const Vector3 origin = toMesh.MultiplyPoint(ray.origin);
     const Vector3 direction = toMesh.MultiplyVector(ray.direction);
-    const int lastSubMesh = std::min(mesh->GetSubMeshCount(), int(data.subMeshes.size())) - 1;
+    // A posed mesh is drawn with the coarse triangles where the quality asks for them.
+    const std::vector<std::vector<uint32_t>>& triangles =
+        skinned ? mesh->GetPosedTriangles() : data.subMeshes;
+    const int lastSubMesh = std::min(mesh->GetSubMeshCount(), int(triangles.size())) - 1;
     std::optional<float> nearest;
     for (int slot = 0; lastSubMesh >= 0 && slot < renderer.GetSlotCount(); ++slot) {
         const Ref<Material> material = renderer.GetSharedMaterial(slot);
@@ -255,8 +258,8 @@ std::optional<float> MeetDrawnMesh(const MeshRenderer& renderer, const Ray& ray,
         if (!veil || veil->tint.a < HidingAlpha)
             continue;
         if (const std::optional<float> met =
-                MeetTriangles(data, data.subMeshes[size_t(std::min(slot, lastSubMesh))], *veil,
-                              mirrored, origin, direction, nearest.value_or(reach)))
+                MeetTriangles(data, triangles[size_t(std::min(slot, lastSubMesh))], *veil, mirrored,
+                              origin, direction, nearest.value_or(reach)))
             nearest = met;
     }
     return nearest;
