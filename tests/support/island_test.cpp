@@ -18,8 +18,11 @@ objects:
   - {from: world/kit/ground, mesh: {plane: [60, 60], color: grass}})";
 
 constexpr std::array RoutineErrors{
-    // These tests run no web server, and the refusal of a request may arrive in any frame.
+    // These tests run no web server, and the refusal of a request may arrive in any frame: a
+    // player's tokens and portrait are asked for whenever one signs in.
     "Couldn't resolve host name",
+    "[Tokens] Couldn't resolve host name",
+    "[AvatarPortraitCreator] Couldn't resolve host name",
     "[BookPodiumLocation] Failed to fetch podium metadata",
     "Initialising ",
     "Changing owner",
