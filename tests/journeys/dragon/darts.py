@@ -33,15 +33,18 @@ def flight_height(start, angle, power, face_x):
     """Where the dart is when it reaches `face_x`, or None when it comes down first."""
     x, y = start
     vx, vy = math.cos(math.radians(angle)) * power, math.sin(math.radians(angle)) * power
+    # The same sums as each step of the game, with what does not change worked out once: the aim
+    # tries some thousand flights for each dart.
+    step, drag, fall = STEP, DRAG_X ** STEP, GRAVITY * STEP
     for _ in range(400):
-        nx, ny = x + vx * STEP, y + vy * STEP
+        nx, ny = x + vx * step, y + vy * step
         if nx >= face_x:
             return y + (ny - y) * (face_x - x) / (nx - x)
         if ny < -0.8:
             return None
         x, y = nx, ny
-        vx *= DRAG_X ** STEP
-        vy -= GRAVITY * STEP
+        vx *= drag
+        vy -= fall
     return None
 
 
