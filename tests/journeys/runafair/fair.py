@@ -80,10 +80,10 @@ def _free(cell, blocked):
                    for x0, z0, x1, z1 in blocked)
 
 
-def _nearest_free(cell, blocked):
+def _nearest_free(cell, free):
     rings = [(dx, dz) for dx in range(-6, 7) for dz in range(-6, 7)]
     for dx, dz in sorted(rings, key=lambda d: d[0] * d[0] + d[1] * d[1]):
-        if _free((cell[0] + dx, cell[1] + dz), blocked):
+        if free((cell[0] + dx, cell[1] + dz)):
             return (cell[0] + dx, cell[1] + dz)
     return cell
 
@@ -92,8 +92,17 @@ def plan(player, start, goal):
     """The corners of a way across the shop's free floor from `start` to `goal`, as a player
     who can see the furniture would take it."""
     blocked = obstacles(player)
-    first = _nearest_free((round(start[0] / CELL), round(start[1] / CELL)), blocked)
-    last = _nearest_free((round(goal[0] / CELL), round(goal[1] / CELL)), blocked)
+    # Whether each cell is free, worked out once for the way: the search and its straight runs ask
+    # again and again of the same cells.
+    known = {}
+
+    def free(cell):
+        if cell not in known:
+            known[cell] = _free(cell, blocked)
+        return known[cell]
+
+    first = _nearest_free((round(start[0] / CELL), round(start[1] / CELL)), free)
+    last = _nearest_free((round(goal[0] / CELL), round(goal[1] / CELL)), free)
     came = {first: None}
     queue = [first]
     for cell in queue:
@@ -101,9 +110,9 @@ def plan(player, start, goal):
             break
         for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)):
             step = (cell[0] + dx, cell[1] + dz)
-            if step not in came and _free(step, blocked) and (
-                    dx == 0 or dz == 0 or (_free((cell[0] + dx, cell[1]), blocked)
-                                           and _free((cell[0], cell[1] + dz), blocked))):
+            if step not in came and free(step) and (
+                    dx == 0 or dz == 0 or (free((cell[0] + dx, cell[1]))
+                                           and free((cell[0], cell[1] + dz)))):
                 came[step] = cell
                 queue.append(step)
     if last not in came:
@@ -116,17 +125,17 @@ def plan(player, start, goal):
     corners, at = [], 0
     while at < len(cells) - 1:
         reach = at + 1
-        while reach + 1 < len(cells) and _clear(cells[at], cells[reach + 1], blocked):
+        while reach + 1 < len(cells) and _clear(cells[at], cells[reach + 1], free):
             reach += 1
         corners.append(cells[reach])
         at = reach
     return [(x * CELL, z * CELL) for x, z in corners[:-1]] + [goal]
 
 
-def _clear(a, b, blocked):
+def _clear(a, b, free):
     steps = max(abs(b[0] - a[0]), abs(b[1] - a[1])) * 2
-    return all(_free((round(a[0] + (b[0] - a[0]) * i / steps), round(a[1] + (b[1] - a[1]) * i / steps)),
-                     blocked) for i in range(steps + 1))
+    return all(free((round(a[0] + (b[0] - a[0]) * i / steps), round(a[1] + (b[1] - a[1]) * i / steps)))
+               for i in range(steps + 1))
 
 
 def _hold(player, keys):
