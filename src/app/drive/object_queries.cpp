@@ -324,7 +324,11 @@ Value FindDrawnCover(Vector2 onScreen, Vector3 point) {
     }
     const Quaternion view = camera->GetObject()->GetRotation();
     for (const Ref<SpriteRenderer>& renderer : FindComponents<SpriteRenderer>()) {
-        if (isSeen(*renderer))
+        if (!isSeen(*renderer))
+            continue;
+        // An overlay draws its own over the screen, wherever their objects stand in the world.
+        const Ref<Canvas> canvas = renderer->GetComponentInParent<Canvas>();
+        if (!canvas || !canvas->IsOverlay())
             meet(*renderer, MeetSprite(*renderer, ray, nearest, view));
     }
     return cover ? Value(cover->GetPath()) : Value();

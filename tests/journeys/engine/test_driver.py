@@ -423,3 +423,4 @@ def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes
     assert [seen(2, 2.5)[0], seen(2.46, 2.96)[0]] == ["Disc", None], "a sprite's clear corner"
     assert [seen(-2.5, -2.5)[0], seen(-2.96, -2.96)[0]] == ["Painted Card", None], \
         "the clear corner of a picture on a mesh"
+    assert seen(1.49, 1.49)[0] is None, "an overlay's sprite is drawn over the screen, not there"
