@@ -36,7 +36,8 @@ def is_searching(player):
 
 
 def screen_size(player):
-    width, height = player.options["size"].split("x")
+    """The window's size as it is now, which a journey may have changed since the start."""
+    width, height = player.look().size
     return int(width), int(height)
 
 
@@ -109,6 +110,37 @@ def bring_into_view(player, path, until=None):
     return None
 
 
+def check_picture_fills_screen(player):
+    """The picture reaches past both sides of the screen and its top, and down to the HUD's
+    bottom strip, so that no band of the empty sky behind it shows, even straight after the
+    window changed size while a story or the pause menu holds the search still."""
+    width, height = screen_size(player)
+    extents = player.get(VIEW, "scrollExtents")
+    x, y, z = player.object(player.object(component=VIEW).path + "/Content").position
+    left, right = (player.project((x + side * extents["x"], y, z)).x for side in (-1, 1))
+    bottom, top = (player.project((x, y + side * extents["y"], z)).y for side in (-1, 1))
+    strip = player.get(VIEW, "sreenOffset")["y"]
+    at = f"{width}x{height}"
+    assert left <= 0.5 and right >= width - 0.5, f"the picture spans {left:.0f} to {right:.0f} px at {at}"
+    assert bottom <= strip + 0.5 and top >= height - 0.5, \
+        f"the picture spans {bottom:.0f} to {top:.0f} px up at {at}"
+
+
+def drag_to_end(player, dx, dy):
+    """Drags the picture by (dx, dy) pixels again and again, until it goes no further."""
+    width, height = screen_size(player)
+    middle = (width / 2, height / 2)
+    last = None
+    for _ in range(8):
+        player.drag(middle, (middle[0] + dx, middle[1] + dy), seconds=0.3)
+        player.wait(0.5)
+        at = player.get(VIEW, "targetPosition")
+        if last is not None and abs(at["x"] - last["x"]) + abs(at["y"] - last["y"]) < 0.01:
+            break
+        last = at
+    player.wait(0.5)
+
+
 def check_clear_of_top_hud(player):
     """At the farthest zoom, with the picture dragged to its top, every thing to find and the
     middle of every door or leaves lie below the HUD's top row (the counter, the clock, the hint and the pause
@@ -118,15 +150,7 @@ def check_clear_of_top_hud(player):
     player.wheel(middle, -60)
     player.wait(1.5)
     assert player.get(VIEW, "targetZoom") == player.get(VIEW, "minZoom")
-    last = None
-    for _ in range(8):
-        player.drag(middle, (middle[0], middle[1] - REACH), seconds=0.3)
-        player.wait(0.5)
-        at = player.get(VIEW, "targetPosition")["y"]
-        if last is not None and abs(at - last) < 0.01:
-            break
-        last = at
-    player.wait(0.5)
+    drag_to_end(player, 0, -REACH)
     row = [player.object(part).rect for part in
            ("Hud/Top/Remaining Items", "Hud/Top/Clock", "Hud/Top/Hint", "Hud/Options")]
     below = min(rect[1] for rect in row)
@@ -137,7 +161,7 @@ def check_clear_of_top_hud(player):
             x, y, z = thing.position
             top = player.project((x, y + size["y"] * reach, z)).y
             assert top < below, (f"{thing.name} reaches {top - below:.0f} px up into the HUD's top "
-                                 f"row at {player.options['size']}")
+                                 f"row at {width}x{height}")
 
 
 def closed_covers(player):
@@ -226,13 +250,17 @@ MOUSE_ZOOM = "Use the mouse scroll wheel to zoom in and out of the scene"
 TOUCH_ZOOM = "Pinch the screen to zoom in and out of the scene"
 
 
-def through_lesson(player, zoom=MOUSE_ZOOM):
-    """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on."""
+def through_lesson(player, zoom=MOUSE_ZOOM, story=None):
+    """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on.
+    `story()` looks at the screen while her first words stand over the picture."""
     player.wait_for_text("How to play")
     player.tap("Next Page")
     player.wait_for_text(zoom)
     player.check_layout()
     player.tap("Screens/Instructions/Panel/Close")
+    if story:
+        player.wait_until(lambda: minigames.story_talks(player), "Vessa's first words")
+        story()
     minigames.read_story(player)
     arrow = player.object(component="Dudu.TutorialArrow")
     marked = min(objects_left(player),

@@ -73,11 +73,24 @@ def check_clear_of_top_hud_at_every_size(player):
 def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
-    hidden.through_lesson(player)
+    # A window that changes size while Vessa talks is laid out again at once, the picture too,
+    # though the search stands still under her story.
+    hidden.through_lesson(player, story=lambda: player.check_layout_at_every_size(
+        settle=0.05, also=lambda size: hidden.check_picture_fills_screen(player)))
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
     # The count beside the clock says what it counts.
     assert player.sees("Left to find")
     player.check_layout_at_every_size(apart=[("Remaining Items", "Top/Clock")])
+    # So too under the pause menu, with the picture dragged to its side: a wider window sees
+    # more of it, and may take it less far.
+    hidden.drag_to_end(player, -hidden.REACH, 0)
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.wait(1)
+    player.check_layout_at_every_size(
+        settle=0.05, also=lambda size: hidden.check_picture_fills_screen(player))
+    player.key("Escape")
+    player.wait_for_no_text("Paused")
     check_clear_of_top_hud_at_every_size(player)
     win(player)
     assert not player.objects("Stats/None"), "a medal by time"
@@ -162,7 +175,10 @@ def empty_spots(player):
 def test_random_taps_and_a_hint_cost_time_and_the_options_restart_and_quit(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
-    hidden.through_lesson(player)
+    # A window that changes size while Vessa talks is laid out again at once, the picture too,
+    # though the search stands still under her story.
+    hidden.through_lesson(player, story=lambda: player.check_layout_at_every_size(
+        settle=0.05, also=lambda size: hidden.check_picture_fills_screen(player)))
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
 
     spots = empty_spots(player)

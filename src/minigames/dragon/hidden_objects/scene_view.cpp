@@ -40,21 +40,34 @@ void SceneScrollableView::OnCreate() {
 }
 
 void SceneScrollableView::OnStart() {
-    UpdateScreenScale();
+    screenScaleRatio = Dudu::GameUtil::GetScreenScaleXRatio();
     InvalidateExtents();
     if (Dudu::WindowResizeManager::IsAvailable())
         Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Add(
-            this, &SceneScrollableView::UpdateScreenScale);
+            this, &SceneScrollableView::FitToScreen);
 }
 
 void SceneScrollableView::OnDestroy() {
     if (Dudu::WindowResizeManager::IsAvailable())
         Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Remove(
-            this, &SceneScrollableView::UpdateScreenScale);
+            this, &SceneScrollableView::FitToScreen);
 }
 
-void SceneScrollableView::UpdateScreenScale() {
+void SceneScrollableView::FitToScreen() {
     screenScaleRatio = Dudu::GameUtil::GetScreenScaleXRatio();
+    if (!contentTransform)
+        return;
+    // A wider window sees more of the picture, and so may pan it less far.
+    InvalidateExtents();
+    const Vector2 limits = PanLimits();
+    targetPosition = WithinLimits(targetPosition, limits);
+    contentTransform->SetPosition(WithinLimits(contentTransform->GetPosition(), limits));
+}
+
+Vector3 SceneScrollableView::WithinLimits(Vector3 at, Vector2 limits) const {
+    at.x = std::clamp(at.x, -limits.x, limits.x);
+    at.y = std::clamp(at.y, -limits.y, limits.y + extentsWorldOffset.y);
+    return at;
 }
 
 Vector3 SceneScrollableView::GetWorldPosition(Vector3 screenPosition, float zDepth) const {
@@ -117,9 +130,9 @@ void SceneScrollableView::RandomisePosition() {
 }
 
 void SceneScrollableView::SetTargetPosition(Vector3 value) {
-    const Vector2 limits = PanLimits();
-    targetPosition.x = std::clamp(value.x, -limits.x, limits.x);
-    targetPosition.y = std::clamp(value.y, -limits.y, limits.y + extentsWorldOffset.y);
+    const Vector3 at = WithinLimits(value, PanLimits());
+    targetPosition.x = at.x;
+    targetPosition.y = at.y;
 }
 
 void SceneScrollableView::ResetToStart() {
@@ -259,17 +272,14 @@ void SceneScrollableView::OnFrame() {
     const Vector2 limits = PanLimits();
     targetPosition += velocity;
     velocity *= std::min(MaxVelocityKeep, velocityDamping * Time::Delta());
-    targetPosition.x = std::clamp(targetPosition.x, -limits.x, limits.x);
-    targetPosition.y = std::clamp(targetPosition.y, -limits.y, limits.y + extentsWorldOffset.y);
+    targetPosition = WithinLimits(targetPosition, limits);
     targetPosition.z = 0;
     const float t = std::clamp(positionDamping * Time::Delta(), 0.f, 1.f);
     Vector3 at = contentTransform->GetPosition();
     at.x += (targetPosition.x - at.x) * t;
     at.y += (targetPosition.y - at.y) * t;
-    if (zoomMoved) {
-        at.x = std::clamp(at.x, -limits.x, limits.x);
-        at.y = std::clamp(at.y, -limits.y, limits.y + extentsWorldOffset.y);
-    }
+    if (zoomMoved)
+        at = WithinLimits(at, limits);
     at.z += (0 - at.z) * t;
     contentTransform->SetPosition(at);
 }

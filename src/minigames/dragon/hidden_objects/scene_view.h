@@ -83,7 +83,10 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnFrame() override;
-    void UpdateScreenScale();
+    /// Lays the view out for the window as it is now, at once, paused or not: a story or the
+    /// pause menu may stand over it while the window changes size.
+    void FitToScreen();
+    Vector3 WithinLimits(Vector3 at, Vector2 limits) const;
     void Press(Vector3 screen, Vector3 step);
     void Release();
     void ReadPointer();
