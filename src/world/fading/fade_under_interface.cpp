@@ -8,7 +8,8 @@
 #include "ui/screens/toast.h"
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
-             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_Words),
+             Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_BoardAboveBox,
+                    m_Words),
              Watched(m_Group))
 
 namespace World {
@@ -102,6 +103,9 @@ constexpr float EdgeSlack = 1;
 /// far as where another such name's box stands on the screen and beyond it, and how little a slide
 /// may differ from the one before and leave it where it stands.
 constexpr float BeyondTheBox = 0.75f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
+/// Of the letters' height, how far over its board, and what adorns it, a name that stands there
+/// keeps clear of it.
+constexpr float OverTheBoard = 0.1f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -129,12 +133,14 @@ void FadeUnderInterface::OnCreate() {
 void FadeUnderInterface::OnEnable() {
     s_Enabled.push_back(this);
     m_Home = GetObject()->GetLocalPosition();
-    m_Slide = 0;
+    m_Slide = m_Lift = 0;
 }
 
 void FadeUnderInterface::OnDisable() {
     std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
-    if (std::exchange(m_Slide, 0.f) != 0)
+    const bool moved = m_Slide != 0 || m_Lift != 0;
+    m_Slide = m_Lift = 0;
+    if (moved)
         GetObject()->SetLocalPosition(m_Home);
     if (!m_Group)
         return;
@@ -251,25 +257,52 @@ void FadeUnderInterface::SlideIntoSight() {
     const Ref<SceneObject> object = GetObject();
     const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
     const Ref<RectTransform> box = object->GetRect();
-    float slide = 0;
+    float slide = 0, lift = 0;
     if (letters && box) {
-        slide = FindSlide(*letters, box->GetLocalRect(), BeyondTheBox);
-        // Far out of its box, the name would run over the board of the portal beside it.
-        if (MeetsAnotherBox(*letters, slide))
-            slide = FindSlide(*letters, box->GetLocalRect(), BeyondIntoAnother);
+        const Rect room = box->GetLocalRect();
+        slide = FindSlide(*letters, room, BeyondTheBox, 0);
+        // Far out of its box, the name would run over the board of the portal beside it: it goes
+        // no more than a little beyond its own, or, where that leaves it short of the screen, it
+        // stands over its board, clear of the other's, and goes as far along as it needs there.
+        if (MeetsAnotherBox(*letters, slide, 0)) {
+            const float near = FindSlide(*letters, room, BeyondIntoAnother, 0);
+            const float over = m_BoardAboveBox > 0 ? room.YMax() + m_BoardAboveBox +
+                                                         OverTheBoard * letters->height - letters->y
+                                                   : 0;
+            const float high = over > 0 ? FindSlide(*letters, room, BeyondTheBox, over) : 0;
+            slide = near;
+            if (over > 0 && !StandsInSight(*letters, near, 0) &&
+                StandsInSight(*letters, high, over) && !MeetsAnotherBox(*letters, high, over)) {
+                slide = high;
+                lift = over;
+            }
+        }
     }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
-    if (std::abs(slide - m_Slide) <= (letters ? letters->width * StillSlide : 0.f))
+    const float still = letters ? letters->width * StillSlide : 0.f;
+    if (std::abs(slide - m_Slide) <= still && std::abs(lift - m_Lift) <= still)
         return;
     m_Slide = slide;
+    m_Lift = lift;
     object->SetLocalPosition(m_Home + object->GetLocalRotation() *
-                                          Vector3(slide * object->GetLocalScale().x, 0, 0));
+                                          Vector3(slide * object->GetLocalScale().x,
+                                                  lift * object->GetLocalScale().y, 0));
 }
 
-bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide) const {
+Rect FadeUnderInterface::FindShownLetters(const Rect& letters, float slide, float lift) const {
     Rect at = letters;
     at.x += slide - m_Slide;
-    const Rect shown = ScreenPoints::GetScreenRect(GetObject(), at);
+    at.y += lift - m_Lift;
+    return ScreenPoints::GetScreenRect(GetObject(), at);
+}
+
+bool FadeUnderInterface::StandsInSight(const Rect& letters, float slide, float lift) const {
+    const Rect shown = FindShownLetters(letters, slide, lift);
+    return HasArea(shown) && !IsCutByScreenEdge(shown);
+}
+
+bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float lift) const {
+    const Rect shown = FindShownLetters(letters, slide, lift);
     if (!HasArea(shown))
         return false;
     for (const Ref<FadeUnderInterface>& other : s_Enabled) {
@@ -279,10 +312,12 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide) const
         if (!box)
             continue;
         // Where its board stands, round its box as it stands of itself, whatever its own name
-        // has slid.
+        // has slid or risen.
         Rect board = box->GetLocalRect();
         board.x -= other->m_Slide + other->m_BoardBeyondBox;
+        board.y -= other->m_Lift;
         board.width += 2 * other->m_BoardBeyondBox;
+        board.height += other->m_BoardAboveBox;
         const Rect seen = ScreenPoints::GetScreenRect(other->GetObject(), board);
         if (HasArea(seen) && seen.Overlaps(shown))
             return true;
@@ -290,7 +325,8 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide) const
     return false;
 }
 
-float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach) const {
+float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach,
+                                    float lift) const {
     const Ref<SceneObject> object = GetObject();
     // The letters keep to their own box, as a portal's to its board, or stand beyond the end of it
     // that is in sight, where the board shows too little of itself for them.
@@ -306,6 +342,7 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
         // stands now: a step along its line moves them as far within it.
         Rect at = letters;
         at.x += slide - m_Slide;
+        at.y += lift - m_Lift;
         const Rect shown = ScreenPoints::GetScreenRect(object, at);
         if (!HasArea(shown) || shown.XMax() <= 0 || shown.x >= width)
             return step == 0 ? 0.f : slide;

@@ -26,8 +26,10 @@ namespace World {
 /// within the screen's left and right edges, so that a portal at the end of a row wider than the
 /// screen keeps its name while the middle of its picture shows, though seen at a slant by the
 /// screen's edge less than half of its board may show then; only a quarter of its width beyond it
-/// where it would meet the box of another such name, as the board of the portal beside it. Only
-/// then is it judged by the edge.
+/// where it would meet the box of another such name, as the board of the portal beside it, unless
+/// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
+/// stands over its board, clear of the other's, and slides as far along there. Only then is it
+/// judged by the edge.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -70,12 +72,16 @@ private:
     /// inside the screen's left and right edges.
     void SlideIntoSight();
     /// How far along its line, in its rect's units, the name stands best from its own place, given
-    /// where its `letters` stand in its rect and the `room` of its box, as it stands now, and how
-    /// far beyond the box they may go, as a share of their width.
-    float FindSlide(const Rect& letters, const Rect& room, float reach) const;
-    /// Whether its letters, slid so far, would meet on the screen the box of another name that
-    /// slides into sight, as the board of the portal beside its own.
-    bool MeetsAnotherBox(const Rect& letters, float slide) const;
+    /// where its `letters` stand in its rect and the `room` of its box, as it stands now, how far
+    /// beyond the box they may go, as a share of their width, and how far over its place it stands.
+    float FindSlide(const Rect& letters, const Rect& room, float reach, float lift) const;
+    /// Where its letters would stand on the screen, slid and risen so far from its own place.
+    Rect FindShownLetters(const Rect& letters, float slide, float lift) const;
+    /// Whether its letters, slid and risen so far, stand whole within the screen.
+    bool StandsInSight(const Rect& letters, float slide, float lift) const;
+    /// Whether its letters, slid and risen so far, would meet on the screen the board of another
+    /// name that slides into sight, as that of the portal beside its own.
+    bool MeetsAnotherBox(const Rect& letters, float slide, float lift) const;
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
@@ -86,6 +92,10 @@ private:
     /// How far the board that it stands on, with what adorns it, reaches beyond its box at either
     /// end, in its rect's units: another name that slides into sight keeps off all of that.
     float m_BoardBeyondBox = 0;
+    /// How far that board and what adorns it reaches above its box: where the name cannot slide far
+    /// enough along its board without running onto the board beside it, it stands over its own,
+    /// clear of this much, and slides along there. None keeps it on its board.
+    float m_BoardAboveBox = 0;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
     /// button while every letter is clear: where those stand is what the interface must leave in
     /// sight, and all of it fades with them. By default its own text, or else all that it draws.
@@ -93,6 +103,8 @@ private:
     /// Where it stands of itself, in its parent, and how far along its line it has slid from there.
     Vector3 m_Home;
     float m_Slide = 0;
+    /// How far over its own place it has risen, in its rect's units, to stand over its board.
+    float m_Lift = 0;
 
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.

@@ -159,39 +159,63 @@ components:
 
 TEST_F(FadeUnderInterfaceTest, ANameGoesFarOutOfItsBoxOnlyWhereNoOtherBoardStands) {
     m_Scene->FindChild("Name")->SetActive(false);
-    // Two portals' names side by side; the board of the left one reaches a little beyond its box.
-    const Ref<SceneObject> names = Spawn(R"(
+    // Two portals' names side by side; the board of the left one reaches a little beyond its box,
+    // and, where `above` is set, each board reaches so far above its box too, which a name may
+    // stand over.
+    for (const float above : {0.f, 0.5f}) {
+        const Ref<SceneObject> names = Spawn(fmt::format(R"(
 children:
   - name: Right
-    rect: {size: [9, 1]}
+    rect: {{size: [9, 1]}}
     components:
-      Text: {text: Grimbo's Catch, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true}
+      Text: {{text: Grimbo's Catch, size: 0.8}}
+      World.FadeUnderInterface: {{m_SlidesIntoSight: true, m_BoardAboveBox: {0}}}
   - name: Left
-    rect: {size: [9, 1]}
+    rect: {{size: [9, 1]}}
     components:
-      Text: {text: Word Scramble, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1}
-)");
-    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
-    RunFrames();
-    const Rect home =
-        ScreenPoints::GetScreenRect(right, right->GetComponent<Text>()->GetLayout().lines[0].box);
-    const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
-    const float unit = right->GetRect()->GetSize().x / box.width;
-    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
-    // Past the right edge so far that the letters must stand well beyond the left end of the box.
-    const float shift = 1280 - home.XMax() + room + beyond - 20;
-    for (const auto& [where, apart, shows] :
-         {std::tuple{"with the other board far off", 3 * box.width, true},
-          std::tuple{"with the other board beside it", box.width + 10, false}}) {
-        const auto fade = right->GetComponent<FadeUnderInterface>();
-        fade->SetEnabled(false);
-        right->SetPosition(Vector3(shift, 0, 0) * unit);
-        left->SetPosition(Vector3(shift - apart, 0, 0) * unit);
-        fade->SetEnabled(true);
-        RunFor(0.5);
-        EXPECT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f) << where;
+      Text: {{text: Word Scramble, size: 0.8}}
+      World.FadeUnderInterface: {{m_SlidesIntoSight: true, m_BoardBeyondBox: 1, m_BoardAboveBox: {0}}}
+)",
+                                                         above));
+        const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
+        RunFrames();
+        const auto letters = [&] {
+            return ScreenPoints::GetScreenRect(
+                right, right->GetComponent<Text>()->GetLayout().lines[0].box);
+        };
+        const Rect home = letters();
+        const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
+        const float unit = right->GetRect()->GetSize().x / box.width;
+        const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
+        // Past the right edge so far that the letters must stand well beyond the left end of the
+        // box.
+        const float shift = 1280 - home.XMax() + room + beyond - 20;
+        for (const auto& [where, apart, shows] :
+             {std::tuple{"with the other board far off", 3 * box.width, true},
+              std::tuple{"with the other board beside it", box.width + 10, above > 0}}) {
+            SCOPED_TRACE(fmt::format("{}, the boards reaching {} above their boxes", where, above));
+            const auto fade = right->GetComponent<FadeUnderInterface>();
+            fade->SetEnabled(false);
+            right->SetPosition(Vector3(shift, 0, 0) * unit);
+            left->SetPosition(Vector3(shift - apart, 0, 0) * unit);
+            const Rect board = ScreenPoints::GetScreenRect(left->GetRect());
+            fade->SetEnabled(true);
+            RunFor(0.5);
+            EXPECT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f);
+            if (!shows)
+                continue;
+            // Whole on the screen, and over the other board where it would run onto it.
+            const Rect shown = letters();
+            EXPECT_GE(shown.x, 0);
+            EXPECT_LE(shown.XMax(), 1280);
+            const float over = board.YMax() + above / unit;
+            if (shown.x < board.XMax() + 1 / unit)
+                EXPECT_GT(shown.y, over) << "it stands over the boards, clear of them";
+            else
+                EXPECT_NEAR(shown.y, home.y, 0.5f) << "on its own board, it stays at its height";
+        }
+        DestroyNow(names);
+        RunFrames();
     }
 }
 
