@@ -7,7 +7,7 @@ import pytest
 from lumtree import island, start, tutorial
 from lumtree.newsfeed import open_filters
 from lumtree.shopping import Customer
-from lumtree.view import overlap
+from lumtree.view import Thing, overlap
 
 SNOWFLAKES = [(-14, 0, -15), (-21, 0, -1), (-12, 0, 20), (20.5, 0, 10), (23, 0, -2)]
 SITTING = 1
@@ -266,18 +266,48 @@ def plaques_behind_portals(player):
     return behind
 
 
+def guide_boards_behind_props(player):
+    """The guide boards whose board is in sight, yet in part behind another prop, as a character
+    who waits beside it: a newcomer looks there first for what there is to do."""
+    behind = []
+    for board in player.objects("Guide Board"):
+        hiders = {point.hiddenBy for point in board_points(player, board, PLAQUE_BOARD, PLAQUE_SIDE)
+                  if point.onScreen and not point.behind and hidden_by_another(point, board.path)}
+        behind.extend(f"{board.name} behind {prop} on {player.scene}" for prop in sorted(hiders))
+    return behind
+
+
 # Metres from a story stand's foot to the middle of its open book, from there to the book's sides,
 # and, as it lies tilted back, up to its far edge and forward to its near one.
 STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN = 1.15, 0.7, 0.3, 0.36
 
 
+# Metres from a store stall's foot to the things on its counter, from its middle to the outer ones
+# and forward to where they stand, and up to the middle of the shop bag's sign over it and out to
+# the sign's rim.
+STALL_COUNTER, STALL_WARES, STALL_FRONT, STALL_SIGN, STALL_SIGN_SIDE = 1.5, 0.95, 0.35, 3.5, 0.6
+
+
+def stall_front(stall):
+    """The stall as if it stood where its wares do, facing as it does."""
+    turn = math.radians(stall.rotation[1])
+    x, y, z = stall.position
+    return Thing(**{**vars(stall), "position": (x - STALL_FRONT * math.sin(turn), y,
+                                                z - STALL_FRONT * math.cos(turn))})
+
+
 def boards_under_the_hud(player):
-    """The plaques' boards and the story stands' books in sight that a button of the HUD lies over
-    in part, as the corner of a book peeking out over a button: a child reads none of it there."""
+    """The plaques' boards, the story stands' books and the store stalls' wares and signs in sight
+    that a button of the HUD lies over in part, as the corner of a book peeking out over a button or
+    a stall's wares under a button: a child reads none of it there, and a tap there is the
+    button's."""
     boards = [(plaque, PLAQUE_BOARD, PLAQUE_SIDE, None, 0)
               for plaque in player.objects(component="Hub.InfoStand")]
     boards += [(stand, STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN)
                for stand in player.objects(component="World.OpenURL")]
+    for stall in player.objects(component="Avatar.StoreFront"):
+        boards += [(stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0),
+                   (stall, STALL_SIGN, STALL_SIGN_SIDE, None, 0)]
     under = []
     for thing, height, half, tall, lean in boards:
         seen = board_points(player, thing, height, half, tall, lean, corners=True)
@@ -289,8 +319,13 @@ def boards_under_the_hud(player):
 
 # The ends of the ring on which children arrive, as the camera looks: from the left and the right
 # end the view reaches furthest to that side, from the far end it shows the portals nearest, and
-# from the near end it is the widest and brings what stands by the arrival down to the buttons.
-RING_ENDS = {"left end": (-1, 0), "right end": (1, 0), "far end": (0, 1), "near end": (0, -1)}
+# from the near end it is the widest and brings what stands by the arrival down to the buttons;
+# from the points between them, the rows of portals stand at the screen's edges at a slant.
+DIAGONAL = math.sqrt(0.5)
+RING_ENDS = {"left end": (-1, 0), "right end": (1, 0), "far end": (0, 1), "near end": (0, -1),
+             "far left": (-DIAGONAL, DIAGONAL), "far right": (DIAGONAL, DIAGONAL),
+             "near left": (-DIAGONAL, -DIAGONAL), "near right": (DIAGONAL, -DIAGONAL)}
+
 
 
 def ring_end(player, end):
@@ -317,6 +352,7 @@ def what_an_arrival_misses(player, end=None):
         hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
         hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
         hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player))
+        hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
