@@ -2,6 +2,8 @@
 
 namespace {
 
+using Engine::Type;
+
 // Every class, however deep and in whatever order the program first asked for it, is each of its
 // bases and nothing else.
 TEST(TypeTest, EveryClassIsExactlyItsLineOfBases) {

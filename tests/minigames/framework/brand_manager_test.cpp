@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/web/web.h"
 #include "minigames/framework/brand/brand_manager.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"

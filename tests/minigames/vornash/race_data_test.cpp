@@ -1,5 +1,6 @@
 #include "engine/platform/device_settings.h"
 #include "minigames/framework/effects/movers.h"
+#include "minigames/vornash/base/vornash_base.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 #include "support/engine_test.h"
 
