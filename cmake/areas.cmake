@@ -5,9 +5,10 @@
 # The units name the files by relative paths, so that every work tree's units are alike to the
 # compiler cache. Names that a file keeps to itself must differ from its neighbours' in the folder,
 # and a `using namespace` at the top of a file reaches the neighbours after it. A source with
-# definitions of its own is compiled alone. -DLUMTREE_UNITY=OFF compiles each file alone.
+# definitions of its own is compiled alone. -DLUMTREE_UNITY=OFF compiles each file alone, and
+# -DLUMTREE_UNITY_SIZE=1000 each folder as one unit, where the names of all its files meet.
 option(LUMTREE_UNITY "Compile each folder's files a few to a unit" ON)
-set(LUMTREE_UNITY_SIZE 8)
+set(LUMTREE_UNITY_SIZE 8 CACHE STRING "The most files of a folder in one unit")
 
 function(lumtree_units name out)
     if(NOT LUMTREE_UNITY)
