@@ -23,13 +23,17 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Builds the named targets, or everything.
-build() {
-    install_packages
+configure() {
     if [[ ! -f $build_dir/build.ninja ]]; then
         cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 \
             --log-level=WARNING "${cmake_options[@]}" >/dev/null
     fi
+}
+
+# Builds the named targets, or everything.
+build() {
+    install_packages
+    configure
     # A terminal shows progress on one line; a log gets only what went wrong.
     local quiet=()
     [[ -t 2 ]] || quiet=(--quiet)
