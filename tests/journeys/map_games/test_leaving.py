@@ -126,7 +126,12 @@ def test_leaving_a_map_game_by_the_map_leaves_nothing_behind(stage, game, after_
         island.fly(player, *MAIN)
     before = held(player)
 
-    player.wait(turn - OPENS + FLIGHT - player.clock)
+    # The trips and the notice leave time to fly over to the call: a player who set off later would
+    # meet the round at another moment than the one meant.
+    due = turn - OPENS + FLIGHT
+    assert player.clock < due, (f"the notice of the next game came {player.clock - due:.0f} s after "
+                                "the player was to fly to the call")
+    player.wait(due - player.clock)
     island.fly(player, *game.island)
     clear_the_call(player)
     game.enrol(player)
