@@ -308,7 +308,10 @@ TEST_F(BackKeyTest, AStoryLineThatWaitsOnThePlayerStandsInFrontOfTheHud) {
     const Ref<SceneObject> hud = AddScreen("Back");
     const auto story = TellStory();
     const Ref<Canvas> canvas = story->canvasTransform->GetComponent<Canvas>();
-    RunUntil([story] { return story->messagesList->IsAnimatedInCompleted(); });
+    const auto frame = story->GetComponentInChildren<Decisions::Story::StoryBackgroundFrame>();
+    RunUntil([story, frame] {
+        return story->messagesList->IsAnimatedInCompleted() && frame->AreBarsIn();
+    });
     RunFrames();
 
     EXPECT_TRUE(IsFrontAtMiddle(*story->GetObject())) << "the story takes the tap, not the HUD";

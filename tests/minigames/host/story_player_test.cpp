@@ -182,6 +182,33 @@ TEST_F(StoryPlayerTest, TheBottomBarSaysHowToGoOnOnlyWhileALineWaitsForThePlayer
     EXPECT_FALSE(hint->IsEnabled()) << "an answer is chosen by its button";
 }
 
+// While the bars slide in, the bottom bar and its hint lie below the screen: the hint shows only
+// once its bar is in place, though a key reads the story on all the while.
+TEST_F(StoryPlayerTest, TheHintToGoOnWaitsForItsBarToBeInPlace) {
+    Play("{'type': 1, 'dialogue': [{'text': 'Hi'}, {'text': 'Next'}]}");
+    const Ref<Text> hint = FindComponent<StoryGoOnHint>()->GetComponent<Text>();
+    const Ref<StoryBackgroundFrame> frame = FindComponent<StoryBackgroundFrame>();
+    RunFor(1);
+    ASSERT_TRUE(hint->IsEnabled());
+
+    frame->AnimateInBars();
+    RunFrames(2);
+    ASSERT_FALSE(frame->AreBarsIn());
+    EXPECT_TRUE(m_Story->messagesList->IsAnimatedInCompleted());
+    EXPECT_FALSE(ScreenPoints::GetScreenRect(hint->GetRect()).Overlaps({{}, Screen::GetSize()}))
+        << "the hint's bar is still below the screen";
+    EXPECT_FALSE(hint->IsEnabled()) << "the bar is still sliding in";
+    RunFor(1);
+    EXPECT_TRUE(frame->AreBarsIn());
+    EXPECT_TRUE(hint->IsEnabled()) << "the bar is in place";
+
+    frame->AnimateInBars();
+    RunFrames(2);
+    Strike(Key::Space);
+    RunFor(1);
+    EXPECT_EQ(Words(), "Next") << "a key reads on while the bars slide";
+}
+
 /// A HUD whose bottom row, with its map button, lies under the story's bar.
 constexpr char MapHud[] = R"(
 name: Hud

@@ -1,5 +1,7 @@
 #include "minigames/host/story/views/story_background_frame.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -57,6 +59,17 @@ std::vector<Rect> StoryBackgroundFrame::GetRestingBarRects() const {
     return rects;
 }
 
+bool StoryBackgroundFrame::AreBarsIn() const {
+    const auto isIn = [](const Ref<RectTransform>& bar, Vector2 origin) {
+        if (!bar || !bar->GetObject()->IsActive())
+            return false;
+        const Vector2 off = bar->GetAnchoredPosition() - origin;
+        return std::abs(off.x) < 0.5f && std::abs(off.y) < 0.5f;
+    };
+    return isIn(topBarTransform, topBarOriginPosition) &&
+           isIn(bottomBarTransform, bottomBarOriginPosition);
+}
+
 void StoryBackgroundFrame::SetInteractionEnabled(bool enabled) {
     canvasGroup->SetInteractable(enabled);
     canvasGroup->SetTakesPointer(enabled);
@@ -105,6 +118,7 @@ void StoryBackgroundFrame::Play(const Motions& motions, Action<> onComplete) {
 
 void StoryGoOnHint::OnCreate() {
     m_Story = GetComponentInParent<StoryManager>();
+    m_Frame = GetComponentInParent<StoryBackgroundFrame>();
     label->SetText(Input::IsTouchSupported() ? GoOnByTouch : GoOnByKeys);
 }
 
@@ -113,7 +127,7 @@ void StoryGoOnHint::OnFrame() {
                        !m_Story->IsLocked() && m_Story->messagesList &&
                        m_Story->messagesList->GetCurrentMessage() &&
                        m_Story->messagesList->IsAnimatedInCompleted();
-    label->SetEnabled(waits);
+    label->SetEnabled(waits && m_Frame && m_Frame->AreBarsIn());
 }
 
 }

@@ -22,6 +22,8 @@ public:
     void SetBarsVisible(bool visible);
     /// Where the shown bars lie on the screen once they are in, wherever they are sliding now.
     std::vector<Rect> GetRestingBarRects() const;
+    /// Whether both bars rest where they stand once in, not sliding in or out or hidden away.
+    bool AreBarsIn() const;
     void SetInteractionEnabled(bool enabled);
     /// `onComplete` runs only after an animation.
     void SetAlpha(float value, bool isAnimated = true, float startDelay = 0,
@@ -52,7 +54,9 @@ private:
 class StoryManager;
 
 /// A line in the frame's bottom bar that says how to go on, shown while a line of the story waits
-/// for the player's tap or key, and hidden while the player chooses an answer or plays.
+/// for the player's tap or key, and hidden while the player chooses an answer or plays. It shows
+/// only once its bar is in place, so it never counts as shown while the bar slides in below the
+/// screen.
 class StoryGoOnHint : public Behaviour {
 private:
     void OnCreate() override;
@@ -60,6 +64,7 @@ private:
 
     Ref<Text> label;
     Ref<StoryManager> m_Story;
+    Ref<StoryBackgroundFrame> m_Frame;
 
     LUM_TYPE(StoryGoOnHint)
 };
