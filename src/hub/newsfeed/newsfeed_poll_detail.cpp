@@ -27,7 +27,7 @@ namespace {
 /// Between the question and the label under it, in layout units.
 constexpr float LabelGap = 32;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetPartShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -59,25 +59,25 @@ void Play_Newsfeed_DetailView_PollContent::Initialize(Ref<Play_Newsfeed_UIScreen
     const int answers = AnswerCount();
     for (int row = 0; row < int(m_PollOptions.size()); ++row) {
         const PollOption& option = m_PollOptions[row];
-        SetShown(option.Button->GetObject(), row < answers);
+        SetPartShown(option.Button->GetObject(), row < answers);
         if (row < answers)
             option.Text->SetText(m_PollModel.Answers[row]);
         PaintOption(row, false);
     }
     for (int row = 0; row < int(m_PollResults.size()); ++row) {
         const PollResult& result = m_PollResults[row];
-        SetShown(result.Root, row < answers);
+        SetPartShown(result.Root, row < answers);
         if (row < answers)
             result.Text->SetText(m_PollModel.Answers[row]);
     }
-    SetShown(m_AnswerScreen, true);
-    SetShown(m_ResultsScreen, false);
+    SetPartShown(m_AnswerScreen, true);
+    SetPartShown(m_ResultsScreen, false);
     LayOut();
     if (!post->PollResults.empty())
         return OnPollResultsUpdated(post->PollResults, post->PlayerPollVote);
-    SetShown(m_AnswerScreen, false);
-    SetShown(m_ResultsScreen, false);
-    SetShown(m_LoadingSpinner, true);
+    SetPartShown(m_AnswerScreen, false);
+    SetPartShown(m_ResultsScreen, false);
+    SetPartShown(m_LoadingSpinner, true);
     post->OnPollResultsUpdated.Add(this, &Self::OnPollResultsUpdated);
     post->FetchPollResults();
 }
@@ -101,10 +101,10 @@ void Play_Newsfeed_DetailView_PollContent::LayOut() {
 void Play_Newsfeed_DetailView_PollContent::OnPollResultsUpdated(const std::vector<int>& results,
                                                                 int vote) {
     const bool voted = m_Model && m_Model->PlayerPollVote >= 0;
-    SetShown(m_AnswerScreen, !voted);
-    SetShown(m_ResultsScreen, voted);
-    SetShown(m_BackToAnswersButton, !voted);
-    SetShown(m_LoadingSpinner, false);
+    SetPartShown(m_AnswerScreen, !voted);
+    SetPartShown(m_ResultsScreen, voted);
+    SetPartShown(m_BackToAnswersButton, !voted);
+    SetPartShown(m_LoadingSpinner, false);
     UpdateResults(results, vote);
     Unsubscribe();
     LayOut();
@@ -134,15 +134,15 @@ void Play_Newsfeed_DetailView_PollContent::SelectOption(int index) {
 void Play_Newsfeed_DetailView_PollContent::ViewAnswerScreen() {
     PaintOption(m_SelectedOption, false);
     m_SelectedOption = -1;
-    SetShown(m_AnswerScreen, true);
-    SetShown(m_ResultsScreen, false);
+    SetPartShown(m_AnswerScreen, true);
+    SetPartShown(m_ResultsScreen, false);
     LayOut();
 }
 
 void Play_Newsfeed_DetailView_PollContent::ViewResults() {
-    SetShown(m_AnswerScreen, false);
-    SetShown(m_ResultsScreen, true);
-    SetShown(m_BackToAnswersButton, m_Model && m_Model->PlayerPollVote < 0);
+    SetPartShown(m_AnswerScreen, false);
+    SetPartShown(m_ResultsScreen, true);
+    SetPartShown(m_BackToAnswersButton, m_Model && m_Model->PlayerPollVote < 0);
     LayOut();
 }
 

@@ -28,7 +28,7 @@ using PlayerState = Play_Newsfeed_VideoPlayer::PlayerState;
 
 constexpr float FullVolume = 1;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetOverlayShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -240,8 +240,8 @@ void Play_Newsfeed_VideoPlayerUI::OnCreate() {
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnEnable() {
-    SetShown(m_PlayOverlay, true);
-    SetShown(m_VideoOverlay, false);
+    SetOverlayShown(m_PlayOverlay, true);
+    SetOverlayShown(m_VideoOverlay, false);
 }
 
 void Play_Newsfeed_VideoPlayerUI::SetVideoPlayer(Ref<Play_Newsfeed_VideoPlayer> player) {
@@ -276,7 +276,7 @@ void Play_Newsfeed_VideoPlayerUI::InitializeVideoPlayer() {
     if (m_VolumeSlider)
         m_VolumeSlider->SetProgress(m_VideoPlayer->GetVolume());
     if (m_VideoPlayer->HasPlayed())
-        SetShown(m_PlayOverlay, false);
+        SetOverlayShown(m_PlayOverlay, false);
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnBarBeginDrag() {
@@ -299,8 +299,8 @@ void Play_Newsfeed_VideoPlayerUI::OnVolumeSliderChanged(float volume) {
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnVideoStart() {
-    SetShown(m_PlayOverlay, false);
-    SetShown(m_VideoOverlay, true);
+    SetOverlayShown(m_PlayOverlay, false);
+    SetOverlayShown(m_VideoOverlay, true);
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnFrame() {
@@ -337,7 +337,7 @@ void Play_Newsfeed_VideoPlayerUI::OnVideoPrepareComplete() {
 
 void Play_Newsfeed_VideoPlayerUI::OnVideoStop() {
     m_ProgressBar->SetProgress(0);
-    SetShown(m_LoadingSpinner, false);
+    SetOverlayShown(m_LoadingSpinner, false);
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnVolumeChange() {
@@ -354,16 +354,16 @@ void Play_Newsfeed_VideoPlayerUI::OnVideoPreviewImageLoaded() {
 
 void Play_Newsfeed_VideoPlayerUI::PlayButtonPressed() {
     m_StillImage->SetEnabled(false);
-    SetShown(m_PlayOverlay, false);
+    SetOverlayShown(m_PlayOverlay, false);
     m_VideoPlayer->TogglePlayback();
 }
 
 void Play_Newsfeed_VideoPlayerUI::ToggleOverlay() {
-    SetShown(m_VideoOverlay, !m_VideoOverlay->IsActiveSelf());
+    SetOverlayShown(m_VideoOverlay, !m_VideoOverlay->IsActiveSelf());
 }
 
 void Play_Newsfeed_VideoPlayerUI::ToggleVolumePanel() {
-    SetShown(m_VolumePanel, !m_VolumePanel->IsActiveSelf());
+    SetOverlayShown(m_VolumePanel, !m_VolumePanel->IsActiveSelf());
 }
 
 }

@@ -29,7 +29,7 @@ namespace Tullova {
 
 namespace {
 
-constexpr char OverlayFadeId[] = "overlayFade";
+constexpr char BookFadeId[] = "overlayFade";
 
 }
 
@@ -53,14 +53,14 @@ void JobsBook::SetOverlayAlpha(float value, bool isAnimated, float startDelay, f
     if (!overlayShape)
         return;
     const Ref<Dudu::MotionManager> motions = GetObject()->GetOrAddComponent<Dudu::MotionManager>();
-    motions->RemoveById(OverlayFadeId);
+    motions->RemoveById(BookFadeId);
     if (!isAnimated) {
         overlayShape->SetColor(overlayShape->GetColor().WithAlpha(value));
         return;
     }
     const auto fade = Dudu::MakeMotion<Dudu::AlphaGraphicMotion>(
         {.duration = duration, .startDelay = startDelay}, value, overlayShape);
-    fade->id = OverlayFadeId;
+    fade->id = BookFadeId;
     motions->Add(fade, false);
 }
 

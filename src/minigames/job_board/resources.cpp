@@ -62,15 +62,15 @@ constexpr char ShadowAlphaId[] = "shadowAlpha";
 constexpr char MoveOffsetId[] = "moveOffset";
 constexpr char BorderColorId[] = "borderColor";
 constexpr char OverlayColorId[] = "overlayColor";
-constexpr char AnimateInId[] = "animateIn";
+constexpr char ResourceAnimateInId[] = "animateIn";
 
 constexpr float PickedUpScale = 1.2f;
 constexpr float PickupTime = 0.7f;
 constexpr float LiftTime = 0.5f;
 constexpr float LiftOffset = 8;
 constexpr float FadeTime = 0.5f;
-constexpr float ShakeDegrees = 5;
-constexpr float ShakeTime = 0.2f;
+constexpr float ResourceShakeDegrees = 5;
+constexpr float ResourceShakeTime = 0.2f;
 
 Vector3 ToCanvasPosition(const Ref<Canvas>& rootCanvas, Vector3 world) {
     if (!rootCanvas)
@@ -222,7 +222,7 @@ void ResourceSlot::AnimateIn(float startDelay) {
                           if (canvasGroup)
                               canvasGroup->SetAlpha(1);
                       }};
-    AddMotionById(*this, group, AnimateInId);
+    AddMotionById(*this, group, ResourceAnimateInId);
 }
 
 void ResourceSlot::ClearContents() {
@@ -525,9 +525,10 @@ Vector3 ResourceItem::GetScreenToLocalPosition(const ResourceSlot& slot) const {
 void ResourceItem::PlayShake(float amount, int repeatTotal) {
     MotionsOf(*this)->RemoveById(ShakeId);
     contentsTransform->SetLocalEulerAngles({});
-    AddMotionById(
-        *this, MotionUtil::Shake(amount * ShakeDegrees, ShakeTime, repeatTotal, contentsTransform),
-        ShakeId);
+    AddMotionById(*this,
+                  MotionUtil::Shake(amount * ResourceShakeDegrees, ResourceShakeTime, repeatTotal,
+                                    contentsTransform),
+                  ShakeId);
     PlaySound(shakeAudioClip);
 }
 

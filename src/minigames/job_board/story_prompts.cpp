@@ -32,7 +32,7 @@ constexpr float SitterToAngle = -10;
 constexpr float ProgressToGoOn = 0.25f;
 const Vector3 PromptOffset{0, -2, 0};
 
-Ref<BabysitterHeroesGameManager> Manager() {
+Ref<BabysitterHeroesGameManager> GameManager() {
     return BabysitterHeroesGameManager::Instance();
 }
 
@@ -41,7 +41,7 @@ Ref<JobsBook> Book() {
 }
 
 Ref<BabysitterHeroesHelpMessage> ShowHelp(std::string text) {
-    const auto manager = Manager();
+    const auto manager = GameManager();
     return manager && manager->hud ? manager->hud->ShowHelpMessage(std::move(text))
                                    : Ref<BabysitterHeroesHelpMessage>();
 }
@@ -227,7 +227,7 @@ void BabysitterHeroesEventResolver::PromptAddResourcesDelavinsFamilyJob(const Ev
     const auto revealKits = Action<>{
         this, [this, job] {
             job->onNewFamilyTransitionOutStarted.RemoveAllOf(this);
-            Manager()->Resume();
+            GameManager()->Resume();
             const Ref<JobsBook> book = Book();
             const auto panel = book->GetComponentInChildren<BabysitterHeroesResourcesSidePanel>();
             panel->MoveCharacterListToOriginPosition(0);
@@ -267,10 +267,10 @@ void BabysitterHeroesEventResolver::PromptAddResourcesDelavinsFamilyJob(const Ev
                                                      KitToAngle, PromptOffset, PromptOffset);
             const auto message = ShowHelp("Drag <color=#FF9756>Kid Kits</color> onto "
                                           "<color=#D499C2>The Delavins Family</color> job");
-            Manager()->onResourceReleased.Add(pointer, [pointer](Ref<ResourceItem> released) {
+            GameManager()->onResourceReleased.Add(pointer, [pointer](Ref<ResourceItem> released) {
                 if (!released.As<ResourceKidKitItem>())
                     return;
-                Manager()->onResourceReleased.RemoveAllOf(pointer);
+                GameManager()->onResourceReleased.RemoveAllOf(pointer);
                 Destroy(pointer->GetObject());
             });
             job->onResourcesChanged.Add(this, [this, job, message] {
@@ -388,8 +388,8 @@ void BabysitterHeroesEventResolver::PromptTapWaitingJobSlot(const EventData&) {
         show();
         return;
     }
-    Manager()->onJobSlotWaitingStarted.Add(this, [this, show](Ref<JobSlot>) {
-        Manager()->onJobSlotWaitingStarted.RemoveAllOf(this);
+    GameManager()->onJobSlotWaitingStarted.Add(this, [this, show](Ref<JobSlot>) {
+        GameManager()->onJobSlotWaitingStarted.RemoveAllOf(this);
         show();
     });
 }
@@ -419,16 +419,16 @@ void BabysitterHeroesEventResolver::PointAtSlots(const Ref<JobItem>& job,
         }
     };
     if (job->IsFamilyType(FamilyType::QUANTRELLS)) {
-        Manager()->onResourceReleased.Add(this, [this, removeAll](Ref<ResourceItem>) {
-            Manager()->onResourceReleased.RemoveAllOf(this);
+        GameManager()->onResourceReleased.Add(this, [this, removeAll](Ref<ResourceItem>) {
+            GameManager()->onResourceReleased.RemoveAllOf(this);
             removeAll();
         });
         return;
     }
     if (!job->isPrompted) {
         // A card that is not introduced keeps its pointers until the player drops something.
-        Manager()->onResourceReleased.Add(this, [this, removeAll](Ref<ResourceItem>) {
-            Manager()->onResourceReleased.RemoveAllOf(this);
+        GameManager()->onResourceReleased.Add(this, [this, removeAll](Ref<ResourceItem>) {
+            GameManager()->onResourceReleased.RemoveAllOf(this);
             removeAll();
         });
         return;
@@ -477,8 +477,8 @@ void BabysitterHeroesEventResolver::EndWait(float delay) {
 
 void BabysitterHeroesEventResolver::WaitForJobReady(const EventData&) {
     BeginWait();
-    Manager()->onJobAdded.Add(this, [this](Ref<JobItem>) {
-        Manager()->onJobAdded.RemoveAllOf(this);
+    GameManager()->onJobAdded.Add(this, [this](Ref<JobItem>) {
+        GameManager()->onJobAdded.RemoveAllOf(this);
         EndWait();
     });
 }
@@ -489,24 +489,24 @@ void BabysitterHeroesEventResolver::WaitForNextJobReady(const EventData& eventDa
 
 void BabysitterHeroesEventResolver::WaitForJobCompleted(const EventData&) {
     BeginWait();
-    Manager()->onJobCompleted.Add(this, [this](Ref<JobItem>) {
-        Manager()->onJobCompleted.RemoveAllOf(this);
+    GameManager()->onJobCompleted.Add(this, [this](Ref<JobItem>) {
+        GameManager()->onJobCompleted.RemoveAllOf(this);
         EndWait();
     });
 }
 
 void BabysitterHeroesEventResolver::WaitForCashAdded(const EventData&) {
     BeginWait();
-    Manager()->onCashAdded.Add(this, [this] {
-        Manager()->onCashAdded.RemoveAllOf(this);
+    GameManager()->onCashAdded.Add(this, [this] {
+        GameManager()->onCashAdded.RemoveAllOf(this);
         EndWait();
     });
 }
 
 void BabysitterHeroesEventResolver::WaitForJobProgressStarted(const EventData&) {
     BeginWait();
-    Manager()->onJobProgressStarted.Add(this, [this](Ref<JobItem> job) {
-        Manager()->onJobProgressStarted.RemoveAllOf(this);
+    GameManager()->onJobProgressStarted.Add(this, [this](Ref<JobItem> job) {
+        GameManager()->onJobProgressStarted.RemoveAllOf(this);
         job->onProgressUpdated.Add(this, [this, job](float progress) {
             if (progress < ProgressToGoOn)
                 return;
@@ -578,7 +578,7 @@ void BabysitterHeroesEventResolver::WaitForExpiringJobStatus(const EventData&) {
     expiring->onProgressStarted.Add(this, [this, expiring] {
         expiring->onProgressStarted.RemoveAllOf(this);
         expiring->onExpired.RemoveAllOf(this);
-        const auto manager = Manager();
+        const auto manager = GameManager();
         // The tap prompt outlives the story, which ends here without its last words.
         PromptTap(expiring, expiring->familyData.name);
         Destroy(storyManager->GetObject());

@@ -12,7 +12,7 @@ LUM_DESCRIBE(Tullova::BabysitterHeroesTemplateManager, Engine::Behaviour,
 namespace Tullova {
 namespace {
 
-Ref<BabysitterHeroesTemplateManager> s_Instance;
+Ref<BabysitterHeroesTemplateManager> s_TemplateManager;
 
 template <class Item, class Key>
 Ref<Template> FirstOf(const std::vector<Item>& items, Key type, std::string_view what) {
@@ -26,14 +26,14 @@ Ref<Template> FirstOf(const std::vector<Item>& items, Key type, std::string_view
 }
 
 Ref<BabysitterHeroesTemplateManager> BabysitterHeroesTemplateManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<BabysitterHeroesTemplateManager>(Search::WithInactive);
-    return s_Instance;
+    if (!s_TemplateManager)
+        s_TemplateManager = FindComponent<BabysitterHeroesTemplateManager>(Search::WithInactive);
+    return s_TemplateManager;
 }
 
 void BabysitterHeroesTemplateManager::OnDestroy() {
-    if (s_Instance == this)
-        s_Instance = {};
+    if (s_TemplateManager == this)
+        s_TemplateManager = {};
 }
 
 Ref<Template> BabysitterHeroesTemplateManager::GetFamilyJobItemTemplate(FamilyType type) const {

@@ -6,7 +6,7 @@ using namespace NetworkMessages_Trivia;
 
 namespace {
 
-constexpr int AnswerOptions = 4;
+constexpr int TriviaAnswerOptions = 4;
 
 TriviaSettingsModel ReadSettings(const MapGameDataFile& file) {
     TriviaSettingsModel settings{file.Require("m_TimeToAnswer").AsInt(),
@@ -82,7 +82,7 @@ void TriviaRules::OnMessage(MapGameRound& round, uint32_t senderId,
     if (message.Tag != TRIVIA_ANSWER_QUESTION.Tag)
         return;
     const int answer = message.GetModel<IntModel>();
-    if (answer >= 0 && answer < AnswerOptions)
+    if (answer >= 0 && answer < TriviaAnswerOptions)
         m_Answers[senderId] = answer;
 }
 

@@ -9,7 +9,7 @@ using namespace NetworkMessages_VorpuffMania;
 namespace {
 
 /// Creatures and yarn land this far inside the edge of the play area.
-constexpr float Margin = 1;
+constexpr float YarnMargin = 1;
 /// How far a creature wanders at a time, and how far it hops off a player.
 constexpr float WanderLength = 3;
 constexpr float HopLength = 2.5f;
@@ -19,11 +19,11 @@ constexpr float LeastWalk = 0.3f;
 /// Seconds between two thoughts of a creature that stands or walks.
 constexpr float LeastThought = 1.5f, MostThought = 3;
 
-Vector2 ReadPoint(const Value& point) {
+Vector2 ReadVorpuffPoint(const Value& point) {
     return {point["x"].AsFloat(), point["y"].AsFloat()};
 }
 
-VorpuffWave ReadWave(const Value& wave) {
+VorpuffWave ReadVorpuffWave(const Value& wave) {
     return {wave["m_BaseVorpuffs"].AsInt(),        wave["m_ExtraVorpuffsPerPlayer"].AsFloat(),
             wave["m_BaseInitialYarn"].AsInt(),     wave["m_ExtraInitialYarn"].AsFloat(),
             wave["m_BaseYarnPerInterval"].AsInt(), wave["m_ExtraYarnPerInterval"].AsFloat(),
@@ -31,7 +31,7 @@ VorpuffWave ReadWave(const Value& wave) {
             wave["m_BaseMaxYarn"].AsInt(),         wave["m_ExtraMaxYarnPerPlayer"].AsFloat()};
 }
 
-bool IsFinite(Vector2 point) {
+bool IsFinitePoint(Vector2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
@@ -42,8 +42,8 @@ VorpuffManiaSettings VorpuffManiaSettings::Read(const MapGameDataFile& file) {
     settings.m_CinematicDuration = file.Require("m_CinematicDuration").AsFloat();
     settings.m_LargeCinematicDuration = file.Require("m_LargeCinematicDuration").AsFloat();
     const Value& area = file.Require("m_PlayArea");
-    settings.m_PlayAreaCentre = ReadPoint(area["m_Position"]);
-    settings.m_PlayAreaSize = ReadPoint(area["m_Scale"]);
+    settings.m_PlayAreaCentre = ReadVorpuffPoint(area["m_Position"]);
+    settings.m_PlayAreaSize = ReadVorpuffPoint(area["m_Scale"]);
     settings.m_PounceRange = file.Require("m_PounceRange").AsFloat();
     settings.m_LatchRadius = file.Require("m_LatchRadius").AsFloat();
     settings.m_LatchSeconds = file.Require("m_LatchSeconds").AsFloat();
@@ -56,7 +56,7 @@ VorpuffManiaSettings VorpuffManiaSettings::Read(const MapGameDataFile& file) {
     settings.m_MinThrowDuration = file.Require("m_MinThrowDuration").AsFloat();
     settings.m_WavePause = file.Require("m_WavePause").AsFloat();
     for (const Value& wave : file.Require("m_Waves").AsList())
-        settings.m_Waves.push_back(ReadWave(wave));
+        settings.m_Waves.push_back(ReadVorpuffWave(wave));
 
     const std::string path = MapGameDataFile::PathOf(file.m_Type);
     if (settings.m_Waves.empty())
@@ -67,9 +67,10 @@ VorpuffManiaSettings VorpuffManiaSettings::Read(const MapGameDataFile& file) {
                 "{}: every wave needs a Vorpuff, a time limit and a yarn interval", path));
     }
     if (settings.m_CinematicDuration < 0 || settings.m_LargeCinematicDuration < 0 ||
-        settings.m_PlayAreaSize.x <= 2 * Margin || settings.m_PlayAreaSize.y <= 2 * Margin ||
-        settings.m_ThrowSpeed <= 0 || settings.m_MaxThrowDistance <= 0 ||
-        settings.m_RescueRadius <= 0 || settings.m_LatchSeconds <= 0)
+        settings.m_PlayAreaSize.x <= 2 * YarnMargin ||
+        settings.m_PlayAreaSize.y <= 2 * YarnMargin || settings.m_ThrowSpeed <= 0 ||
+        settings.m_MaxThrowDistance <= 0 || settings.m_RescueRadius <= 0 ||
+        settings.m_LatchSeconds <= 0)
         throw std::runtime_error(
             fmt::format("{}: the play area, times, speeds and distances must be above 0", path));
     return settings;
@@ -119,14 +120,14 @@ Bytes VorpuffManiaRules::GetStartSettings(MapGameRound& round, uint32_t receiver
 }
 
 Vector2 VorpuffManiaRules::Keep(Vector2 point) const {
-    const Vector2 half = m_Settings.m_PlayAreaSize * 0.5f - Vector2{Margin, Margin};
+    const Vector2 half = m_Settings.m_PlayAreaSize * 0.5f - Vector2{YarnMargin, YarnMargin};
     const Vector2 centre = m_Settings.m_PlayAreaCentre;
     return {std::clamp(point.x, centre.x - half.x, centre.x + half.x),
             std::clamp(point.y, centre.y - half.y, centre.y + half.y)};
 }
 
 Vector2 VorpuffManiaRules::RandomPoint(Engine::RandomGenerator& random) const {
-    const Vector2 half = m_Settings.m_PlayAreaSize * 0.5f - Vector2{Margin, Margin};
+    const Vector2 half = m_Settings.m_PlayAreaSize * 0.5f - Vector2{YarnMargin, YarnMargin};
     return m_Settings.m_PlayAreaCentre + Vector2{float(random.NextDouble() * 2 - 1) * half.x,
                                                  float(random.NextDouble() * 2 - 1) * half.y};
 }
@@ -367,12 +368,13 @@ void VorpuffManiaRules::Throw(MapGameRound& round, uint32_t senderId, const Yarn
     // The model names the thrower by their networked object, which the server does not keep:
     // the connection says who throws.
     const auto ball = std::ranges::find(m_Yarn, asked.m_YarnId, &Ball::id);
-    if (ball == m_Yarn.end() || ball->gone || ball->holder != senderId || !IsFinite(asked.m_EndPos))
+    if (ball == m_Yarn.end() || ball->gone || ball->holder != senderId ||
+        !IsFinitePoint(asked.m_EndPos))
         return;
     Vector2 from = ball->position;
     if (const std::optional<Vector2> place = PlaceOf(senderId))
         from = *place;
-    else if (IsFinite(asked.m_StartPos))
+    else if (IsFinitePoint(asked.m_StartPos))
         from = asked.m_StartPos;
     const Vector2 to =
         from + Vector2::ClampLength(asked.m_EndPos - from, m_Settings.m_MaxThrowDistance);
@@ -390,7 +392,7 @@ void VorpuffManiaRules::OnMessage(MapGameRound& round, uint32_t senderId,
                                   const IncomingMessage& message) {
     if (message.Tag == VORPUFFMANIA_UPDATE_PLAYER_POSITION.Tag) {
         const auto report = message.GetModel<VorpuffPlayerUpdateModel>();
-        if (report.m_PlayerId == senderId && IsFinite(report.m_Position))
+        if (report.m_PlayerId == senderId && IsFinitePoint(report.m_Position))
             m_Places[senderId] = report.m_Position;
     } else if (message.Tag == VORPUFFMANIA_PICKUP_YARN.Tag) {
         if (m_WavesSent > 0)
