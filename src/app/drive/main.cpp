@@ -36,7 +36,8 @@ Commands:
                                   place OBJECT x|y|z is|atleast NUMBER
                                   text PART   an uncovered text that may hold it:
                                               case and runs of spaces aside, or with
-                                              letters beyond ASCII
+                                              a letter beyond ASCII that may read as
+                                              ASCII, as a sharp s as "ss"
   get COMPONENT FIELD [OBJECT [N]]
                                 a declared field; of the Nth (from 0) that find lists
   find OBJECT|* [COMPONENT]     where objects are, in the world and on the screen

@@ -1454,6 +1454,32 @@ bool IsPlainAscii(std::string_view text) {
         text, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
 }
 
+/// The characters beyond ASCII that a journey, folding case as it compares texts, reads as ASCII
+/// letters with others or alone, as a sharp s as "ss" or the ligature of f and i as "fi", and those
+/// that it takes for white space. Every other one stays itself, so that no plain words run across
+/// it, as none run across an emoji.
+constexpr std::array<char32_t, 38> ReadAsAscii = {
+    0x85,   0xA0,   0xDF,   0x130,  0x149,  0x17F,  0x1F0,  0x1680, 0x1E96, 0x1E97,
+    0x1E98, 0x1E99, 0x1E9A, 0x1E9E, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+    0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x212A,
+    0x3000, 0xFB00, 0xFB01, 0xFB02, 0xFB03, 0xFB04, 0xFB05, 0xFB06};
+
+/// Whether a text may hold the plain ASCII words `wanted` as a journey reads it: its ASCII folded
+/// holds them between its other characters, or one of those may read as ASCII.
+bool MayHoldPlainWords(std::string_view text, const std::string& wanted) {
+    if (IsPlainAscii(text))
+        return Fold(text).find(wanted) != std::string::npos;
+    std::string ascii;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = Utf8::Next(text, offset);
+        if (std::ranges::find(ReadAsAscii, character) != ReadAsAscii.end())
+            return true;
+        // A byte that no plain words hold stands for the character.
+        ascii += character < 0x80 ? char(character) : '\xFF';
+    }
+    return Fold(ascii).find(wanted) != std::string::npos;
+}
+
 ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
     Readings readings(shown, keeps);
     auto [texts, cutPictures] = SurveyGraphics(shown, readings);
@@ -1489,9 +1515,7 @@ std::string FindDifference(const ValueMap& one, const ValueMap& other) {
 /// Whether an uncovered text may hold `wanted`, folded as a journey compares it.
 bool FindsText(std::span<const ShownGraphic> shown, bool keeps, const std::string& wanted) {
     Readings readings(shown, keeps);
-    const auto holds = [&](const std::string& text) {
-        return !IsPlainAscii(text) || Fold(text).find(wanted) != std::string::npos;
-    };
+    const auto holds = [&](const std::string& text) { return MayHoldPlainWords(text, wanted); };
     // As `SurveyGraphics` judges the texts, but only those that may hold the words.
     for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
         const Ref<Text> text = entry->graphic.As<Text>();

@@ -130,9 +130,16 @@ def test_a_watched_wait_ends_after_the_first_step_that_shows_a_watch(stage, play
     assert player.wait_watching(3, 0.1, hello) == 3, "before any text says it"
     player.tap("Say hello")
     assert player.wait_watching(3, 0.1, hello) == 1, "a text, case and spaces aside"
-    player.fill("Name Field", "Zoë", submit=True)
+    player.fill("Name Field", "Zoë 🙂 Bo", submit=True)
+    assert player.wait_watching(3, 0.1, ("text", "ZO")) == 1, "the letters beside one beyond ASCII"
+    assert player.wait_watching(3, 0.1, ("text", "zoe")) == 3, "an e with two dots is no e"
+    assert player.wait_watching(3, 0.1, ("text", "Nobody says this")) == 3, \
+        "an emoji or a letter that stays itself says none of it"
+    assert player.wait_watching(3, 0.1, ("text", "zoë 🙂")) == 1, "words beyond ASCII count"
+    player.fill("Name Field", "Straße", submit=True)
+    assert player.wait_watching(3, 0.1, ("text", "strasse")) == 1, "a sharp s reads as ss"
     assert player.wait_watching(3, 0.1, ("text", "Nobody says this")) == 1, \
-        "a text beyond ASCII may say anything, for the journey to read"
+        "a letter that may read as ASCII may say anything, for the journey to read"
 
 
 def test_a_wait_for_a_text_ends_or_fails_at_the_glance_at_which_a_look_after_each_would(stage,
