@@ -7,13 +7,19 @@ from lumtree.player import PATIENCE
 from lumtree.view import overlap
 
 
+# What must be there at the end of a glance for the results or a reward card to show: the word, or
+# the card's button, by its label or by its name, whose label may lie under another card.
+RESULTS_SHOW = (("text", "Results"), ("text", "Collect"), ("place", "Collect", "x", "atleast", -1e30))
+
+
 def results(player, timeout):
     """Waits for the results, collects every reward card that comes over them, and returns once
     they lie uncovered with Done ready and no card on its way. Gives the cards collected, each as
-    the paths of its texts and what they say."""
+    the paths of its texts and what they say. The round runs on at full speed until they may
+    show."""
     __tracebackhide__ = True
-    player.wait_until(lambda: player.sees("Results") or player.look().matches("Collect"),
-                      "the results", timeout)
+    player.wait_until_watching(lambda: player.sees("Results") or player.look().matches("Collect"),
+                               RESULTS_SHOW, "the results", timeout)
     return rewards.settle(player, lambda: player.can_tap("Done"), "the results stay covered")
 
 

@@ -271,14 +271,22 @@ class Player:
         if not isinstance(text, str) or not text.isascii():
             return self.wait_until(lambda: self.look().find_text(text, under),
                                    f"the text {text!r}", timeout).text
+        return self.wait_until_watching(lambda: self.look().find_text(text, under),
+                                        [("text", text)], f"the text {text!r}", timeout).text
+
+    def wait_until_watching(self, condition, watches, what="the condition", timeout=PATIENCE):
+        """As `wait_until`, for a condition that can hold only at the end of a glance at which one
+        of `watches` holds, as a text is read only where some uncovered text may hold it: the game
+        goes on at full speed, glance by glance, and `condition()` is asked only after those."""
+        __tracebackhide__ = True
         deadline = self.clock + timeout
-        while not (found := self.look().find_text(text, under)):
+        while not (result := condition()):
             if self.clock >= deadline:
-                self.fail(f"waited {timeout} s for the text {text!r}")
+                self.fail(f"waited {timeout} s for {what}")
             # The glances that the deadline leaves, as a loop of `wait(GLANCE)` would take them.
             glances = max(1, math.ceil((deadline - self.clock) / GLANCE - 1e-6))
-            self.wait_watching(glances, GLANCE, ("text", text))
-        return found.text
+            self.wait_watching(glances, GLANCE, *watches)
+        return result
 
     def wait_for_no_text(self, text, under=None, timeout=PATIENCE):
         __tracebackhide__ = True
