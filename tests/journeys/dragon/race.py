@@ -150,12 +150,15 @@ def finished(player):
     return session(player)["isCompleted"]
 
 
-def dive_to_the_end(player):
+def dive_to_the_end(player, watch=None):
     """A child who holds the dive all the way: the dragon bumps along the rocks, misses the rings
-    and trails the field. Gives the place at the finish."""
+    and trails the field. Gives the place at the finish; `watch()` looks at the screen as it
+    flies."""
     player.ask("key", "Down", "down")
     while not finished(player):
         read_talking(player)
+        if watch:
+            watch()
         player.wait(0.5)
     player.ask("key", "Down", "up")
     return session(player)["position"]

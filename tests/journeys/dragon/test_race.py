@@ -17,6 +17,7 @@ MEMBER = "bluefox1"
 QUEENS_OTHER_GAMES = 0x1011
 # What the services sign a saved key with.
 SIGNATURE_PREFIX = "7241"
+MARKER = "DragonRacing.DragonRacingPlayerScreenLocationItem"
 
 
 @pytest.mark.parametrize("touch", [False, True], ids=["keys", "touch"])
@@ -156,7 +157,8 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player = island.guest(stage, scene="SKRL_island")
     race.learn(player)
     race.start_race(player, perfect=False, escape=True)
-    place = race.dive_to_the_end(player)
+    # The rivals ahead are marked at the screen's right side, over none of the HUD's top.
+    place = race.dive_to_the_end(player, watch=lambda: marker_stands_clear(player))
     assert place > 3
     player.wait_for_text("Play again", timeout=30)
     assert not player.sees("NEXT LEVEL")
@@ -314,6 +316,19 @@ def flags_stand_clear(player, shown):
                     f"the words of {message!r} crowd the end of their banner"
             shown.add(message)
     return shown
+
+
+# What the race's screen keeps in sight at the top, clear of the marker of a rival off the screen.
+TOP_OF_THE_HUD = ("Hud/Panels/Left/Laps", "Hud/Panels/Left/Clock", "Hud/Panels/Middle/Places",
+                  "Hud/Panels/Right/Place", "Hud/Panels/Options", "Hud/Panels/Help")
+
+
+def marker_stands_clear(player):
+    """The marker of a rival off the screen lies over none of the panels or buttons at the top."""
+    for marker in player.objects(component=MARKER):
+        for name in TOP_OF_THE_HUD:
+            for thing in player.objects(name):
+                assert not overlap(marker.rect, thing.rect), f"the rival's marker lies over {name}"
 
 
 def place_stands_inside_its_panel(player):

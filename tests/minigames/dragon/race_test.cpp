@@ -1,6 +1,8 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_camera.h"
@@ -592,6 +594,50 @@ components:
     markers->Invalidate({1000, 800},
                         [&at](const Player& racer) { return at.at(racer.characterName); });
     EXPECT_FALSE(markers->currentItems[0]->isVisible) << "none after the finish";
+}
+
+// A rival far above the view is marked 200 units below the top, at the right side when it leads
+// and at the left when it trails: the panels and buttons at the top of the race's screen leave
+// that room at every shape of screen.
+TEST_F(RaceTest, ARivalMarkedFromHighAboveLiesOverNothingAtTheTopOfTheScreen) {
+    BuildCourse();
+    for (DragonCharacterType type : AllCharacterTypes)
+        templates->characterProfileTemplates.push_back({type, Template::Parse("name: Portrait")});
+    const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
+    const char* const top[] = {"Left/Laps",   "Middle/Places", "Left/Clock",
+                               "Right/Place", "Options",       "Help"};
+    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        Screen::SetSize(int(screen.x), int(screen.y));
+        const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
+        RunFrames();
+        const auto markers = hud->GetComponentInChildren<DragonRacingPlayerScreenLocation>();
+        markers->SetData(local, manager->players);
+        const Vector2 canvas = screen / hud->GetComponent<Canvas>()->GetScaleFactor();
+        for (const bool leads : {false, true}) {
+            local->positionNum = leads ? 1 : 2;
+            rival->positionNum = leads ? 2 : 1;
+            markers->Invalidate(canvas, [&](const Player& racer) {
+                return &racer == local.Get()
+                           ? canvas / 2
+                           : Vector2{leads ? -400 : canvas.x + 400, canvas.y + 900};
+            });
+            const std::string where = fmt::format("{} x {}, the rival {}", screen.x, screen.y,
+                                                  leads ? "behind" : "ahead");
+            const auto marker = std::ranges::find_if(
+                markers->currentItems, [&](const auto& item) { return item->player == rival; });
+            ASSERT_TRUE((*marker)->isVisible) << where;
+            const Rect marked = ScreenPoints::GetScreenRect((*marker)->GetRect());
+            const Rect arrow = ScreenPoints::GetScreenRect((*marker)->arrowTransform);
+            for (const char* name : top) {
+                const Rect panel = ScreenPoints::GetScreenRect(
+                    hud->FindChild(fmt::format("Panels/{}", name))->GetRect());
+                EXPECT_FALSE(marked.Overlaps(panel) || arrow.Overlaps(panel))
+                    << "the marker lies over " << name << " at " << where;
+            }
+        }
+        DestroyNow(hud);
+    }
 }
 
 }

@@ -31,7 +31,7 @@ class DragonRacingHud : public Behaviour {
 public:
     /// How far the panels move to wait off screen: past their own width, their margin from the
     /// screen's edge and their shadow, so that no sliver of them shows.
-    static constexpr float LeftPanelOut = 560;
+    static constexpr float LeftPanelOut = 670;
     static constexpr float RightPanelOut = 640;
     static constexpr float RightPanelIn = 640;
     static constexpr float MiddlePanelOut = 300;
