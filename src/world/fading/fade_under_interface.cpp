@@ -156,10 +156,10 @@ void FadeUnderInterface::OnLateFrame() {
     const std::span<const Piece> pieces = GetInterface();
     if (m_SlidesIntoSight)
         SlideIntoSight();
-    const Rect shown = FindScreenRect();
+    const std::vector<Rect> shown = FindScreenRects();
     const bool hides = IsHidden(shown, pieces);
     // What comes into sight under the interface does not flash up first.
-    const bool isNew = std::exchange(m_WasHidden, !HasArea(shown));
+    const bool isNew = std::exchange(m_WasHidden, shown.empty());
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
     const float alpha = Math::MoveTowards(m_Group->GetAlpha(), hides ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
@@ -170,7 +170,9 @@ void FadeUnderInterface::OnLateFrame() {
 }
 
 bool FadeUnderInterface::IsUnderInterface() const {
-    return IsUnder(FindScreenRect(), GetInterface());
+    const std::span<const Piece> pieces = GetInterface();
+    return std::ranges::any_of(FindScreenRects(),
+                               [&](const Rect& shown) { return IsUnder(shown, pieces); });
 }
 
 bool FadeUnderInterface::IsFaded() const {
@@ -186,21 +188,30 @@ std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphi
         if (!fade || !fade->m_Group ||
             CanvasGroup::GetEffectOn(fade->GetObject()->GetParent()).alpha < Hiding)
             continue;
-        const Rect shown = fade->FindScreenRect();
-        if (HasArea(shown) && !fade->IsHidden(shown, pieces) && !fade->IsBlottedOut(shown, pieces))
-            rooms.push_back(fade->GetRoom(shown));
+        const std::vector<Rect> shown = fade->FindScreenRects();
+        if (shown.empty() || fade->IsHidden(shown, pieces) || fade->IsBlottedOut(shown, pieces))
+            continue;
+        for (const Rect& each : shown)
+            rooms.push_back(fade->GetRoom(each));
     }
     return rooms;
 }
 
-bool FadeUnderInterface::IsHidden(const Rect& shown, std::span<const Piece> pieces) const {
-    return IsUnder(shown, pieces) || (GetWords() && IsCutByScreenEdge(shown));
+bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
+                                  std::span<const Piece> pieces) const {
+    const bool words = IsReadByWords();
+    return std::ranges::any_of(shown, [&](const Rect& each) {
+        return IsUnder(each, pieces) || (words && IsCutByScreenEdge(each));
+    });
 }
 
-bool FadeUnderInterface::IsBlottedOut(const Rect& name, std::span<const Piece> pieces) const {
+bool FadeUnderInterface::IsBlottedOut(std::span<const Rect> shown,
+                                      std::span<const Piece> pieces) const {
     const Ref<Canvas> own = GetComponentInParent<Canvas>();
-    return std::ranges::any_of(pieces, [&](const Piece& piece) {
-        return piece.isOpaque && IsBehindVeil(piece, name) && IsInFront(*piece.canvas, own);
+    return std::ranges::all_of(shown, [&](const Rect& each) {
+        return std::ranges::any_of(pieces, [&](const Piece& piece) {
+            return piece.isOpaque && IsBehindVeil(piece, each) && IsInFront(*piece.canvas, own);
+        });
     });
 }
 
@@ -224,17 +235,33 @@ bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces
     });
 }
 
-Ref<Text> FadeUnderInterface::GetWords() const {
-    return m_Words ? m_Words : GetComponent<Text>();
+bool FadeUnderInterface::IsReadByWords() const {
+    return GetComponent<Text>() || std::ranges::any_of(m_Words, [](const Ref<Graphic>& words) {
+               return bool(words.As<Text>());
+           });
 }
 
-Rect FadeUnderInterface::FindScreenRect() const {
-    const Ref<Text> words = GetWords();
-    if (!words)
-        return FindDrawnRect();
-    // Words that do not show, as those of a bubble that has closed, stand nowhere.
-    const std::optional<Rect> letters = words->IsRunning() ? FindLetters(words) : std::nullopt;
-    return letters ? ScreenPoints::GetScreenRect(words->GetObject(), *letters) : Rect();
+std::vector<Rect> FadeUnderInterface::FindScreenRects() const {
+    std::vector<Rect> rects;
+    if (m_Words.empty() && !GetComponent<Text>()) {
+        if (const Rect drawn = FindDrawnRect(); HasArea(drawn))
+            rects.push_back(drawn);
+        return rects;
+    }
+    const std::vector<Ref<Graphic>> read =
+        m_Words.empty() ? std::vector<Ref<Graphic>>{GetComponent<Text>()} : m_Words;
+    for (const Ref<Graphic>& words : read) {
+        // Words that do not show, as those of a bubble that has closed, stand nowhere.
+        if (!words || !words->IsRunning())
+            continue;
+        const Ref<Text> text = words.As<Text>();
+        const std::optional<Rect> letters = text ? FindLetters(text) : words->GetLocalRect();
+        if (const Rect shown =
+                letters ? ScreenPoints::GetScreenRect(words->GetObject(), *letters) : Rect();
+            HasArea(shown))
+            rects.push_back(shown);
+    }
+    return rects;
 }
 
 std::optional<Rect> FadeUnderInterface::FindLetters(const Ref<Text>& text) {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Graphic;
 class Text;
 struct ShownGraphic;
 }
@@ -53,17 +54,18 @@ private:
 
     /// Whether one of the pieces lies over that part of the screen, where its letters stand.
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
-    /// Whether the screen's edge or one of the pieces hides it, where it stands on the screen.
-    bool IsHidden(const Rect& shown, std::span<const Piece> pieces) const;
+    /// Whether the screen's edge or one of the pieces hides any of it, where it stands on the
+    /// screen.
+    bool IsHidden(std::span<const Rect> shown, std::span<const Piece> pieces) const;
     /// Whether a backdrop that nothing shows through lies in front of all of it, where it stands
     /// on the screen: it is behind with the rest of the world, and not seen at all.
-    bool IsBlottedOut(const Rect& shown, std::span<const Piece> pieces) const;
+    bool IsBlottedOut(std::span<const Rect> shown, std::span<const Piece> pieces) const;
     Rect GetRoom(const Rect& name) const;
-    /// The words that it is read by: its own, or those that it names.
-    Ref<Text> GetWords() const;
-    /// Where the letters of its words stand on the screen; what its graphics draw when it has no
-    /// words.
-    Rect FindScreenRect() const;
+    /// Whether words are among what it is read by, whose letters the screen's edge may cut.
+    bool IsReadByWords() const;
+    /// Where the letters of each of its words that show, and each picture that it is read by,
+    /// stand on the screen; what its graphics draw when it has no words. None while nothing shows.
+    std::vector<Rect> FindScreenRects() const;
     Rect FindDrawnRect() const;
     /// Where the letters stand in the text's own rect; none where it holds none.
     static std::optional<Rect> FindLetters(const Ref<Text>& text);
@@ -97,9 +99,10 @@ private:
     /// clear of this much, and slides along there. None keeps it on its board.
     float m_BoardAboveBox = 0;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
-    /// button while every letter is clear: where those stand is what the interface must leave in
-    /// sight, and all of it fades with them. By default its own text, or else all that it draws.
-    Ref<Text> m_Words;
+    /// button while every letter is clear, with the pictures that are read as they are, as a
+    /// badge's: where those that show stand is what the interface must leave in sight, and all of
+    /// it fades with them. By default its own text, or else all that it draws.
+    std::vector<Ref<Graphic>> m_Words;
     /// Where it stands of itself, in its parent, and how far along its line it has slid from there.
     Vector3 m_Home;
     float m_Slide = 0;

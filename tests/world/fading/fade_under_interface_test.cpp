@@ -433,7 +433,7 @@ TEST_F(FadeUnderInterfaceTest, ABubbleThatNamesItsWordsIsJudgedByWhereTheyStand)
     const Ref<SceneObject> overhead = Spawn(R"(
 position: [0, 1, 0]
 rect: {size: [4, 2]}
-components: {Canvas: {mode: World}, World.FadeUnderInterface: {m_Words: ./Bubble/Label, m_Margin: 0}}
+components: {Canvas: {mode: World}, World.FadeUnderInterface: {m_Words: [./Bubble/Label], m_Margin: 0}}
 children:
   - name: Bubble
     rect: {size: [4, 1.6]}
@@ -472,4 +472,54 @@ children:
     bubble->SetActive(false);
     RunFrames();
     EXPECT_TRUE(rooms().empty()) << "a bubble that has closed stands nowhere";
+}
+
+TEST_F(FadeUnderInterfaceTest, AnOverheadIsJudgedByTheWordsAndBadgesThatShow) {
+    PlacePiece({0, 0}, {10, 10});
+    m_Scene->FindChild("Name")->SetActive(false);
+    // A player's own bubble, with its tail, and a badge beside it; the bubble of another player's
+    // colours in the same place stays shut.
+    const Ref<SceneObject> overhead = Spawn(R"(
+position: [0, 1, 0]
+rect: {size: [6, 3]}
+components:
+  Canvas: {mode: World}
+  World.FadeUnderInterface: {m_Words: [./Bubble/Words, ./Own Bubble/Words, ./Badge], m_Margin: 0}
+children:
+  - name: Bubble
+    active: false
+    rect: {size: [4, 1.6]}
+    components: {Image: {}}
+    children: [{name: Words, rect: {anchor: fill, margin: 0.3}, components: {Text: {text: Hi, size: 0.4}}}]
+  - name: Own Bubble
+    rect: {size: [4, 1.6]}
+    components: {Image: {}}
+    children:
+      - {name: Tail, rect: {anchor: bottom, size: [0.4, 0.4]}, components: {Image: {}}}
+      - {name: Words, rect: {anchor: fill, margin: 0.3}, components: {Text: {text: Hello there, size: 0.4}}}
+  - name: Badge
+    rect: {size: [0.8, 0.8], at: [2.6, -1]}
+    components: {Image: {}}
+)");
+    const auto fade = overhead->GetComponent<FadeUnderInterface>();
+    RunFor(0.5);
+    const auto seen = [&](const char* path) {
+        return ScreenPoints::GetScreenRect(overhead->FindChild(path)->GetRect());
+    };
+    const Rect tail = seen("Own Bubble/Tail"), badge = seen("Badge");
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool fades;
+    } cases[] = {
+        {"over the tail of the bubble that shows", tail.Min(), false},
+        {"over the badge", badge.Center(), true},
+        {"over the words", seen("Own Bubble/Words").Center(), true},
+    };
+    for (const auto& [what, at, fades] : cases) {
+        PlacePiece(at, {6, 6});
+        RunFor(0.5);
+        EXPECT_EQ(fade->IsUnderInterface(), fades) << what;
+        EXPECT_FLOAT_EQ(fade->GetComponent<CanvasGroup>()->GetAlpha(), fades ? 0.f : 1.f) << what;
+    }
 }
