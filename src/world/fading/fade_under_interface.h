@@ -45,6 +45,8 @@ public:
     /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a
     /// backdrop hides whole, with nothing of it showing through, does not.
     static std::vector<Rect> FindShownRooms(std::span<const ShownGraphic> interface);
+    /// Where the letters stand in the text's own rect; none where it holds none.
+    static std::optional<Rect> FindLetters(const Ref<Text>& text);
 
 private:
     void OnCreate() override;
@@ -67,8 +69,6 @@ private:
     /// stand on the screen; what its graphics draw when it has no words. None while nothing shows.
     std::vector<Rect> FindScreenRects() const;
     Rect FindDrawnRect() const;
-    /// Where the letters stand in the text's own rect; none where it holds none.
-    static std::optional<Rect> FindLetters(const Ref<Text>& text);
     /// Moves the name from its own place along its line, no further than its letters stay inside
     /// its box or stand up to three quarters of their width beyond it, toward where they stand
     /// inside the screen's left and right edges.

@@ -188,6 +188,12 @@ public:
     void ShowPlayerModel();
     void HidePlayerName();
     void ShowPlayerName();
+    /// The name over the head while it shows; none while it is hidden, as the local player's is.
+    Ref<Text> GetShownName() const;
+    /// Raises the name and the bubble over the head that far above their own places, in metres,
+    /// so that the name stands clear of a nearer player's.
+    void SetOverheadLift(float metres);
+    float GetOverheadLift() const { return m_OverheadLift; }
     void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();
@@ -293,6 +299,7 @@ private:
     Ref<Text> m_NameText;
     Ref<Text> m_ChatBubbleText, m_ChatLocalBubbleText;
     Ref<SceneObject> m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal;
+    float m_OverheadLift = 0;
     Ref<SceneObject> m_ChatBubbleTag, m_ChatBubbleTagLocal;
     Ref<SceneObject> m_DiceResult, m_DiceResultLocal;
     Ref<Text> m_DiceResultText, m_DiceResultTextLocal;

@@ -190,6 +190,22 @@ void IslandPlayer::ShowPlayerName() {
         m_NameText->SetEnabled(true);
 }
 
+Ref<Text> IslandPlayer::GetShownName() const {
+    return m_NameText && m_NameText->IsRunning() ? m_NameText : nullptr;
+}
+
+void IslandPlayer::SetOverheadLift(float metres) {
+    const float by = metres - std::exchange(m_OverheadLift, metres);
+    if (by == 0)
+        return;
+    // Each stands on an anchor that faces the camera, so that up is up on the screen.
+    for (const Ref<SceneObject>& part :
+         {m_NameText ? m_NameText->GetObject()->GetParent() : nullptr,
+          m_ChatBubbleBackground ? m_ChatBubbleBackground->GetParent() : nullptr})
+        if (part)
+            part->SetLocalPosition(part->GetLocalPosition() + Vector3::Up * by);
+}
+
 void IslandPlayer::MoveOutOfSight() {
     MoveTo(GetPosition() + Vector3::Down * OutOfSightDepth);
 }

@@ -5,6 +5,9 @@
 #include "backend/save/save_system.h"
 #include "core/mesh/skinned_mesh_combiner.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/text/text.h"
 #include "hub/audio/sound_definition.h"
 #include "hub/profile/screen/player_menu.h"
 #include "network/handlers/lobby_inbound.h"
@@ -13,6 +16,7 @@
 #include "ui/screens/event_ui_screen.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/cameras/camera_manager.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/session/island_manager.h"
@@ -64,6 +68,63 @@ void IslandPlayerManager::OnDisable() {
     inbound.RemoveMessageHandler(DICE_ROLL);
     inbound.RemoveMessageHandler(CHAT_EMOJI);
     inbound.RemoveMessageHandler(EXTRA_PLAYER_ANIMATION_DATA);
+}
+
+void IslandPlayerManager::OnLateFrame() {
+    KeepNamesApart();
+}
+
+void IslandPlayerManager::KeepNamesApart() {
+    // Pixels left between two names, and how fast in metres a second a name rises or settles.
+    constexpr float Gap = 2, LiftSpeed = 4;
+    const Ref<Camera> camera = Camera::Main();
+    struct Name {
+        Ref<IslandPlayer> player;
+        float depth;
+        /// Where the letters would stand in their own place, and how far a metre up goes there.
+        Rect home;
+        float pixelsPerMetre;
+    };
+    std::vector<Name> names;
+    for (const Ref<IslandPlayer>& player : m_Players) {
+        if (!player)
+            continue;
+        const Ref<Text> text = player->GetShownName();
+        const std::optional<Rect> letters =
+            text && camera ? FadeUnderInterface::FindLetters(text) : std::nullopt;
+        const Vector3 at = text ? text->GetObject()->GetPosition() : Vector3();
+        const Vector3 seen = camera ? camera->WorldToScreenPoint(at) : Vector3();
+        const float perMetre =
+            letters
+                ? Vector2::Distance(
+                      camera->WorldToScreenPoint(at + camera->GetObject()->GetUp()).XY(), seen.XY())
+                : 0.f;
+        if (!letters || seen.z <= 0 || perMetre <= 0) {
+            player->SetOverheadLift(0);
+            continue;
+        }
+        Rect home = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
+        home.y -= player->GetOverheadLift() * perMetre;
+        names.push_back({player, seen.z, home, perMetre});
+    }
+    std::ranges::sort(names, {}, &Name::depth);
+    std::vector<Rect> placed;
+    for (const Name& name : names) {
+        // Each rise takes it above a nearer name for good, so it settles within as many rises.
+        Rect at = name.home;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& nearer : placed)
+                if (nearer.Overlaps(at)) {
+                    at.y = nearer.YMax() + Gap;
+                    moved = true;
+                }
+        }
+        placed.push_back(at);
+        const float wanted = (at.y - name.home.y) / name.pixelsPerMetre;
+        name.player->SetOverheadLift(
+            Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
+    }
 }
 
 void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {

@@ -1,6 +1,9 @@
 #include "support/island_test.h"
 
 #include "backend/server/r2u_server_manager.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/text/text.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/session/island_model.h"
 #include "world/session/spawn_beacon.h"
 
@@ -137,4 +140,27 @@ TEST_F(IslandSessionTest, QuitsOnlyWhenTheCrashMessageNamesThisPlayer) {
     server.Send(CRASH_PLAYER.ToClient(LocalId));
     Pass();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTakesNoRoom) {
+    const auto server =
+        EnterRoom({Visitor(2, "redowl2", {3, 0, 3}), Visitor(3, "pinkcat3", {3.3f, 0, 3.6f}),
+                   Visitor(4, "bluefox4", {-6, 0, 3})});
+    RunFor(0.5);
+    const auto seen = [](uint32_t owner) {
+        const Ref<Text> name = Players()->GetIslandPlayer(owner)->GetShownName();
+        EXPECT_TRUE(name) << owner;
+        return name ? ScreenPoints::GetScreenRect(name->GetObject(),
+                                                  *FadeUnderInterface::FindLetters(name))
+                    : Rect();
+    };
+    EXPECT_FALSE(seen(2).Overlaps(seen(3))) << "the two side by side are read apart";
+    EXPECT_GT(Players()->GetIslandPlayer(3)->GetOverheadLift(), 0)
+        << "the farther one stands higher";
+    EXPECT_EQ(Players()->GetIslandPlayer(2)->GetOverheadLift(), 0);
+    EXPECT_EQ(Players()->GetIslandPlayer(4)->GetOverheadLift(), 0) << "one with room round it";
+
+    Players()->GetIslandPlayer(3)->HidePlayerName();
+    RunFrames();
+    EXPECT_EQ(Players()->GetIslandPlayer(3)->GetOverheadLift(), 0) << "a hidden name is no name";
 }
