@@ -32,7 +32,7 @@ namespace {
 
 using namespace Dudu;
 
-constexpr float PanelOffset = 200;
+constexpr float WordPanelOffset = 200;
 constexpr float RowHeight = 145;
 constexpr float RowPadding = 200;
 
@@ -151,7 +151,7 @@ void VavavARevozsWordProgressInfo::ResetToStart() {
 }
 
 void VavavARevozsWordProgressInfo::SetAnimatedOut() {
-    containerTransform->SetAnchoredPosition(containerOriginPosition + Vector2{0, -PanelOffset});
+    containerTransform->SetAnchoredPosition(containerOriginPosition + Vector2{0, -WordPanelOffset});
 }
 
 void VavavARevozsWordProgressInfo::Slide(Vector2 target, float seconds, float startDelay,
@@ -172,7 +172,7 @@ void VavavARevozsWordProgressInfo::AnimateIn(float startDelay, Action<> onComple
 }
 
 void VavavARevozsWordProgressInfo::AnimateOut(float startDelay, Action<> onComplete) {
-    Slide(containerOriginPosition + Vector2{0, -PanelOffset}, 0.2f, startDelay, true,
+    Slide(containerOriginPosition + Vector2{0, -WordPanelOffset}, 0.2f, startDelay, true,
           std::move(onComplete));
 }
 

@@ -16,7 +16,7 @@ namespace ArcadeRunners::HauntedHouse {
 namespace {
 
 constexpr float FloorHeight = -3.593f;
-constexpr float GrowSeconds = 0.3f;
+constexpr float GnomeGrowSeconds = 0.3f;
 /// Where a gnome comes out, and how long it waits to.
 constexpr float StartMinX = -7;
 constexpr float StartMaxX = -5;
@@ -66,7 +66,7 @@ Routine LawnGnomeScript::Awaken(float delay) {
     const Vector3 size = GetObject()->GetLocalScale();
     GetObject()->SetLocalScale({});
     co_await Seconds(delay);
-    co_await Tween::Scale(GetObject(), size, GrowSeconds);
+    co_await Tween::Scale(GetObject(), size, GnomeGrowSeconds);
     TimeToAwake();
 }
 
@@ -109,7 +109,7 @@ void LawnGnomeScript::RemoveGnome() {
 
 Routine LawnGnomeScript::ShrinkAway(float delay) {
     co_await Seconds(delay);
-    co_await Tween::Scale(GetObject(), {}, GrowSeconds);
+    co_await Tween::Scale(GetObject(), {}, GnomeGrowSeconds);
     KillUsAll();
 }
 

@@ -25,7 +25,7 @@ constexpr float ItemSize = 300;
 constexpr float ItemGrowSeconds = 0.3f;
 constexpr float ItemShownSeconds = 2.5f;
 constexpr float ItemShrinkSeconds = 0.2f;
-constexpr float MeterSeconds = 0.6f;
+constexpr float TutorialMeterSeconds = 0.6f;
 constexpr float MeterFillSeconds = 2;
 constexpr float GhostFadeSeconds = 0.3f;
 constexpr float GhostShownSeconds = 2;
@@ -159,7 +159,7 @@ void TutorialManagerScript::AnimateSpookOMeter(Ref<Slider> meter) {
     if (!meter)
         return;
     spookometerTween = Tween::To(meter, &Slider::GetValue, &Slider::SetValue,
-                                 Random::Range(10.0f, 90.0f), MeterSeconds)
+                                 Random::Range(10.0f, 90.0f), TutorialMeterSeconds)
                            .SetEase(Ease::OutQuad)
                            .SetUnscaled()
                            .OnComplete({this, [this, meter] { AnimateSpookOMeter(meter); }});

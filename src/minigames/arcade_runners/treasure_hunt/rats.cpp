@@ -22,7 +22,7 @@ LUM_DESCRIBE(ArcadeRunners::TreasureHunt::EnemyDirection, Engine::Behaviour, Fie
 namespace ArcadeRunners::TreasureHunt {
 namespace {
 
-constexpr int PlayerLayer = 9;
+constexpr int RatsPlayerLayer = 9;
 constexpr int RatLayer = 13;
 /// A rat leaps only at a player no lower than this below it.
 constexpr float LeapsUpTo = 0.5f;
@@ -136,9 +136,9 @@ Routine RatAtack::Atack() {
 
 void RatAtack::OnOverlapBegin(Ref<Collider2D> other) {
     const int layer = other->GetObject()->GetLayer();
-    if (layer == PlayerLayer)
+    if (layer == RatsPlayerLayer)
         CheckRatJump(other->GetObject());
-    if (isAtacking && (layer == PlayerLayer || layer == RatLayer) && jump)
+    if (isAtacking && (layer == RatsPlayerLayer || layer == RatLayer) && jump)
         jump->StopEase();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Dudu::Platformer::MovementState;
 
-constexpr int EnemyLayer = 10;
+constexpr int TalonEnemyLayer = 10;
 constexpr int BiteLayer = 1;
 constexpr float JumpingMove = 2;
 constexpr float QuickerWalk = 2.5f, QuickestWalk = 3.0f;
@@ -130,7 +130,7 @@ void TalonAI::OnOverlapBegin(Ref<Collider2D> collider) {
     if (movingAway)
         return;
     const Ref<SceneObject> touched = collider->GetObject();
-    if (touched->GetLayer() != EnemyLayer || touched->GetTag() != "Talon")
+    if (touched->GetLayer() != TalonEnemyLayer || touched->GetTag() != "Talon")
         return;
     const Ref<TalonAI> talon = touched->GetComponentInParent<TalonAI>();
     if (!talon || talon == Ref<TalonAI>(this))

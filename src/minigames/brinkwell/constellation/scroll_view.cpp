@@ -17,48 +17,48 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationSceneScr
 
 namespace Brinkwell::ConstellationNavigation {
 
-using Self = ConstellationNavigationSceneScrollableView;
+using ScrollView = ConstellationNavigationSceneScrollableView;
 
-Ref<Camera> Self::GetCamera() {
+Ref<Camera> ScrollView::GetCamera() {
     if (!cachedMainCamera)
         cachedMainCamera = Camera::Main();
     return cachedMainCamera;
 }
 
-void Self::OnCreate() {
+void ScrollView::OnCreate() {
     velocity = {};
     inputHandler = {};
 }
 
-void Self::OnStart() {
+void ScrollView::OnStart() {
     OnScreenChanged();
     if (Dudu::WindowResizeManager::IsAvailable())
-        Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Add(this,
-                                                                       &Self::OnScreenChanged);
+        Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Add(
+            this, &ScrollView::OnScreenChanged);
 }
 
-void Self::OnDestroy() {
+void ScrollView::OnDestroy() {
     if (Dudu::WindowResizeManager::IsAvailable())
-        Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Remove(this,
-                                                                          &Self::OnScreenChanged);
+        Dudu::WindowResizeManager::Instance()->onDimensionsChanged.Remove(
+            this, &ScrollView::OnScreenChanged);
 }
 
-void Self::OnScreenChanged() {
+void ScrollView::OnScreenChanged() {
     screenScaleRatio = Dudu::GameUtil::GetScreenScaleXRatio();
     InvalidateScrollBounds();
 }
 
-Vector3 Self::ViewportPoint(Vector2 viewport) {
+Vector3 ScrollView::ViewportPoint(Vector2 viewport) {
     const Ref<Camera> camera = GetCamera();
     const float distance = -camera->GetObject()->GetPosition().z;
     return camera->ViewportToWorldPoint({viewport.x, viewport.y, distance});
 }
 
-float Self::VerticalLimit() {
+float ScrollView::VerticalLimit() {
     return contentTransform->GetLocalScale().y * scrollExtents.y - ViewportPoint({1, 1}).y;
 }
 
-void Self::OnFrame() {
+void ScrollView::OnFrame() {
     if (!contentTransform || !GetCamera())
         return;
     if (isInteractionEnabled)
@@ -66,7 +66,7 @@ void Self::OnFrame() {
     Move();
 }
 
-void Self::ReadInput() {
+void ScrollView::ReadInput() {
     inputHandler.Invalidate();
     if (inputHandler.isPressStarted) {
         dragInputPosition = inputHandler.currentPressPosition;
@@ -84,7 +84,7 @@ void Self::ReadInput() {
         ReadZoom();
 }
 
-void Self::ReadZoom() {
+void ScrollView::ReadZoom() {
     if (const Vector2 wheel = Input::GetWheel(); wheel.Length() != 0) {
         targetZoom = std::clamp(targetZoom + wheel.y * scaleWheelFactor, minZoom, maxZoom);
         return;
@@ -109,7 +109,7 @@ void Self::ReadZoom() {
     lastPinchDistance = distance;
 }
 
-void Self::Move() {
+void ScrollView::Move() {
     const float delta = Time::Delta();
     const Ref<SceneObject> camera = GetCamera()->GetObject();
     if (const Vector3 at = camera->GetPosition(); at.z != targetZoom)
@@ -127,7 +127,7 @@ void Self::Move() {
                                    p.z - p.z * t});
 }
 
-void Self::RandomisePosition() {
+void ScrollView::RandomisePosition() {
     const float across = std::max(0.0f, contentTransform->GetLocalScale().x * scrollExtents.x -
                                             ViewportPoint({1, 1}).x);
     const float limit = std::max(0.0f, VerticalLimit());
@@ -136,28 +136,28 @@ void Self::RandomisePosition() {
     contentTransform->SetPosition(targetPosition);
 }
 
-void Self::SetPosition(float x, float y) {
+void ScrollView::SetPosition(float x, float y) {
     const float limit = std::max(0.0f, VerticalLimit());
     targetPosition = {x, std::clamp(y, -limit, limit), 0};
     contentTransform->SetPosition(targetPosition);
 }
 
-void Self::SetCameraZoom(float z) {
+void ScrollView::SetCameraZoom(float z) {
     targetZoom = z;
     const Ref<SceneObject> camera = GetCamera()->GetObject();
     camera->SetPosition(camera->GetPosition().WithZ(z));
 }
 
-void Self::UpdateZoomTargetToCamera() {
+void ScrollView::UpdateZoomTargetToCamera() {
     targetZoom = GetCamera()->GetObject()->GetPosition().z;
 }
 
-void Self::UpdateCurrentToTarget() {
+void ScrollView::UpdateCurrentToTarget() {
     targetPosition = contentTransform->GetPosition();
     inputHandler.Reset();
 }
 
-void Self::ResetToStart() {
+void ScrollView::ResetToStart() {
     velocity = {};
     targetPosition = originPosition;
     if (contentTransform)
@@ -169,7 +169,7 @@ void Self::ResetToStart() {
     lastPinchDistance = touchPinchDelta = 0;
 }
 
-void Self::InvalidateScrollBounds() {
+void ScrollView::InvalidateScrollBounds() {
     const Ref<BoxCollider2D> bounds = GetComponent<BoxCollider2D>();
     if (!bounds || !GetCamera())
         return;

@@ -46,7 +46,7 @@ constexpr float TinyMax = 0.15f;
 constexpr float SmallMin = 0.2f;
 constexpr float SmallMax = 0.3f;
 
-Ref<ConstellationNavigationGameManager> Manager() {
+Ref<ConstellationNavigationGameManager> GameManager() {
     return ConstellationNavigationGameManager::Instance();
 }
 
@@ -228,7 +228,7 @@ void ConstellationNavigationStarObject::RemoveLastConnection() {
 void ConstellationNavigationStarObject::PlayPulsingEffect(float offsetTime) {
     if (pulseSystem && !pulseSystem->isStopped)
         return;
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
+    const Ref<ConstellationNavigationGameManager> manager = GameManager();
     if (!manager || !manager->StarPulseTemplate)
         return;
     pulseSystem =
@@ -300,7 +300,7 @@ void ConstellationNavigationConstellation::OnCreate() {
 }
 
 void ConstellationNavigationConstellation::Validate() {
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
+    const Ref<ConstellationNavigationGameManager> manager = GameManager();
     if (!manager || !manager->sessionData.HasConstellation(id))
         return;
     const bool complete =

@@ -47,7 +47,7 @@ constexpr float FrameDelay = 1;
 constexpr char PreviousPathName[] = "Previous Path";
 constexpr Color PreviousPathColor{1, 1, 1, 0.6f};
 
-Ref<VenomTargetsGameManager> Manager() {
+Ref<VenomTargetsGameManager> GameManager() {
     return VenomTargetsGameManager::Instance();
 }
 
@@ -64,7 +64,7 @@ void PlayerState::OnCreate() {
 void PlayerActiveState::Startup() {
     if (player->character)
         player->character->ResetHeadRotation();
-    if (const Ref<VenomTargetsGameManager> manager = Manager())
+    if (const Ref<VenomTargetsGameManager> manager = GameManager())
         manager->onShotFireReady();
 }
 
@@ -78,7 +78,7 @@ void PlayerActiveState::OnFrame() {
     }
     if (!pointer.isPressed || !player->isInteractionEnabled || !player->character)
         return;
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (manager && manager->gameCamera) {
         if (const Ref<GameCameraState> move = manager->gameCamera->GetCurrentState()) {
             move->SetComplete();
@@ -90,7 +90,7 @@ void PlayerActiveState::OnFrame() {
 }
 
 void PlayerAimingShotState::Startup() {
-    gameManager = Manager();
+    gameManager = GameManager();
     if (gameManager && gameManager->scrollableView) {
         gameManager->scrollableView->isInteractionEnabled = false;
         gameManager->scrollableView->targetPosition = gameManager->scrollableView->originPosition;
@@ -176,12 +176,12 @@ void PlayerAimingShotState::Shutdown() {
 
 void PlayerFiredShotState::OnCreate() {
     PlayerState::OnCreate();
-    if (const Ref<VenomTargetsGameManager> manager = Manager())
+    if (const Ref<VenomTargetsGameManager> manager = GameManager())
         manager->PlayAudio("arrowFired");
 }
 
 void PlayerFiredShotState::Startup() {
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (manager && manager->gameCamera && firedArrow)
         manager->gameCamera->FollowTarget(firedArrow->GetObject());
     if (firedArrow)
@@ -191,7 +191,7 @@ void PlayerFiredShotState::Startup() {
 }
 
 void PlayerFiredShotState::OnDartContact() {
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (firedArrow)
         firedArrow->onHitCollideable = {};
     if (!manager) {
@@ -211,7 +211,7 @@ void PlayerFiredShotState::OnDartContact() {
 }
 
 void PlayerFiredShotState::HandOverCamera() {
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (m_IsWaitingForScore && manager)
         manager->onScoreCalculateDone.Remove(this, &PlayerFiredShotState::HandOverCamera);
     m_IsWaitingForScore = false;
@@ -237,7 +237,7 @@ void PlayerFiredShotState::Shutdown() {
     if (firedArrow)
         firedArrow->onHitCollideable = {};
     if (m_IsWaitingForScore) {
-        if (const Ref<VenomTargetsGameManager> manager = Manager())
+        if (const Ref<VenomTargetsGameManager> manager = GameManager())
             manager->onScoreCalculateDone.Remove(this, &PlayerFiredShotState::HandOverCamera);
     }
     m_IsWaitingForScore = false;
@@ -385,7 +385,7 @@ bool ShootPowerIndicator::IsPressWithinBounds() const {
 
 void Player::CreateCharacter() {
     RemoveCharacter();
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (!manager || !manager->sceneContainer || !VenomTargetsTemplateManager::IsAvailable())
         return;
     const VenomTargetsSceneContainer& container = *manager->sceneContainer;
@@ -469,7 +469,7 @@ void Player::SetCurrentPathAsPrevious() {
     previousPath->GetObject()->SetName(PreviousPathName);
     previousPath->RemoveInActiveObjects();
     previousPath->SetColor(PreviousPathColor);
-    const Ref<VenomTargetsGameManager> manager = Manager();
+    const Ref<VenomTargetsGameManager> manager = GameManager();
     if (manager && manager->sceneContainer)
         previousPath->GetObject()->SetParent(manager->sceneContainer->GetObject(), true);
 }

@@ -43,7 +43,7 @@ constexpr float RiseFrom = 1000;
 constexpr float OpenAt = 0.3f;
 constexpr float LeaveSeconds = 0.4f;
 constexpr float LeaveDrop = 1000;
-constexpr float FadeOutSeconds = 0.5f;
+constexpr float MessageFadeOutSeconds = 0.5f;
 constexpr float NoteFadeInSeconds = 0.2f;
 constexpr float NoteHoldSeconds = 3;
 constexpr float NoteFadeOutSeconds = 0.5f;
@@ -56,7 +56,7 @@ constexpr float ResultOutSeconds = 0.2f;
 constexpr float ResultFadeOutSeconds = 0.3f;
 constexpr float ScrollVolume = 0.7f;
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> MessageDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -79,7 +79,7 @@ void CamouflageTimedMessage::Trigger(const std::string& name) {
 }
 
 void CamouflageTimedMessage::OpenPartWay(float startDelay, float slideSeconds) {
-    Driver(GetObject())
+    MessageDriver(GetObject())
         ->Add(MakeDelay(startDelay + slideSeconds * OpenAt, {this, [this] { Trigger("Open"); }}),
               false);
 }
@@ -97,7 +97,7 @@ void CamouflageTimedMessage::LandSpinning(float startDelay) {
          MakeMotion<ScaleMotion>(timing, Vector3::One, GetObject())},
         GetObject());
     in->onComplete = {this, [this] { isShowing = true; }};
-    Driver(GetObject())->Add(in, false);
+    MessageDriver(GetObject())->Add(in, false);
     OpenPartWay(startDelay, LandSeconds);
 }
 
@@ -157,7 +157,7 @@ void CamouflageItemsToFindMessage::AnimateOut(float startDelay) {
                                onClosed();
                            Destroy(GetObject());
                        }};
-    Driver(GetObject())->Add(out, false);
+    MessageDriver(GetObject())->Add(out, false);
 }
 
 void CamouflageStartFindDragonMessage::OnCreate() {
@@ -171,7 +171,7 @@ void CamouflageStartFindDragonMessage::AnimateIn(float startDelay) {
     const auto in = MakeMotion<PositionMotion>({RiseSeconds, Back::easeOut, startDelay}, begin,
                                                containerTransform, true);
     in->onComplete = {this, [this] { isShowing = true; }};
-    Driver(GetObject())->Add(in, false);
+    MessageDriver(GetObject())->Add(in, false);
     OpenPartWay(startDelay, RiseSeconds);
 }
 
@@ -180,7 +180,7 @@ void CamouflageStartFindDragonMessage::AnimateOut(float startDelay) {
                                                 originPosition, containerTransform, true);
     out->onStart = {this, &CamouflageStartFindDragonMessage::StopTakingInput};
     out->onComplete = {this, [this] { Destroy(GetObject()); }};
-    Driver(GetObject())->Add(out, false);
+    MessageDriver(GetObject())->Add(out, false);
 }
 
 void CamouflageDragonFoundMessage::AnimateIn(float startDelay) {
@@ -189,14 +189,14 @@ void CamouflageDragonFoundMessage::AnimateIn(float startDelay) {
 
 void CamouflageDragonFoundMessage::AnimateOut(float startDelay) {
     const auto out = MakeMotion<AlphaCanvasGroupMotion>(
-        {FadeOutSeconds, Quadratic::easeOut, startDelay}, 0.f, canvasGroup);
+        {MessageFadeOutSeconds, Quadratic::easeOut, startDelay}, 0.f, canvasGroup);
     out->onStart = {this, &CamouflageDragonFoundMessage::StopTakingInput};
     out->onComplete = {this, [this] {
                            if (onAnimateOutComplete)
                                onAnimateOutComplete();
                            Destroy(GetObject());
                        }};
-    Driver(GetObject())->Add(out, false);
+    MessageDriver(GetObject())->Add(out, false);
 }
 
 void CamouflageMessage::SetLabelText(const std::string& value) {
@@ -209,11 +209,11 @@ void CamouflageMessage::AnimateIn(float startDelay) {
     const auto in = MakeMotion<AlphaCanvasGroupMotion>(
         {NoteFadeInSeconds, Quadratic::easeOut, startDelay}, 1.f, canvasGroup);
     in->onComplete = {this, [this] { AnimateOut(NoteHoldSeconds); }};
-    Driver(GetObject())->Add(in, false);
+    MessageDriver(GetObject())->Add(in, false);
 }
 
 void CamouflageMessage::AnimateOut(float startDelay) {
-    const Ref<MotionManager> driver = Driver(GetObject());
+    const Ref<MotionManager> driver = MessageDriver(GetObject());
     driver->Clear();
     const auto out = MakeMotion<AlphaCanvasGroupMotion>(
         {NoteFadeOutSeconds, Quadratic::easeOut, startDelay}, 0.f, canvasGroup);

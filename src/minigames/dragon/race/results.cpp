@@ -58,7 +58,7 @@ std::vector<Ref<Player>> ByPlace(std::vector<Ref<Player>> racers) {
     return racers;
 }
 
-void ClearChildren(const Ref<SceneObject>& container) {
+void ClearResultRows(const Ref<SceneObject>& container) {
     for (const Ref<SceneObject>& child : container->GetChildren())
         DestroyNow(child);
 }
@@ -120,7 +120,7 @@ void DragonRacingPlayerPositionList::Invalidate() {
 }
 
 void DragonRacingPlayerPositionList::Reset() {
-    ClearChildren(containerTransform);
+    ClearResultRows(containerTransform);
     positionItems.clear();
 }
 
@@ -163,12 +163,12 @@ void DragonRacingPlayerLapTimeList::AddTime(int lapNum, float lapTime) {
 }
 
 void DragonRacingPlayerLapTimeList::Reset() {
-    ClearChildren(containerTransform);
+    ClearResultRows(containerTransform);
 }
 
 void DragonRacingPlayerRaceResultItem::SetData(Ref<Player> racer) {
     player = racer;
-    ClearChildren(profileContainerTransform);
+    ClearResultRows(profileContainerTransform);
     Instantiate(
         DragonRacingTemplateManager::Instance()->GetCharacterProflileTemplate(racer->characterType),
         profileContainerTransform);

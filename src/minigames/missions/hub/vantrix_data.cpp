@@ -49,7 +49,7 @@ int SumOver(const std::vector<PlayerGameLevelResultData>& results, GameType game
 }
 
 /// The most stars that one level gives.
-constexpr int MostStars = 3;
+constexpr int MostMissionStars = 3;
 
 bool IsGame(GameType gameType) {
     return gameType != GameType::NONE && IsNamed(gameType);
@@ -86,7 +86,7 @@ bool RepairResult(PlayerGameLevelResultData& result, const std::string& name,
     }
     RepairCount(result.playCount, name + ".playCount", repairs);
     RepairCount(result.bestScore, name + ".bestScore", repairs);
-    RepairRange(result.stars, 0, MostStars, name + ".stars", repairs);
+    RepairRange(result.stars, 0, MostMissionStars, name + ".stars", repairs);
     return true;
 }
 

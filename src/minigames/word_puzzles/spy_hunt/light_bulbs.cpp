@@ -42,7 +42,7 @@ namespace {
 using Generator = LightBulbLevelGenerator;
 using Direction = Generator::Direction;
 using Structure = Generator::Structure;
-using State = LightBulbsGameManager::LightBulbsGameState;
+using BulbsState = LightBulbsGameManager::LightBulbsGameState;
 using Part = GridItem::Part;
 
 constexpr int TileCount = Generator::GRID_X * Generator::GRID_Y;
@@ -362,7 +362,7 @@ void LightBulbsGameManager::OnStart() {
     m_PieceArray = {straightPieceTemplate, lightBulbPieceTemplate, cornerPieceTemplate,
                     tPieceTemplate,        plusPieceTemplate,      startPieceTemplate};
     ResetGame();
-    gameState = State::InitialWait;
+    gameState = BulbsState::InitialWait;
 }
 
 void LightBulbsGameManager::ResetGame() {
@@ -371,7 +371,7 @@ void LightBulbsGameManager::ResetGame() {
         DestroyNow(piece);
     m_Timer = 0;
     LoadBasicLevel();
-    gameState = State::InitialWait;
+    gameState = BulbsState::InitialWait;
     gameWon = false;
     endGameMessageShown = false;
     introTimerCountdown = introTimerSeconds;
@@ -479,7 +479,7 @@ void LightBulbsGameManager::PlayPowerUp() {
 
 void LightBulbsGameManager::Finish(bool won) {
     gameWon = won;
-    gameState = State::FinishingMessage;
+    gameState = BulbsState::FinishingMessage;
 }
 
 void LightBulbsGameManager::WinGame() {
@@ -497,70 +497,70 @@ bool LightBulbsGameManager::Expired(float& countdown) {
 
 void LightBulbsGameManager::OnFrame() {
     switch (gameState) {
-    case State::InitialWait:
+    case BulbsState::InitialWait:
         if (Expired(m_InitialWaitTimer)) {
             PlayForward(dangerDoor, DoorClip, m_AnimationSpeed);
-            gameState = State::DoorOpening;
+            gameState = BulbsState::DoorOpening;
         }
         break;
-    case State::DoorOpening:
+    case BulbsState::DoorOpening:
         if (Expired(doorCountdown)) {
             PlayForward(m_CameraAnimation, ZoomInClip, m_AnimationSpeed);
             doorCountdown = doorOpenTime;
-            gameState = State::Zooming;
+            gameState = BulbsState::Zooming;
         }
         break;
-    case State::Zooming:
+    case BulbsState::Zooming:
         if (Expired(zoomInCountdown)) {
             if (!hideInstructions)
                 ShowInstructions();
             zoomInCountdown = zoomInTime;
-            gameState = State::DisplayingInstructions;
+            gameState = BulbsState::DisplayingInstructions;
         }
         break;
-    case State::DisplayingInstructions:
+    case BulbsState::DisplayingInstructions:
         if (hideInstructions) {
             m_TimerDisplay->GetObject()->SetActive(true);
             m_TimerDisplay->SetCurrentTime(m_TimeLimit);
             m_TimerDisplay->SetEnabled(true);
             StartHuntTimer();
-            gameState = State::Playing;
+            gameState = BulbsState::Playing;
         }
         break;
-    case State::Starting:
+    case BulbsState::Starting:
         break;
-    case State::Playing:
+    case BulbsState::Playing:
         m_Timer += Time::Delta();
         if (m_Timer >= m_TimeLimit)
             Finish(false);
         break;
-    case State::FinishingMessage:
+    case BulbsState::FinishingMessage:
         if (Expired(gameCompleteCountdown)) {
             m_TimerDisplay->SetEnabled(false);
             gameCompleteCountdown = gameCompleteTimerSeconds;
-            gameState = State::Ending;
+            gameState = BulbsState::Ending;
         }
         break;
-    case State::Ending:
+    case BulbsState::Ending:
         if (Expired(introTimerCountdown)) {
             PlayForward(m_CameraAnimation, ZoomOutClip, m_AnimationSpeed);
-            gameState = State::ZoomOut;
+            gameState = BulbsState::ZoomOut;
         }
         break;
-    case State::ZoomOut:
+    case BulbsState::ZoomOut:
         if (Expired(zoomOutCountdown)) {
             PlayBackward(dangerDoor, DoorClip, m_AnimationSpeed);
             zoomOutCountdown = zoomOutTime;
-            gameState = State::DoorClose;
+            gameState = BulbsState::DoorClose;
         }
         break;
-    case State::DoorClose:
+    case BulbsState::DoorClose:
         if (Expired(doorCloseCountdown)) {
             doorCloseCountdown = doorCloseTime;
-            gameState = State::EndScreen;
+            gameState = BulbsState::EndScreen;
         }
         break;
-    case State::EndScreen:
+    case BulbsState::EndScreen:
         if (!m_ShownScore) {
             if (gameWon)
                 ShowScoreScreen();
@@ -582,7 +582,7 @@ void LightBulbsGameManager::OnInstructionsOK() {
 
 void LightBulbsTouchManager::OnFrame() {
     const Ref<LightBulbsGameManager> game = LightBulbsGameManager::Instance();
-    if (game && game->GameState() == State::Playing)
+    if (game && game->GameState() == BulbsState::Playing)
         CheckForTouch();
 }
 

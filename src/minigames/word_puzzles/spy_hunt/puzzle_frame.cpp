@@ -15,7 +15,7 @@ LUM_DESCRIBE(KarvexHunt::PuzzleFrame, Engine::Behaviour,
 namespace KarvexHunt {
 namespace {
 
-constexpr float NoHighScore = 9999;
+constexpr float FrameNoHighScore = 9999;
 
 /// The hunt's message box; a puzzle opened without the hunt has none.
 void ShowDialog(const std::string& title, const std::string& body, const std::string& button,
@@ -91,7 +91,7 @@ void PuzzleFrame::ShowScoreScreen() {
     m_ShownScore = true;
     const Ref<GameManager> hunt = GameManager::Instance();
     const float score = Score();
-    const float best = hunt ? hunt->GetHighScore(HighScoreKey()) : NoHighScore;
+    const float best = hunt ? hunt->GetHighScore(HighScoreKey()) : FrameNoHighScore;
     Log::Info("Highscore: {}, Score: {}", best, score);
     std::string title;
     std::string body;
@@ -104,7 +104,7 @@ void PuzzleFrame::ShowScoreScreen() {
             hunt->SetHighScore(HighScoreKey(), score);
         title = "Great Work";
         body = "Congratulations!\n\nYou beat the puzzle in: " + PuzzleTimeText(score);
-        if (best != NoHighScore)
+        if (best != FrameNoHighScore)
             body += "\n\nYour high score was: " + PuzzleTimeText(best);
     }
     ShowDialog(title, body, "Continue", {this, &PuzzleFrame::EndGameAccepted});
