@@ -148,17 +148,37 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     m_BlendShapeWeights[index] = weight;
 }
 
-std::vector<Matrix4> SkinnedMeshRenderer::GetBoneMatrices() const {
-    const MeshData& mesh = GetMesh()->GetData();
-    const Matrix4& own = GetObject()->GetWorldMatrix();
-    if (!IsSkinned(mesh))
-        return {own};
-    std::vector<Matrix4> matrices(mesh.bindPoses.size(), own);
-    for (size_t i = 0; i < std::min(matrices.size(), m_Bones.size()); ++i) {
-        if (const SceneObject* bone = m_Bones[i].Get())
-            matrices[i] = bone->GetWorldMatrix() * mesh.bindPoses[i];
+const std::vector<Matrix4>& SkinnedMeshRenderer::GetBoneMatrices() const {
+    const MeshData& data = GetMesh()->GetData();
+    const bool isSkinned = IsSkinned(data);
+    const size_t bones = isSkinned ? std::min(data.bindPoses.size(), m_Bones.size()) : 0;
+    // The bounds and each draw of a frame ask for them: the bones are checked, and multiplied
+    // out only where one of them moved.
+    const auto posed = [](const Ref<SceneObject>& object) {
+        const SceneObject* alive = object.Get();
+        return PosedObject{object, alive ? std::optional(alive->GetPoseStamp()) : std::nullopt};
+    };
+    const std::pair mesh(GetMesh(), GetMesh()->GetStamp());
+    bool isCurrent =
+        std::exchange(m_MatricesMesh, mesh) == mesh && m_MatricesPosed.size() == bones + 1;
+    m_MatricesPosed.resize(bones + 1);
+    for (size_t i = 0; i <= bones; ++i) {
+        PosedObject now = posed(i == 0 ? Ref<SceneObject>(GetObject()) : m_Bones[i - 1]);
+        isCurrent &= m_MatricesPosed[i] == now;
+        m_MatricesPosed[i] = std::move(now);
     }
-    return matrices;
+    if (isCurrent)
+        return m_Matrices;
+
+    const Matrix4& own = GetObject()->GetWorldMatrix();
+    if (!isSkinned)
+        return m_Matrices = {own};
+    m_Matrices.assign(data.bindPoses.size(), own);
+    for (size_t i = 0; i < bones; ++i) {
+        if (const SceneObject* bone = m_Bones[i].Get())
+            m_Matrices[i] = bone->GetWorldMatrix() * data.bindPoses[i];
+    }
+    return m_Matrices;
 }
 
 SkinnedMeshRenderer::Pose
@@ -230,7 +250,7 @@ const std::vector<std::optional<Bounds>>& SkinnedMeshRenderer::GetBoneBounds() c
 Bounds SkinnedMeshRenderer::GetBounds() const {
     std::optional<Bounds> all;
     if (GetMesh()) {
-        const std::vector<Matrix4> matrices = GetBoneMatrices();
+        const std::vector<Matrix4>& matrices = GetBoneMatrices();
         const std::vector<std::optional<Bounds>>& boneBounds = GetBoneBounds();
         for (size_t bone = 0; bone < matrices.size(); ++bone) {
             if (!boneBounds[bone])

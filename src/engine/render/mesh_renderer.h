@@ -74,7 +74,9 @@ private:
         return mesh && mesh == GetMesh() && stamp == mesh->GetStamp() ? &m_Buffer : nullptr;
     }
     bool PrepareAhead(WorkBudget& budget) override { return GetMesh()->PrepareAhead(budget); }
-    std::vector<Matrix4> GetBoneMatrices() const;
+    /// Each bone's matrix with its bind pose, as the bones stand now: made afresh only once the
+    /// mesh, a bone or the renderer's own object has changed.
+    const std::vector<Matrix4>& GetBoneMatrices() const;
     /// Poses every vertex, or only those of `vertices` where given: the others keep their place
     /// at rest.
     Pose ComputePose(std::span<const Matrix4> matrices,
@@ -91,6 +93,18 @@ private:
     std::tuple<Ref<Mesh>, uint32_t, bool, std::vector<Matrix4>, std::vector<float>> m_BufferedPose;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
+
+    /// What the bone matrices were made from: the mesh and its stamp, then the renderer's own
+    /// object and each bone with its pose stamp, where it still exists.
+    struct PosedObject {
+        Ref<SceneObject> object;
+        std::optional<uint32_t> poseStamp;
+
+        bool operator==(const PosedObject&) const = default;
+    };
+    mutable std::pair<Ref<Mesh>, uint32_t> m_MatricesMesh;
+    mutable std::vector<PosedObject> m_MatricesPosed;
+    mutable std::vector<Matrix4> m_Matrices;
 
     LUM_TYPE(SkinnedMeshRenderer)
 };

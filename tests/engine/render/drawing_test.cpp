@@ -816,6 +816,28 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing, ASkinnedMeshFollowsBonesThatAreSwappedOrGone) {
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: {box: 1, at: [3, 0, 0], bone: Arm, color: "#F00"}}})");
+    const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
+    const Ref<SceneObject> other = SceneObject::Create("Other Arm");
+    other->SetPosition({1, 2, 0});
+    skin->SetBones({doll->FindChild("Hips"), other});
+    EXPECT_THAT(ColorAt(3, 2), Resembles(Color::Red)) << "on the bone that it was given";
+    EXPECT_EQ(skin->GetBounds().center, Vector3(3, 2, 0));
+    other->SetPosition({1, -2, 0});
+    EXPECT_THAT(ColorAt(3, -2), Resembles(Color::Red));
+    // With its bone gone, the box stands where the renderer's own object puts it.
+    DestroyNow(other);
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
+    doll->SetPosition({0, 2, 0});
+    EXPECT_THAT(ColorAt(3, 2), Resembles(Color::Red));
+    EXPECT_EQ(skin->GetBounds().center, Vector3(3, 2, 0));
+}
+
 TEST_F(Drawing, TheSkyDrawsOnlyWhatIsInViewWhereverTheCameraTurnsAndLooksAsIfDrawnWhole) {
     const Ref<SceneObject> eye = Spawn("{name: Eye, components: {Camera: {clear: Sky}}}");
     const auto draw = [] {
