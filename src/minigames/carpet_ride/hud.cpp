@@ -47,7 +47,7 @@ constexpr float RoomProgressHoldTime = 2.5f;
 /// When the count begins after the start message's own delay.
 constexpr float CountdownDelay = 0.5f;
 
-Ref<MotionManager> MotionsOf(Ref<Component> component) {
+Ref<MotionManager> HudMotionsOf(Ref<Component> component) {
     return component->GetObject()->GetOrAddComponent<MotionManager>();
 }
 
@@ -71,7 +71,7 @@ void MagicCarpetRideHud::SetVisible(bool value) {
 }
 
 void MagicCarpetRideHud::SetAnimatedIn() {
-    MotionsOf(this)->Remove(MotionTarget(this));
+    HudMotionsOf(this)->Remove(MotionTarget(this));
     for (const Group& group : Groups()) {
         group.rect->SetAnchoredPosition(group.origin);
         group.canvasGroup->SetAlpha(1);
@@ -79,7 +79,7 @@ void MagicCarpetRideHud::SetAnimatedIn() {
 }
 
 void MagicCarpetRideHud::SetAnimatedOut() {
-    MotionsOf(this)->Remove(MotionTarget(this));
+    HudMotionsOf(this)->Remove(MotionTarget(this));
     for (const Group& group : Groups()) {
         group.rect->SetAnchoredPosition(group.origin + group.away);
         group.canvasGroup->SetAlpha(0);
@@ -101,7 +101,7 @@ void MagicCarpetRideHud::AnimateIn(float startDelay) {
     }
     const auto all = MakeGroup(slides, this);
     all->startDelay = startDelay;
-    MotionsOf(this)->Add(all);
+    HudMotionsOf(this)->Add(all);
 }
 
 void MagicCarpetRideHud::AnimateIn(ContentOption option, float startDelay) {
@@ -113,7 +113,7 @@ void MagicCarpetRideHud::AnimateIn(ContentOption option, float startDelay) {
     const auto slide =
         MakeMotion<UIPositionMotion>({0.4f, Back::easeOut, startDelay}, group.origin, group.rect);
     slide->onStart = {this, [fading = group.canvasGroup] { fading->SetAlpha(1); }};
-    MotionsOf(this)->Add(slide);
+    HudMotionsOf(this)->Add(slide);
 }
 
 void MagicCarpetRideHud::AnimateOut(float startDelay) {
@@ -126,11 +126,11 @@ void MagicCarpetRideHud::AnimateOut(float startDelay) {
     }
     const auto all = MakeGroup(slides, this);
     all->startDelay = startDelay;
-    MotionsOf(this)->Add(all);
+    HudMotionsOf(this)->Add(all);
 }
 
 void MagicCarpetRideHud::ResetToStart() {
-    MotionsOf(this)->Clear();
+    HudMotionsOf(this)->Clear();
     RemoveDamageBorders();
     RemoveCollectableMarkers();
     ClearContents();

@@ -27,7 +27,7 @@ using namespace Dudu;
 constexpr float Drop = 400;
 constexpr int LongestTime = 999;
 
-Ref<MotionManager> MotionsOf(Ref<Component> component) {
+Ref<MotionManager> ResultMotionsOf(Ref<Component> component) {
     return component->GetObject()->GetOrAddComponent<MotionManager>();
 }
 
@@ -46,7 +46,7 @@ void MagicCarpetRideResultMessage::AnimateIn() {
                                   MakeMotion<AlphaImageMotion>({1}, 0.6f, backgroundImage)},
                                  this);
     group->onComplete = {this, [this] { OnAnimateInEnded(); }};
-    MotionsOf(this)->Add(group);
+    ResultMotionsOf(this)->Add(group);
     if (characterContainer)
         characterContainer->AnimateIn(0.5f);
     if (IsPassed())
@@ -67,7 +67,7 @@ void MagicCarpetRideResultMessage::AnimateOut(Action<> onComplete) {
                              onComplete();
                          }};
     IfPresent::PlayAudio(*this, "whooshOut");
-    MotionsOf(this)->Add(group);
+    ResultMotionsOf(this)->Add(group);
 }
 
 void MagicCarpetRideResultPassedMessage::Fill() {

@@ -30,7 +30,7 @@ namespace Tellmoor::MagicCarpetRide {
 
 namespace {
 
-std::vector<Ref<Particles>> ParticlesUnder(Ref<SceneObject> root) {
+std::vector<Ref<Particles>> TrailParticlesUnder(Ref<SceneObject> root) {
     return root->GetComponentsInChildren<Particles>(Search::WithInactive);
 }
 
@@ -39,21 +39,21 @@ std::vector<Ref<Particles>> ParticlesUnder(Ref<SceneObject> root) {
 void CharacterMotionTrail::Pause() {
     if (trailRenderer)
         trailRenderer->SetEmitting(false);
-    for (const Ref<Particles>& particles : ParticlesUnder(GetObject()))
+    for (const Ref<Particles>& particles : TrailParticlesUnder(GetObject()))
         particles->Pause();
 }
 
 void CharacterMotionTrail::Resume() {
     if (trailRenderer)
         trailRenderer->SetEmitting(true);
-    for (const Ref<Particles>& particles : ParticlesUnder(GetObject()))
+    for (const Ref<Particles>& particles : TrailParticlesUnder(GetObject()))
         particles->Play();
 }
 
 void CharacterMotionTrail::SetRenderersEnabled(bool value) {
     if (trailRenderer)
         trailRenderer->SetEnabled(value);
-    for (const Ref<Particles>& particles : ParticlesUnder(GetObject()))
+    for (const Ref<Particles>& particles : TrailParticlesUnder(GetObject()))
         particles->SetEnabled(value);
 }
 
@@ -82,7 +82,7 @@ void CharacterParticle::Finish() {
     isComplete = true;
     const Ref<SceneObject> self = GetObject();
     if (particleEffectsTransform) {
-        for (const Ref<Particles>& particles : ParticlesUnder(particleEffectsTransform))
+        for (const Ref<Particles>& particles : TrailParticlesUnder(particleEffectsTransform))
             particles->SetEmissionEnabled(false);
         particleEffectsTransform->SetParent(self->GetParent(), true);
         particleEffectsTransform->SetName(self->GetName() + " Particle Effect");
@@ -102,7 +102,7 @@ void CharacterParticle::Pause() {
         return;
     SetEnabled(false);
     m_WasParticleSystemPaused.clear();
-    for (const Ref<Particles>& particles : ParticlesUnder(GetObject())) {
+    for (const Ref<Particles>& particles : TrailParticlesUnder(GetObject())) {
         m_WasParticleSystemPaused[particles] = particles->IsPaused();
         particles->Pause();
     }
@@ -158,7 +158,7 @@ void CharacterParticleSystemGhostTrailEmitter::OnStart() {
         throw std::runtime_error("The ghost trail has no source to follow");
     if (!containerTransform)
         containerTransform = GetObject();
-    particleSystems = ParticlesUnder(sourceObject);
+    particleSystems = TrailParticlesUnder(sourceObject);
     sourceTransform = sourceObject;
     lastSourcePosition = sourceTransform->GetPosition();
 }

@@ -16,7 +16,7 @@ namespace Tellmoor::MagicCarpetRide {
 
 namespace {
 
-Ref<Dudu::MotionManager> MotionsOf(Ref<Component> component) {
+Ref<Dudu::MotionManager> TransitionMotionsOf(Ref<Component> component) {
     return component->GetObject()->GetOrAddComponent<Dudu::MotionManager>();
 }
 
@@ -28,7 +28,7 @@ std::shared_ptr<Dudu::ScaleMotion> ScaleTo(Ref<SceneObject> object, float scale,
 
 /// A new wipe takes the window over from one still running, which would otherwise fight it.
 void Wipe(Ref<Component> owner, Ref<SceneObject> window, Dudu::MotionPtr wipe) {
-    const Ref<Dudu::MotionManager> motions = MotionsOf(owner);
+    const Ref<Dudu::MotionManager> motions = TransitionMotionsOf(owner);
     motions->Remove(Dudu::MotionTarget(window));
     motions->Add(std::move(wipe));
 }
@@ -88,12 +88,12 @@ void MagicCarpetRideMaskTransition::Scale(float from, float to, float startDelay
 
 void MagicCarpetRideMaskTransition::Pause() {
     if (isPauseable)
-        MotionsOf(this)->Pause();
+        TransitionMotionsOf(this)->Pause();
 }
 
 void MagicCarpetRideMaskTransition::Resume() {
     if (isPauseable)
-        MotionsOf(this)->Resume();
+        TransitionMotionsOf(this)->Resume();
 }
 
 void MagicCarpetRideMaskOverlayTransition::AnimateIn(float startDelay, float duration,
@@ -127,11 +127,11 @@ void MagicCarpetRideMaskOverlayTransition::AnimateOut(float startDelay, float du
 }
 
 void MagicCarpetRideMaskOverlayTransition::Pause() {
-    MotionsOf(this)->SetEnabled(false);
+    TransitionMotionsOf(this)->SetEnabled(false);
 }
 
 void MagicCarpetRideMaskOverlayTransition::Resume() {
-    MotionsOf(this)->SetEnabled(true);
+    TransitionMotionsOf(this)->SetEnabled(true);
 }
 
 void MagicCarpetRideScreenFlash::SetFillColor(Color color) {

@@ -30,8 +30,8 @@ constexpr float ScrollShortfall = 1700;
 constexpr float ButtonDrop = 400;
 constexpr float ButtonOutDrop = 500;
 constexpr float ContainerExtraDrop = 200;
-constexpr float BackdropAlpha = 0.8f;
-constexpr float WhooshVolume = 0.3f;
+constexpr float ThingBackdropAlpha = 0.8f;
+constexpr float ThingWhooshVolume = 0.3f;
 constexpr float MaxDamping = 0.95f;
 constexpr float SnapReach = 1;
 constexpr float BoundsPull = 10;
@@ -49,7 +49,7 @@ Ref<MotionManager> SuperColliderInterestingThingsInfoPanel::Motions() {
 
 void SuperColliderInterestingThingsInfoPanel::PlaySound(std::string_view name) {
     if (const Ref<AudioPlayer> player = GetComponent<AudioPlayer>())
-        player->PlayAudio(name, WhooshVolume);
+        player->PlayAudio(name, ThingWhooshVolume);
 }
 
 void SuperColliderInterestingThingsInfoPanel::OnCreate() {
@@ -132,7 +132,7 @@ void SuperColliderInterestingThingsInfoPanel::AnimateIn(float startDelay, Action
     if (backgroundImage) {
         backgroundImage->SetAlpha(0);
         motions.push_back(MakeMotion<AlphaImageMotion>({0.4f, Quadratic::easeOut, 0.2f},
-                                                       BackdropAlpha, backgroundImage));
+                                                       ThingBackdropAlpha, backgroundImage));
     }
     Motions()->Add(PanelEntranceGroup(*this, motions, startDelay,
                                       {this,

@@ -32,7 +32,7 @@ namespace {
 
 using namespace Dudu;
 
-constexpr float UnlockDelay = 0.3f;
+constexpr float ResultUnlockDelay = 0.3f;
 // Tall enough for the gear box to stand clear above the buttons.
 constexpr float UnlockedPanelHeight = 1050;
 constexpr float UnlockedGrowTime = 0.4f;
@@ -201,7 +201,7 @@ void SuperColliderResultMessage::AnimateIn() {
     CountUpResultMessage::AnimateIn();
     if (!summary.unlocked.empty())
         GetMotionManager()->Add(
-            MakeDelay(UnlockDelay, {this, &SuperColliderResultMessage::ShowUnlockedOptions}),
+            MakeDelay(ResultUnlockDelay, {this, &SuperColliderResultMessage::ShowUnlockedOptions}),
             false);
 }
 

@@ -60,7 +60,7 @@ constexpr float BrakeUprightFactor = 0.2f;
 constexpr float BrakeUprightAngle = 15;
 constexpr float GroundRayLength = 50;
 
-float AngleOf(const SceneObject& object) {
+float LauncherAngleOf(const SceneObject& object) {
     return object.GetEulerAngles().z;
 }
 
@@ -118,7 +118,7 @@ void MoveBodiesToTransforms(const std::vector<Ref<Body2D>>& bodies) {
         if (!body)
             continue;
         body->SetPosition(body->GetObject()->GetPosition().XY());
-        body->SetRotation(AngleOf(*body->GetObject()));
+        body->SetRotation(LauncherAngleOf(*body->GetObject()));
     }
 }
 
@@ -199,7 +199,7 @@ void CannonBallLauncher::ResetToStart() {
 }
 
 float CannonBallLauncher::FiringAngle() const {
-    return turretTransform ? AngleOf(*turretTransform) : 0;
+    return turretTransform ? LauncherAngleOf(*turretTransform) : 0;
 }
 
 void CannonBallLauncher::SetAngle(float value) {
@@ -683,7 +683,7 @@ void CarPlunger::SetSpringPosition(float value) {
 }
 
 float CarPlunger::LaunchAngle() const {
-    return AngleOf(*GetObject());
+    return LauncherAngleOf(*GetObject());
 }
 
 Vector2 CarPlunger::ForceDirection() const {

@@ -68,7 +68,7 @@ namespace {
 using namespace Dudu;
 
 constexpr Color Red = Color::FromRgb(0xE5484D);
-constexpr Color White{1, 1, 1, 1};
+constexpr Color HudWhite{1, 1, 1, 1};
 constexpr float OverlayPulseSeconds = 0.3f;
 constexpr float OverlayPulseAlpha = 0.7f;
 constexpr float ProgressSlide = 250;
@@ -88,13 +88,13 @@ void MazeNavigationClockLockdownTitle::ResetToStart() {
 
 void MazeNavigationClockLockdownTitle::PlayPulse() {
     MotionsOf(*this)->Clear();
-    MotionsOf(*this)->Add(MotionUtil::ColorPulse(White, Red, PulseSeconds, -1, labelTextField));
+    MotionsOf(*this)->Add(MotionUtil::ColorPulse(HudWhite, Red, PulseSeconds, -1, labelTextField));
 }
 
 void MazeNavigationClockLockdownTitle::PlayHighlight() {
     MotionsOf(*this)->Clear();
     const auto motion = MakeMotion<ColorMotion>({.duration = HighlightSeconds});
-    motion->SetParameters(labelTextField->GetColor(), White);
+    motion->SetParameters(labelTextField->GetColor(), HudWhite);
     motion->onApply.Add(this, [this](Color color) { labelTextField->SetColor(color); });
     MotionsOf(*this)->Add(motion);
 }
@@ -329,7 +329,7 @@ void MazeNavigationProgressInfo::PlayAnimateOut(float startDelay) {
 
 void MazeNavigationProgressInfo::PlayPulse() {
     highlightImage->SetEnabled(true);
-    highlightImage->SetColor(White);
+    highlightImage->SetColor(HudWhite);
     const auto fade =
         MakeMotion<AlphaImageMotion>({.duration = 0.25f}, 0.0f, Ref<Graphic>(highlightImage));
     fade->onComplete = {this, [this] { highlightImage->SetEnabled(false); }};

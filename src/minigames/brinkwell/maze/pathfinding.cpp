@@ -19,23 +19,23 @@ int DirectionIndex(Vector3 direction) {
     return int(found - Query::Directions.begin());
 }
 
-bool Names(const std::string& name, const char* part) {
+bool IsNamed(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
 bool IsMazePiece(const std::string& name) {
-    return Names(name, SceneObjectName::WALL) || Names(name, SceneObjectName::EXIT_GATE) ||
-           Names(name, SceneObjectName::INTERSECTION) ||
-           Names(name, SceneObjectName::WAYPOINT_SWITCH);
+    return IsNamed(name, SceneObjectName::WALL) || IsNamed(name, SceneObjectName::EXIT_GATE) ||
+           IsNamed(name, SceneObjectName::INTERSECTION) ||
+           IsNamed(name, SceneObjectName::WAYPOINT_SWITCH);
 }
 
-Vector3 Flat(Vector3 point) {
+Vector3 FlatOnFloor(Vector3 point) {
     return {point.x, 0, point.z};
 }
 
 /// The point `distance` out from `anchor` along the normal, at the normal's own height share.
 Vector3 StandOff(Vector3 anchor, Vector3 normal, float distance) {
-    const Vector3 point = Flat(anchor) + distance * normal;
+    const Vector3 point = FlatOnFloor(anchor) + distance * normal;
     return {point.x, distance * normal.y, point.z};
 }
 
@@ -82,21 +82,21 @@ bool MazePathfindingUtil::GetRaycastHitPoint(Vector3 fromPosition, Vector3 direc
     const std::string& name = object->GetName();
     const float contactDistance = Vector3::Distance(fromPosition, nearest->point);
     const bool hasRoom = contactDistance > BlockedDistance;
-    if (Names(name, SceneObjectName::WALL) && hasRoom) {
+    if (IsNamed(name, SceneObjectName::WALL) && hasRoom) {
         result = {true, StandOff(nearest->point, nearest->normal, WallStandOff),
                   MovementRaycastHitType::WALL, object, false};
-    } else if (Names(name, SceneObjectName::WAYPOINT_SWITCH) && hasRoom) {
+    } else if (IsNamed(name, SceneObjectName::WAYPOINT_SWITCH) && hasRoom) {
         result = {true, StandOff(object->GetPosition(), nearest->normal, SwitchStandOff),
                   MovementRaycastHitType::WAYPOINT_SWITCH, object, true};
-    } else if (Names(name, SceneObjectName::EXIT_GATE) && hasRoom) {
+    } else if (IsNamed(name, SceneObjectName::EXIT_GATE) && hasRoom) {
         const Ref<ExitGate> gate = object->GetComponentInParent<ExitGate>();
         const Vector3 end = gate && gate->isUnlocked && gate->movementTarget
-                                ? Flat(gate->movementTarget->GetPosition())
+                                ? FlatOnFloor(gate->movementTarget->GetPosition())
                                 : StandOff(object->GetPosition(), nearest->normal, WallStandOff);
         result = {true, end, MovementRaycastHitType::EXIT_GATE, object, true};
-    } else if (Names(name, SceneObjectName::INTERSECTION)) {
-        result = {true, Flat(object->GetPosition()), MovementRaycastHitType::INTERSECTION, object,
-                  false};
+    } else if (IsNamed(name, SceneObjectName::INTERSECTION)) {
+        result = {true, FlatOnFloor(object->GetPosition()), MovementRaycastHitType::INTERSECTION,
+                  object, false};
     } else {
         return false;
     }

@@ -63,22 +63,22 @@ constexpr float HelpLift = 200;
 constexpr float PanelSlide = 700;
 constexpr float CompleteMessageSlide = 600;
 
-Ref<RectTransform> RectOf(const Ref<SceneObject>& object) {
+Ref<RectTransform> MessageRectOf(const Ref<SceneObject>& object) {
     return object ? object->GetComponent<RectTransform>() : Ref<RectTransform>();
 }
 
 Vector2 AnchoredOf(const Ref<SceneObject>& object) {
-    const Ref<RectTransform> rect = RectOf(object);
+    const Ref<RectTransform> rect = MessageRectOf(object);
     return rect ? rect->GetAnchoredPosition() : Vector2();
 }
 
 void SetAnchored(const Ref<SceneObject>& object, Vector2 position) {
-    if (const Ref<RectTransform> rect = RectOf(object))
+    if (const Ref<RectTransform> rect = MessageRectOf(object))
         rect->SetAnchoredPosition(position);
 }
 
 MotionPtr SlideTo(const Ref<SceneObject>& object, Vector2 position, MotionTiming timing) {
-    if (const Ref<RectTransform> rect = RectOf(object))
+    if (const Ref<RectTransform> rect = MessageRectOf(object))
         return MakeMotion<AnchoredPositionMotion>(timing, position, rect);
     return MakeDelay(timing.startDelay + timing.duration);
 }
@@ -235,7 +235,7 @@ void How2MakeMachineInfoMessage::SetVisible(bool value) {
 }
 
 void How2MakeMachineInfoMessage::SetContentHeight(float height, bool isAnimated) {
-    const Ref<RectTransform> rect = RectOf(contentObject);
+    const Ref<RectTransform> rect = MessageRectOf(contentObject);
     if (!rect)
         return;
     if (!isAnimated) {

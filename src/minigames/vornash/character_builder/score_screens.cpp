@@ -40,7 +40,7 @@ using namespace Dudu;
 
 namespace {
 
-constexpr int Slots = 3;
+constexpr int DigitSlots = 3;
 /// Seconds of the count-up of a full score, and the least.
 constexpr float FullCountSeconds = 4;
 constexpr float LeastCountSeconds = 0.1f;
@@ -51,7 +51,7 @@ constexpr float RiseSeconds = 0.4f;
 constexpr float ScoreEffectSeconds = 1;
 
 /// The digits of a score as the counter shows them, and whether the point shows.
-std::pair<std::array<int, Slots>, bool> DigitsOf(float value) {
+std::pair<std::array<int, DigitSlots>, bool> DigitsOf(float value) {
     // In single precision, as scores are: 99.95 is then exactly half way, and rounds up.
     const float tenths = std::round(std::clamp(value, 0.0f, 100.0f) * 10.0f);
     if (tenths >= 1000)
@@ -169,7 +169,7 @@ void How2MakeScoreResult::SetValue(float value) {
     const auto [digits, hasPoint] = DigitsOf(value);
     if (numDotObject)
         numDotObject->SetActive(hasPoint);
-    for (int slot = 0; slot < Slots && slot < int(numTransforms.size()); ++slot) {
+    for (int slot = 0; slot < DigitSlots && slot < int(numTransforms.size()); ++slot) {
         if (currentValues[slot] == digits[slot])
             continue;
         const auto found = m_Digits.find(digits[slot]);

@@ -36,17 +36,17 @@ constexpr Vector3 PointerFromOffset{0.7f, 1.5f, 0};
 constexpr Vector3 PointerToOffset{0.2f, 0.5f, 0};
 constexpr float PointerHandleShare = 0.4f;
 
-Ref<How2MakeGameManager> Manager() {
+Ref<How2MakeGameManager> GameManager() {
     return How2MakeGameManager::Instance();
 }
 
-Ref<DadidazozMachine> Machine() {
-    const Ref<How2MakeGameManager> manager = Manager();
+Ref<DadidazozMachine> StoryMachine() {
+    const Ref<How2MakeGameManager> manager = GameManager();
     return manager && manager->currentScene ? manager->currentScene->machine
                                             : Ref<DadidazozMachine>();
 }
 
-std::string Quoted(How2MakeCharacterType type) {
+std::string QuotedType(How2MakeCharacterType type) {
     return fmt::format("\"{}\"", How2MakeUtils::GetCharacterName(type));
 }
 
@@ -71,7 +71,7 @@ void How2MakeStoryEventResolver::Startup() {
 }
 
 void How2MakeStoryEventResolver::SetConditions() {
-    const Ref<How2MakeGameManager> manager = Manager();
+    const Ref<How2MakeGameManager> manager = GameManager();
     const bool isDemo = manager && manager->IsDemoLevel();
     const bool isNubbin =
         manager && manager->levelData.characterType == How2MakeCharacterType::LIL_NUBBIN;
@@ -90,15 +90,15 @@ void How2MakeStoryEventResolver::SetCharacterAlignment(const EventData& eventDat
 }
 
 void How2MakeStoryEventResolver::SetGameInteractionEnabled(bool value) {
-    Manager()->SetInteractionEnabled(value);
+    GameManager()->SetInteractionEnabled(value);
 }
 
 void How2MakeStoryEventResolver::SetGamePaused(bool paused) {
-    paused ? Manager()->Pause() : Manager()->Resume();
+    paused ? GameManager()->Pause() : GameManager()->Resume();
 }
 
 void How2MakeStoryEventResolver::ScrollCharacterSelectMenu(const EventData&) {
-    const Ref<How2MakeGameManager> manager = Manager();
+    const Ref<How2MakeGameManager> manager = GameManager();
     if (manager->currentScene && manager->currentScene->characterMenu)
         manager->currentScene->characterMenu->PlayScrollSuggest();
 }
@@ -107,8 +107,8 @@ void How2MakeStoryEventResolver::ScrollCharacterSelectMenu(const EventData&) {
 // listeners below belong to what they change, and take themselves off when they have run.
 
 void How2MakeStoryEventResolver::HighlightMachineDropArea(const EventData&) {
-    const Ref<DadidazozMachine> machine = Machine();
-    const Ref<Player> player = Manager()->localPlayer;
+    const Ref<DadidazozMachine> machine = StoryMachine();
+    const Ref<Player> player = GameManager()->localPlayer;
     machine->ShowDropAreaHighlight();
     player->onPartAdded.Add(machine, [player, machine](Ref<Part>) {
         player->onPartAdded.RemoveAllOf(machine);
@@ -118,18 +118,18 @@ void How2MakeStoryEventResolver::HighlightMachineDropArea(const EventData&) {
 
 void How2MakeStoryEventResolver::SetCharacterNameToDialogue(const EventData&) {
     ReplaceInDialogue("{name}",
-                      How2MakeUtils::GetCharacterName(Manager()->levelData.characterType));
+                      How2MakeUtils::GetCharacterName(GameManager()->levelData.characterType));
 }
 
 void How2MakeStoryEventResolver::SetRemainingPartPiecesToDialogue(const EventData&) {
-    const int left = Manager()->sessionData.PartsRemaining();
+    const int left = GameManager()->sessionData.PartsRemaining();
     ReplaceInDialogue("{info}", left == 1 ? fmt::format("{0} more part", left)
                                           : fmt::format("{0} more parts", left));
 }
 
 void How2MakeStoryEventResolver::ShowDragPromptMessage(const EventData&) {
-    const Ref<How2MakeGameManager> manager = Manager();
-    const Ref<DadidazozMachine> machine = Machine();
+    const Ref<How2MakeGameManager> manager = GameManager();
+    const Ref<DadidazozMachine> machine = StoryMachine();
     const Ref<Character> character = machine->CurrentCharacter();
     const Ref<SceneObject> holder = manager->hud->contentTransform;
     const Ref<RectTransform> area = holder->GetComponent<RectTransform>();
@@ -176,8 +176,8 @@ Ref<Dudu::PointerDragAnimation>
 How2MakeStoryEventResolver::CreateDragAnimation(std::string id, Ref<SceneObject> from,
                                                 Ref<SceneObject> to, float fromAngle, float toAngle,
                                                 Vector3 fromOffset, Vector3 toOffset) {
-    const auto pointer = Instantiate<Dudu::PointerDragAnimation>(PointerDragAnimationTemplate,
-                                                                 Manager()->hud->contentTransform);
+    const auto pointer = Instantiate<Dudu::PointerDragAnimation>(
+        PointerDragAnimationTemplate, GameManager()->hud->contentTransform);
     const float handle =
         PointerHandleShare * Vector3::Distance(from->GetPosition(), to->GetPosition());
     const auto direction = [](float degrees) {
@@ -195,8 +195,8 @@ How2MakeStoryEventResolver::CreateDragAnimation(std::string id, Ref<SceneObject>
 }
 
 void How2MakeStoryEventResolver::ShowDragHelpMessage(const EventData&) {
-    const Ref<How2MakeGameManager> manager = Manager();
-    const std::string name = Quoted(manager->levelData.characterType);
+    const Ref<How2MakeGameManager> manager = GameManager();
+    const std::string name = QuotedType(manager->levelData.characterType);
     const std::string text =
         manager->sessionData.partsAdded == 0
             ? fmt::format("Drag a part into place to start making a {}", name)
@@ -209,7 +209,7 @@ void How2MakeStoryEventResolver::ShowDragHelpMessage(const EventData&) {
 }
 
 void How2MakeStoryEventResolver::ShowReviewCharacterHelpMessage(const EventData&) {
-    const Ref<How2MakeGameManager> manager = Manager();
+    const Ref<How2MakeGameManager> manager = GameManager();
     const Ref<How2MakeHelpMessage> help = manager->hud->ShowReviewHelpMessage(
         fmt::format("Remember all the features of {}\nbefore going to the next step",
                     How2MakeUtils::GetCharacterName(manager->levelData.characterType)));

@@ -21,7 +21,7 @@ using namespace Dudu;
 
 constexpr float CountMinTime = 0.3f;
 constexpr float CountMaxTime = 4;
-constexpr float Million = 1000000;
+constexpr float CashMillion = 1000000;
 /// The star whose tier pleases the crowd.
 constexpr int TopTier = 2;
 constexpr float ConfettiShake = 20;
@@ -51,7 +51,7 @@ void ZoboRacersResultMessage::OnCreate() {
 }
 
 float ZoboRacersResultMessage::GetCountTarget() const {
-    return float(Session().remainingCash) / Million;
+    return float(Session().remainingCash) / CashMillion;
 }
 
 float ZoboRacersResultMessage::GetCountDuration(float) const {
@@ -81,7 +81,7 @@ void ZoboRacersResultPassedMessage::OnCreate() {
         manager->gameData->GetLevelRewards(Session().levelId, manager->currentDifficulty);
     std::ranges::stable_sort(tiers, std::less<>(), &ZoboRacersResultRewardData::stars);
     for (const ZoboRacersResultRewardData& tier : tiers)
-        m_Thresholds.push_back(float(GameConstants::totalCash - tier.stolenCash) / Million);
+        m_Thresholds.push_back(float(GameConstants::totalCash - tier.stolenCash) / CashMillion);
 }
 
 std::optional<float> ZoboRacersResultPassedMessage::GetStarTarget(int tier) const {

@@ -38,7 +38,7 @@ constexpr float ThrowTime = 0.35f;
 constexpr float SpinDegrees = 5;
 constexpr float SpinDelay = 0.1f;
 constexpr float SpinTime = 0.25f;
-constexpr float FadeTime = 0.4f;
+constexpr float StartFadeTime = 0.4f;
 constexpr float RingGap = 0.5f;
 constexpr float RingVolume = 0.8f;
 constexpr float ThrowVolume = 0.7f;
@@ -146,7 +146,7 @@ void ZoboRacersStartGameMessage::FlyAway(float startDelay, Action<> onComplete) 
         MakeMotion<ScaleMotion>({ThrowScaleTime, Back::easeOut}, ThrowScale, container), drop,
         spin};
     if (backgroundImage)
-        motions.push_back(MakeMotion<AlphaGraphicMotion>({FadeTime}, 0.0f, backgroundImage));
+        motions.push_back(MakeMotion<AlphaGraphicMotion>({StartFadeTime}, 0.0f, backgroundImage));
     const auto group = MakeGroup(motions, MotionTarget(containerTransform));
     group->startDelay = startDelay;
     group->onStart = {this, [this] {

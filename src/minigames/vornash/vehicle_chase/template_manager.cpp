@@ -9,7 +9,7 @@ namespace Vornash::ZoboRacers {
 
 namespace {
 
-Ref<ZoboRacersTemplateManager> s_Instance;
+Ref<ZoboRacersTemplateManager> s_TemplateManager;
 
 Ref<Engine::Template> Find(const std::vector<CharacterTemplateItem>& items, CharacterType type,
                            std::string_view kind) {
@@ -23,9 +23,9 @@ Ref<Engine::Template> Find(const std::vector<CharacterTemplateItem>& items, Char
 }
 
 Ref<ZoboRacersTemplateManager> ZoboRacersTemplateManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<ZoboRacersTemplateManager>(Search::WithInactive);
-    return s_Instance;
+    if (!s_TemplateManager)
+        s_TemplateManager = FindComponent<ZoboRacersTemplateManager>(Search::WithInactive);
+    return s_TemplateManager;
 }
 
 bool ZoboRacersTemplateManager::IsAvailable() {
@@ -33,8 +33,8 @@ bool ZoboRacersTemplateManager::IsAvailable() {
 }
 
 void ZoboRacersTemplateManager::OnDestroy() {
-    if (s_Instance.Get() == this)
-        s_Instance = {};
+    if (s_TemplateManager.Get() == this)
+        s_TemplateManager = {};
 }
 
 Ref<Engine::Template> ZoboRacersTemplateManager::GetVehicleTemplate(CharacterType type) const {

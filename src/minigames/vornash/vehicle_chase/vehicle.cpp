@@ -38,7 +38,7 @@ constexpr float UprightAngleLimit = 15;
 constexpr float BrakeSpinFactor = 0.9f;
 /// The shrink of a wrecked chassis.
 constexpr float AnimateOutScale = 0.3f;
-constexpr float AnimateOutTime = 0.2f;
+constexpr float VehicleAnimateOutTime = 0.2f;
 
 // The exhaust and the wheel dirt.
 constexpr float SmokeSpeedUnit = 10;
@@ -152,7 +152,7 @@ void VehicleChassis::AnimateOut(float startDelay) {
     if (!motions)
         motions = GetObject()->AddComponent<Dudu::MotionManager>();
     auto shrink = Dudu::MakeMotion<Dudu::ScaleMotion>(
-        {AnimateOutTime, Dudu::Back::easeIn, startDelay}, AnimateOutScale, GetObject());
+        {VehicleAnimateOutTime, Dudu::Back::easeIn, startDelay}, AnimateOutScale, GetObject());
     shrink->SetOnComplete({this, [this] { GetObject()->SetActive(false); }});
     motions->Add(shrink);
 }
