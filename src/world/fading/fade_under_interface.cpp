@@ -197,6 +197,19 @@ std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphi
     return rooms;
 }
 
+void FadeUnderInterface::LeaveOutBlottedOut(std::vector<Rect>& things,
+                                            std::span<const ShownGraphic> interface) {
+    if (things.empty())
+        return;
+    // All of the interface stands in front of the world.
+    const std::vector<Piece> pieces = Gather(interface);
+    std::erase_if(things, [&](const Rect& thing) {
+        return std::ranges::any_of(pieces, [&](const Piece& piece) {
+            return piece.isOpaque && IsBehindVeil(piece, thing);
+        });
+    });
+}
+
 bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
                                   std::span<const Piece> pieces) const {
     const bool words = IsReadByWords();

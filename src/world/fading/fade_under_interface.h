@@ -45,6 +45,10 @@ public:
     /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a
     /// backdrop hides whole, with nothing of it showing through, does not.
     static std::vector<Rect> FindShownRooms(std::span<const ShownGraphic> interface);
+    /// Leaves out of `things`, where things in the world stand on the screen, those that a
+    /// backdrop of `interface` that nothing shows through hides whole, as it would such a name.
+    static void LeaveOutBlottedOut(std::vector<Rect>& things,
+                                   std::span<const ShownGraphic> interface);
     /// Where the letters stand in the text's own rect; none where it holds none.
     static std::optional<Rect> FindLetters(const Ref<Text>& text);
 

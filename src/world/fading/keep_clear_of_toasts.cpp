@@ -12,8 +12,9 @@ LUM_DESCRIBE(World::KeepClearOfToasts, Engine::Behaviour)
 LUM_START_UP(BeforeFirstScene, [] {
     Ui::ToastSurroundings::FindNames = [](std::span<const Engine::ShownGraphic> interface) {
         std::vector<Engine::Rect> names = World::FadeUnderInterface::FindShownRooms(interface);
-        for (const Engine::Rect& thing : World::KeepClearOfToasts::FindShownRects())
-            names.push_back(thing);
+        std::vector<Engine::Rect> things = World::KeepClearOfToasts::FindShownRects();
+        World::FadeUnderInterface::LeaveOutBlottedOut(things, interface);
+        names.insert(names.end(), things.begin(), things.end());
         return names;
     };
 })

@@ -6,7 +6,8 @@ namespace World {
 
 /// Something drawn in the world that a child must see whole while it shows, such as a game's
 /// circle to stand on: a toast over the screen, as a join notice or a trophy's banner, takes a
-/// place clear of it as it does of the names over the world.
+/// place clear of it as it does of the names over the world, unless a backdrop that nothing shows
+/// through hides it whole.
 class KeepClearOfToasts : public Behaviour {
 public:
     /// The box on the screen around what its renderer draws; none while it draws nothing, or

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
+#include "world/fading/keep_clear_of_toasts.h"
 
 using namespace World;
 
@@ -376,8 +377,17 @@ children:
 }
 
 TEST_F(FadeUnderInterfaceTest, ANameThatABackdropHidesWholeIsNoneForAToastToKeepClearOf) {
+    // A circle to stand on beside the name, which a game asks to be seen whole.
+    Spawn(R"(
+position: [0, -2, 0]
+scale: [2, 0.5, 1]
+components: {MeshRenderer: {mesh: {plane: [1, 1]}}, World.KeepClearOfToasts: {}}
+)");
     const auto rooms = [] {
-        return FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface()).size();
+        const std::vector<ShownGraphic> shown = Canvas::GetShownInterface();
+        std::vector<Rect> things = KeepClearOfToasts::FindShownRects();
+        FadeUnderInterface::LeaveOutBlottedOut(things, shown);
+        return FadeUnderInterface::FindShownRooms(shown).size() + things.size();
     };
     const auto image = m_Piece->GetComponent<Image>();
     PlacePiece({0, 0}, {1280, 720});
@@ -385,7 +395,7 @@ TEST_F(FadeUnderInterfaceTest, ANameThatABackdropHidesWholeIsNoneForAToastToKeep
         const char* what;
         float alpha;
         size_t rooms;
-    } cases[] = {{"a popup's dim veil", 0.5f, 1}, {"a backdrop that nothing shows through", 1, 0}};
+    } cases[] = {{"a popup's dim veil", 0.5f, 2}, {"a backdrop that nothing shows through", 1, 0}};
     for (const auto& [what, alpha, count] : cases) {
         image->SetAlpha(alpha);
         RunFor(0.5);
