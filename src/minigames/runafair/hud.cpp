@@ -73,7 +73,7 @@ constexpr float PromptSmall = 0.2f;
 constexpr float BounceTiltMin = 5;
 constexpr float BounceTiltMax = 10;
 
-Ref<MotionManager> MotionsOf(Component& component) {
+Ref<MotionManager> HudMotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
 }
 
@@ -91,7 +91,7 @@ void Leave(Message& message, const std::shared_ptr<GroupMotion>& group, float st
                              onComplete();
                              completed();
                          }};
-    MotionsOf(message)->Add(group);
+    HudMotionsOf(message)->Add(group);
 }
 
 float RandomTilt(float least, float most) {
@@ -107,7 +107,7 @@ void RunAFairCountdownMessage::OnCreate() {
 }
 
 Ref<MotionManager> RunAFairCountdownMessage::Motions() {
-    return MotionsOf(*this);
+    return HudMotionsOf(*this);
 }
 
 void RunAFairCountdownMessage::AnimateIn(float startDelay, Action<> onComplete) {
@@ -216,7 +216,7 @@ void RunAFairTimeWarningMessage::OnCreate() {
 }
 
 Ref<MotionManager> RunAFairTimeWarningMessage::Motions() {
-    return MotionsOf(*this);
+    return HudMotionsOf(*this);
 }
 
 void RunAFairTimeWarningMessage::SetTimeText(std::string text) {
@@ -265,7 +265,7 @@ void RunAFairTimeWarningMessage::Resume() {
 }
 
 Ref<MotionManager> RunAFairCardPrompt::Motions() {
-    return MotionsOf(*this);
+    return HudMotionsOf(*this);
 }
 
 void RunAFairCardPrompt::AnimateIn(float startDelay) {
@@ -338,7 +338,7 @@ void RunAFairClock::SetVisible(bool value) {
 }
 
 Ref<MotionManager> RunAFairCompletedOrdersInfo::Motions() {
-    return MotionsOf(*this);
+    return HudMotionsOf(*this);
 }
 
 void RunAFairCompletedOrdersInfo::SetCurrentValue(int value) {
@@ -399,7 +399,7 @@ void RunAFairHud::OnStart() {
 }
 
 Ref<MotionManager> RunAFairHud::Motions() {
-    return MotionsOf(*this);
+    return HudMotionsOf(*this);
 }
 
 void RunAFairHud::SetControlsVisible(bool value) {

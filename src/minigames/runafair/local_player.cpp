@@ -36,14 +36,14 @@ using Dudu::FloatExtensions::Normalize;
 
 namespace {
 
-constexpr float FallStartLift = 0.5f;
-constexpr float FallEndLift = 0.25f;
-constexpr float CarryingBlendTime = 0.2f;
+constexpr float PlayerFallStartLift = 0.5f;
+constexpr float PlayerFallEndLift = 0.25f;
+constexpr float PlayerCarryingBlendTime = 0.2f;
 constexpr int UpperBodyLayer = 1;
 /// The shock's force over the body's limit that gives the weakest and the strongest fall.
 constexpr float WeakestFallForce = 0;
-constexpr float StrongestFallForce = 3;
-constexpr float WeakestFallShare = 0.5f;
+constexpr float PlayerStrongestFallForce = 3;
+constexpr float PlayerWeakestFallShare = 0.5f;
 
 }
 
@@ -59,14 +59,14 @@ void LocalPlayerFallOverState::Startup() {
     body.RemoveActionBehaviours();
     body.SetInHandObjectsVisible(false);
     if (body.HasBooks())
-        body.BlendPoseAnimatorLayerWeight(UpperBodyLayer, 0, CarryingBlendTime);
+        body.BlendPoseAnimatorLayerWeight(UpperBodyLayer, 0, PlayerCarryingBlendTime);
     body.SetNavMeshCutEnabled(false, false);
 
     const Vector3 at = body.Position();
     const float distance = body.FindFallDistance(at, direction);
     const float strength = Normalize(forceAmount - body.fallOverLimit, WeakestFallForce,
-                                     StrongestFallForce, WeakestFallShare, 1);
-    body.SetFallOverState(Vector3::Up * FallStartLift, Vector3::Up * FallEndLift,
+                                     PlayerStrongestFallForce, PlayerWeakestFallShare, 1);
+    body.SetFallOverState(Vector3::Up * PlayerFallStartLift, Vector3::Up * PlayerFallEndLift,
                           at + direction * (distance * strength), 1,
                           {player, [owner = player] { owner->SetActiveState(); }});
 }

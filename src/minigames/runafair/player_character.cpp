@@ -53,7 +53,7 @@ constexpr char HIGH_FIVE[] = "highFive";
 constexpr char FALL_LANDED[] = "fallLanded";
 }
 
-namespace AnimatorTriggerName {
+namespace PlayerTriggerName {
 constexpr char IDLE[] = "Idle";
 constexpr char HIGH_FIVE[] = "High Five";
 constexpr char FALL_OVER[] = "Fall Over";
@@ -105,7 +105,7 @@ void PlayerCharacterActiveState::OnPhysicsStep() {
 }
 
 void PlayerCharacterIdleState::Startup() {
-    character->SetPoseAnimatorTrigger(AnimatorTriggerName::IDLE);
+    character->SetPoseAnimatorTrigger(PlayerTriggerName::IDLE);
 }
 
 void PlayerCharacterIdleState::OnPhysicsStep() {
@@ -361,7 +361,7 @@ PlayerCharacter::SetHighFiveEmotionBehaviour(Ref<CustomerCharacter> customerChar
 
 void PlayerHighFiveEmotionBehaviour::Startup() {
     character->ResetPoseAnimatorTriggers();
-    character->SetPoseAnimatorTrigger(AnimatorTriggerName::HIGH_FIVE);
+    character->SetPoseAnimatorTrigger(PlayerTriggerName::HIGH_FIVE);
 }
 
 void PlayerHighFiveEmotionBehaviour::OnPhysicsStep() {
@@ -417,7 +417,7 @@ void PlayerHighFiveEmotionBehaviour::SetComplete() {
     const Action<> complete = onComplete;
     const Ref<ShopCharacter> body = character;
     body->RemoveEmotionBehaviour();
-    body->SetPoseAnimatorTrigger(AnimatorTriggerName::IDLE);
+    body->SetPoseAnimatorTrigger(PlayerTriggerName::IDLE);
     if (complete)
         complete();
 }
@@ -442,9 +442,9 @@ void PlayerCharacter::ResetPoseAnimatorTriggers() {
     if (!poseAnimator)
         return;
     for (const char* trigger :
-         {AnimatorTriggerName::HIGH_FIVE, AnimatorTriggerName::USING_CASH_REGISTER,
-          AnimatorTriggerName::IDLE, AnimatorTriggerName::GET_UP, AnimatorTriggerName::FALL_OVER,
-          AnimatorTriggerName::FALL_LAND})
+         {PlayerTriggerName::HIGH_FIVE, PlayerTriggerName::USING_CASH_REGISTER,
+          PlayerTriggerName::IDLE, PlayerTriggerName::GET_UP, PlayerTriggerName::FALL_OVER,
+          PlayerTriggerName::FALL_LAND})
         poseAnimator->ResetTrigger(trigger);
 }
 

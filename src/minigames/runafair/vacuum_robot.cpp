@@ -43,7 +43,7 @@ using namespace Dudu;
 
 namespace {
 
-constexpr char DoorCallId[] = "VacuumRobotDoor";
+constexpr char RobotDoorCallId[] = "VacuumRobotDoor";
 /// How near the robot comes to the points of its way through its door.
 constexpr float DoorGoalDistance = GameConstants::nearGoalDistance;
 
@@ -79,7 +79,7 @@ void VacuumRobotDoor::SetDoorwayWalkable(bool walkable) {
 }
 
 bool VacuumRobotDoor::OpenDoor(float startDelay) {
-    ComponentExtensions::DelayCallback(Ref(this), DoorCallId, startDelay,
+    ComponentExtensions::DelayCallback(Ref(this), RobotDoorCallId, startDelay,
                                        {this, [this] {
                                             if (currentAnimator)
                                                 currentAnimator->SetTrigger("Open");
@@ -89,7 +89,7 @@ bool VacuumRobotDoor::OpenDoor(float startDelay) {
 }
 
 bool VacuumRobotDoor::CloseDoor(float startDelay) {
-    ComponentExtensions::DelayCallback(Ref(this), DoorCallId, startDelay,
+    ComponentExtensions::DelayCallback(Ref(this), RobotDoorCallId, startDelay,
                                        {this, [this] {
                                             if (currentAnimator)
                                                 currentAnimator->SetTrigger("Close");

@@ -49,11 +49,11 @@ constexpr char ExplodeSound[] = "explode";
 /// The share of the gap to full spray that closes in a second, and where it snaps.
 constexpr float FireAmountSpeed = 10;
 constexpr float FireAmountSnap = 0.05f;
-constexpr float BurntFlamesSeconds = 2;
-constexpr float StillWaitSeconds = 3;
+constexpr float ExtinguisherBurntFlamesSeconds = 2;
+constexpr float ExtinguisherStillWaitSeconds = 3;
 constexpr float EmptyRemoveSeconds = 2;
 constexpr float BarShowSeconds = 2;
-constexpr float PutDownInfoDelay = 1;
+constexpr float ExtinguisherPutDownInfoDelay = 1;
 constexpr Vector3 MadeAngles{180, 0, -90};
 
 const ExplosionPush ExtinguisherPush{.riseMin = 7, .riseMax = 10, .reach = 1, .centrePush = 10};
@@ -273,7 +273,7 @@ void Extinguisher::OnCollectedChanged() {
     if (isCollected)
         RemoveInfo();
     else
-        ShowInfo(PutDownInfoDelay);
+        ShowInfo(ExtinguisherPutDownInfoDelay);
 }
 
 void Extinguisher::OnHealthChanged() {
@@ -317,10 +317,11 @@ void Extinguisher::SetFireBurnt() {
     ComponentExtensions::RemoveComponent<SceneObjectFireDamage>(this);
     RemoveInfo();
     ClearContactedFireObjects();
-    ComponentExtensions::DelayCallback(this, BurntFlamesSeconds, {this, [this] {
-                                                                      m_Burning.PutOutFlames();
-                                                                      RequestRemoveFromScene();
-                                                                  }});
+    ComponentExtensions::DelayCallback(this, ExtinguisherBurntFlamesSeconds,
+                                       {this, [this] {
+                                            m_Burning.PutOutFlames();
+                                            RequestRemoveFromScene();
+                                        }});
     Explode();
 }
 
@@ -331,7 +332,7 @@ void Extinguisher::Explode() {
 }
 
 void Extinguisher::RequestRemoveFromScene() {
-    WhenStill({this, [this] { RemoveFromScene(StillWaitSeconds); }});
+    WhenStill({this, [this] { RemoveFromScene(ExtinguisherStillWaitSeconds); }});
 }
 
 void Extinguisher::RemoveFromScene(float startDelay) {

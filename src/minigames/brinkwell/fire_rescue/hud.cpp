@@ -43,7 +43,7 @@ using namespace Dudu;
 /// The area of the record that the fire rescue keeps its levels in.
 constexpr int RecordArea = 0;
 
-Vector2 Flat(Vector3 position) {
+Vector2 FlatOnScreen(Vector3 position) {
     return {position.x, position.y};
 }
 
@@ -53,7 +53,7 @@ void DestroyChildren(const Ref<SceneObject>& parent) {
         Destroy(*child);
 }
 
-FireRescueGameManager& Manager() {
+FireRescueGameManager& GameManager() {
     return *FireRescueGameManager::Instance();
 }
 
@@ -75,7 +75,7 @@ void FireRescueHud::OnCreate() {
 
 void FireRescueHud::OnStart() {
     if (playerControls && FireRescueGameManager::IsAvailable())
-        playerControls->SetAvailble(Manager().isTouchEnabled);
+        playerControls->SetAvailble(GameManager().isTouchEnabled);
 }
 
 Ref<MotionManager> FireRescueHud::Motions() {
@@ -83,15 +83,15 @@ Ref<MotionManager> FireRescueHud::Motions() {
 }
 
 Vector2 FireRescueHud::TopOffScreen() const {
-    return Flat(topContentOriginPosition) + Vector2(0, OffScreenOffset);
+    return FlatOnScreen(topContentOriginPosition) + Vector2(0, OffScreenOffset);
 }
 
 Vector2 FireRescueHud::RightOffScreen() const {
-    return Flat(rightContentOriginPosition) + Vector2(OffScreenOffset, 0);
+    return FlatOnScreen(rightContentOriginPosition) + Vector2(OffScreenOffset, 0);
 }
 
 Vector2 FireRescueHud::BottomOffScreen() const {
-    return Flat(bottomContentOriginPosition) - Vector2(0, OffScreenOffset);
+    return FlatOnScreen(bottomContentOriginPosition) - Vector2(0, OffScreenOffset);
 }
 
 void FireRescueHud::SetControlsAvailable(bool value) {
@@ -141,11 +141,11 @@ void FireRescueHud::AnimateIn(float startDelay) {
     group->startDelay = startDelay;
     const std::tuple<Ref<RectTransform>, Ref<CanvasGroup>, Vector2, Vector2, IEase> parts[] = {
         {bottomContentsTransform, bottomContentsCanvasGroup, BottomOffScreen(),
-         Flat(bottomContentOriginPosition), Quadratic::easeOut},
+         FlatOnScreen(bottomContentOriginPosition), Quadratic::easeOut},
         {topContentsTransform, topContentsCanvasGroup, TopOffScreen(),
-         Flat(topContentOriginPosition), Back::easeOut},
+         FlatOnScreen(topContentOriginPosition), Back::easeOut},
         {rightContentsTransform, rightContentsCanvasGroup, RightOffScreen(),
-         Flat(rightContentOriginPosition), Back::easeOut}};
+         FlatOnScreen(rightContentOriginPosition), Back::easeOut}};
     for (const auto& [rect, opacity, offScreen, origin, ease] : parts) {
         opacity->SetAlpha(0);
         rect->SetAnchoredPosition(offScreen);
@@ -167,13 +167,13 @@ void FireRescueHud::AnimateInGroup(Ref<RectTransform> group, Ref<CanvasGroup> op
 }
 
 void FireRescueHud::AnimateInTop(Action<> onComplete) {
-    AnimateInGroup(topContentsTransform, topContentsCanvasGroup, Flat(topContentOriginPosition),
-                   std::move(onComplete));
+    AnimateInGroup(topContentsTransform, topContentsCanvasGroup,
+                   FlatOnScreen(topContentOriginPosition), std::move(onComplete));
 }
 
 void FireRescueHud::AnimateInRight(Action<> onComplete) {
     AnimateInGroup(rightContentsTransform, rightContentsCanvasGroup,
-                   Flat(rightContentOriginPosition), std::move(onComplete));
+                   FlatOnScreen(rightContentOriginPosition), std::move(onComplete));
 }
 
 void FireRescueHud::AnimateOut(float startDelay) {
@@ -203,7 +203,7 @@ void FireRescueHud::ShowTitleScreen(float startDelay, Action<> onStartPressed) {
 }
 
 void FireRescueHud::WriteObjectives(ObjectivesRequirementInfoMessage& message) const {
-    const DifficultyOption difficulty = Manager().currentDifficulty;
+    const DifficultyOption difficulty = GameManager().currentDifficulty;
     message.SetDifficultyText(DifficultyCaption(difficulty));
     message.SetMedal(difficulty);
 }
@@ -220,7 +220,7 @@ Ref<ObjectivesRequirementInfoMessage> FireRescueHud::ShowObjectivesInfoMessage(f
 Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDelay,
                                                                   Action<DifficultyOption> onNext,
                                                                   Action<> onBack) {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = GameManager();
     const auto menu =
         Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
     const auto record = std::make_shared<FireRescuePlayerData>(FireRescueUtils::GetPlayer());
@@ -239,7 +239,7 @@ Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDel
 
     menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [this, objectives](DifficultyOption chosen) {
-                            FireRescueGameManager& game = Manager();
+                            FireRescueGameManager& game = GameManager();
                             if (chosen == game.currentDifficulty)
                                 return;
                             game.currentDifficulty = chosen;
@@ -252,7 +252,7 @@ Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDel
                         }};
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [menu, record, onNext] {
-                        const FireRescueGameManager& game = Manager();
+                        const FireRescueGameManager& game = GameManager();
                         record->selectedDifficulty = game.currentDifficulty;
                         record->selectedLevelId = game.currentLevel;
                         FireRescueUtils::SavePlayer(*record);
@@ -264,7 +264,7 @@ Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDel
 
 Ref<LevelSelectMenu> FireRescueHud::ShowLevelSelectMenu(float startDelay, Action<int> onNext,
                                                         Action<> onBack) {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = GameManager();
     const auto menu = Instantiate<LevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
     const FireRescuePlayerData record = FireRescueUtils::GetPlayer();
     const std::vector<FireRescueLevelData> levels = manager.gameData->GetPlayableLevels();
@@ -286,13 +286,13 @@ Ref<LevelSelectMenu> FireRescueHud::ShowLevelSelectMenu(float startDelay, Action
 
     menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [](int id) {
-                            FireRescueGameManager& game = Manager();
+                            FireRescueGameManager& game = GameManager();
                             game.levelData = game.gameData->GetLevel(id);
                             game.currentLevel = id;
                         }};
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [menu, onNext] {
-                        FireRescueGameManager& game = Manager();
+                        FireRescueGameManager& game = GameManager();
                         const int id = menu->selectedValue;
                         game.levelData = game.gameData->GetLevel(id);
                         // Read again: only the chosen level changes in what is stored.
@@ -308,7 +308,7 @@ Ref<LevelSelectMenu> FireRescueHud::ShowLevelSelectMenu(float startDelay, Action
 
 Ref<HowToPlayInfoMessage> FireRescueHud::ShowHowToPlayMessage(float startDelay,
                                                               Action<> onAnimateOutCompleted) {
-    const FireRescueGameManager& manager = Manager();
+    const FireRescueGameManager& manager = GameManager();
     const auto message =
         Instantiate<HowToPlayInfoMessage>(HowToPlayInfoMessageTemplate, messagesTransform);
     message->isTouchEnabled = manager.isTouchEnabled;
@@ -421,13 +421,13 @@ void FireRescueHud::ClearMessages() {
 }
 
 void FireRescueHud::OnEventOptionsPress() {
-    Manager().ShowOptionsMenu();
+    GameManager().ShowOptionsMenu();
 }
 
 void FireRescueHud::OnEventHelpPress() {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = GameManager();
     manager.Pause();
-    manager.ShowInstructions(0, {this, [] { Manager().Resume(); }});
+    manager.ShowInstructions(0, {this, [] { GameManager().Resume(); }});
 }
 
 }

@@ -39,7 +39,7 @@ using Dudu::Paths::BezierSpline;
 namespace {
 
 /// Seconds that a burning thing's pulse waits before it shows.
-constexpr float DamagePulseDelay = 0.5f;
+constexpr float PickupDamagePulseDelay = 0.5f;
 /// Below this a thing counts as still.
 constexpr float StillSpeed = 0.5f;
 constexpr char FadeOutMotionId[] = "fadeOut";
@@ -306,7 +306,7 @@ void Pickup::RemoveHealth(float value) {
 void Pickup::FireDamageStarted() {
     isRecievingDamage = true;
     if (fireDamageHighlight)
-        fireDamageHighlight->StartPulse(DamagePulseDelay);
+        fireDamageHighlight->StartPulse(PickupDamagePulseDelay);
 }
 
 void Pickup::FireDamageEnded() {

@@ -41,10 +41,10 @@ constexpr float PickupAhead = 0.65f;
 constexpr float ChestHeight = 1.45f;
 constexpr float BelowChest = 1.8f;
 constexpr float PickupWithinAngle = 80;
-constexpr float ScoreDistance = 3;
-constexpr float ScoreDistanceWeight = 5;
+constexpr float ActionScoreDistance = 3;
+constexpr float ActionScoreDistanceWeight = 5;
 
-Vector3 Flat(Vector3 value) {
+Vector3 FlatOnFloor(Vector3 value) {
     return {value.x, 0, value.z};
 }
 
@@ -53,7 +53,7 @@ Vector3 Flat(Vector3 value) {
 float AreaActionPriority(Vector3 characterPosition, Vector3 characterForward,
                          Vector3 interactionTarget, float rangeNear, float rangeFar,
                          float withinAngle) {
-    const float range = Flat(interactionTarget - characterPosition).Length();
+    const float range = FlatOnFloor(interactionTarget - characterPosition).Length();
     const float angle = Vector3::Angle(characterForward, interactionTarget - characterPosition);
     if (range > AreaRange || angle > withinAngle)
         return PlayerAction::Unavailable;
@@ -98,7 +98,7 @@ std::vector<Ref<Pickup>> PlayerPickupCollectAction::GetAvailablePickups() const 
         const float height = pickup->WorldPosition().y;
         if (height >= chest.y || height <= chest.y - BelowChest)
             continue;
-        const Vector3 along = Flat(pickup->WorldPosition() - position);
+        const Vector3 along = FlatOnFloor(pickup->WorldPosition() - position);
         const bool isBehindWall =
             along.Length() > 0 &&
             Physics3D::Raycast(Ray(position, along), along.Length(),
@@ -120,8 +120,9 @@ void PlayerPickupCollectAction::RefreshSelectedPickup() {
         const float angle = Vector3::Angle(body.FacingDirection(), towards);
         if (angle >= PickupWithinAngle)
             continue;
-        const float score = Normalize(angle, 0, PickupWithinAngle, 0, 1) +
-                            Normalize(towards.Length(), 0, ScoreDistance, 0, ScoreDistanceWeight);
+        const float score =
+            Normalize(angle, 0, PickupWithinAngle, 0, 1) +
+            Normalize(towards.Length(), 0, ActionScoreDistance, 0, ActionScoreDistanceWeight);
         if (score < bestScore) {
             bestScore = score;
             best = pickup;

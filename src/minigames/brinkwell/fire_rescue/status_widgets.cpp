@@ -59,10 +59,10 @@ namespace {
 
 /// The share of the gap that the timer bar closes in a second, and where it snaps.
 constexpr float BarSpeed = 10;
-constexpr float BarSnap = 0.01f;
+constexpr float WidgetBarSnap = 0.01f;
 constexpr float RingSnap = 0.001f;
-constexpr float PulseSeconds = 0.3f;
-constexpr float StatusColorSeconds = 0.3f;
+constexpr float WidgetPulseSeconds = 0.3f;
+constexpr float WidgetStatusColorSeconds = 0.3f;
 
 }
 
@@ -157,7 +157,7 @@ void FireRescueIgnitionTimerBar::OnFrame() {
     if (current == target)
         return;
     const float eased = Math::Lerp(current, target, Time::Delta() * BarSpeed);
-    current = std::abs(target - eased) < BarSnap ? target : eased;
+    current = std::abs(target - eased) < WidgetBarSnap ? target : eased;
     PlaceBar();
 }
 
@@ -210,7 +210,7 @@ void FireRescueIgnitionTimerBar::PlayScaleBounce() {
 void FireRescueIgnitionTimerBar::PlayColorPulse() {
     ComponentExtensions::RemoveMotionBehavioursById(this, ColorPulseMotionId);
     const auto leg = [this](Color start, Color end) {
-        auto blend = MakeMotion<ColorMotion>({PulseSeconds, Linear::easeNone}, start, end);
+        auto blend = MakeMotion<ColorMotion>({WidgetPulseSeconds, Linear::easeNone}, start, end);
         blend->onApply.Add(this, &FireRescueIgnitionTimerBar::SetBarColor);
         return blend;
     };
@@ -255,7 +255,7 @@ void FireRescueDangerCategoryInfo::SetBackgroundColor(Color value, bool isAnimat
         statusBackground->SetColor(value);
         return;
     }
-    auto blend = MakeMotion<ColorMotion>({StatusColorSeconds, Quadratic::easeOut, startDelay},
+    auto blend = MakeMotion<ColorMotion>({WidgetStatusColorSeconds, Quadratic::easeOut, startDelay},
                                          statusBackground->GetColor(), value);
     blend->onApply.Add(this, [this](Color color) {
         if (statusBackground)
