@@ -35,7 +35,7 @@ namespace {
 constexpr StoredRecord<EscapeQuelmontPlayerGameData> Record{
     PlayerPrefNames::ZV_ESCAPE_QUELMONT_PLAYER, RecordStore::Device};
 
-constexpr int Area = 0;
+constexpr int DataArea = 0;
 
 }
 
@@ -156,7 +156,7 @@ int GetMaxPassedLevel(const EscapeQuelmontDataAsset& gameData,
     std::ranges::sort(ids);
     std::optional<int> highest;
     for (const int id : ids) {
-        if (playerData.HasPassedLevel(Area, id, difficulty))
+        if (playerData.HasPassedLevel(DataArea, id, difficulty))
             highest = id;
     }
     if (!highest)
@@ -168,7 +168,7 @@ int GetMaxPassedLevel(const EscapeQuelmontDataAsset& gameData,
 bool IsDifficultyCompleted(const EscapeQuelmontDataAsset& gameData,
                            const EscapeQuelmontPlayerGameData& playerData,
                            DifficultyOption difficulty) {
-    return playerData.HasPassedLevel(Area, gameData.GetMaxLevel(), difficulty);
+    return playerData.HasPassedLevel(DataArea, gameData.GetMaxLevel(), difficulty);
 }
 
 DifficultyOption GetNextDifficultyOption(const EscapeQuelmontDataAsset& gameData,
@@ -190,7 +190,7 @@ int GetUnlockedCount(const EscapeQuelmontDataAsset& gameData,
     int unlocked = 0;
     for (const EscapeQuelmontLevelData& level : gameData.GetPlayableLevels()) {
         const GamePlayerLevelResultData* result =
-            playerData.FindLevelResult(Area, level.id, difficulty);
+            playerData.FindLevelResult(DataArea, level.id, difficulty);
         if (result && result->hasPassed && result->statusScore > 0)
             ++unlocked;
     }

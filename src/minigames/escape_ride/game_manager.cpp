@@ -58,7 +58,7 @@ constexpr float BaumgarteScale = 0.7f;
 /// The detail of the ground's baked colliders.
 constexpr int ColliderQuality = 8;
 /// The iris closes over the scene before a track is built, and opens on one that has loaded.
-constexpr float IrisCloseTime = 0.3f;
+constexpr float ManagerIrisCloseTime = 0.3f;
 constexpr float IrisOpenDelay = 0.1f;
 constexpr float IrisOpenTime = 0.3f;
 constexpr float MusicFadeDelay = 0.3f;
@@ -132,7 +132,7 @@ void EscapeQuelmontGameManager::ReloadTrackBehindIris(Action<> onLoaded) {
     }
     const Ref<MaskTransition> iris = hud->CreateMaskTransition();
     iris->SetAnimatedOut();
-    iris->AnimateIn(0, IrisCloseTime, {}, reload);
+    iris->AnimateIn(0, ManagerIrisCloseTime, {}, reload);
 }
 
 Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {

@@ -38,7 +38,7 @@ namespace {
 
 /// How far off screen the panels wait.
 constexpr float PanelSlide = 200;
-constexpr float PanelInTime = 0.5f;
+constexpr float HudPanelInTime = 0.5f;
 constexpr float RightPanelDelay = 0.2f;
 constexpr float OffsetTime = 0.3f;
 
@@ -140,7 +140,7 @@ void EscapeQuelmontHud::AnimateIn() {
     rightContentsTransform->SetAnchoredPosition(rightContentsOriginPosition +
                                                 Vector2(PanelSlide, 0));
     topContentsTransform->SetAnchoredPosition(topContentsOriginPosition + Vector2(0, PanelSlide));
-    auto top = MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeOut},
+    auto top = MakeMotion<AnchoredPositionMotion>({HudPanelInTime, Back::easeOut},
                                                   topContentsOriginPosition, topContentsTransform);
     const Ref<SceneObject> topPanel = topContentsTransform->GetObject();
     top->onStart = {this, [topPanel] {
@@ -148,7 +148,7 @@ void EscapeQuelmontHud::AnimateIn() {
                             topPanel->SetActive(true);
                     }};
     auto right =
-        MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeOut, RightPanelDelay},
+        MakeMotion<AnchoredPositionMotion>({HudPanelInTime, Back::easeOut, RightPanelDelay},
                                            rightContentsOriginPosition, rightContentsTransform);
     const Ref<SceneObject> rightPanel = rightContentsTransform->GetObject();
     right->onStart = {this, [rightPanel] {
@@ -162,10 +162,10 @@ void EscapeQuelmontHud::AnimateOut() {
     if (!topContentsTransform || !rightContentsTransform)
         return;
     Motions()->Add(MakeGroup(
-        {MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeIn},
+        {MakeMotion<AnchoredPositionMotion>({HudPanelInTime, Back::easeIn},
                                             topContentsOriginPosition + Vector2(0, PanelSlide),
                                             topContentsTransform),
-         MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeIn},
+         MakeMotion<AnchoredPositionMotion>({HudPanelInTime, Back::easeIn},
                                             rightContentsOriginPosition + Vector2(PanelSlide, 0),
                                             rightContentsTransform)},
         GetObject()));

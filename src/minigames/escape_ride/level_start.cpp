@@ -44,7 +44,7 @@ constexpr float PanelDrop = 300;
 constexpr float PanelTiltMin = 5;
 constexpr float PanelTiltMax = 10;
 constexpr float PanelInDelay = 0.1f;
-constexpr float PanelInTime = 0.4f;
+constexpr float StartPanelInTime = 0.4f;
 constexpr float PanelTurnTime = 0.3f;
 constexpr float DimAlpha = 0.4f;
 constexpr float DimTime = 0.5f;
@@ -153,7 +153,7 @@ void EscapeQuelmontHowToPlayInfoMessage::AnimateIn(float startDelay, Action<> on
         panel->SetLocalEulerAngles(
             {0, 0, RandomUtil::GetRangeDirection(PanelTiltMin, PanelTiltMax)});
         motions.push_back(MakeMotion<AnchoredPositionMotion>(
-            {PanelInTime, Back::easeOut, PanelInDelay}, panelOriginPosition, panelTransform));
+            {StartPanelInTime, Back::easeOut, PanelInDelay}, panelOriginPosition, panelTransform));
         motions.push_back(MakeMotion<RotationMotion>({PanelTurnTime, Back::easeOut, PanelInDelay},
                                                      Vector3::Zero, panel, true));
     }

@@ -55,8 +55,8 @@ constexpr float WreckPartLift = 100;
 constexpr float WreckPartScatter = 40;
 /// A loose part's push scales with its mass over this.
 constexpr float WreckPartMassUnit = 20;
-constexpr float ExplosionVolume = 0.3f;
-constexpr float ExplosionPitchMin = 0.9f;
+constexpr float BikeExplosionVolume = 0.3f;
+constexpr float BikeExplosionPitchMin = 0.9f;
 constexpr float ExplosionPitchMax = 1;
 
 // A bike through the exit or out of time.
@@ -296,9 +296,9 @@ void MotorbikeDestroyedState::Startup() {
             body->SetContinuous(true);
     if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current())
         if (const auto audio = vehicle->GetComponent<AudioPlayer>())
-            audio->PlayAudioOn(environment->GetObject(), "explosion", ExplosionVolume,
+            audio->PlayAudioOn(environment->GetObject(), "explosion", BikeExplosionVolume,
                                AudioLayerType::SFX,
-                               SoundChance::GetRange(ExplosionPitchMin, ExplosionPitchMax));
+                               SoundChance::GetRange(BikeExplosionPitchMin, ExplosionPitchMax));
     vehicle->SetCollisionIgnoredWithHierachy(true);
     vehicle->SetDrag(WreckDrag, WreckAngularDrag);
     vehicle->SetPartDamageEnabled(false);

@@ -37,17 +37,17 @@ constexpr float BounceDownTime = 0.3f;
 
 constexpr char ScalePulseId[] = "scalePulse";
 constexpr char ValueToId[] = "valueTo";
-constexpr char ScoreLoopSound[] = "scoreLoop";
+constexpr char ReadoutScoreLoopSound[] = "scoreLoop";
 constexpr float ScorePulseScale = 0.1f;
 constexpr float ScorePulseTime = 0.7f;
 constexpr float ScoreSettleTime = 0.3f;
 /// Points counted in a second, and the count's shortest and longest times.
-constexpr float CountRate = 250;
-constexpr float CountMinTime = 0.3f;
-constexpr float CountMaxTime = 2;
-constexpr float LoopVolume = 0.2f;
-constexpr float LoopVolumeMin = 0.1f;
-constexpr float LoopVolumeMax = 0.3f;
+constexpr float ReadoutCountRate = 250;
+constexpr float ReadoutCountMinTime = 0.3f;
+constexpr float ReadoutCountMaxTime = 2;
+constexpr float ReadoutLoopVolume = 0.2f;
+constexpr float ReadoutLoopVolumeMin = 0.1f;
+constexpr float ReadoutLoopVolumeMax = 0.3f;
 
 /// How far the time bonus rises as it goes, and how long it takes.
 constexpr float BonusSlide = 50;
@@ -259,7 +259,8 @@ void EscapeQuelmontGameScoreInfo::StopScaleBounce() {
 }
 
 float EscapeQuelmontGameScoreInfo::CountDuration(int from, int to) {
-    return std::clamp(float(std::abs(to - from)) / CountRate, CountMinTime, CountMaxTime);
+    return std::clamp(float(std::abs(to - from)) / ReadoutCountRate, ReadoutCountMinTime,
+                      ReadoutCountMaxTime);
 }
 
 void EscapeQuelmontGameScoreInfo::AnimateValueTo(int value, float startDelay) {
@@ -275,8 +276,9 @@ void EscapeQuelmontGameScoreInfo::AnimateValueTo(int value, float startDelay) {
         SetCurrentValue(Math::RoundToInt(counted));
         // The tick grows louder the longer the count runs.
         if (scoreLoopAudio && m_Count)
-            scoreLoopAudio->SetVolume(FloatExtensions::Normalize(
-                m_Count->time, CountMinTime, CountMaxTime, LoopVolumeMin, LoopVolumeMax, true));
+            scoreLoopAudio->SetVolume(
+                FloatExtensions::Normalize(m_Count->time, ReadoutCountMinTime, ReadoutCountMaxTime,
+                                           ReadoutLoopVolumeMin, ReadoutLoopVolumeMax, true));
     });
     m_Count->onComplete = {this, &EscapeQuelmontGameScoreInfo::OnCounted};
     motions->Add(m_Count, false);
@@ -287,8 +289,8 @@ void EscapeQuelmontGameScoreInfo::OnCountStarted() {
     if (!isVisible || !canPlayAudio)
         return;
     if (const auto audio = GetComponent<AudioPlayer>())
-        scoreLoopAudio =
-            audio->PlayAudio(ScoreLoopSound, LoopVolume, AudioLayerType::SFX, 1, 0, true);
+        scoreLoopAudio = audio->PlayAudio(ReadoutScoreLoopSound, ReadoutLoopVolume,
+                                          AudioLayerType::SFX, 1, 0, true);
 }
 
 void EscapeQuelmontGameScoreInfo::OnCounted() {

@@ -68,11 +68,11 @@ constexpr float RecordScale = 1.5f;
 constexpr float RecordTiltMin = 5;
 constexpr float RecordTiltMax = 10;
 
-constexpr float PanelInTime = 0.4f;
-constexpr float BackgroundInTime = 1;
+constexpr float ResultPanelInTime = 0.4f;
+constexpr float ResultBackgroundInTime = 1;
 constexpr float BackgroundDim = 0.6f;
-constexpr float PanelOutTime = 0.2f;
-constexpr float BackgroundOutTime = 0.3f;
+constexpr float ResultPanelOutTime = 0.2f;
+constexpr float ResultBackgroundOutTime = 0.3f;
 constexpr float CharacterInDelay = 0.5f;
 constexpr float PointsAddingVolume = 0.5f;
 constexpr float HighlightMoveTime = 0.3f;
@@ -320,17 +320,17 @@ void EscapeQuelmontResultScreen::ShowDifficulty() {
 }
 
 void EscapeQuelmontResultScreen::AnimateIn() {
-    auto group =
-        Play(0, {SlidePanelIn(PanelDrop, {PanelInTime}), FadeBackgroundIn(BackgroundInTime)});
+    auto group = Play(0, {SlidePanelIn(PanelDrop, {ResultPanelInTime}),
+                          FadeBackgroundIn(ResultBackgroundInTime)});
     group->onComplete = {this, &EscapeQuelmontResultScreen::OnPanelArrived};
     PlaySound("whooshIn");
 }
 
 void EscapeQuelmontResultScreen::AnimateOut(Action<> onComplete) {
-    std::vector<MotionPtr> motions{SlidePanelOut(PanelDrop, {PanelOutTime}),
-                                   FadeBackgroundOut(BackgroundOutTime)};
+    std::vector<MotionPtr> motions{SlidePanelOut(PanelDrop, {ResultPanelOutTime}),
+                                   FadeBackgroundOut(ResultBackgroundOutTime)};
     if (panelCanvasGroup)
-        motions.push_back(FadeOut(panelCanvasGroup, {PanelOutTime}));
+        motions.push_back(FadeOut(panelCanvasGroup, {ResultPanelOutTime}));
     auto group = Play(0, motions);
     group->onComplete = {this, [this, onComplete] {
                              Destroy(GetObject());

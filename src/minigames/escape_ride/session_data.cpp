@@ -24,12 +24,12 @@ namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
 
 /// Scores are shown in steps of this.
-constexpr float ScoreStep = 5;
+constexpr float SessionScoreStep = 5;
 /// The clock reads time in steps of a tenth of a microsecond before it rounds up.
 constexpr double ClockTicksPerSecond = 1e7;
 
 int RoundUpScore(float value) {
-    return int(GameUtil::RoundTo(value, ScoreStep));
+    return int(GameUtil::RoundTo(value, SessionScoreStep));
 }
 
 }

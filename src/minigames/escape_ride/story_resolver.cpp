@@ -48,17 +48,17 @@ constexpr float KeysMessageStay = 2;
 /// From the Vorpuff knocked off to the story going on.
 constexpr float VorpuffRemovedWait = 1;
 
-Ref<EscapeQuelmontGameManager> Manager() {
+Ref<EscapeQuelmontGameManager> RideManager() {
     return EscapeQuelmontGameManager::Instance();
 }
 
 Ref<EscapeQuelmontHud> Hud() {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     return manager ? manager->hud : Ref<EscapeQuelmontHud>();
 }
 
 Ref<Character> Rider() {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     if (manager && manager->localPlayer && manager->localPlayer->character)
         return manager->localPlayer->character;
     return FindComponent<Character>();
@@ -86,12 +86,12 @@ void Self::Startup() {
         {SET_BACKGROUND_BARS_HIDDEN, {this, &Self::SetBackgroundBarsHidden}},
     };
     AddStoryEvents({this, &Self::SetCharacterAlignment});
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     storyManager->AddCondition(IS_TOUCH_CONTROLS, manager && manager->isTouchEnabled ? 1 : 0);
 }
 
 void Self::OnDestroy() {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     if (!manager)
         return;
     // No prompt of the tutorial outlives its story, on the game's canvas or on the HUD's, where
@@ -110,12 +110,12 @@ void Self::OnDestroy() {
 }
 
 void Self::SetGameInteractionEnabled(bool value) {
-    if (const Ref<EscapeQuelmontGameManager> manager = Manager())
+    if (const Ref<EscapeQuelmontGameManager> manager = RideManager())
         manager->SetInteractionEnabled(value);
 }
 
 void Self::SetGamePaused(bool paused) {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     if (!manager)
         return;
     paused ? manager->Pause() : manager->Resume();
@@ -180,7 +180,7 @@ void Self::WaitForLaser(const EventData&) {
 
 void Self::WaitForVorpuffRemoved(const EventData&) {
     Hold();
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     Step& step = NewStep();
     step.listener = {
         this, [this, &step, manager] {
@@ -217,12 +217,12 @@ void Self::ShowHud(const EventData&) {
 }
 
 std::vector<Event<>*> Self::AccelerationEvents() const {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     return {&manager->onPlayerBrakeApplied, &manager->onPlayerThrottleApplied};
 }
 
 std::vector<Event<>*> Self::SpinEvents() const {
-    return {&Manager()->onPlayerSpinApplied};
+    return {&RideManager()->onPlayerSpinApplied};
 }
 
 void Self::HighlightButtons(std::vector<Ref<PressButton>> buttons, std::vector<Event<>*> events) {
@@ -289,7 +289,7 @@ void Self::AddSpinKeysPressMessage(const EventData&) {
 }
 
 void Self::HighlightTapVorpuffsMessage(const EventData&) {
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     Step& step = NewStep();
     // The prompt comes with the first Vorpuff on the bike, and is made afresh for one that clings
     // after the last has let go: the arrow points into whichever prompt shows, until the first hit.
@@ -427,7 +427,7 @@ void PlayStoryEventTrigger::OnOverlapBegin(Ref<Collider2D> other) {
         return;
     if (GorvaneUtil::HasPlayedStory(storyNodeName))
         return;
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = RideManager();
     if (!manager)
         return;
     // Marked before it plays, so that it plays once however the story ends.

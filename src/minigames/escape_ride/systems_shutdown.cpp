@@ -34,7 +34,7 @@ constexpr float BounceDelay = 0.15f;
 constexpr float BounceTime = 0.5f;
 constexpr Vector3 BounceSquash{1.2f, 0.8f, 1};
 /// Counted units a second of the countdown back.
-constexpr float CountRate = 5;
+constexpr float ShutdownCountRate = 5;
 constexpr float FrameShowDelay = 0.5f;
 constexpr float FrameHideDelay = 0.3f;
 constexpr float MessageOutDelay = 1;
@@ -252,7 +252,7 @@ void SystemsShutdownBehaviour::OnCheckpointReached() {
 void SystemsShutdownBehaviour::OnFrame() {
     if (systemStatus != SystemStatus::ACTIVATING)
         return;
-    passedTime += CountRate * Time::Delta();
+    passedTime += ShutdownCountRate * Time::Delta();
     const float remaining = std::max(waitTime - passedTime, 0.0f);
     if (systemsShutdownMessage)
         systemsShutdownMessage->SetRemainingTime(std::ceil(remaining));

@@ -74,7 +74,7 @@ constexpr float ShrinkTime = 2;
 constexpr float ShrinkScale = 0.1f;
 constexpr char DeathMotionId[] = "vorpuff death";
 
-bool IsGround(const Ref<Collider2D>& collider) {
+bool VorpuffIsGround(const Ref<Collider2D>& collider) {
     return collider && TrackObjectName::IsNamed(collider->GetObject(), TrackObjectName::GROUND);
 }
 
@@ -362,7 +362,7 @@ void VorpuffRoamingState::Bounce(const Contact2D& contact, float share) {
     if (!body || contact.points.empty() || contact.own != vorpuff->bodyCollider)
         return;
     float force = RandomUtil::GetRange(vorpuff->bounceMinForce, vorpuff->bounceMaxForce) * share;
-    if (!IsGround(contact.other))
+    if (!VorpuffIsGround(contact.other))
         force *= OffGroundBounceShare;
     body->AddForce(contact.points.front().normal * force, ForceMode::Impulse);
     if (vorpuff->bodyBounceEffect)

@@ -50,7 +50,7 @@ constexpr float FigureStretchMax = 1.7f;
 constexpr float FlashAlpha = 0.8f;
 constexpr float JoltDelay = 0.05f;
 constexpr float PanelSettleTime = 1.2f;
-constexpr float PanelTurnTime = 0.5f;
+constexpr float PromptPanelTurnTime = 0.5f;
 constexpr float FlashTime = 0.2f;
 constexpr float FigureSettleTime = 1;
 constexpr float FigureTurnBackTime = 0.2f;
@@ -218,8 +218,8 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayHitBounce() {
                                          RandomUtil::GetRange(PanelJoltMin, PanelJoltMax), 1});
         motions.push_back(MakeMotion<ScaleMotion>({PanelSettleTime, Elastic::easeOut, JoltDelay},
                                                   1.0f, contentTransform));
-        motions.push_back(
-            MakeMotion<RotationMotion>({PanelTurnTime}, Vector3::Zero, contentTransform, true));
+        motions.push_back(MakeMotion<RotationMotion>({PromptPanelTurnTime}, Vector3::Zero,
+                                                     contentTransform, true));
     }
     if (vorpuffTransform) {
         const Ref<SceneObject> figure = vorpuffTransform->GetObject();
