@@ -1,8 +1,10 @@
 """Seats, portals, rides, the castle, the hunt, videos, signs, alerts and the stage."""
 
 import math
+from pathlib import Path
 
 import pytest
+import yaml
 
 from lumtree import island, start, tutorial
 from lumtree.newsfeed import open_filters
@@ -284,33 +286,38 @@ STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN = 1.15, 0.7, 0.3, 0.36
 
 # Metres from a store stall's foot to the things on its counter, from its middle to the outer ones
 # and forward to where they stand, and up to the middle of the shop bag's sign over it and out to
-# the sign's rim.
+# the sign's rim; and up to the coin on its front, out to the coin's rim and forward to it.
 STALL_COUNTER, STALL_WARES, STALL_FRONT, STALL_SIGN, STALL_SIGN_SIDE = 1.5, 0.95, 0.35, 3.5, 0.6
+STALL_COIN, STALL_COIN_RIM, STALL_COIN_FRONT = 0.52, 0.27, 0.82
 
 
-def stall_front(stall):
-    """The stall as if it stood where its wares do, facing as it does."""
+def stall_front(stall, forward=STALL_FRONT):
+    """The stall as if it stood `forward` before its foot, where its wares do, facing as it does."""
     turn = math.radians(stall.rotation[1])
     x, y, z = stall.position
-    return Thing(**{**vars(stall), "position": (x - STALL_FRONT * math.sin(turn), y,
-                                                z - STALL_FRONT * math.cos(turn))})
+    return Thing(**{**vars(stall), "position": (x - forward * math.sin(turn), y,
+                                                z - forward * math.cos(turn))})
 
 
-def boards_under_the_hud(player):
+def boards_under_the_hud(player, coins=False):
     """The plaques' boards, the story stands' books and the store stalls' wares and signs in sight
     that a button of the HUD lies over in part, as the corner of a book peeking out over a button or
     a stall's wares under a button: a child reads none of it there, and a tap there is the
-    button's."""
-    boards = [(plaque, PLAQUE_BOARD, PLAQUE_SIDE, None, 0)
+    button's; with `coins`, the coins on the stalls' fronts too."""
+    boards = [(plaque, PLAQUE_BOARD, PLAQUE_SIDE, None, 0, True)
               for plaque in player.objects(component="Hub.InfoStand")]
-    boards += [(stand, STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN)
+    boards += [(stand, STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN, True)
                for stand in player.objects(component="World.OpenURL")]
     for stall in player.objects(component="Avatar.StoreFront"):
-        boards += [(stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0),
-                   (stall, STALL_SIGN, STALL_SIGN_SIDE, None, 0)]
+        boards += [(stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True),
+                   (stall, STALL_SIGN, STALL_SIGN_SIDE, None, 0, True)]
+        if coins:
+            boards.append((stall_front(stall, STALL_COIN_FRONT), STALL_COIN, STALL_COIN_RIM, None,
+                           0, False))
     under = []
-    for thing, height, half, tall, lean in boards:
-        seen = board_points(player, thing, height, half, tall, lean, corners=True)
+    # A coin is round: its rim, not the corners of the square it is drawn in.
+    for thing, height, half, tall, lean, corners in boards:
+        seen = board_points(player, thing, height, half, tall, lean, corners)
         buttons = {point.behind for point in seen
                    if point.onScreen and (point.behind or "").startswith("HUD")}
         under.extend(f"{thing.name} under {button} on {player.scene}" for button in sorted(buttons))
@@ -388,6 +395,38 @@ def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
     assert not unread and not hidden, \
         f"from the ring's {end}, these names are not read: {unread}; these are not seen whole: " \
         f"{hidden}"
+
+
+GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"
+
+
+def return_point(game):
+    """Where a child stands on the island once back from the game begun by the Games button."""
+    rows = yaml.safe_load(GAMES.read_text())["m_MinigameInfoData"]
+    row = next(row for row in rows if row["m_MinigameName"] == game)
+    return row["m_MinigameScene"], tuple(row["m_MinigameRespawnPortalPosition"])
+
+
+@pytest.mark.parametrize("game", ["Zobo Racers", "Dart Targets"])
+def test_a_child_back_from_a_game_sees_as_much(stage, game):
+    """Back in front of a game's portal, seen from its side on the dragons' island, the portals
+    beside it read or stand out of sight, and by the arrival the stall's wares and its coin keep
+    clear of the buttons."""
+    scene, back = return_point(game)
+    guest = island.guest(stage, scene=scene)
+    island.walk_to(guest, back, near=0.15)
+    guest.wait(1.5)  # for the camera to come to rest
+    unread, hidden = [], []
+
+    def look(size):
+        unread.extend(f"{portal} at {size}" for portal in unread_names(guest))
+        unread.extend(f"{portal}, without its name, at {size}" for portal in nameless_portals(guest))
+        hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(guest, coins=True))
+        hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(guest))
+
+    guest.check_layout_at_every_size(settle=0.5, also=look)
+    assert not unread and not hidden, \
+        f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
