@@ -194,6 +194,11 @@ Ref<Text> IslandPlayer::GetShownName() const {
     return m_NameText && m_NameText->IsRunning() ? m_NameText : nullptr;
 }
 
+Ref<SceneObject> IslandPlayer::GetShownBubble() const {
+    return m_ChatBubbleBackground && m_ChatBubbleBackground->IsActive() ? m_ChatBubbleBackground
+                                                                        : nullptr;
+}
+
 void IslandPlayer::SetOverheadLift(float metres) {
     const float by = metres - std::exchange(m_OverheadLift, metres);
     if (by == 0)

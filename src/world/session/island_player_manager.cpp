@@ -103,7 +103,13 @@ void IslandPlayerManager::KeepNamesApart() {
             player->SetOverheadLift(0);
             continue;
         }
+        // What the player says stands over the name, and rises with it.
         Rect home = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
+        if (const Ref<SceneObject> bubble = player->GetShownBubble())
+            if (const Rect said = ScreenPoints::GetScreenRect(bubble->GetRect());
+                said.width > 0 && said.height > 0)
+                home = Rect::FromMinMax(Vector2::Min(home.Min(), said.Min()),
+                                        Vector2::Max(home.Max(), said.Max()));
         home.y -= player->GetOverheadLift() * perMetre;
         names.push_back({player, seen.z, home, perMetre});
     }

@@ -99,9 +99,9 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    /// Of two names over the players that would run into each other on the screen, the farther
-    /// player's stands just above the nearer's, as a child reads them apart, and its bubble with
-    /// it; back in its own place once there is room.
+    /// Of two names over the players that would run into each other on the screen, with the
+    /// bubbles of what they say over them, the farther player's stands just above the nearer's, as
+    /// a child reads them apart, and its bubble with it; back in its own place once there is room.
     void KeepNamesApart();
 
     void OnSaveSystemInitialised();
