@@ -4,6 +4,8 @@
 #include "support/engine_test.h"
 #include "support/mesh_checks.h"
 
+namespace ThinningTests {
+
 namespace {
 
 using Testing::VolumeOf;
@@ -233,4 +235,6 @@ TEST_F(MeshThinning, SubMeshesKeepTheirBordersAndBadTrianglesAreRefused) {
     sheet.subMeshes[1].insert(sheet.subMeshes[1].end(), {0, 1, 9999});
     EXPECT_THROW(ThinTriangles(sheet, {}), std::out_of_range);
     EXPECT_TRUE(ThinTriangles(MeshData{}, {}).empty());
+}
+
 }

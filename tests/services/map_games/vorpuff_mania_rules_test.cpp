@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace VorpuffManiaRulesTests {
+
 using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_VorpuffMania;
@@ -301,4 +303,6 @@ TEST_F(VorpuffManiaRulesTest, AClearedWaveBringsTheNextSoonAndTheLastClearedEnds
     EXPECT_FALSE(round.ended);
     round.Play(quick, 0.3f);
     EXPECT_TRUE(round.ended);
+}
+
 }

@@ -5,6 +5,8 @@
 #include "world/map_games/spotlight_dodge/spotlight_dodge.h"
 #include "world/player/island_player.h"
 
+namespace SpotlightDodgeTests {
+
 using namespace NetworkMessages_SpotlightDodge;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -183,4 +185,6 @@ TEST(SpotlightPath, ACurveRunsThroughItsEndsAndLeavesOutAnUnfinishedSegment) {
     EXPECT_EQ(MapGame_ZQV_Spotlight::BezierPoint(path, 1), Vector3(4, 0, 0));
     EXPECT_EQ(MapGame_ZQV_Spotlight::BezierPoint(path, 7), Vector3(4, 0, 0)) << "clamped";
     EXPECT_EQ(MapGame_ZQV_Spotlight::BezierPoint(path, 0.5f), Vector3(2, 0, 1.5f));
+}
+
 }
