@@ -16,7 +16,7 @@ using namespace Network;
 
 namespace {
 
-constexpr double Start = 1'700'000'000;
+constexpr double StartTime = 1'700'000'000;
 constexpr double Step = 0.05;
 constexpr int Steps = 5;
 
@@ -58,7 +58,7 @@ struct Client {
 enum class Service : uint8_t { Game, Chat };
 
 struct Stage {
-    double now = Start;
+    double now = StartTime;
     RealtimeOptions options;
     RoomDirectory directory{[this] { return now; }};
     GameServer game{options, directory};
