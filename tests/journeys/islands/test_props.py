@@ -324,6 +324,20 @@ def boards_under_the_hud(player, coins=False):
     return under
 
 
+def stalls_under_icons(player):
+    """The store stalls whose wares or coin in sight lie in part under the icon that floats over
+    another prop, as a character's talk icon standing on the stall's counter."""
+    under = []
+    for stall in player.objects(component="Avatar.StoreFront"):
+        seen = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
+        seen += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
+                             STALL_COIN_RIM)
+        icons = {point.behind for point in seen
+                 if point.onScreen and (point.behind or "").startswith("Hovering Icons")}
+        under.extend(f"{stall.name} under {icon} on {player.scene}" for icon in sorted(icons))
+    return under
+
+
 # The ends of the ring on which children arrive, as the camera looks: from the left and the right
 # end the view reaches furthest to that side, from the far end it shows the portals nearest, and
 # from the near end it is the widest and brings what stands by the arrival down to the buttons;
@@ -360,6 +374,7 @@ def what_an_arrival_misses(player, end=None):
         hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
         hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player))
         hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
+        hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
 
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
