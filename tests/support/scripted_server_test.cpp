@@ -13,8 +13,10 @@ ScriptedServerTest::ScriptedServerTest(void (*addContent)()) {
 void ScriptedServerTest::Pass(double seconds) {
     const double end = Time::RealNow() + seconds;
     const auto settle = [] {
-        ASSERT_TRUE(
-            Testing::Eventually([] { return !NetworkManager::Instance()->IsTransportBusy(); }));
+        ASSERT_TRUE(Testing::Eventually([] {
+            Testing::WirePeer::AcknowledgeWhatHasArrived();
+            return !NetworkManager::Instance()->IsTransportBusy();
+        }));
     };
     do {
         settle();

@@ -14,7 +14,8 @@ protected:
     /// Runs `addContent` and the start-up hooks, and makes the manager.
     explicit ScriptedServerTest(void (*addContent)() = nullptr);
 
-    /// Runs frames, each only once the transport's threads have nothing left to do. With no time
+    /// Runs frames, each only once the transport's threads have nothing left to do and what either
+    /// side has sent has reached the other's system. With no time
     /// given, enough of them for what the server has sent to be handled.
     static void Pass(double seconds = 0);
 

@@ -1,10 +1,20 @@
 #include "support/wire_peer.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <set>
+#include <sys/socket.h>
+
+#include <set>
+
 namespace Testing {
 
 using namespace Network;
 
 namespace {
+
+/// The peers that are open, all on the test's thread.
+std::set<WirePeer*> LivePeers;
 
 void Require(bool happened, const char* what) {
     if (!happened)
@@ -45,6 +55,38 @@ Socket ListenOnLoopback() {
     return listener;
 }
 
+void WirePeer::AcknowledgeWhatHasArrived() {
+    const int on = 1;
+    for (WirePeer* peer : LivePeers) {
+        // The system acknowledges only what has been read.
+        peer->Pump();
+        setsockopt(peer->m_Socket.GetDescriptor(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    }
+}
+
+WirePeer::WirePeer(Socket socket) : m_Socket(std::move(socket)) {
+    LivePeers.insert(this);
+}
+
+WirePeer::WirePeer(WirePeer&& other) noexcept
+    : m_Socket(std::move(other.m_Socket)), m_Reader(std::move(other.m_Reader)),
+      m_Frames(std::move(other.m_Frames)), m_IsClosed(other.m_IsClosed) {
+    LivePeers.insert(this);
+}
+
+WirePeer& WirePeer::operator=(WirePeer&& other) noexcept {
+    m_Socket = std::move(other.m_Socket);
+    m_Reader = std::move(other.m_Reader);
+    m_Frames = std::move(other.m_Frames);
+    m_IsClosed = other.m_IsClosed;
+    return *this;
+}
+
+WirePeer::~WirePeer() {
+    LivePeers.erase(this);
+    Pump();
+}
+
 WirePeer WirePeer::ConnectTo(int port) {
     Socket socket = Socket::Tcp();
     socket.BeginConnect({"127.0.0.1", port});
@@ -68,6 +110,11 @@ void WirePeer::Send(ByteSpan bytes) {
         }
     };
     Require(Eventually(isSent), "room to send");
+    // Until the peer's system has the bytes, the peer's threads cannot know that they are coming.
+    Require(Eventually([&] {
+                return !m_Socket.IsEstablished() || m_Socket.GetUnacknowledgedBytes() == 0;
+            }),
+            "the peer to take the bytes");
 }
 
 IncomingMessage WirePeer::Receive() {

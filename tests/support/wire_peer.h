@@ -21,11 +21,15 @@ class WirePeer {
 public:
     static WirePeer ConnectTo(int port);
     static WirePeer AcceptFrom(Network::Socket& listener);
+    /// Has every open peer take in what has reached it and its system acknowledge that at once,
+    /// where the system might hold the acknowledgement back for tens of milliseconds while the
+    /// other side waits for it.
+    static void AcknowledgeWhatHasArrived();
 
-    WirePeer(WirePeer&&) = default;
-    WirePeer& operator=(WirePeer&&) = default;
+    WirePeer(WirePeer&& other) noexcept;
+    WirePeer& operator=(WirePeer&& other) noexcept;
     /// Reads what is left first: closing on unread bytes would reset the connection.
-    ~WirePeer() { Pump(); }
+    ~WirePeer();
 
     void Send(Engine::ByteSpan bytes);
     void Close() { m_Socket.Shutdown(); }
@@ -46,7 +50,7 @@ public:
     bool IsClosed();
 
 private:
-    explicit WirePeer(Network::Socket socket) : m_Socket(std::move(socket)) {}
+    explicit WirePeer(Network::Socket socket);
     void Pump();
 
     Network::Socket m_Socket;

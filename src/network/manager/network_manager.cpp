@@ -227,7 +227,7 @@ float NetworkManager::GetPacketLoss() const {
 }
 
 bool NetworkManager::IsTransportBusy() const {
-    return m_Connections->AreThreadsBusy();
+    return m_Connections->AreThreadsBusy() || m_Connections->AreBytesOnTheWay();
 }
 
 int NetworkManager::GetGameSessionPing() const {

@@ -158,7 +158,8 @@ public:
     float GetPacketLoss() const;
     /// Milliseconds.
     int GetGameSessionPing() const;
-    /// Whether the transport's threads have something to do that needs no other machine.
+    /// Whether the transport's threads have something to do that needs no other machine, or bytes
+    /// that they have sent have not yet reached the server's machine.
     bool IsTransportBusy() const;
 
     // The routing server, which finds matches

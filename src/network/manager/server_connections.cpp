@@ -181,6 +181,16 @@ void ServerConnections::OnConnectionTimedOut(SessionType type) {
         m_News.gameAttemptIsOver = true;
 }
 
+bool ServerConnections::AreBytesOnTheWay() const {
+    const std::lock_guard lock(m_Mutex);
+    return std::ranges::any_of(std::array{&m_Game, &m_Routing}, [](const Server* server) {
+        if (!server->session)
+            return false;
+        const Socket& socket = server->session->GetHandler()->GetSocket();
+        return socket.IsEstablished() && socket.GetUnacknowledgedBytes() > 0;
+    });
+}
+
 bool ServerConnections::IsWorkInFlight() const {
     if (AreThreadsBusy())
         return true;

@@ -1,9 +1,11 @@
 #include "network/transport/socket.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -139,6 +141,12 @@ bool Socket::IsWritable() const {
 
 bool Socket::IsReadable() const {
     return PendingEvents(m_Descriptor, POLLIN) != 0;
+}
+
+size_t Socket::GetUnacknowledgedBytes() const {
+    int count = 0;
+    Checked(ioctl(m_Descriptor, SIOCOUTQ, &count), "ioctl");
+    return size_t(count);
 }
 
 void Socket::Bind(int port) {

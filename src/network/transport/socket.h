@@ -44,6 +44,9 @@ public:
     bool IsWritable() const;
     /// Whether something waits to be received: bytes, or on TCP the peer's end or a failure.
     bool IsReadable() const;
+    /// On TCP, how many of the bytes sent the peer's system has not yet acknowledged: 0 once all
+    /// of them have reached it.
+    size_t GetUnacknowledgedBytes() const;
 
     /// On every local address; port 0 picks a free one.
     void Bind(int port);
