@@ -513,6 +513,61 @@ TEST_F(Drawing, NeighbouringSubMeshesWithOneMaterialAreOneDrawOfTheSameTriangles
     EXPECT_TRUE(std::ranges::equal(shared.GetPixels(), apart.GetPixels()));
 }
 
+TEST_F(Drawing, OpaqueMeshesGoToTheDeviceByProgramAndTheNearerStillCovers) {
+    AddCamera();
+    // From near to far, a metre apart, each over the one behind it on the screen, of two programs
+    // in turn.
+    const auto placeBox = [](int i) {
+        Place(i % 2 ? RedBox : R"(MeshRenderer: {mesh: {box: 2, color: "#0F0"}, material: toon})",
+              {i - 2.5f, 0, 3.0f * i});
+    };
+    const auto countChanges = [] {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().programChanges;
+    };
+    placeBox(0);
+    placeBox(1);
+    Rendering::Capture();
+    const int64_t twoChanges = countChanges();
+    for (int i = 2; i < 6; ++i)
+        placeBox(i);
+    EXPECT_EQ(countChanges(), twoChanges);
+    const Picture picture = Rendering::Capture();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ColorAt(i - 2.3f, 0, picture).r > 0.5f, i % 2 == 1) << "box " << i;
+        if (i < 5)
+            EXPECT_EQ(ColorAt(i - 1.7f, 0, picture).r > 0.5f, i % 2 == 1)
+                << "box " << i << " over the next";
+    }
+}
+
+TEST_F(Drawing, WhereTwoSubMeshesOfAThingMeetTheLaterShowsHoweverTheProgramsGo) {
+    AddCamera();
+    // Each is drawn twice, over itself; the nearer draws with the lit program first.
+    const auto placeTwice = [](Vector3 at, const char* first, const char* second) {
+        const Ref<MeshRenderer> renderer =
+            Place(R"(MeshRenderer: {mesh: {box: 2, color: "#FFF"}})", at)
+                ->GetComponent<MeshRenderer>();
+        MeshData data = renderer->GetMesh()->GetData();
+        const std::vector<uint32_t> all = data.GetTriangles();
+        data.subMeshes = {all, all};
+        renderer->SetMesh(Mesh::Create(std::move(data)));
+        renderer->SetMaterials({Assets::Load<Material>(first), Assets::Load<Material>(second)});
+        return renderer;
+    };
+    const Ref<MeshRenderer> toonFirst = placeTwice({-2, 0, -1}, "toon", "unlit");
+    const Ref<MeshRenderer> unlitFirst = placeTwice({2, 0, 1}, "unlit", "toon");
+    const Picture both = Rendering::Capture();
+    // What each looks like with its later material alone.
+    toonFirst->SetMaterials({Assets::Load<Material>("unlit"), Assets::Load<Material>("unlit")});
+    unlitFirst->SetMaterials({Assets::Load<Material>("toon"), Assets::Load<Material>("toon")});
+    const Picture alone = Rendering::Capture();
+    EXPECT_NE(ColorAt(-2, 0, alone), ColorAt(2, 0, alone));
+    EXPECT_EQ(ColorAt(-2, 0, both), ColorAt(-2, 0, alone));
+    EXPECT_EQ(ColorAt(2, 0, both), ColorAt(2, 0, alone));
+}
+
 TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {
     AddCamera();
     const auto red = PlaceCanvas("color: '#F00'", {-0.5f, 0, 0});

@@ -25,21 +25,6 @@ bool CanShareDraw(const FlatDraw& a, const FlatDraw& b) {
            (a.masking == Masking::None || a.group == b.group);
 }
 
-/// Opaque draws that share a sub-mesh and a material, so that the painter may draw them at once;
-/// in the order of the first of each, which the depth test makes as good as any other.
-std::vector<std::vector<const MeshDraw*>> GatherAlike(const std::vector<MeshDraw>& opaque) {
-    std::map<std::tuple<const MeshSource*, int, int, const Material*>, size_t> found;
-    std::vector<std::vector<const MeshDraw*>> alike;
-    for (const MeshDraw& draw : opaque) {
-        const auto [at, isNew] = found.try_emplace(
-            {draw.source, draw.subMesh, draw.subMeshCount, draw.material}, alike.size());
-        if (isNew)
-            alike.emplace_back();
-        alike[at->second].push_back(&draw);
-    }
-    return alike;
-}
-
 /// Draws the sorted part of a list, gathering runs of flat things that look alike, and handing runs
 /// of neighbours with one painter to that painter.
 class SortedPass {
@@ -167,15 +152,10 @@ void DrawScenePass(DrawList& list) {
         Gpu::ClearDepthAndStencil();
 
     SurfacePainter painter(view, lighting);
-    bool usedStencil = false;
-    for (const std::vector<const MeshDraw*>& alike : GatherAlike(list.GetOpaque())) {
-        if (alike.size() == 1)
-            painter.DrawOpaque(*alike.front());
-        else
-            painter.DrawOpaqueAlike(alike);
-        usedStencil |= alike.front()->material->GetShader() == Shader::Silhouette;
-    }
-    if (usedStencil)
+    painter.DrawOpaque(list.GetOpaque());
+    if (std::ranges::any_of(list.GetOpaque(), [](const MeshDraw& draw) {
+            return draw.material->GetShader() == Shader::Silhouette;
+        }))
         Gpu::ClearStencil();
     if (clear == ClearMode::Sky)
         DrawSky(lighting.atmosphere, view);

@@ -72,6 +72,9 @@ void Finish();
 struct Statistics {
     int64_t draws = 0;
     int64_t triangles = 0;
+    /// Switches from one program to another, after each of which a software rasteriser stores its
+    /// whole state anew.
+    int64_t programChanges = 0;
     /// Programs compiled and linked; a software rasteriser takes tens of milliseconds for each.
     int64_t links = 0;
     /// Programs loaded from the cache of linked programs instead.

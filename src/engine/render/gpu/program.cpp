@@ -132,6 +132,7 @@ void Program::Use() {
         Link();
     glUseProgram(m_Name);
     programInUse = this;
+    ++GetStatistics().programChanges;
 }
 
 Program* Program::GetInUse() {

@@ -1,5 +1,6 @@
 #include "engine/render/material/surface_painter.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/gpu/image.h"
 #include "engine/render/gpu/program.h"
@@ -68,6 +69,16 @@ constexpr float MaskCutoff = 0.2f;
 constexpr Vector4 Breeze(0.1f, 0, 0.05f, 1.6f);
 constexpr float SwayAtFullWind = 0.15f;
 constexpr Color DefaultSilhouette = Color::FromRgb(0x6C63D9, 0.6f);
+/// Metres by which the boxes of two opaque draws must stand apart, besides the steps of the depth
+/// buffer there, for their pixels never to meet at one depth: for the rounding of the boxes.
+constexpr float TieMargin = 0.001f;
+/// Of the depth buffer over the view's depth: it has 24 bits, and a little room is left for the
+/// rounding of each fragment's depth.
+constexpr float DepthSteps = 1 << 22;
+/// Pixels whose point lights a software rasteriser works out in about the time that the main
+/// thread takes to change the program twice, with the copies of the rasteriser's state that those
+/// make, where the pixels' own threads share out the work.
+constexpr float PixelsWorthTwoPrograms = 65536;
 /// Shader time starts over after this long, before a float gets too coarse for it.
 constexpr double TimeWrapSeconds = 3600;
 
@@ -243,6 +254,20 @@ void DrawWith(const MeshBuffer& buffer, const MeshDraw& draw, uint32_t features,
         buffer.Draw(draw.subMesh, draw.subMeshCount);
     }
     DrawnKinds().insert(KindOf(features, state));
+}
+
+/// Opaque draws that share a sub-mesh and a material, so that they may be drawn at once.
+std::vector<std::vector<const MeshDraw*>> GatherAlike(std::span<const MeshDraw> opaque) {
+    std::map<std::tuple<const MeshSource*, int, int, const Material*>, size_t> found;
+    std::vector<std::vector<const MeshDraw*>> alike;
+    for (const MeshDraw& draw : opaque) {
+        const auto [at, isNew] = found.try_emplace(
+            {draw.source, draw.subMesh, draw.subMeshCount, draw.material}, alike.size());
+        if (isNew)
+            alike.emplace_back();
+        alike[at->second].push_back(&draw);
+    }
+    return alike;
 }
 
 void DrawOnce(const Gpu::FlatMesh& mesh) {
@@ -493,43 +518,273 @@ bool SurfacePainter::DrawInParts(const MeshBuffer& buffer, const MeshDraw& draw,
     return true;
 }
 
-void SurfacePainter::DrawOpaqueAlike(std::span<const MeshDraw* const> draws) {
-    std::vector<std::pair<const MeshDraw*, Plan>> planned;
-    for (const MeshDraw* draw : draws) {
-        if (std::optional<Plan> plan = PlanMesh(*draw, true))
-            planned.emplace_back(draw, *plan);
-    }
-    // Those that the same program draws in the same state, with the same lights, go at once; a
-    // silhouette's stencil must see each limb in turn.
-    for (size_t at = 0, count = 1; at < planned.size(); at += count) {
-        const auto [first, plan] = planned[at];
-        const auto rest = std::ranges::subrange(planned.begin() + at + 1, planned.end());
-        count =
-            plan.features & Silhouette
-                ? 1
-                : planned.size() - at - std::ranges::stable_partition(rest, [&](const auto& other) {
-                                            return other.second.IsLike(plan);
-                                        }).size();
-        if (count == 1) {
-            DrawPlanned(*first, plan, true);
-        } else {
+void SurfacePainter::DrawOpaque(std::span<const MeshDraw> draws) {
+    const std::vector<OpaqueStep> steps = PlanOpaque(draws);
+    for (const size_t step : OrderOpaque(steps))
+        DrawStep(steps[step]);
+}
+
+std::vector<SurfacePainter::OpaqueStep>
+SurfacePainter::PlanOpaque(std::span<const MeshDraw> draws) const {
+    std::vector<OpaqueStep> steps;
+    for (const std::vector<const MeshDraw*>& alike : GatherAlike(draws)) {
+        std::vector<std::pair<const MeshDraw*, Plan>> planned;
+        for (const MeshDraw* draw : alike) {
+            if (std::optional<Plan> plan = PlanMesh(*draw, true))
+                planned.emplace_back(draw, *plan);
+        }
+        // Those that the same program draws in the same state, with the same lights, go at once; a
+        // silhouette's stencil must see each limb in turn.
+        for (size_t at = 0, count = 1; at < planned.size(); at += count) {
+            const auto [first, plan] = planned[at];
+            const auto rest = std::ranges::subrange(planned.begin() + at + 1, planned.end());
+            count = plan.features & Silhouette
+                        ? 1
+                        : planned.size() - at -
+                              std::ranges::stable_partition(rest, [&](const auto& other) {
+                                  return other.second.IsLike(plan);
+                              }).size();
+            if (count == 1) {
+                PlanAlone(*first, plan, steps);
+                continue;
+            }
             Plan together = plan;
             together.features |= Instanced;
-            if (!currentWarmUp || IsToWarm(together.features, together.state)) {
-                std::vector<MeshBuffer::Instance> instances;
-                instances.reserve(count);
-                for (size_t i = at; i < at + count; ++i) {
-                    const Matrix4& transform = planned[i].first->transform;
-                    instances.push_back({transform, NormalMatrixOf(transform)});
-                }
-                const MeshBuffer& buffer = first->source->PrepareBuffer();
-                BeginMesh(*first, together);
-                Gpu::SetState(together.state);
-                buffer.DrawInstances(first->subMesh, first->subMeshCount, instances);
-                DrawnKinds().insert(KindOf(together.features, together.state));
-            }
+            if (currentWarmUp && !IsToWarm(together.features, together.state))
+                continue;
+            OpaqueStep& step = steps.emplace_back(OpaqueStep{.plan = together});
+            for (size_t i = at; i < at + count; ++i)
+                step.draws.push_back(planned[i].first);
+            step.reach = ReachOf(step);
         }
     }
+    FindPredecessors(steps);
+    return steps;
+}
+
+void SurfacePainter::PlanAlone(const MeshDraw& draw, const Plan& plan,
+                               std::vector<OpaqueStep>& steps) const {
+    const auto addWhole = [&](const Plan& whole) {
+        OpaqueStep& step = steps.emplace_back(OpaqueStep{.plan = whole, .draws = {&draw}});
+        step.reach = ReachOf(step);
+    };
+    const bool isLitInParts = plan.features & PointLights && !(plan.features & Hologram);
+    if (currentWarmUp) {
+        const MeshBuffer* buffer = draw.source->GetBuffer();
+        if (isLitInParts && buffer && !buffer->GetTriangleBoxes().empty())
+            PlanAlone(draw, WithoutPointLights(plan), steps);
+        if (IsToWarm(plan.features, plan.state))
+            addWhole(plan);
+        return;
+    }
+    const MeshBuffer& buffer = draw.source->PrepareBuffer();
+    if (buffer.GetTriangleBoxes().empty())
+        return addWhole(plan);
+    const std::vector<MeshPart> parts = FindParts(buffer, draw, plan);
+    if (std::ranges::all_of(parts, [](const MeshPart& part) { return part.isLit && part.isSeen; }))
+        return addWhole(plan);
+    // The parts out of the lights' reach and those in it have programs of their own, and go in
+    // the order of the buffer. A run of parts out of reach between two in it is drawn with the
+    // lights, which add nothing to its pixels, where it covers fewer pixels than are worth two
+    // changes of program.
+    std::vector<MeshPart> seen;
+    std::ranges::copy_if(parts, std::back_inserter(seen), &MeshPart::isSeen);
+    const Plan unlit = WithoutPointLights(plan);
+    for (size_t at = 0, end = 0; at < seen.size(); at = end) {
+        while (end < seen.size() && seen[end].isLit == seen[at].isLit)
+            ++end;
+        const std::span run(seen.begin() + at, seen.begin() + end);
+        const bool isLit = seen[at].isLit || (at > 0 && end < seen.size() &&
+                                              PixelsOf(buffer, draw, run) < PixelsWorthTwoPrograms);
+        if (steps.empty() || steps.back().draws.front() != &draw || steps.back().parts.empty() ||
+            steps.back().plan.features != (isLit ? plan : unlit).features)
+            steps.push_back({.plan = isLit ? plan : unlit, .draws = {&draw}});
+        OpaqueStep& step = steps.back();
+        for (const MeshPart& part : run) {
+            const std::optional<Bounds> reach = ReachOf(buffer, draw, plan, part);
+            if (step.parts.empty() || !reach || !step.reach)
+                step.reach = reach;
+            else
+                step.reach->Encapsulate(*reach);
+            step.parts.push_back(part);
+        }
+    }
+}
+
+float SurfacePainter::PixelsOf(const MeshBuffer& buffer, const MeshDraw& draw,
+                               std::span<const MeshPart> parts) const {
+    // The triangles' area as it would show facing the view, at the nearest point of their box.
+    const float pixelsPerMetre = m_View.worldToClip.At(1, 1) * Gpu::GetViewport().height / 2;
+    const Vector3 scale = draw.transform.GetScale();
+    const float areaScale = std::max({scale.x * scale.x, scale.y * scale.y, scale.z * scale.z});
+    const float near = m_View.camera ? m_View.camera->GetNear() : 1;
+    const std::span<const Bounds> boxes = buffer.GetTriangleBoxes();
+    const std::span<const float> areas = buffer.GetBoxAreas();
+    float pixels = 0;
+    for (const MeshPart& part : parts) {
+        for (size_t box = part.first / MeshBuffer::TrianglesPerBox;
+             box <= (part.first + part.count - 1) / MeshBuffer::TrianglesPerBox; ++box) {
+            const Bounds around = boxes[box].Transformed(draw.transform);
+            const float depth =
+                m_View.isOrthographic
+                    ? 1
+                    : std::max(m_View.DepthOf(around.center) - around.extents.Length(), near);
+            const float perMetre = pixelsPerMetre / depth;
+            pixels += areas[box] * areaScale * perMetre * perMetre;
+        }
+    }
+    return pixels;
+}
+
+void SurfacePainter::FindPredecessors(std::vector<OpaqueStep>& steps) const {
+    // Each reach grown by the gap at its far end: two that then stand apart cannot meet.
+    struct Span {
+        Vector3 min, max;
+        bool isEverywhere;
+    };
+    std::vector<Span> spans;
+    spans.reserve(steps.size());
+    for (const OpaqueStep& step : steps) {
+        if (!step.reach || !m_View.camera) {
+            spans.push_back({{}, {}, true});
+            continue;
+        }
+        const Bounds& reach = *step.reach;
+        const Vector3 margin = Vector3::One * GapAt(reach);
+        spans.push_back({reach.Min() - margin, reach.Max() + margin, false});
+    }
+    for (size_t at = 0; at < steps.size(); ++at) {
+        const Span& one = spans[at];
+        for (size_t before = 0; before < at; ++before) {
+            const Span& other = spans[before];
+            if (one.isEverywhere || other.isEverywhere ||
+                (one.min.x <= other.max.x && other.min.x <= one.max.x && one.min.y <= other.max.y &&
+                 other.min.y <= one.max.y && one.min.z <= other.max.z && other.min.z <= one.max.z))
+                steps[at].after.push_back(before);
+        }
+    }
+}
+
+float SurfacePainter::GapAt(const Bounds& reach) const {
+    // Two points on one ray that the depth buffer cannot tell apart lie at most a step of it apart
+    // along the view, and so, within the view's angle, at most twice that apart in the world.
+    const Camera& camera = *m_View.camera;
+    const float far = m_View.DepthOf(reach.center) + reach.extents.Length();
+    const float step = m_View.isOrthographic ? (camera.GetFar() - camera.GetNear()) / DepthSteps
+                                             : far * far / (camera.GetNear() * DepthSteps);
+    return 2 * (step + TieMargin);
+}
+
+std::optional<Bounds> SurfacePainter::ReachOf(const OpaqueStep& step) {
+    // The bend and a hologram's glitch move vertices by more than a box allows for.
+    if (step.plan.features & (Bend | Hologram))
+        return std::nullopt;
+    Bounds reach = step.draws.front()->bounds;
+    for (const MeshDraw* draw : step.draws)
+        reach.Encapsulate(draw->bounds);
+    if (const MeshBuffer* buffer = step.draws.front()->source->GetBuffer();
+        buffer && step.plan.features & Sway)
+        reach.extents += GetFullSway() * buffer->GetMostSway();
+    return reach;
+}
+
+std::optional<Bounds> SurfacePainter::ReachOf(const MeshBuffer& buffer, const MeshDraw& draw,
+                                              const Plan& plan, const MeshPart& part) {
+    if (plan.features & (Bend | Hologram))
+        return std::nullopt;
+    const std::span<const Bounds> boxes = buffer.GetTriangleBoxes();
+    const size_t last = (part.first + part.count - 1) / MeshBuffer::TrianglesPerBox;
+    Bounds reach = boxes[part.first / MeshBuffer::TrianglesPerBox].Transformed(draw.transform);
+    for (size_t box = part.first / MeshBuffer::TrianglesPerBox + 1; box <= last; ++box)
+        reach.Encapsulate(boxes[box].Transformed(draw.transform));
+    if (plan.features & Sway)
+        reach.extents += GetFullSway() * buffer.GetMostSway();
+    return reach;
+}
+
+std::vector<size_t> SurfacePainter::OrderOpaque(const std::vector<OpaqueStep>& steps) {
+    // How alike two steps are: nothing, their queue, program and state, their textures besides,
+    // and their material and lights besides.
+    constexpr int Levels = 4;
+    const auto isAlike = [](const OpaqueStep& a, const OpaqueStep& b, int level) {
+        const Material& one = *a.draws.front()->material;
+        const Material& other = *b.draws.front()->material;
+        return level == 0 ||
+               (a.plan.features == b.plan.features && a.plan.state == b.plan.state &&
+                one.GetQueue() == other.GetQueue() &&
+                (level == 1 || (one.GetLook().textures == other.GetLook().textures &&
+                                (level == 2 || (&one == &other && a.plan.IsLike(b.plan))))));
+    };
+    // Each step's first alike step at each level, so that steps compare by those.
+    std::vector<std::array<size_t, Levels>> firstAlike(steps.size());
+    for (size_t at = 0; at < steps.size(); ++at) {
+        for (int level = 0; level < Levels; ++level) {
+            size_t first = 0;
+            while (first < at &&
+                   (firstAlike[first][level] != first ||
+                    (level > 0 && firstAlike[first][level - 1] != firstAlike[at][level - 1]) ||
+                    !isAlike(steps[first], steps[at], level)))
+                ++first;
+            firstAlike[at][level] = first;
+        }
+    }
+
+    std::vector<size_t> order, waitingFor(steps.size());
+    std::vector<std::vector<size_t>> followers(steps.size());
+    for (size_t at = 0; at < steps.size(); ++at) {
+        waitingFor[at] = steps[at].after.size();
+        for (const size_t before : steps[at].after)
+            followers[before].push_back(at);
+    }
+    std::vector<bool> isDone(steps.size());
+    const auto isReady = [&](size_t step) { return !isDone[step] && waitingFor[step] == 0; };
+    // Next is the first step left that is most like the last one drawn, so that the draws stay
+    // front first where nothing else decides. The first step left is always ready, and of the
+    // lowest queue left, as the steps come in the order of their queues and wait only for earlier
+    // ones: the queues follow each other.
+    while (order.size() < steps.size()) {
+        size_t next = 0;
+        int nextLikeness = 0;
+        for (size_t at = 0; at < steps.size() && nextLikeness < Levels; ++at) {
+            if (!isReady(at))
+                continue;
+            int likeness = 1;
+            while (!order.empty() && likeness < Levels &&
+                   firstAlike[at][likeness] == firstAlike[order.back()][likeness])
+                ++likeness;
+            if (likeness > nextLikeness)
+                std::tie(next, nextLikeness) = std::pair(at, likeness);
+        }
+        isDone[next] = true;
+        order.push_back(next);
+        for (const size_t follower : followers[next])
+            --waitingFor[follower];
+    }
+    return order;
+}
+
+void SurfacePainter::DrawStep(const OpaqueStep& step) {
+    const MeshDraw& first = *step.draws.front();
+    const MeshBuffer& buffer = first.source->PrepareBuffer();
+    Gpu::Program& program = BeginMesh(first, step.plan);
+    if (step.draws.size() > 1) {
+        std::vector<MeshBuffer::Instance> instances;
+        instances.reserve(step.draws.size());
+        for (const MeshDraw* draw : step.draws)
+            instances.push_back({draw->transform, NormalMatrixOf(draw->transform)});
+        Gpu::SetState(step.plan.state);
+        buffer.DrawInstances(first.subMesh, first.subMeshCount, instances);
+        DrawnKinds().insert(KindOf(step.plan.features, step.plan.state));
+        return;
+    }
+    program.Set("u_Model", first.transform);
+    program.Set("u_NormalMatrix", NormalMatrixOf(first.transform));
+    if (step.parts.empty())
+        return DrawWith(buffer, first, step.plan.features, step.plan.state);
+    Gpu::SetState(step.plan.state);
+    for (const MeshPart& part : step.parts)
+        buffer.DrawTriangles(part.first, part.count);
+    DrawnKinds().insert(KindOf(step.plan.features, step.plan.state));
 }
 
 Gpu::State SurfacePainter::MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque) {

@@ -53,11 +53,14 @@ public:
     /// Whether far things are now bent toward the horizon, by more the farther they are.
     static bool Bends();
 
-    void DrawOpaque(const MeshDraw& draw) { DrawMesh(draw, true); }
-    /// Opaque draws of one sub-mesh of one source with one material, which may differ in where
-    /// they stand: those alike in their lights and state are drawn at once, and each looks just as
-    /// `DrawOpaque` would have drawn it.
-    void DrawOpaqueAlike(std::span<const MeshDraw* const> draws);
+    /// The opaque meshes of a view, in the order of the list, where the depth test alone decides
+    /// what shows. Copies of one sub-mesh with one material that are alike in their lights and
+    /// state are drawn at once, each looking just as it would alone. The draws go to the device
+    /// by program and state, and within those by textures and material, since a software
+    /// rasteriser stores its whole state anew for a draw after any change of these; the
+    /// material's queues follow each other, and draws that may meet at one depth, where the later
+    /// shows, such as the sub-meshes of one thing, keep their order.
+    void DrawOpaque(std::span<const MeshDraw> draws);
     void DrawBlended(const MeshDraw& draw) { DrawMesh(draw, false); }
     void DrawShadow(const MeshDraw& draw);
     /// `mesh` is in the world's space; the rest of `draw` says how.
@@ -85,6 +88,20 @@ private:
         bool isSeen = true;
     };
 
+    /// A draw of the opaque pass, as planned before the pass puts them in order: a mesh whole,
+    /// those of its parts that share a plan, or copies of a mesh at once.
+    struct OpaqueStep {
+        Plan plan;
+        /// More than one are drawn at once.
+        std::vector<const MeshDraw*> draws;
+        /// None where the mesh is drawn whole.
+        std::vector<MeshPart> parts;
+        /// Where its vertices may be, in the world; none where they may be anywhere.
+        std::optional<Bounds> reach;
+        /// Steps that must be drawn before it.
+        std::vector<size_t> after;
+    };
+
     /// None when a warm-up is to leave it out.
     std::optional<Plan> PlanMesh(const MeshDraw& draw, bool isOpaque) const;
     Gpu::Program& BeginMesh(const MeshDraw& draw, const Plan& plan);
@@ -99,6 +116,24 @@ private:
     /// lights, it leaves out the first and draws the second without the lights, which spares
     /// their triangles and pixels the work; false where it drew nothing.
     bool DrawInParts(const MeshBuffer& buffer, const MeshDraw& draw, const Plan& plan);
+    std::vector<OpaqueStep> PlanOpaque(std::span<const MeshDraw> draws) const;
+    /// As `DrawPlanned` would draw it, whole or in steps of its parts.
+    void PlanAlone(const MeshDraw& draw, const Plan& plan, std::vector<OpaqueStep>& steps) const;
+    /// Gives each step the earlier ones that may draw a pixel at the same depth as it, which the
+    /// later of them takes, so that such two keep their order.
+    void FindPredecessors(std::vector<OpaqueStep>& steps) const;
+    /// About how many pixels the parts cover at most.
+    float PixelsOf(const MeshBuffer& buffer, const MeshDraw& draw,
+                   std::span<const MeshPart> parts) const;
+    static std::optional<Bounds> ReachOf(const OpaqueStep& step);
+    static std::optional<Bounds> ReachOf(const MeshBuffer& buffer, const MeshDraw& draw,
+                                         const Plan& plan, const MeshPart& part);
+    /// By how much a place is grown so that another, grown alike, that it then does not overlap
+    /// never has a pixel at the same depth as it.
+    float GapAt(const Bounds& reach) const;
+    /// Indices of the steps in the order in which they are to be drawn.
+    static std::vector<size_t> OrderOpaque(const std::vector<OpaqueStep>& steps);
+    void DrawStep(const OpaqueStep& step);
     static Gpu::State MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque);
     Gpu::Program& Begin(uint32_t features, const Material& material);
     void SetViewUniforms(Gpu::Program& program) const;

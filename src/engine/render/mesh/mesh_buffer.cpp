@@ -30,13 +30,17 @@ T EntryOr(const Channel& channel, size_t index, T fallback) {
     return index < channel.size() ? channel[index] : fallback;
 }
 
+/// The box around each `TrianglesPerBox` triangles in a row, and the area of those triangles.
 template <class PositionOf>
-std::vector<Bounds> BoxesOf(std::span<const uint32_t> indices, PositionOf positionOf) {
+void FindBoxes(std::span<const uint32_t> indices, PositionOf positionOf, std::vector<Bounds>& boxes,
+               std::vector<float>& areas) {
     constexpr size_t Indices = 3 * MeshBuffer::TrianglesPerBox;
+    boxes.clear();
+    areas.clear();
     if (indices.size() <= Indices)
-        return {};
-    std::vector<Bounds> boxes;
+        return;
     boxes.reserve((indices.size() + Indices - 1) / Indices);
+    areas.reserve(boxes.capacity());
     for (size_t first = 0; first < indices.size(); first += Indices) {
         const std::span<const uint32_t> corners =
             indices.subspan(first, std::min(Indices, indices.size() - first));
@@ -46,8 +50,16 @@ std::vector<Bounds> BoxesOf(std::span<const uint32_t> indices, PositionOf positi
             max = Vector3::Max(max, positionOf(corner));
         }
         boxes.push_back(Bounds::FromMinMax(min, max));
+        float area = 0;
+        for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+            const Vector3 a = positionOf(corners[corner]);
+            area += Vector3::Cross(positionOf(corners[corner + 1]) - a,
+                                   positionOf(corners[corner + 2]) - a)
+                        .Length() /
+                    2;
+        }
+        areas.push_back(area);
     }
-    return boxes;
 }
 
 }
@@ -115,9 +127,12 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
                             Color(traits.x, traits.y, 0, 0)});
     }
     m_Geometry.Upload(vertices, indices);
-    m_TriangleBoxes =
-        keepsVertices ? std::vector<Bounds>()
-                      : BoxesOf(indices, [&](uint32_t place) { return positions[m_Order[place]]; });
+    m_TriangleBoxes.clear();
+    m_BoxAreas.clear();
+    if (!keepsVertices)
+        FindBoxes(
+            indices, [&](uint32_t place) { return positions[m_Order[place]]; }, m_TriangleBoxes,
+            m_BoxAreas);
     if (keepsVertices) {
         m_PosedVertices = std::move(vertices);
         m_PosedCount = positions.size();

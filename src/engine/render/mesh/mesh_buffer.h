@@ -60,6 +60,8 @@ public:
     /// draw can tell which of them a light may reach; none for a posed mesh, which moves, or one
     /// with a single box.
     std::span<const Bounds> GetTriangleBoxes() const { return m_TriangleBoxes; }
+    /// The area of the triangles of each box, in square units of the buffer's space.
+    std::span<const float> GetBoxAreas() const { return m_BoxAreas; }
 
 private:
     struct Vertex;
@@ -80,6 +82,7 @@ private:
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
     std::vector<Bounds> m_TriangleBoxes;
+    std::vector<float> m_BoxAreas;
     bool m_Sways = false;
     float m_MostSway = 0;
 };
