@@ -124,6 +124,10 @@ components:
 
 class SceneObjectsTest : public EngineTest {
 protected:
+    /// Runs `check` on each level's scene, loaded and a frame on, with the box of its picture.
+    void ForEachLevelScene(const std::function<void(const Ref<SceneObject>& environment,
+                                                    const Bounds& picture)>& check);
+
     Ref<HiddenObjectSceneContainer> Make(int objects, int behindDoor = 0) {
         std::string yaml = R"(
 name: Environment
@@ -375,6 +379,26 @@ Ref<SceneObject> LevelEnvironment(const CamouflageLevelData& level) {
     return {};
 }
 
+void SceneObjectsTest::ForEachLevelScene(
+    const std::function<void(const Ref<SceneObject>& environment, const Bounds& picture)>& check) {
+    const auto& data =
+        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
+    for (const CamouflageLevelData& level : data.levels) {
+        SCOPED_TRACE(level.name);
+        const Ref<SceneObject> environment = LevelEnvironment(level);
+        ASSERT_TRUE(environment);
+        RunFrames(1);
+        const auto box = environment->GetComponent<HiddenObjectSceneContainer>()->boundsCollider;
+        check(environment, Bounds::FromSize(environment->GetPosition(), box->GetSize()));
+    }
+}
+
+/// `sight` lies wholly inside `picture`, seen face on.
+bool LiesInside(const Bounds& picture, const Bounds& sight) {
+    return picture.Contains({sight.Min().x, sight.Min().y, picture.center.z}) &&
+           picture.Contains({sight.Max().x, sight.Max().y, picture.center.z});
+}
+
 /// `prop` comes after `below` in the drawing order, so that it lies over it where they meet.
 bool DrawnOver(const SpriteRenderer& prop, const SpriteRenderer& below) {
     const SortOrder over = prop.GetSortOrder(), under = below.GetSortOrder();
@@ -385,13 +409,7 @@ bool DrawnOver(const SpriteRenderer& prop, const SpriteRenderer& below) {
 // prop that stays through the hunt is drawn over the whole of its white, so that the dragon can
 // always be found. The things to find count for nothing here: they are gone by then.
 TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
-    const auto& data =
-        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
-    for (const CamouflageLevelData& level : data.levels) {
-        SCOPED_TRACE(level.name);
-        const Ref<SceneObject> environment = LevelEnvironment(level);
-        ASSERT_TRUE(environment);
-        RunFrames(1);
+    ForEachLevelScene([&](const Ref<SceneObject>& environment, const Bounds& picture) {
         const auto eyes =
             environment->GetComponentsInChildren<DragonEyeInteractable>(Search::WithInactive);
         ASSERT_FALSE(eyes.empty());
@@ -405,16 +423,13 @@ TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
             return std::ranges::any_of(
                 found, [&](const auto& thing) { return object.IsUnder(thing->GetObject()); });
         };
-        const auto box = environment->GetComponent<HiddenObjectSceneContainer>()->boundsCollider;
-        const Bounds picture = Bounds::FromSize(environment->GetPosition(), box->GetSize());
         for (const auto& eye : eyes) {
             const std::string& place = eye->GetObject()->GetName();
             const auto white =
                 eye->GetObject()->FindChild("Face/White")->GetComponent<SpriteRenderer>();
             const Bounds sight = white->GetBounds();
             EXPECT_GT(sight.extents.x, 0.1f) << "the eye at " << place << " opens";
-            EXPECT_TRUE(picture.Contains({sight.Min().x, sight.Min().y, picture.center.z}) &&
-                        picture.Contains({sight.Max().x, sight.Max().y, picture.center.z}))
+            EXPECT_TRUE(LiesInside(picture, sight))
                 << "the eye at " << place << " lies inside the picture";
             for (const auto& prop : environment->GetComponentsInChildren<SpriteRenderer>()) {
                 const SceneObject& object = *prop->GetObject();
@@ -427,22 +442,14 @@ TEST_F(SceneObjectsTest, EveryPlaceOfTheDragonLeavesItsOpenEyeInSight) {
                     << object.GetName() << " hides all of the eye at " << place;
             }
         }
-    }
+    });
 }
 
 // Whatever lies over a corner of a thing to find, so that it sits in its place, leaves more than
 // half of it to be seen, and it lies inside the picture, where the view reaches it at every zoom.
 // Only the door or the leaves that it hides behind until they are tapped may cover it whole.
 TEST_F(SceneObjectsTest, EveryThingToFindLiesInThePictureWithMostOfItInSight) {
-    const auto& data =
-        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
-    for (const CamouflageLevelData& level : data.levels) {
-        SCOPED_TRACE(level.name);
-        const Ref<SceneObject> environment = LevelEnvironment(level);
-        ASSERT_TRUE(environment);
-        RunFrames(1);
-        const auto box = environment->GetComponent<HiddenObjectSceneContainer>()->boundsCollider;
-        const Bounds picture = Bounds::FromSize(environment->GetPosition(), box->GetSize());
+    ForEachLevelScene([&](const Ref<SceneObject>& environment, const Bounds& picture) {
         const auto covers = environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
             Search::WithInactive);
         const auto props = environment->GetComponentsInChildren<SpriteRenderer>();
@@ -453,9 +460,7 @@ TEST_F(SceneObjectsTest, EveryThingToFindLiesInThePictureWithMostOfItInSight) {
             const auto drawn = thing->GetComponent<SpriteRenderer>();
             ASSERT_TRUE(drawn);
             const Bounds sight = drawn->GetBounds();
-            EXPECT_TRUE(picture.Contains({sight.Min().x, sight.Min().y, picture.center.z}) &&
-                        picture.Contains({sight.Max().x, sight.Max().y, picture.center.z}))
-                << "it lies inside the picture";
+            EXPECT_TRUE(LiesInside(picture, sight)) << "it lies inside the picture";
             const auto hidesIt = [&](const SceneObject& prop) {
                 return std::ranges::any_of(covers, [&](const auto& cover) {
                     return prop.IsUnder(cover->GetObject()) &&
@@ -483,7 +488,7 @@ TEST_F(SceneObjectsTest, EveryThingToFindLiesInThePictureWithMostOfItInSight) {
             EXPECT_LT(covered, 0.5f * sight.Size().x * sight.Size().y)
                 << "so much lies over it:" << over;
         }
-    }
+    });
 }
 
 }

@@ -108,6 +108,14 @@ children: [{name: Start}, {name: End}]
         ASSERT_TRUE(RunUntil([this] { return manager->TrackCount() == 2; }, 10));
     }
 
+    /// The course, with a portrait for each kind of racer for the strip and the markers to show.
+    void BuildCourseWithPortraits() {
+        BuildCourse();
+        for (DragonCharacterType type : AllCharacterTypes)
+            templates->characterProfileTemplates.push_back(
+                {type, Template::Parse("name: Portrait")});
+    }
+
     template <class T>
     Ref<T> AddRacer(int place) {
         const Ref<T> racer =
@@ -521,9 +529,7 @@ namespace DragonRacing {
 namespace {
 
 TEST_F(RaceTest, TheStripTableAndMarkersFollowThePlaces) {
-    BuildCourse();
-    for (DragonCharacterType type : AllCharacterTypes)
-        templates->characterProfileTemplates.push_back({type, Template::Parse("name: Portrait")});
+    BuildCourseWithPortraits();
     const Ref<AIPlayer> a = AddRacer<AIPlayer>(1);
     const Ref<AIPlayer> b = AddRacer<AIPlayer>(2);
     const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
@@ -600,9 +606,7 @@ components:
 // and at the left when it trails: the panels and buttons at the top of the race's screen leave
 // that room at every shape of screen.
 TEST_F(RaceTest, ARivalMarkedFromHighAboveLiesOverNothingAtTheTopOfTheScreen) {
-    BuildCourse();
-    for (DragonCharacterType type : AllCharacterTypes)
-        templates->characterProfileTemplates.push_back({type, Template::Parse("name: Portrait")});
+    BuildCourseWithPortraits();
     const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
     const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
     const char* const top[] = {"Left/Laps",   "Middle/Places", "Left/Clock",

@@ -40,6 +40,13 @@ children:
         m_Piece->GetRect()->SetSize(size);
     }
 
+    /// The piece of interface back in its corner and the scene's own name out of the way, for a
+    /// test of something else over the world.
+    void ClearTheStage() {
+        PlacePiece({0, 0}, {10, 10});
+        m_Scene->FindChild("Name")->SetActive(false);
+    }
+
     Ref<SceneObject> m_Scene;
     Ref<FadeUnderInterface> m_Fade;
     Ref<SceneObject> m_Piece;
@@ -95,8 +102,7 @@ TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPartOfItStandsPastTheScreensEdge)
 }
 
 TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightKeepsToItsBoxAtTheScreensEdge) {
-    PlacePiece({0, 0}, {10, 10});
-    m_Scene->FindChild("Name")->SetActive(false);
+    ClearTheStage();
     // As a portal's name on its board: the box is wider than the letters.
     const Ref<SceneObject> name = Spawn(R"(
 name: Sliding Name
@@ -437,8 +443,7 @@ children:
 }
 
 TEST_F(FadeUnderInterfaceTest, ABubbleThatNamesItsWordsIsJudgedByWhereTheyStand) {
-    PlacePiece({0, 0}, {10, 10});
-    m_Scene->FindChild("Name")->SetActive(false);
+    ClearTheStage();
     // A host's call: its tail below its body, and the words in it.
     const Ref<SceneObject> overhead = Spawn(R"(
 position: [0, 1, 0]
@@ -485,8 +490,7 @@ children:
 }
 
 TEST_F(FadeUnderInterfaceTest, AnOverheadIsJudgedByTheWordsAndBadgesThatShow) {
-    PlacePiece({0, 0}, {10, 10});
-    m_Scene->FindChild("Name")->SetActive(false);
+    ClearTheStage();
     // A player's own bubble, with its tail, and a badge beside it; the bubble of another player's
     // colours in the same place stays shut.
     const Ref<SceneObject> overhead = Spawn(R"(

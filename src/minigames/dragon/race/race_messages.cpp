@@ -56,6 +56,20 @@ void ClearOfRights::Design(const Ref<RectTransform>& panel) {
     m_DesignedX = panel->GetAnchoredPosition().x;
 }
 
+void ClearOfRights::KeepClearOf(std::vector<Ref<RectTransform>> rights,
+                                const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
+                                Vector2& origin) {
+    m_Rights = std::move(rights);
+    Layout::Rebuild(message);
+    StandClear(panel, message->GetRect(), origin);
+}
+
+void ClearOfRights::Follow(const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
+                           Vector2& origin) const {
+    if (HasRights())
+        StandClear(panel, message->GetRect(), origin);
+}
+
 void ClearOfRights::StandClear(const Ref<RectTransform>& panel,
                                const Ref<RectTransform>& screenRect, Vector2& origin) const {
     float edge = std::numeric_limits<float>::infinity();
@@ -99,15 +113,11 @@ void DragonRacingTrackNameMessage::SetLabelText(const std::string& text) {
 }
 
 void DragonRacingTrackNameMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
-    m_Clearance.SetRights(std::move(rights));
-    // A name made this frame has not been laid out in its screen yet.
-    Layout::Rebuild(GetObject());
-    m_Clearance.StandClear(containerTransform, GetObject()->GetRect(), m_ContainerOrigin);
+    m_Clearance.KeepClearOf(std::move(rights), GetObject(), containerTransform, m_ContainerOrigin);
 }
 
 void DragonRacingTrackNameMessage::OnLateFrame() {
-    if (m_Clearance.HasRights())
-        m_Clearance.StandClear(containerTransform, GetObject()->GetRect(), m_ContainerOrigin);
+    m_Clearance.Follow(GetObject(), containerTransform, m_ContainerOrigin);
 }
 
 void DragonRacingTrackNameMessage::AnimateIn(float startDelay, Action<> onComplete) {
@@ -200,15 +210,11 @@ void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
 }
 
 void DragonRacingHelpMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
-    m_Clearance.SetRights(std::move(rights));
-    // A hint made this frame has not been laid out in its screen yet.
-    Layout::Rebuild(GetObject());
-    m_Clearance.StandClear(contentTransform, GetObject()->GetRect(), m_ContentOrigin);
+    m_Clearance.KeepClearOf(std::move(rights), GetObject(), contentTransform, m_ContentOrigin);
 }
 
 void DragonRacingHelpMessage::OnLateFrame() {
-    if (m_Clearance.HasRights())
-        m_Clearance.StandClear(contentTransform, GetObject()->GetRect(), m_ContentOrigin);
+    m_Clearance.Follow(GetObject(), contentTransform, m_ContentOrigin);
 }
 
 void DragonRacingHelpMessage::AnimateIn(float startDelay) {

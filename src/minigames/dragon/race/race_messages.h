@@ -25,6 +25,13 @@ public:
     /// resting place `origin` follows across.
     void StandClear(const Ref<RectTransform>& panel, const Ref<RectTransform>& screen,
                     Vector2& origin) const;
+    /// Takes `rights` and stands `panel` clear of them at once, its `message` laid out first: a
+    /// message made this frame has not been laid out in its screen yet.
+    void KeepClearOf(std::vector<Ref<RectTransform>> rights, const Ref<SceneObject>& message,
+                     const Ref<RectTransform>& panel, Vector2& origin);
+    /// Stands `panel` clear again each frame while there are rights, as the screen changes.
+    void Follow(const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
+                Vector2& origin) const;
 
 private:
     float m_DesignedWidth = 0, m_DesignedX = 0;
