@@ -145,7 +145,8 @@ TEST_F(MediaTest, TheRecorderSavesItsLastSeconds) {
     const auto recorder = Spawn("components: {Camera: {clear: Color, background: '#FF0000'},"
                                 " GifRecorder: {width: 32, bufferSeconds: 0.5}}")
                               ->GetComponent<GifRecorder>();
-    std::string saved;
+    // Empty when the save failed.
+    std::optional<std::string> saved;
     recorder->OnSaved.Add(Forever, [&](int, std::string path) { saved = path; });
     EXPECT_FALSE(recorder->Save("empty"));
     recorder->Record();
@@ -155,7 +156,9 @@ TEST_F(MediaTest, TheRecorderSavesItsLastSeconds) {
 
     EXPECT_FALSE(recorder->Save("../../../outside"));
     EXPECT_TRUE(recorder->Save("../../Faults/one"));
-    Watch(1);
-    ASSERT_EQ(saved, Application::GetDataFolder() / "Faults/one.gif");
-    EXPECT_EQ(Picture::Load(saved).At(5, 5), Color32(0, 0, 255, 255));
+    // The writer's thread may finish between frames that the stepped clock runs at once.
+    ASSERT_TRUE(RunUntil([&] { return saved.has_value(); }, 20))
+        << "the recorder did not tell of its save within 20 seconds";
+    ASSERT_EQ(*saved, Application::GetDataFolder() / "Faults/one.gif");
+    EXPECT_EQ(Picture::Load(*saved).At(5, 5), Color32(0, 0, 255, 255));
 }
