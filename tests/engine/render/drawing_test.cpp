@@ -1,7 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera/camera_effect.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/image.h"
 #include "engine/render/light.h"
+#include "engine/render/lighting/lighting.h"
 #include "engine/render/material/shader_values.h"
+#include "engine/render/material/surface_painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
@@ -814,6 +818,52 @@ TEST_F(Drawing, SwayingThingsThatAppearAsTheLevelChangesAreReadiedBeforeItShows)
     Gpu::GetStatistics() = {};
     Rendering::DrawToWindow();
     EXPECT_EQ(Gpu::GetStatistics().links, 0);
+}
+
+TEST_F(Drawing, AWarmUpDrawsNoNewKindOfDrawOnceThoseBeforeHaveSpentItsTime) {
+    /// A mesh whose every draw takes longer than a warm-up has, as a software rasteriser's first
+    /// draw of a kind does while it compiles it.
+    class SlowMesh final : public MeshSource {
+    public:
+        explicit SlowMesh(Mesh& mesh) : m_Mesh(mesh) {}
+        const MeshBuffer& PrepareBuffer() override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return m_Mesh.PrepareBuffer();
+        }
+        const MeshBuffer* GetBuffer() const override { return m_Mesh.GetBuffer(); }
+
+    private:
+        Mesh& m_Mesh;
+    };
+    const Ref<Camera> camera = AddCamera();
+    const auto box = Place(RedBox)->GetComponent<MeshRenderer>();
+    // Links the program, which a warm-up counts as its whole time.
+    Rendering::Capture();
+    box->SetEnabled(false);
+
+    // Into a kind of target that the capture never drew into, the box as it is and mirrored,
+    // which turns its triangles round: two kinds of draw that were never drawn.
+    SlowMesh slow(*box->GetMesh());
+    const MeshDraw draw{
+        .source = &slow, .material = box->GetSharedMaterial().Get(), .bounds = box->GetBounds()};
+    MeshDraw mirrored = draw;
+    mirrored.transform = Matrix4::Scale({-1, 1, 1});
+    const std::vector<MeshDraw> draws{draw, mirrored};
+    const Gpu::Target target(64, 64, Gpu::Target::Kind::Multisampled);
+    const Gpu::TargetScope scope(target);
+    const DrawList list(*camera);
+    const Lighting lighting(list.GetView());
+    /// The draws that a warm-up of a frame made, and whether it was complete.
+    const auto warmUp = [&] {
+        Gpu::GetStatistics() = {};
+        const SurfacePainter::WarmUp warmUp(std::chrono::milliseconds(8));
+        SurfacePainter(list.GetView(), lighting).DrawOpaque(draws);
+        EXPECT_EQ(Gpu::GetStatistics().links, 0);
+        return std::pair(Gpu::GetStatistics().draws, warmUp.IsComplete());
+    };
+    EXPECT_EQ(warmUp(), std::pair(int64_t(1), false)) << "the first is drawn whatever it takes";
+    EXPECT_EQ(warmUp(), std::pair(int64_t(1), true)) << "the second in the next frame";
+    EXPECT_EQ(warmUp(), std::pair(int64_t(0), true));
 }
 
 TEST_F(Drawing, ACameraDrawnOnDemandShowsTheLevelThatTheWindowShows) {

@@ -519,7 +519,18 @@ bool SurfacePainter::DrawInParts(const MeshBuffer& buffer, const MeshDraw& draw,
 }
 
 void SurfacePainter::DrawOpaque(std::span<const MeshDraw> draws) {
-    const std::vector<OpaqueStep> steps = PlanOpaque(draws);
+    std::vector<OpaqueStep> steps = PlanOpaque(draws);
+    // What a warm-up draws is drawn over, so its order matters not; each new kind of draw asks
+    // the budget after the one before has been drawn, so that the budget sees the time that the
+    // device took to compile it.
+    if (currentWarmUp) {
+        for (const OpaqueStep& step : steps) {
+            if (IsToWarm(step.plan.features, step.plan.state))
+                DrawStep(step);
+        }
+        return;
+    }
+    FindPredecessors(steps);
     for (const size_t step : OrderOpaque(steps))
         DrawStep(steps[step]);
 }
@@ -550,15 +561,12 @@ SurfacePainter::PlanOpaque(std::span<const MeshDraw> draws) const {
             }
             Plan together = plan;
             together.features |= Instanced;
-            if (currentWarmUp && !IsToWarm(together.features, together.state))
-                continue;
             OpaqueStep& step = steps.emplace_back(OpaqueStep{.plan = together});
             for (size_t i = at; i < at + count; ++i)
                 step.draws.push_back(planned[i].first);
             step.reach = ReachOf(step);
         }
     }
-    FindPredecessors(steps);
     return steps;
 }
 
@@ -573,9 +581,7 @@ void SurfacePainter::PlanAlone(const MeshDraw& draw, const Plan& plan,
         const MeshBuffer* buffer = draw.source->GetBuffer();
         if (isLitInParts && buffer && !buffer->GetTriangleBoxes().empty())
             PlanAlone(draw, WithoutPointLights(plan), steps);
-        if (IsToWarm(plan.features, plan.state))
-            addWhole(plan);
-        return;
+        return addWhole(plan);
     }
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
     if (buffer.GetTriangleBoxes().empty())
