@@ -64,9 +64,12 @@ void IconWidget::FollowProp() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    const Vector3 point = camera->WorldToScreenPoint(m_Icon->GetObject()->GetPosition());
     const float pixelsPerUnit = m_Image->GetCanvas()->GetScaleFactor();
-    GetRect()->SetAnchoredPosition(point.z > 0 ? point.XY() / pixelsPerUnit : OffScreen);
+    // As large as it stands, or will once it has popped in.
+    const float scale = std::max(1.f, GetObject()->GetLocalScale().x);
+    const std::optional<Vector2> point =
+        m_Icon->FindScreenPoint(*camera, GetRect()->GetSize() * pixelsPerUnit * scale);
+    GetRect()->SetAnchoredPosition(point ? *point / pixelsPerUnit : OffScreen);
 }
 
 void IconWidget::Pop() {

@@ -9,7 +9,7 @@
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_BoardAboveBox,
-                    m_Words),
+                    m_Plate, m_PlateRim, m_Words),
              Watched(m_Group))
 
 namespace World {
@@ -142,6 +142,7 @@ void FadeUnderInterface::OnDisable() {
     m_Slide = m_Lift = 0;
     if (moved)
         GetObject()->SetLocalPosition(m_Home);
+    ShowPlate(false);
     if (!m_Group)
         return;
     m_Group->SetAlpha(1);
@@ -158,6 +159,10 @@ void FadeUnderInterface::OnLateFrame() {
         SlideIntoSight();
     const std::vector<Rect> shown = FindScreenRects();
     const bool hides = IsHidden(shown, pieces);
+    // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
+    // the plate goes as it begins to fade.
+    if (m_Plate)
+        ShowPlate(!hides && !shown.empty() && IsOffItsBoard());
     // What comes into sight under the interface does not flash up first.
     const bool isNew = std::exchange(m_WasHidden, shown.empty());
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
@@ -177,6 +182,15 @@ bool FadeUnderInterface::IsUnderInterface() const {
 
 bool FadeUnderInterface::IsFaded() const {
     return m_Group && m_Group->GetAlpha() < 1;
+}
+
+std::optional<Rect> FadeUnderInterface::FindShownRoom() const {
+    std::optional<Rect> room;
+    for (const Rect& shown : FindScreenRects())
+        room = room ? Rect::FromMinMax(Vector2::Min(room->Min(), GetRoom(shown).Min()),
+                                       Vector2::Max(room->Max(), GetRoom(shown).Max()))
+                    : GetRoom(shown);
+    return room;
 }
 
 std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphic> interface) {
@@ -327,6 +341,36 @@ void FadeUnderInterface::SlideIntoSight() {
     object->SetLocalPosition(m_Home + object->GetLocalRotation() *
                                           Vector3(slide * object->GetLocalScale().x,
                                                   lift * object->GetLocalScale().y, 0));
+}
+
+bool FadeUnderInterface::IsOffItsBoard() const {
+    if (m_Lift > 0)
+        return true;
+    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
+    const Ref<RectTransform> box = GetObject()->GetRect();
+    if (!letters || !box || m_Slide == 0)
+        return false;
+    // Sliding moves the whole box, with the letters in it, from where it stands of itself.
+    const Rect room = box->GetLocalRect();
+    return letters->x + m_Slide < room.x || letters->XMax() + m_Slide > room.XMax();
+}
+
+void FadeUnderInterface::ShowPlate(bool isShown) {
+    if (!m_Plate)
+        return;
+    const std::optional<Rect> letters =
+        isShown ? FindLetters(GetComponent<Text>()) : std::optional<Rect>();
+    if (letters) {
+        const Vector3 at(letters->Center().x, letters->Center().y, m_Plate->GetLocalPosition().z);
+        const Vector3 size(letters->width + 2 * m_PlateRim, letters->height + 2 * m_PlateRim,
+                           m_Plate->GetLocalScale().z);
+        if (m_Plate->GetLocalPosition() != at)
+            m_Plate->SetLocalPosition(at);
+        if (m_Plate->GetLocalScale() != size)
+            m_Plate->SetLocalScale(size);
+    }
+    if (m_Plate->IsActiveSelf() != bool(letters))
+        m_Plate->SetActive(bool(letters));
 }
 
 Rect FadeUnderInterface::FindShownLetters(const Rect& letters, float slide, float lift) const {

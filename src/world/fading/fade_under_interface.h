@@ -29,8 +29,9 @@ namespace World {
 /// screen's edge less than half of its board may show then; only a quarter of its width beyond it
 /// where it would meet the box of another such name, as the board of the portal beside it, unless
 /// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
-/// stands over its board, clear of the other's, and slides as far along there. Only then is it
-/// judged by the edge.
+/// stands over its board, clear of the other's, and slides as far along there. Where it has a
+/// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
+/// it, as nothing of its board is behind them there. Only then is it judged by the edge.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -40,6 +41,9 @@ public:
     bool IsUnderInterface() const;
     /// Whether it is faded away or on its way out or back: less than wholly shown.
     bool IsFaded() const;
+    /// Where on the screen its letters stand now, with the room round them that the interface
+    /// keeps clear of, however faded it is; none while none of them shows.
+    std::optional<Rect> FindShownRoom() const;
     /// Where on the screen the names stand that `interface`, the interface shown now, leaves in
     /// sight, each with the room round it that the interface keeps clear: what a toast must keep
     /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a
@@ -88,6 +92,10 @@ private:
     /// Whether its letters, slid and risen so far, would meet on the screen the board of another
     /// name that slides into sight, as that of the portal beside its own.
     bool MeetsAnotherBox(const Rect& letters, float slide, float lift) const;
+    /// Whether its letters stand off its box, risen over it or slid beyond an end of it.
+    bool IsOffItsBoard() const;
+    /// Shows its plate, stretched across its letters, or hides it.
+    void ShowPlate(bool isShown);
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
@@ -102,6 +110,12 @@ private:
     /// enough along its board without running onto the board beside it, it stands over its own,
     /// clear of this much, and slides along there. None keeps it on its board.
     float m_BoardAboveBox = 0;
+    /// What it stands on while it is shown with its letters out of its box, risen over its board
+    /// or slid beyond an end of it, stretched across its letters and `m_PlateRim` beyond them on
+    /// every side, in its rect's units; optional. It stands as far behind the letters as it is
+    /// placed.
+    Ref<SceneObject> m_Plate;
+    float m_PlateRim = 0;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
     /// button while every letter is clear, with the pictures that are read as they are, as a
     /// badge's: where those that show stand is what the interface must leave in sight, and all of

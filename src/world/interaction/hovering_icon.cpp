@@ -1,8 +1,10 @@
 #include "world/interaction/hovering_icon.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/cameras/selfie_camera.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -11,7 +13,7 @@ LUM_DESCRIBE(World::HoveringIcon, Engine::Behaviour,
              Fields(m_UIScreen, m_Sprite, m_PressedSprite, m_AltSprite, m_AltPressedSprite,
                     m_VisibleDistance, m_Interactable, m_ShowNormally, m_ShowInWorldMap,
                     m_FadeOnProximity, m_FadeDistance, m_HoveringIconScale, m_IsInteractable,
-                    m_Notification),
+                    m_Notification, m_ClearOf),
              Watched(InRange, m_Visible), Methods(SetVisible, SetNotification))
 
 namespace World {
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int FramesWithoutPlayer = 60;
 constexpr int FramesWhenFar = 10;
+/// Pixels between the name that a button keeps clear of and the button's foot: the camera may
+/// move between the frame's placing of the button and the name's own measure.
+constexpr float ClearOfName = 3;
 
 }
 
@@ -58,6 +63,21 @@ bool IsInSelfieMode() {
     return camera && camera->IsSwitchedOn();
 }
 
+}
+
+std::optional<Vector2> HoveringIcon::FindScreenPoint(const Camera& camera, Vector2 size) const {
+    const Vector3 seen = camera.WorldToScreenPoint(GetObject()->GetPosition());
+    if (seen.z <= 0)
+        return std::nullopt;
+    Vector2 foot = seen.XY();
+    if (!m_ClearOf || !m_ClearOf->IsRunning())
+        return foot;
+    // The room that the name keeps clear round its letters, wherever it has slid or risen to.
+    const std::optional<Rect> name = m_ClearOf->FindShownRoom();
+    const Rect button({foot.x - size.x / 2, foot.y}, size);
+    if (name && name->Overlaps(button))
+        foot.y = name->YMax() + ClearOfName;
+    return foot;
 }
 
 void HoveringIcon::SetVisible(bool visible) {

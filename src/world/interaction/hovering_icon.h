@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 namespace Engine {
+class Camera;
 class Sprite;
 }
 
@@ -12,6 +13,7 @@ class vyxEventUI_ScreenObject;
 
 namespace World {
 
+class FadeUnderInterface;
 class HoveringIcon;
 class PlayerInteractable;
 
@@ -49,6 +51,11 @@ public:
     float GetFadeDistance() const { return m_FadeDistance; }
     float GetHoveringIconScale() const { return m_HoveringIconScale; }
     bool IsInteractable() const { return m_IsInteractable; }
+    /// Where on the screen, in pixels from the bottom left, the foot of the middle of its button
+    /// `size` pixels large stands: over its prop, or, where that would lie over the name that it
+    /// floats over, as a portal's, just clear above the name, which would fade under it. None
+    /// while its prop stands behind the camera.
+    std::optional<Vector2> FindScreenPoint(const Camera& camera, Vector2 size) const;
 
 private:
     void OnEnable() override { SetVisible(true); }
@@ -74,6 +81,8 @@ private:
     float m_HoveringIconScale = 1;
     bool m_IsInteractable = true;
     bool m_Notification = false;
+    /// The name over its prop that its button keeps clear of on the screen; optional.
+    Ref<FadeUnderInterface> m_ClearOf;
 
     bool m_Visible = true;
     int m_NumFrameDelay = 0;

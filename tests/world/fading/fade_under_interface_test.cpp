@@ -6,6 +6,7 @@
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
 #include "world/fading/keep_clear_of_toasts.h"
+#include "world/interaction/hovering_icon.h"
 
 using namespace World;
 
@@ -109,7 +110,9 @@ name: Sliding Name
 rect: {size: [9, 1]}
 components:
   Text: {text: Grimbo's Catch, size: 0.8}
-  World.FadeUnderInterface: {m_SlidesIntoSight: true}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate}
+children:
+  - {name: Plate, active: false}
 )");
     const Ref<Text> text = name->GetComponent<Text>();
     const auto fade = name->GetComponent<FadeUnderInterface>();
@@ -154,6 +157,8 @@ components:
         const float moved = name->GetPosition().x / unit - shift;
         EXPECT_LE(std::abs(moved), most + 1) << "as far as the letters may go, " << where;
         EXPECT_EQ(moved == 0, shift == 0) << where;
+        EXPECT_EQ(name->FindChild("Plate")->IsActiveSelf(), std::abs(moved) > room + 1)
+            << "out of its box, and only there, it stands on a plate of its own, " << where;
     }
     fade->SetEnabled(false);
     name->SetPosition(Vector3(1280 - home.XMax() + room / 2, 0, 0) * unit);
@@ -176,7 +181,9 @@ children:
     rect: {{size: [9, 1]}}
     components:
       Text: {{text: Grimbo's Catch, size: 0.8}}
-      World.FadeUnderInterface: {{m_SlidesIntoSight: true, m_BoardAboveBox: {0}}}
+      World.FadeUnderInterface: {{m_SlidesIntoSight: true, m_BoardAboveBox: {0}, m_Plate: ./Plate, m_PlateRim: 0.1}}
+    children:
+      - {{name: Plate, active: false, position: [0, 0, 0.2]}}
   - name: Left
     rect: {{size: [9, 1]}}
     components:
@@ -209,21 +216,93 @@ children:
             fade->SetEnabled(true);
             RunFor(0.5);
             EXPECT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f);
-            if (!shows)
+            const Ref<SceneObject> plate = right->FindChild("Plate");
+            if (!shows) {
+                EXPECT_FALSE(plate->IsActiveSelf()) << "faded, it shows no plate";
                 continue;
+            }
             // Whole on the screen, and over the other board where it would run onto it.
             const Rect shown = letters();
             EXPECT_GE(shown.x, 0);
             EXPECT_LE(shown.XMax(), 1280);
             const float over = board.YMax() + above / unit;
-            if (shown.x < board.XMax() + 1 / unit)
+            const bool isOver = shown.x < board.XMax() + 1 / unit;
+            if (isOver)
                 EXPECT_GT(shown.y, over) << "it stands over the boards, clear of them";
             else
                 EXPECT_NEAR(shown.y, home.y, 0.5f) << "on its own board, it stays at its height";
+            // Beyond its box or over the boards, with none of its own behind its letters, it
+            // stands on a plate of its own, behind its letters and a little beyond them.
+            ASSERT_TRUE(plate->IsActiveSelf());
+            const Rect box = *FadeUnderInterface::FindLetters(right->GetComponent<Text>());
+            EXPECT_EQ(plate->GetLocalPosition(), Vector3(box.Center().x, box.Center().y, 0.2f));
+            EXPECT_EQ(plate->GetLocalScale(), Vector3(box.width + 0.2f, box.height + 0.2f, 1));
         }
         DestroyNow(names);
         RunFrames();
     }
+}
+
+TEST_F(FadeUnderInterfaceTest, AnIconStandsClearAboveTheNameThatItFloatsOver) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    // A portal's name on its board, where the scene's own name stood, and the icon over the
+    // portal, whose button may come over the name where the board stands nearer the camera than
+    // the icon, or where the name rises over its board.
+    const Ref<SceneObject> portal = Spawn(R"(
+children:
+  - name: Board Name
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {}
+  - {name: Icon, components: {World.HoveringIcon: {m_ClearOf: $Board Name}}}
+  - {name: Loose Icon, components: {World.HoveringIcon: {}}}
+)");
+    RunFrames();
+    const Camera& camera = *m_Scene->FindChild("Eye")->GetComponent<Camera>();
+    const Ref<SceneObject> icon = portal->FindChild("Icon"),
+                           loose = portal->FindChild("Loose Icon");
+    const auto name = portal->FindChild("Board Name")->GetComponent<FadeUnderInterface>();
+    const Rect room = *name->FindShownRoom();
+    const float unit = portal->FindChild("Board Name")->GetRect()->GetSize().x / m_Name.width;
+    const Vector2 button(76, 76);
+    // Where the foot of the button's middle stands over its prop, in pixels.
+    const struct {
+        const char* where;
+        Vector2 foot;
+        bool rises;
+    } cases[] = {
+        {"over the middle of the name", room.Center(), true},
+        {"over the name's foot", {room.Center().x, room.y + 2}, true},
+        {"a little over its end", {room.XMax() + button.x / 2 - 10, room.Center().y}, true},
+        {"just above the name", {room.Center().x, room.YMax() + 2}, false},
+        {"beside the name", {room.XMax() + button.x / 2 + 5, room.Center().y}, false},
+        {"under the name", {room.Center().x, room.y - button.y - 5}, false},
+    };
+    for (const auto& [where, at, rises] : cases) {
+        const Vector2 world = (at - m_Name.Center()) * unit;
+        for (const Ref<SceneObject>& each : {icon, loose})
+            each->SetPosition(Vector3(world.x, world.y, 0));
+        const std::optional<Vector2> foot =
+            icon->GetComponent<HoveringIcon>()->FindScreenPoint(camera, button);
+        const Vector2 over = *loose->GetComponent<HoveringIcon>()->FindScreenPoint(camera, button);
+        ASSERT_TRUE(foot) << where;
+        EXPECT_EQ(foot->x, over.x) << where;
+        if (rises)
+            EXPECT_GT(foot->y, room.YMax()) << "it stands clear above the name, " << where;
+        else
+            EXPECT_EQ(*foot, over) << "it stands over its prop, " << where;
+        // A button there leaves the name in sight; one over the prop would fade it.
+        PlacePiece({foot->x - button.x / 2, foot->y}, button);
+        RunFor(0.5);
+        EXPECT_FALSE(name->IsFaded()) << where;
+        PlacePiece({over.x - button.x / 2, over.y}, button);
+        RunFor(0.5);
+        EXPECT_EQ(name->IsFaded(), rises) << "over its prop, " << where;
+    }
+    icon->SetPosition({0, 0, -20});
+    EXPECT_FALSE(icon->GetComponent<HoveringIcon>()->FindScreenPoint(camera, button))
+        << "behind the camera, it stands nowhere";
 }
 
 TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
