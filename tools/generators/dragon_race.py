@@ -221,8 +221,11 @@ def thing(kind, x, y, index):
 def ground(part):
     """The meadow under a part, with trees along it where no ridge stands."""
     length = PARTS[part]["length"]
-    # The ground reaches back under the part before, so that no seam shows, and under the grid.
-    back = 40
+    # The ground reaches back under the part before, so that no seam shows, and under the grid;
+    # and further than the widest view reaches behind the dragon, 72 m once the finish has let it
+    # fly on to the screen's right edge, so that the view shows ground there even after the copy
+    # of the track before has gone.
+    back = 80
     middle = (length - back) / 2
     lines = [f"      - {sprite('Ground', (middle, GROUND - 2.5), 'shapes/square', (length + back, 5), '#7BCB5C', 2)}\n",
              f"      - {sprite('Earth', (middle, GROUND - 9), 'shapes/square', (length + back, 8), '#B8865B', 1)}\n"]
