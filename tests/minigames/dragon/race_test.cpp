@@ -602,44 +602,70 @@ components:
     EXPECT_FALSE(markers->currentItems[0]->isVisible) << "none after the finish";
 }
 
-// A rival far above the view is marked 200 units below the top, at the right side when it leads
-// and at the left when it trails: the panels and buttons at the top of the race's screen leave
-// that room at every shape of screen.
-TEST_F(RaceTest, ARivalMarkedFromHighAboveLiesOverNothingAtTheTopOfTheScreen) {
+// A rival far above or below the view is marked 200 units inside the top or the bottom, at the
+// right side when it leads and at the left when it trails: the panels and buttons at the top of the
+// race's screen, and the climb and dive buttons of a touch screen at its bottom, leave that room at
+// every shape of screen.
+TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) {
     BuildCourseWithPortraits();
     const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
     const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
-    const char* const top[] = {"Left/Laps",   "Middle/Places", "Left/Clock",
-                               "Right/Place", "Options",       "Help"};
+    const char* const panels[] = {"Left/Laps", "Middle/Places", "Left/Clock",     "Right/Place",
+                                  "Options",   "Help",          "Controls/Climb", "Controls/Dive"};
     for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
         Screen::SetSize(int(screen.x), int(screen.y));
         const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
+        hud->FindChild("Panels/Controls")->SetActive(true);
         RunFrames();
         const auto markers = hud->GetComponentInChildren<DragonRacingPlayerScreenLocation>();
         markers->SetData(local, manager->players);
         const Vector2 canvas = screen / hud->GetComponent<Canvas>()->GetScaleFactor();
         for (const bool leads : {false, true}) {
-            local->positionNum = leads ? 1 : 2;
-            rival->positionNum = leads ? 2 : 1;
-            markers->Invalidate(canvas, [&](const Player& racer) {
-                return &racer == local.Get()
-                           ? canvas / 2
-                           : Vector2{leads ? -400 : canvas.x + 400, canvas.y + 900};
-            });
-            const std::string where = fmt::format("{} x {}, the rival {}", screen.x, screen.y,
-                                                  leads ? "behind" : "ahead");
-            const auto marker = std::ranges::find_if(
-                markers->currentItems, [&](const auto& item) { return item->player == rival; });
-            ASSERT_TRUE((*marker)->isVisible) << where;
-            const Rect marked = ScreenPoints::GetScreenRect((*marker)->GetRect());
-            const Rect arrow = ScreenPoints::GetScreenRect((*marker)->arrowTransform);
-            for (const char* name : top) {
-                const Rect panel = ScreenPoints::GetScreenRect(
-                    hud->FindChild(fmt::format("Panels/{}", name))->GetRect());
-                EXPECT_FALSE(marked.Overlaps(panel) || arrow.Overlaps(panel))
-                    << "the marker lies over " << name << " at " << where;
+            for (const float height : {canvas.y + 900, -900.0f}) {
+                local->positionNum = leads ? 1 : 2;
+                rival->positionNum = leads ? 2 : 1;
+                markers->Invalidate(canvas, [&](const Player& racer) {
+                    return &racer == local.Get() ? canvas / 2
+                                                 : Vector2{leads ? -400 : canvas.x + 400, height};
+                });
+                const std::string where =
+                    fmt::format("{} x {}, the rival {} and {}", screen.x, screen.y,
+                                leads ? "behind" : "ahead", height > 0 ? "above" : "below");
+                const auto marker = std::ranges::find_if(
+                    markers->currentItems, [&](const auto& item) { return item->player == rival; });
+                ASSERT_TRUE((*marker)->isVisible) << where;
+                const Rect marked = ScreenPoints::GetScreenRect((*marker)->GetRect());
+                const Rect arrow = ScreenPoints::GetScreenRect((*marker)->arrowTransform);
+                for (const char* name : panels) {
+                    const Rect panel = ScreenPoints::GetScreenRect(
+                        hud->FindChild(fmt::format("Panels/{}", name))->GetRect());
+                    EXPECT_FALSE(marked.Overlaps(panel) || arrow.Overlaps(panel))
+                        << "the marker lies over " << name << " at " << where;
+                }
             }
         }
+        DestroyNow(hud);
+    }
+}
+
+// The player's place hangs below the top row only where the screen is too narrow to hold it there,
+// between the racers and the help button: a rival flying high passes under the top row alone.
+TEST_F(RaceTest, ThePlaceStandsInTheTopRowOfAWideScreenAndUnderTheButtonsOfANarrowOne) {
+    const auto rect = [](const Ref<SceneObject>& hud, std::string_view path) {
+        return ScreenPoints::GetScreenRect(
+            hud->FindChild(fmt::format("Panels/{}", path))->GetRect());
+    };
+    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        Screen::SetSize(int(screen.x), int(screen.y));
+        const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
+        RunFrames();
+        const std::string where = fmt::format("{} x {}", screen.x, screen.y);
+        const Rect place = rect(hud, "Right/Place");
+        for (const char* other : {"Options", "Help", "Middle/Places", "Middle/Progress"})
+            EXPECT_FALSE(place.Overlaps(rect(hud, other))) << other << " at " << where;
+        const bool isWide = screen.x / screen.y >= 16.0f / 9;
+        EXPECT_EQ(std::abs(place.YMax() - rect(hud, "Left/Laps").YMax()) < 1, isWide) << where;
+        EXPECT_EQ(place.YMax() < rect(hud, "Help").y, !isWide) << where;
         DestroyNow(hud);
     }
 }

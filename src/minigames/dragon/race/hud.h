@@ -30,10 +30,11 @@ class DragonRacingTrackNameMessage;
 class DragonRacingHud : public Behaviour {
 public:
     /// How far the panels move to wait off screen: past their own width, their margin from the
-    /// screen's edge and their shadow, so that no sliver of them shows.
+    /// screen's edge and their shadow, so that no sliver of them shows. The right one holds the
+    /// place, which a wide screen stands further in, beside the help button.
     static constexpr float LeftPanelOut = 670;
-    static constexpr float RightPanelOut = 640;
-    static constexpr float RightPanelIn = 640;
+    static constexpr float RightPanelOut = 950;
+    static constexpr float RightPanelIn = 950;
     static constexpr float MiddlePanelOut = 300;
 
     Ref<Template> RaceCountDownMessageTemplate;

@@ -10,6 +10,8 @@ LUM_DESCRIBE_RECORD(Dudu::SafeAreaBoundsConstraint::Offsets, Fields(left, right,
 LUM_DESCRIBE(Dudu::SafeAreaConstraint, Engine::Behaviour, Fields(priority))
 LUM_DESCRIBE(Dudu::SafeAreaBoundsConstraint, Dudu::SafeAreaConstraint,
              Fields(alignmentOption, areaOffset, isSnapped, isSizeFixed))
+LUM_DESCRIBE(Dudu::CanvasWidthPlacement, Dudu::SafeAreaConstraint,
+             Fields(wideFrom, widePosition, narrowPosition))
 LUM_DESCRIBE(Dudu::SafeAreaOffsetConstraint, Dudu::SafeAreaConstraint,
              Fields(vFitOption, hFitOption, offset, size))
 LUM_DESCRIBE(Dudu::ScreenPlacement, Engine::Behaviour, Fields(screenScaleZRatio))
@@ -58,6 +60,14 @@ void SafeAreaBoundsConstraint::ScreenDimensionsChanged() {
     rect.SetOffsets(min, max);
     if (isSizeFixed)
         rect.SetSizeDelta(sizeDelta);
+}
+
+void CanvasWidthPlacement::ScreenDimensionsChanged() {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>(Search::WithInactive);
+    if (!canvas)
+        return;
+    const float width = canvas->GetRootCanvas()->GetRect()->GetSize().x;
+    GetRect()->SetAnchoredPosition(width >= wideFrom ? widePosition : narrowPosition);
 }
 
 void SafeAreaOffsetConstraint::ScreenDimensionsChanged() {

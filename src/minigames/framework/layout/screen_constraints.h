@@ -59,6 +59,20 @@ public:
     LUM_TYPE(SafeAreaBoundsConstraint)
 };
 
+/// Stands at one of two places in its parent by how wide its canvas is: at `widePosition` where
+/// the canvas is at least `wideFrom` of its units across, as a panel that rises into a top row that
+/// only a wide screen has room for, and at `narrowPosition` elsewhere.
+class CanvasWidthPlacement : public SafeAreaConstraint {
+public:
+    float wideFrom = 0;
+    Vector2 widePosition;
+    Vector2 narrowPosition;
+
+    void ScreenDimensionsChanged() override;
+
+    LUM_TYPE(CanvasWidthPlacement)
+};
+
 enum class OffsetOption { None, Min, Max };
 
 /// A bar along an edge of its parent, which grows by what a notch takes there. `Min` is the top or
