@@ -255,10 +255,12 @@ def portals_behind_props(player):
 PLAQUE_BOARD, PLAQUE_SIDE = 1.4, 0.6
 
 
-def plaques_behind_portals(player):
+def plaques_behind_portals(player, passed=None):
     """The plaques whose board is in sight, yet in part behind a portal, which a child arriving
-    takes for all there is to see there."""
-    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")]
+    takes for all there is to see there; but for the portal of that name, which a child back from
+    its game stands before and which hides what stands behind it as a wall would."""
+    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")
+               if portal.name != passed]
     behind = []
     for plaque in player.objects(component="Hub.InfoStand"):
         hiders = {portal for point in board_points(player, plaque, PLAQUE_BOARD, PLAQUE_SIDE)
@@ -357,25 +359,58 @@ def ring_end(player, end):
     return (x + across * outer, y, z + along * outer)
 
 
+def what_is_missed(player, size, unread, hidden, back_from=None):
+    """Adds to `unread` the names in sight that are not read, cut by the screen's edge or missing
+    from a portal in sight, and to `hidden` the portals, plaques, books, guide boards and stalls'
+    wares, signs and coins not seen whole, at the screen's size; `back_from` is the portal before
+    which the player stands, back from its game."""
+    unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
+    unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
+                  for portal in names_cut_by_the_edge(player, size))
+    unread.extend(f"{portal}, without its name, on {player.scene} at {size}"
+                  for portal in nameless_portals(player))
+    hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
+    hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player, back_from))
+    hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player, coins=True))
+    hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
+    hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
+
+
+# Metres above a player's feet at which the legs, the body and the head stand.
+PLAYER_HEIGHTS = (0.4, 0.9, 1.4)
+
+
+def what_hides_the_player(player):
+    """The props drawn in front of the child's own figure, as a tree between it and the camera:
+    a child who cannot see where it stands does not know where it has come back to."""
+    x, y, z = island.position(player)
+    own = island.own_name(player)
+    hiders = {seen.hiddenBy for seen in (player.project((x, y + up, z)) for up in PLAYER_HEIGHTS)
+              if seen.onScreen and not seen.behind and seen.hiddenBy
+              and not is_part_of(seen.hiddenBy, own)}
+    return [f"the player behind {prop} on {player.scene}" for prop in sorted(hiders)]
+
+
+def what_is_missed_here(player, back_from=None):
+    """What the player misses where it stands, at every size of the screen, and with it the
+    portals that stand one in the other; `back_from`, the portal before which the player stands
+    back from its game, and the props in front of the player too."""
+    unread, hidden = [], portals_in_each_other(player)
+
+    def look(size):
+        what_is_missed(player, size, unread, hidden, back_from)
+        if back_from:
+            hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
+
+    # Long enough for a name under the interface to fade away.
+    player.check_layout_at_every_size(settle=0.5, also=look)
+    return unread, hidden
+
+
 def what_an_arrival_misses(player, end=None):
-    """What a child arriving on each island with portals does not see as it should: names in sight
-    that are not read, cut by the screen's edge or missing from a portal in sight, and portals,
-    plaques and books hidden; with `end`, at that end of the ring rather than where the child
-    arrived."""
+    """What a child arriving on each island with portals does not see as it should; with `end`, at
+    that end of the ring rather than where the child arrived."""
     unread, hidden = [], []
-
-    def read_the_names(size):
-        unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
-        unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
-                      for portal in names_cut_by_the_edge(player, size))
-        unread.extend(f"{portal}, without its name, on {player.scene} at {size}"
-                      for portal in nameless_portals(player))
-        hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))
-        hidden.extend(f"{plaque} at {size}" for plaque in plaques_behind_portals(player))
-        hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player))
-        hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
-        hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
-
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
             player.restart(scene=scene)
@@ -383,9 +418,9 @@ def what_an_arrival_misses(player, end=None):
         if end:
             island.walk_to(player, ring_end(player, end), near=0.15)
             player.wait(1.5)  # for the camera to come to rest
-        hidden.extend(portals_in_each_other(player))
-        # Long enough for a name under the interface to fade away.
-        player.check_layout_at_every_size(settle=0.5, also=read_the_names)
+        missed = what_is_missed_here(player)
+        unread += missed[0]
+        hidden += missed[1]
     return unread, hidden
 
 
@@ -422,24 +457,20 @@ def return_point(game):
     return row["m_MinigameScene"], tuple(row["m_MinigameRespawnPortalPosition"])
 
 
-@pytest.mark.parametrize("game", ["Zobo Racers", "Dart Targets"])
+# The games whose spots a child comes back to are walked to, island by island.
+RETURN_SPOTS = ["Zobo Racers", "Dart Targets", "Finding Fruit", "Fire Rescue", "Constellations",
+                "Maze Escape", "Treasure Hunt", "Traps and Stones", "Grimbo's Catch", "Karvex Hunt"]
+
+
+@pytest.mark.parametrize("game", RETURN_SPOTS)
 def test_a_child_back_from_a_game_sees_as_much(stage, game):
-    """Back in front of a game's portal, seen from its side on the dragons' island, the portals
-    beside it read or stand out of sight, and by the arrival the stall's wares and its coin keep
-    clear of the buttons."""
+    """Back in front of a game's portal, where a child can walk, the child sees as much as one
+    arriving does, and sees itself."""
     scene, back = return_point(game)
     guest = island.guest(stage, scene=scene)
     island.walk_to(guest, back, near=0.15)
     guest.wait(1.5)  # for the camera to come to rest
-    unread, hidden = [], []
-
-    def look(size):
-        unread.extend(f"{portal} at {size}" for portal in unread_names(guest))
-        unread.extend(f"{portal}, without its name, at {size}" for portal in nameless_portals(guest))
-        hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(guest, coins=True))
-        hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(guest))
-
-    guest.check_layout_at_every_size(settle=0.5, also=look)
+    unread, hidden = what_is_missed_here(guest, back_from=f"{game} Portal")
     assert not unread and not hidden, \
         f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 

@@ -8,6 +8,9 @@ LOCAL = ("World.IslandPlayerManager", "m_localPlayer")
 # Metres: how far ahead one tap may aim, and how near counts as there.
 STRIDES = (7, 4, 2.5, 1.5)
 NEAR = 0.6
+# Metres from a goal that cannot be tapped from where the player stands to the ground round it
+# from which it may be, tried at this many points of the compass.
+ROUND, SIDES = 3, 8
 
 
 def guest(stage, scene=start.MAIN_ISLAND, name=None, **options):
@@ -31,7 +34,7 @@ def member(stage, name="bluefox1", scene=start.MAIN_ISLAND, register=True, **opt
 
 def own(player, field):
     """A field of the local `IslandPlayer`."""
-    return player.get("World.IslandPlayer", field, of=_own_name(player))
+    return player.get("World.IslandPlayer", field, of=own_name(player))
 
 
 def is_free(player):
@@ -48,7 +51,7 @@ def wait_until_free(player, timeout=40):
 
 def position(player, name=None):
     """Where the local player stands, or where this game shows the player of that name."""
-    owner = f"Player {name}" if name else _own_name(player)
+    owner = f"Player {name}" if name else own_name(player)
     return tuple(player.object(f"{owner}/Visual Root").position)
 
 
@@ -59,7 +62,7 @@ def names(player):
 
 
 def is_walking(player):
-    return bool(player.get("NavAgent", "corners", of=f"{_own_name(player)}/Agent"))
+    return bool(player.get("NavAgent", "corners", of=f"{own_name(player)}/Agent"))
 
 
 def walk_to(player, where, near=NEAR, taps=40):
@@ -69,7 +72,8 @@ def walk_to(player, where, near=NEAR, taps=40):
     for _ in range(taps):
         if _apart(position(player), goal) <= near:
             return
-        _step_toward(player, goal)
+        if not _step_toward(player, goal) and not _step_round(player, goal):
+            player.fail(f"there is no bare ground in sight toward {goal}, nor round it")
     player.fail(f"could not walk to {where!r}, and stands at {position(player)}")
 
 
@@ -94,7 +98,8 @@ def use(player, name=None, component=None, taps=40, until=None, look=None):
                     return
                 player.wait(0.5)
             continue
-        _step_toward(player, prop.position)
+        if not _step_toward(player, prop.position):
+            player.fail(f"there is no bare ground in sight toward {prop.position}")
     player.fail(f"could not get {name or component!r} in sight")
 
 
@@ -118,7 +123,8 @@ def open_chat(player):
     player.wait_for_text("Say something nice...")
 
 
-def _own_name(player):
+def own_name(player):
+    """The name of the local player's object, which its meshes' paths begin with."""
     return player.get(*LOCAL).split("/")[-1]
 
 
@@ -131,20 +137,41 @@ def _apart(a, b):
 
 
 def _step_toward(player, goal):
-    """One tap on bare ground, as far toward the goal as can be seen, and the walk there."""
-    __tracebackhide__ = True
+    """One tap on bare ground, as far toward the goal as can be seen, and the walk there; False
+    where there is none."""
     wait_until_free(player)
     here = position(player)
     distance, bearing = _apart(here, goal), math.atan2(goal[2] - here[2], goal[0] - here[0])
     for turn in (0, 0.5, -0.5, 1, -1):
         for stride in STRIDES:
             stride = min(stride, distance)
-            spot = player.project((here[0] + stride * math.cos(bearing + turn),
-                                   here[1] + (goal[1] - here[1]) * stride / max(distance, 0.01),
-                                   here[2] + stride * math.sin(bearing + turn)))
-            if spot.onScreen and not spot.behind and not spot.over:
-                player.tap(spot.point)
-                player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
-                player.wait(0.5)  # for the camera
-                return
-    player.fail(f"there is no bare ground in sight toward {goal}")
+            if _tap_ground(player, (here[0] + stride * math.cos(bearing + turn),
+                                    here[1] + (goal[1] - here[1]) * stride / max(distance, 0.01),
+                                    here[2] + stride * math.sin(bearing + turn))):
+                return True
+    return False
+
+
+def _step_round(player, goal):
+    """A walk to bare ground a few steps to a side of the goal, as a child does whose taps at the
+    goal itself land on a prop in front of it, or on the child who stands before it; False where
+    there is none in sight."""
+    here = position(player)
+    away = math.atan2(here[2] - goal[2], here[0] - goal[0])
+    for side in range(1, SIDES):
+        turn = away + 2 * math.pi * side / SIDES
+        if _tap_ground(player, (goal[0] + ROUND * math.cos(turn), goal[1],
+                                goal[2] + ROUND * math.sin(turn))):
+            return True
+    return False
+
+
+def _tap_ground(player, spot):
+    """Taps the ground at a spot and waits for the walk there, if it is in sight and bare."""
+    seen = player.project(spot)
+    if not seen.onScreen or seen.behind or seen.over:
+        return False
+    player.tap(seen.point)
+    player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
+    player.wait(0.5)  # for the camera
+    return True
