@@ -111,10 +111,9 @@ void WirePeer::Send(ByteSpan bytes) {
     };
     Require(Eventually(isSent), "room to send");
     // Until the peer's system has the bytes, the peer's threads cannot know that they are coming.
-    Require(Eventually([&] {
-                return !m_Socket.IsEstablished() || m_Socket.GetUnacknowledgedBytes() == 0;
-            }),
-            "the peer to take the bytes");
+    Require(
+        Eventually([&] { return m_Socket.HasEnded() || m_Socket.GetUnacknowledgedBytes() == 0; }),
+        "the peer to take the bytes");
 }
 
 IncomingMessage WirePeer::Receive() {

@@ -159,7 +159,8 @@ public:
     /// Milliseconds.
     int GetGameSessionPing() const;
     /// Whether the transport's threads have something to do that needs no other machine, or bytes
-    /// that they have sent have not yet reached the server's machine.
+    /// given to them to send, on a connection that is still open, have not yet reached the
+    /// server's machine, whether they wait for room to go out or are on their way.
     bool IsTransportBusy() const;
 
     // The routing server, which finds matches

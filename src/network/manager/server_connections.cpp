@@ -186,8 +186,11 @@ bool ServerConnections::AreBytesOnTheWay() const {
     return std::ranges::any_of(std::array{&m_Game, &m_Routing}, [](const Server* server) {
         if (!server->session)
             return false;
-        const Socket& socket = server->session->GetHandler()->GetSocket();
-        return socket.IsEstablished() && socket.GetUnacknowledgedBytes() > 0;
+        SocketHandler& handler = *server->session->GetHandler();
+        // A full send buffer leaves the socket unwritable, with frames waiting in the handler for
+        // room, and both are bytes on the way until the connection ends.
+        const Socket& socket = handler.GetSocket();
+        return !socket.HasEnded() && (handler.HasBacklog() || socket.GetUnacknowledgedBytes() > 0);
     });
 }
 
@@ -198,7 +201,7 @@ bool ServerConnections::IsWorkInFlight() const {
         const std::lock_guard lock(m_Mutex);
         if (!m_ExpectedTag || !m_Game.session)
             return false;
-        if (m_Game.session->GetHandler()->GetSocket().IsEstablished())
+        if (!m_Game.session->GetHandler()->GetSocket().HasEnded())
             return true;
     }
     // The server has hung up in place of answering, which the threads may not have seen yet.

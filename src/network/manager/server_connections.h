@@ -44,7 +44,7 @@ public:
     void ConfirmUDP(uint32_t remoteSessionId);
 
     bool AreThreadsBusy() const { return m_Clock->HasBusyWorker(); }
-    /// Whether bytes sent to a server have not yet reached its machine.
+    /// Whether bytes given to an open connection to a server have not yet reached its machine.
     bool AreBytesOnTheWay() const;
     /// Once a frame.
     News TakeNews();

@@ -135,6 +135,11 @@ bool Socket::IsEstablished() const {
     return PendingEvents(m_Descriptor, POLLOUT | POLLRDHUP) == POLLOUT;
 }
 
+bool Socket::HasEnded() const {
+    // The system tells of a hang-up or a failure whatever is asked for.
+    return PendingEvents(m_Descriptor, POLLRDHUP) != 0;
+}
+
 bool Socket::IsWritable() const {
     return PendingEvents(m_Descriptor, POLLOUT) != 0;
 }

@@ -41,6 +41,9 @@ public:
     /// A TCP attempt is over when the socket turns writable; `IsEstablished` tells how it went.
     void BeginConnect(const EndPoint& target);
     bool IsEstablished() const;
+    /// On TCP, whether the connection is over: the peer has closed its end, or it has failed or
+    /// been refused. Not while it is still being made, nor while its bytes wait for room to go.
+    bool HasEnded() const;
     bool IsWritable() const;
     /// Whether something waits to be received: bytes, or on TCP the peer's end or a failure.
     bool IsReadable() const;

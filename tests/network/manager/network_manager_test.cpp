@@ -181,6 +181,24 @@ TEST_F(NetworkManagerTest, SendsOnlyToAConnectedServerAndSaysGoodbyeOnQuitting) 
     EXPECT_THAT(m_Events, Not(Contains("disconnected")));
 }
 
+TEST_F(NetworkManagerTest, StaysBusyWhileWhatItSendsWaitsForRoomAtAServerThatDoesNotRead) {
+    WirePeer server = JoinRoom();
+    server.TakeFrames();
+    // More than the systems at both ends hold for a connection whose far end reads nothing, so
+    // that the frames wait in the game for the socket to take them.
+    constexpr int Frames = 256;
+    for (int frame = 0; frame < Frames; ++frame)
+        m_Manager->SendNetworkMessage(ECHO, {.m_EchoPacket = Bytes(64 * 1024, uint8_t(frame))});
+    for (int look = 0; look < 5; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(m_Manager->IsTransportBusy()) << look;
+    }
+
+    Pass();
+    EXPECT_FALSE(m_Manager->IsTransportBusy());
+    EXPECT_EQ(std::ranges::count(server.TakeTags(), ECHO.Tag), Frames);
+}
+
 TEST_F(NetworkManagerTest, ARoutingServersMatchLeadsToItsReservedRoom) {
     EXPECT_FALSE(m_Manager->MatchMake("code", false));
     NetworkManager::CurrentNetworkSettings.RoutingPort = m_Port;
