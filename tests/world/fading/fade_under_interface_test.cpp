@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/image.h"
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
-#include "world/fading/keep_clear_of_toasts.h"
 #include "world/interaction/hovering_icon.h"
 
 using namespace World;
@@ -468,11 +467,12 @@ position: [0, -2, 0]
 scale: [2, 0.5, 1]
 components: {MeshRenderer: {mesh: {plane: [1, 1]}}, World.KeepClearOfToasts: {}}
 )");
+    // What a toast keeps clear of, as the game tells it at start-up: the names, and the things
+    // that a game asks to be seen whole.
+    Application::Start();
+    ASSERT_TRUE(Ui::ToastSurroundings::FindNames);
     const auto rooms = [] {
-        const std::vector<ShownGraphic> shown = Canvas::GetShownInterface();
-        std::vector<Rect> things = KeepClearOfToasts::FindShownRects();
-        FadeUnderInterface::LeaveOutBlottedOut(things, shown);
-        return FadeUnderInterface::FindShownRooms(shown).size() + things.size();
+        return Ui::ToastSurroundings::FindNames(Canvas::GetShownInterface()).size();
     };
     const auto image = m_Piece->GetComponent<Image>();
     PlacePiece({0, 0}, {1280, 720});
