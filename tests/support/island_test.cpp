@@ -9,13 +9,14 @@ using namespace LobbyToClient_Messages;
 
 namespace {
 
+/// With the radius of the beacon's ring.
 constexpr const char* Scenery = R"(
 objects:
   - from: world/island_base
     landing: [0, 0, -10]
     remove: [Session/Network.NetworkIslandJoiner]
-    set: {Spawn Beacon/World.SpawnBeacon.m_InnerSpawnRadius: 0, Spawn Beacon/World.SpawnBeacon.m_OuterSpawnRadius: 0}
-  - {from: world/kit/ground, mesh: {plane: [60, 60], color: grass}})";
+    set: {{Spawn Beacon/World.SpawnBeacon.m_InnerSpawnRadius: {0}, Spawn Beacon/World.SpawnBeacon.m_OuterSpawnRadius: {0}}}
+  - {{from: world/kit/ground, mesh: {{plane: [60, 60], color: grass}}}})";
 
 constexpr std::array RoutineErrors{
     // These tests run no web server, and the refusal of a request may arrive in any frame: a
@@ -46,8 +47,10 @@ IslandTest::~IslandTest() {
 }
 
 void IslandTest::AddScenes() {
-    for (const std::string name : {"Test_island", "Other_island"})
-        AddContent(name + ".scene.yaml", "name: " + name + Scenery);
+    for (const auto& [name, ring] :
+         {std::pair{"Test_island", 0}, {"Other_island", 0}, {"Ring_island", 3}})
+        AddContent(fmt::format("{}.scene.yaml", name),
+                   fmt::format("name: {}{}", name, fmt::format(fmt::runtime(Scenery), ring)));
 }
 
 std::vector<std::string> IslandTest::TakeErrors() {
@@ -70,18 +73,26 @@ void IslandTest::TapAt(Vector3 point, double seconds) {
     RunFrames(2);
 }
 
-Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects,
-                                        const MapGameStateModel& mapGame) {
+void IslandTest::SignIn() {
     const std::string claims =
         R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
     const std::string token = "e30." + Base64::Encode(Bytes(claims.begin(), claims.end())) + ".e30";
     R2UServerManager::SetUser(std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
-    Local()->m_PlayerName = "GUEST";
+}
 
+Testing::WirePeer IslandTest::JoinRoomOf(const std::vector<NetworkObjectModel>& objects,
+                                         const MapGameStateModel& mapGame) {
     Lumtree_GameSpecificJoinDataModel snapshot{.m_MapGameState = mapGame};
     for (const NetworkObjectModel& object : objects)
         snapshot.m_PlayerHandlerDict[object.OwnerID].AddObject(object);
-    Testing::WirePeer server = JoinRoom(ToWire(snapshot));
+    return JoinRoom(ToWire(snapshot));
+}
+
+Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects,
+                                        const MapGameStateModel& mapGame) {
+    SignIn();
+    Local()->m_PlayerName = "GUEST";
+    Testing::WirePeer server = JoinRoomOf(objects, mapGame);
     CreateNetworkObjectModel announcement = server.Await(ROOM_CREATE_OBJECT);
     announcement.ObjectID = 100 + LocalId;
     server.Send(ROOM_CREATE_OBJECT.ToClient(announcement));

@@ -12,7 +12,8 @@ using namespace NetworkMessages_Lumtree;
 std::vector<std::string> WithoutRoutineErrors(std::vector<std::string> errors);
 
 /// The base of tests on an island: flat ground 60 wide, with a guest standing free at the origin.
-/// "Test_island" and "Other_island" are alike. The error lines of normal play are passed over.
+/// "Test_island" and "Other_island" are alike; "Ring_island" is too, but that its beacon places
+/// players on a ring 3 m round it. The error lines of normal play are passed over.
 class IslandTest : public ScriptedServerTest {
 protected:
     IslandTest();
@@ -24,8 +25,12 @@ protected:
     /// Puts a finger on a world point for that long, and lifts it.
     static void TapAt(Vector3 point, double seconds = 0.05);
 
-    /// Becomes "bluefox1" and joins a room that holds these objects and map game. The local player
-    /// is announced and answered.
+    /// Becomes "bluefox1", a member.
+    static void SignIn();
+    /// Has the manager join a room that holds these objects and map game.
+    Testing::WirePeer JoinRoomOf(const std::vector<NetworkObjectModel>& objects = {},
+                                 const MapGameStateModel& mapGame = MapGameStateModel::Empty());
+    /// Signs in and joins such a room. The local player is announced and answered.
     Testing::WirePeer EnterRoom(const std::vector<NetworkObjectModel>& objects = {},
                                 const MapGameStateModel& mapGame = MapGameStateModel::Empty());
     /// Another player, who looks like the local one.

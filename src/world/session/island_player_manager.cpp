@@ -62,6 +62,8 @@ void IslandPlayerManager::OnStart() {
 }
 
 void IslandPlayerManager::OnDisable() {
+    // Its spawns end with it.
+    m_Arriving.clear();
     AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.RemoveAllOf(this);
     SaveSystem::UnsubscribeFromFireOnInitialised({this, &Self::OnSaveSystemInitialised});
     Lobby_Inbound& inbound = Lobby_Inbound::Instance();
@@ -140,6 +142,10 @@ void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {
 }
 
 void IslandPlayerManager::AddExistingPlayer(Ref<IslandPlayer> player) {
+    // One that was made and is gone again will not come.
+    std::erase_if(m_Arriving, [&](const Arrival& arrival) {
+        return arrival.isMade && (!arrival.player || arrival.player == player);
+    });
     if (std::ranges::count(m_Players, player) > 0)
         return;
     WatchForTaps(player);
@@ -156,6 +162,23 @@ void IslandPlayerManager::SetLocalPlayer(Ref<IslandPlayer> player) {
     m_localPlayer = player;
     player->SetCombinerBatcherReferences(m_Combiner, m_characterBatchManager);
     CameraManager::SetCameraTarget(player->GetCameraTrackingTransform());
+}
+
+std::vector<Vector3> IslandPlayerManager::FindPlacesOfOthers() const {
+    std::vector<Vector3> places;
+    const auto isShownOther = [this](const Ref<IslandPlayer>& player) {
+        return player && player != m_localPlayer && !player->IsLocallyOwned() &&
+               player->GetObject()->IsActive();
+    };
+    for (const Ref<IslandPlayer>& player : m_Players)
+        if (isShownOther(player))
+            places.push_back(player->GetPosition());
+    for (const Arrival& arrival : m_Arriving)
+        if (!arrival.isMade)
+            places.push_back(arrival.place);
+        else if (isShownOther(arrival.player))
+            places.push_back(arrival.player->GetPosition());
+    return places;
 }
 
 Ref<IslandPlayer>

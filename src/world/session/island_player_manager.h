@@ -59,6 +59,9 @@ public:
     /// The first listed player that is locally owned.
     Ref<IslandPlayer> GetLocalIslandPlayer() const;
     const std::vector<Ref<IslandPlayer>>& GetAllIslandPlayers() const { return m_Players; }
+    /// Where the players stand who are not the local one, listed or placed by a spawn that has not
+    /// finished, as the players of a room are in the frames after it is joined.
+    std::vector<Vector3> FindPlacesOfOthers() const;
     int GetPlayerOtherCount() const { return int(m_Players.size()) - 1; }
 
     /// The player's mesh from the pool, which grows as needed.
@@ -133,6 +136,16 @@ private:
     Load<Template> m_PlayerLoad;
     Load<Template> m_BlankAvatarLoad;
     std::vector<Ref<IslandPlayer>> m_Players;
+    /// Another player whom a spawn is bringing in and who is not listed yet: where the room says
+    /// they stand, until they are made and stand there.
+    struct Arrival {
+        int spawn;
+        Vector3 place;
+        bool isMade = false;
+        Ref<IslandPlayer> player;
+    };
+    std::vector<Arrival> m_Arriving;
+    int m_LastSpawn = 0;
     Ref<IslandPlayer> m_localPlayer;
     Ref<IslandPlayer> PlayerClickedOn;
     std::vector<PooledAvatar> m_BlankAvatars;

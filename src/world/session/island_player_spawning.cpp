@@ -98,11 +98,18 @@ void IslandPlayerManager::SpawnLocalPlayerForOfflineMode(PlayerSpawn callback) {
 
 Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, PlayerSpawn callback,
                                    bool isDrone) {
+    // Where the room says another player stands is kept clear from the start, while the templates
+    // load, for one who arrives meanwhile to take a place apart.
+    const int spawn = ++m_LastSpawn;
+    if (model && model->OwnerID != NetworkManager::Instance()->GetLocalOwnerID())
+        m_Arriving.push_back({spawn, model->Position, {}});
     co_await m_PlayerLoad;
     co_await m_BlankAvatarLoad;
     for (const Load<Template>& load : {m_PlayerLoad, m_BlankAvatarLoad}) {
         if (!load.HasSucceeded()) {
             Log::Error("[Island Player Manager] Cannot spawn a player: {}", load.GetError());
+            std::erase_if(m_Arriving,
+                          [&](const Arrival& arrival) { return arrival.spawn == spawn; });
             co_return;
         }
     }
@@ -119,6 +126,9 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
     // A player who has moved since joining starts where their last state says.
     if (!model || !model->GetState())
         player->SetPosition(position);
+    for (Arrival& arrival : m_Arriving)
+        if (arrival.spawn == spawn)
+            arrival = {spawn, position, true, player};
     co_await NextFrame();
 
     if (player->IsLocallyOwned())

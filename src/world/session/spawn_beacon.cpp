@@ -3,7 +3,6 @@
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 
-#include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
@@ -32,11 +31,9 @@ Vector3 SpawnBeacon::GetRandomSpawnLocation() const {
     // The one who arrives stands apart from the others already there, so that the names over
     // their heads do not run into each other: of a few places drawn on the ring, the first that
     // is far enough from all of them, or else the one furthest from the nearest of them.
-    std::vector<Vector3> others;
-    if (const Ref<IslandPlayerManager> players = IslandManager::Players())
-        for (const Ref<IslandPlayer>& player : players->GetAllIslandPlayers())
-            if (player && player != players->GetLocalPlayer() && player->GetObject()->IsActive())
-                others.push_back(player->GetPosition());
+    const Ref<IslandPlayerManager> players = IslandManager::Players();
+    const std::vector<Vector3> others =
+        players ? players->FindPlacesOfOthers() : std::vector<Vector3>();
     const auto roomAt = [&others](const Vector3& place) {
         float nearest = Math::Infinity;
         for (const Vector3& other : others)

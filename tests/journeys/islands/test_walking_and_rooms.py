@@ -57,9 +57,9 @@ def test_two_members_see_each_other_walk_and_leave(stage):
 
 def test_a_second_member_sees_the_emotes_emojis_and_bubbles_of_the_first(stage):
     fox, owl = island.member(stage, "bluefox1"), island.member(stage, "redowl2")
-    # Each appears in a place of its own, and not on the other, where their names would run into
-    # each other.
-    assert math.dist(island.position(fox), island.position(owl)) > 0.5
+    # The second appears in a place of its own, as far from the first as two names need to be
+    # read side by side, where the ring has room.
+    assert math.dist(island.position(fox), island.position(owl)) >= 1.6
     rig = "Player bluefox1/Visual Root/Avatar/Rig"
     for emote, state in (("Wave", "Wave"), ("Dance", "Dance")):
         fox.tap("Emotes")

@@ -87,6 +87,27 @@ TEST_F(IslandSessionTest, ReplacesANamesakeAndHandsALeaversMeshOn) {
     EXPECT_EQ(Arrive(Visitor(4, "pinkcat4"))->GetAvatarMesh(), mesh);
 }
 
+TEST_F(IslandSessionTest, AMemberIsAnnouncedApartFromThePlayersOfTheRoomThatItJoins) {
+    SignIn();
+    Scenes::LoadNow("Ring_island");
+    RunFrames(2);
+    ASSERT_FALSE(Local()) << "a member waits for the room to announce them";
+    // Four players stand around two thirds of the beacon's ring, where a name would run into
+    // theirs; a place on the rest of it stands 1.6 m clear of them all.
+    const Vector3 beacon = Players()->GetSpawnBeacon()->GetObject()->GetPosition();
+    std::vector<NetworkObjectModel> visitors;
+    for (uint32_t owner = 2; owner < 6; ++owner) {
+        const Vector2 way = Vector2(3, 0).Rotated(60.f * float(owner - 2));
+        visitors.push_back(
+            Visitor(owner, fmt::format("redowl{}", owner), beacon + Vector3(way.x, 0, way.y)));
+    }
+
+    auto server = JoinRoomOf(visitors);
+    const Vector3 place = server.Await(ROOM_CREATE_OBJECT).Position;
+    for (const NetworkObjectModel& visitor : visitors)
+        EXPECT_GE(Vector2::Distance(place.XZ(), visitor.Position.XZ()), 1.6f) << visitor.PlayerName;
+}
+
 TEST_F(IslandSessionTest, TwoRequestsAtOnceMakeOneLocalPlayerAtTheOverride) {
     int told = 0;
     IslandPlayerManager::spawnPointOverride = {5, 0, 5};
