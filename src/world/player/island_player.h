@@ -190,8 +190,9 @@ public:
     void ShowPlayerName();
     /// The name over the head while it shows; none while it is hidden, as the local player's is.
     Ref<Text> GetShownName() const;
-    /// The bubble of what the player said while it shows over the head.
-    Ref<SceneObject> GetShownBubble() const;
+    /// What shows over the head of what the player says: the bubble, the dice and the emoji, the
+    /// local player's own as well as another's.
+    std::vector<Ref<SceneObject>> GetShownOverhead() const;
     /// Raises the name and the bubble over the head that far above their own places, in metres,
     /// so that the name stands clear of a nearer player's.
     void SetOverheadLift(float metres);

@@ -4,6 +4,7 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "core/events/static_component_events.h"
 #include "engine/animation/animator/animator.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "hub/animation/animation_events.h"
 #include "network/wire/vyx_serializer.h"
@@ -194,9 +195,16 @@ Ref<Text> IslandPlayer::GetShownName() const {
     return m_NameText && m_NameText->IsRunning() ? m_NameText : nullptr;
 }
 
-Ref<SceneObject> IslandPlayer::GetShownBubble() const {
-    return m_ChatBubbleBackground && m_ChatBubbleBackground->IsActive() ? m_ChatBubbleBackground
-                                                                        : nullptr;
+std::vector<Ref<SceneObject>> IslandPlayer::GetShownOverhead() const {
+    std::vector<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& part :
+         {m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal, m_DiceResult, m_DiceResultLocal,
+          m_ChatEmoji, m_ChatEmojiLocal})
+        // The local player's own stays out of the way of a camera in the head, undrawn.
+        if (const Ref<Graphic> drawn = part ? part->GetComponent<Graphic>() : nullptr;
+            part && part->IsActive() && (!drawn || drawn->IsRunning()))
+            shown.push_back(part);
+    return shown;
 }
 
 void IslandPlayer::SetOverheadLift(float metres) {

@@ -77,47 +77,41 @@ void IslandPlayerManager::OnLateFrame() {
 }
 
 void IslandPlayerManager::KeepNamesApart() {
-    // Pixels left between two names, and how fast in metres a second a name rises or settles.
-    constexpr float Gap = 2, LiftSpeed = 4;
+    // Pixels left between two names, and round a name below the interface and the screen's top,
+    // as a name's fade keeps clear; how fast in metres a second a name rises or settles; and how
+    // much nearer, in metres, a player must come than another whose name stood over its own before
+    // the two trade places, so that two who walk side by side do not swap them at every step.
+    constexpr float Gap = 2, Margin = 4, LiftSpeed = 4, NearerBy = 0.3f;
     const Ref<Camera> camera = Camera::Main();
-    struct Name {
-        Ref<IslandPlayer> player;
-        float depth;
-        /// Where the letters would stand in their own place, and how far a metre up goes there.
-        Rect home;
-        float pixelsPerMetre;
-    };
-    std::vector<Name> names;
+    std::vector<Overhead> names;
     for (const Ref<IslandPlayer>& player : m_Players) {
         if (!player)
             continue;
-        const Ref<Text> text = player->GetShownName();
-        const std::optional<Rect> letters =
-            text && camera ? FadeUnderInterface::FindLetters(text) : std::nullopt;
-        const Vector3 at = text ? text->GetObject()->GetPosition() : Vector3();
-        const Vector3 seen = camera ? camera->WorldToScreenPoint(at) : Vector3();
-        const float perMetre =
-            letters
-                ? Vector2::Distance(
-                      camera->WorldToScreenPoint(at + camera->GetObject()->GetUp()).XY(), seen.XY())
-                : 0.f;
-        if (!letters || seen.z <= 0 || perMetre <= 0) {
+        if (const std::optional<Overhead> name =
+                camera ? MeasureOverhead(player, *camera) : std::nullopt)
+            names.push_back(*name);
+        else
             player->SetOverheadLift(0);
-            continue;
-        }
-        // What the player says stands over the name, and rises with it.
-        Rect home = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
-        if (const Ref<SceneObject> bubble = player->GetShownBubble())
-            if (const Rect said = ScreenPoints::GetScreenRect(bubble->GetRect());
-                said.width > 0 && said.height > 0)
-                home = Rect::FromMinMax(Vector2::Min(home.Min(), said.Min()),
-                                        Vector2::Max(home.Max(), said.Max()));
-        home.y -= player->GetOverheadLift() * perMetre;
-        names.push_back({player, seen.z, home, perMetre});
     }
-    std::ranges::sort(names, {}, &Name::depth);
+    // The order of the frame before, with newcomers after it by distance, and then by distance
+    // where two stand further apart than that.
+    const auto rankOf = [this](const Overhead& name) {
+        return std::ranges::find(m_NameOrder, name.player) - m_NameOrder.begin();
+    };
+    std::ranges::sort(names, {}, &Overhead::depth);
+    std::ranges::stable_sort(names, {}, rankOf);
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t at = 0; at + 1 < names.size(); ++at)
+            if (names[at].depth > names[at + 1].depth + NearerBy) {
+                std::swap(names[at], names[at + 1]);
+                swapped = true;
+            }
+    }
+    m_NameOrder.clear();
     std::vector<Rect> placed;
-    for (const Name& name : names) {
+    for (const Overhead& name : names) {
+        m_NameOrder.push_back(name.player);
         // Each rise takes it above a nearer name for good, so it settles within as many rises.
         Rect at = name.home;
         for (bool moved = true; moved;) {
@@ -128,11 +122,49 @@ void IslandPlayerManager::KeepNamesApart() {
                     moved = true;
                 }
         }
+        // It rises no further than the screen's top or the interface's top row lets it be read.
+        if (at.y > name.home.y)
+            at.y = std::max(
+                name.home.y,
+                std::min(at.y, FadeUnderInterface::FindCeiling(name.home, Margin) - at.height));
         placed.push_back(at);
         const float wanted = (at.y - name.home.y) / name.pixelsPerMetre;
         name.player->SetOverheadLift(
             Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
     }
+}
+
+std::optional<IslandPlayerManager::Overhead>
+IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Camera& camera) {
+    // The name, and over it what the player says; the local player's own name is hidden, but
+    // what it says shows.
+    const Ref<Text> text = player->GetShownName();
+    const std::optional<Rect> letters = text ? FadeUnderInterface::FindLetters(text) : std::nullopt;
+    std::optional<Rect> drawn;
+    if (letters)
+        drawn = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
+    Ref<SceneObject> anchor = letters ? text->GetObject() : nullptr;
+    for (const Ref<SceneObject>& part : player->GetShownOverhead()) {
+        const Rect said = ScreenPoints::GetScreenRect(part->GetRect());
+        if (said.width <= 0 || said.height <= 0)
+            continue;
+        drawn = drawn ? Rect::FromMinMax(Vector2::Min(drawn->Min(), said.Min()),
+                                         Vector2::Max(drawn->Max(), said.Max()))
+                      : said;
+        if (!anchor)
+            anchor = part;
+    }
+    if (!drawn)
+        return std::nullopt;
+    const Vector3 at = anchor->GetPosition();
+    const Vector3 seen = camera.WorldToScreenPoint(at);
+    const float perMetre = Vector2::Distance(
+        camera.WorldToScreenPoint(at + camera.GetObject()->GetUp()).XY(), seen.XY());
+    if (seen.z <= 0 || perMetre <= 0)
+        return std::nullopt;
+    Rect home = *drawn;
+    home.y -= player->GetOverheadLift() * perMetre;
+    return Overhead{player, seen.z, home, perMetre};
 }
 
 void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {

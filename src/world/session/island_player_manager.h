@@ -102,10 +102,24 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnLateFrame() override;
+    /// Where the name over a player and what stands over it would stand on the screen in their
+    /// own place, how far from the camera, and how far a metre up goes there.
+    struct Overhead {
+        Ref<IslandPlayer> player;
+        float depth;
+        Rect home;
+        float pixelsPerMetre;
+    };
+
     /// Of two names over the players that would run into each other on the screen, with the
-    /// bubbles of what they say over them, the farther player's stands just above the nearer's, as
-    /// a child reads them apart, and its bubble with it; back in its own place once there is room.
+    /// bubbles of what they say over them, the local player's own too, the farther player's stands
+    /// just above the nearer's, as a child reads them apart, and its bubble with it, though no
+    /// higher than the screen's top or the interface's top row; back in its own place once there
+    /// is room. Two at nearly one distance keep the order that they had.
     void KeepNamesApart();
+    /// None while nothing of it shows.
+    static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,
+                                                   const Camera& camera);
 
     void OnSaveSystemInitialised();
     void DecideOnSpawn();
@@ -146,6 +160,8 @@ private:
     };
     std::vector<Arrival> m_Arriving;
     int m_LastSpawn = 0;
+    /// The players whose names were placed in the last frame, in the order that they were placed.
+    std::vector<Ref<IslandPlayer>> m_NameOrder;
     Ref<IslandPlayer> m_localPlayer;
     Ref<IslandPlayer> PlayerClickedOn;
     std::vector<PooledAvatar> m_BlankAvatars;

@@ -23,6 +23,19 @@ protected:
         return names;
     }
 
+    /// Where the letters of the player's name stand on the screen.
+    static Rect ShownName(uint32_t owner) {
+        const Ref<Text> name = Players()->GetIslandPlayer(owner)->GetShownName();
+        EXPECT_TRUE(name) << owner;
+        return name ? ScreenPoints::GetScreenRect(name->GetObject(),
+                                                  *FadeUnderInterface::FindLetters(name))
+                    : Rect();
+    }
+
+    static float Lift(uint32_t owner) {
+        return Players()->GetIslandPlayer(owner)->GetOverheadLift();
+    }
+
     static Ref<IslandPlayer> Arrive(const NetworkObjectModel& model) {
         Players()->SpawnPlayer(model);
         RunFrames(4);
@@ -168,20 +181,52 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
         EnterRoom({Visitor(2, "redowl2", {3, 0, 3}), Visitor(3, "pinkcat3", {3.3f, 0, 3.6f}),
                    Visitor(4, "bluefox4", {-6, 0, 3})});
     RunFor(0.5);
-    const auto seen = [](uint32_t owner) {
-        const Ref<Text> name = Players()->GetIslandPlayer(owner)->GetShownName();
-        EXPECT_TRUE(name) << owner;
-        return name ? ScreenPoints::GetScreenRect(name->GetObject(),
-                                                  *FadeUnderInterface::FindLetters(name))
-                    : Rect();
-    };
-    EXPECT_FALSE(seen(2).Overlaps(seen(3))) << "the two side by side are read apart";
-    EXPECT_GT(Players()->GetIslandPlayer(3)->GetOverheadLift(), 0)
-        << "the farther one stands higher";
-    EXPECT_EQ(Players()->GetIslandPlayer(2)->GetOverheadLift(), 0);
-    EXPECT_EQ(Players()->GetIslandPlayer(4)->GetOverheadLift(), 0) << "one with room round it";
+    EXPECT_FALSE(ShownName(2).Overlaps(ShownName(3))) << "the two side by side are read apart";
+    EXPECT_GT(Lift(3), 0) << "the farther one stands higher";
+    EXPECT_EQ(Lift(2), 0);
+    EXPECT_EQ(Lift(4), 0) << "one with room round it";
+
+    // A step nearer than the other leaves the names where they stand; a clear one trades them.
+    const struct {
+        const char* what;
+        float z;
+        uint32_t over;
+    } steps[] = {{"a step nearer", 2.9f, 3}, {"clearly nearer", 2.4f, 2}};
+    for (const auto& [what, z, over] : steps) {
+        Players()->GetIslandPlayer(3)->SetPosition({3.3f, 0, z});
+        RunFor(0.5);
+        EXPECT_FALSE(ShownName(2).Overlaps(ShownName(3))) << what;
+        EXPECT_GT(Lift(over), 0) << what;
+        EXPECT_EQ(Lift(5 - over), 0) << what;
+    }
 
     Players()->GetIslandPlayer(3)->HidePlayerName();
     RunFrames();
-    EXPECT_EQ(Players()->GetIslandPlayer(3)->GetOverheadLift(), 0) << "a hidden name is no name";
+    EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
+}
+
+TEST_F(IslandSessionTest, ANameRisesAboveTheLocalPlayersBubbleButNotUnderTheTopRowOfButtons) {
+    const auto server = EnterRoom({Visitor(2, "redowl2", {0.2f, 0, 1.2f})});
+    Local()->PostChatBubble("Hello there, owl!");
+    RunFor(0.5);
+    const std::vector<Ref<SceneObject>> overhead = Local()->GetShownOverhead();
+    ASSERT_EQ(overhead.size(), 1u) << "the local player's own bubble shows";
+    const Rect said = ScreenPoints::GetScreenRect(overhead[0]->GetRect());
+    EXPECT_FALSE(ShownName(2).Overlaps(said)) << "the name behind stands over what is said";
+    EXPECT_GT(Lift(2), 0);
+
+    // A row of buttons over the screen a little above the bubble, as a HUD's top row.
+    const float rowFoot = said.YMax() + 16;
+    Spawn(fmt::format(R"(
+rect: fill
+components: {{Canvas: {{scaling: None}}}}
+children:
+  - {{name: Row, rect: {{anchor: bottom-left, pivot: [0, 0], at: [0, {}], size: [4000, 80]}}, components: {{Image: {{}}}}}})",
+                      rowFoot));
+    RunFor(0.5);
+    EXPECT_LE(ShownName(2).YMax(), rowFoot - 2) << "it rises only as far as it can be read";
+    EXPECT_GE(Lift(2), 0);
+    const auto fade =
+        Players()->GetIslandPlayer(2)->GetShownName()->GetComponent<FadeUnderInterface>();
+    EXPECT_FALSE(fade->IsUnderInterface());
 }
