@@ -174,7 +174,7 @@ void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {
 }
 
 void IslandPlayerManager::AddExistingPlayer(Ref<IslandPlayer> player) {
-    // One that was made and is gone again will not come.
+    // Its arrival is over once it is listed, and so is that of one made and gone again.
     std::erase_if(m_Arriving, [&](const Arrival& arrival) {
         return arrival.isMade && (!arrival.player || arrival.player == player);
     });
