@@ -4,6 +4,10 @@
 #include "backend/server/r2u_server_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text/text.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "ui/screens/event_ui_screen.h"
+#include "ui/screens/screen_canvas.h"
 
 using namespace LobbyToClient_Messages;
 
@@ -51,6 +55,22 @@ void IslandTest::AddScenes() {
          {std::pair{"Test_island", 0}, {"Other_island", 0}, {"Ring_island", 3}})
         AddContent(fmt::format("{}.scene.yaml", name),
                    fmt::format("name: {}{}", name, fmt::format(fmt::runtime(Scenery), ring)));
+}
+
+std::optional<std::pair<int, int>> IslandTest::RewardOnShow() {
+    const auto rewards = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/rewards/rewards");
+    const Ref<Hub::Play_Rewards_UIScreen> screen =
+        rewards->GetAttachedScript<Hub::Play_Rewards_UIScreen>();
+    if (!screen || !screen->IsShowingCard())
+        return std::nullopt;
+    const auto amount = [&](std::string_view line) {
+        const Ref<SceneObject> shown =
+            screen->GetObject()->FindChild(fmt::format("Content/Window/Body/Main/{}", line));
+        return shown && shown->IsActive()
+                   ? std::stoi(shown->FindChild("Number")->GetComponent<Text>()->GetText())
+                   : Hub::RewardScreenData::NoAmount;
+    };
+    return std::pair(amount("Tokens"), amount("Experience"));
 }
 
 std::vector<std::string> IslandTest::TakeErrors() {

@@ -39,6 +39,11 @@ protected:
     /// The frames that the server has been asked to pass on.
     static std::vector<Bytes> TakeEchoed(Testing::WirePeer& server);
 
+    /// What the reward card on show reads, its tokens and experience, each -1 where it shows none,
+    /// or nothing while no card is up, from the moment the screen begins to open. A map game's end
+    /// opens the screen, which takes the card off the queue as it begins.
+    static std::optional<std::pair<int, int>> RewardOnShow();
+
     /// The error lines so far, but for those of normal play.
     std::vector<std::string> TakeErrors();
 

@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text/text.h"
-#include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "support/island_test.h"
 #include "world/map_games/chicken_chaser/chicken_chaser.h"
@@ -117,8 +116,7 @@ TEST_F(ChickenChaserTest, AParticipantHerdsTheServersChickensAndIsPaidByTheShare
         << "nobody of that id";
     EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
                 ElementsAre("<b>Chickens Herded:</b> 1", "<b>Total Chickens Herded:</b> 1"));
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(15, 30)) << "half of them: the 0.5 row";
+    EXPECT_EQ(RewardOnShow(), std::pair(15, 30)) << "half of them: the 0.5 row";
     EXPECT_EQ(Local()->GetNavAgent()->GetSpeed(), walking) << "the game's speed is taken back";
     RunFor(0.3);
     EXPECT_THAT(arena->FindChild("Chickens")->GetChildren(), IsEmpty());

@@ -1,4 +1,3 @@
-#include "hub/progress/rewards/rewards_screen.h"
 #include "network/wire/map_games/holey_swiss_cheese_messages.h"
 #include "support/island_test.h"
 #include "world/map_games/falling_cheese/falling_cheese.h"
@@ -175,8 +174,7 @@ TEST_F(FallingCheeseTest, FallsSurvivedCountUntilAPlayerIsSquashedAndTheResultsS
     EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted()) << "all back at the end";
     for (const Ref<SceneObject>& slice : game->GetQueue())
         EXPECT_FALSE(slice);
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(10, 10));
+    EXPECT_EQ(RewardOnShow(), std::pair(10, 10));
 }
 
 namespace {
@@ -196,8 +194,7 @@ TEST_P(FallingCheeseRewards, GoBySlicesDodged) {
     game->GetPlayerData(Bo).Score = 0;
     server.Send(MAPGAME_END_GAME.ToClient({}));
     Pass();
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(GetParam().tokens, GetParam().experience));
+    EXPECT_EQ(RewardOnShow(), std::pair(GetParam().tokens, GetParam().experience));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, FallingCheeseRewards,

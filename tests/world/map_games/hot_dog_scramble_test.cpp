@@ -1,7 +1,6 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/text/text.h"
-#include "hub/progress/rewards/rewards_screen.h"
 #include "network/wire/map_games/hot_dog_scramble_messages.h"
 #include "support/island_test.h"
 #include "world/map_games/hot_dogs/hot_dog_scramble.h"
@@ -275,8 +274,7 @@ TEST_P(HotDogRewards, GoByTheTeamsTotals) {
     game->GetPlayerData(Bo).Score = row.mustard;
     server.Send(MAPGAME_END_GAME.ToClient({}));
     Pass();
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(row.tokens, row.experience));
+    EXPECT_EQ(RewardOnShow(), std::pair(row.tokens, row.experience));
     EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
                 ElementsAre("<b>Times Dazed:</b> 0", "<b>Times Stomped:</b> 0"));
 }

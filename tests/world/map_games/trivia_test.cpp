@@ -137,8 +137,7 @@ TEST_F(TriviaTest, AParticipantAnswersByWalkingAndIsPaidForEachRightAnswer) {
                             testing::Field(&LeaderboardEntry::Username, "Player")));
     EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
                 ElementsAre("<b>Correct Answers:</b> 2", "<b>Incorrect Answers:</b> 1"));
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(10, 20));
+    EXPECT_EQ(RewardOnShow(), std::pair(10, 20));
     EXPECT_TRUE(Players()->GetIslandPlayer(Cy)->IsModelWanted());
     EXPECT_FALSE(arena->FindChild("Zone C")->IsActive());
     EXPECT_FALSE(Hub::Play_HoveringIcon_UIScreen::HideAll);
@@ -174,6 +173,7 @@ TEST_F(TriviaTest, AnOnlookerWhoJoinsDuringPlaySeesNoneOfItAndKeepsTheServersCou
     server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{{{Bo, {true, true}}}})}));
     Pass();
     EXPECT_EQ(Hub::Play_Rewards_UIScreen::GetQueuedRewards().size(), cards);
+    EXPECT_FALSE(RewardOnShow());
     EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
     EXPECT_FALSE(Assets::Load<vyxEventUI_ScreenObject>("world/map_games/results")->IsOpen());
 }
@@ -368,8 +368,8 @@ TEST_F(TriviaTest, UnreadableSettingsOpenNothingAndUnreadableResultsCountAsNone)
     EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
                 ElementsAre("<b>Correct Answers:</b> 0", "<b>Incorrect Answers:</b> 3"));
     // The pay follows the reveals, whatever the results said.
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(card.Tokens, 5);
+    ASSERT_TRUE(RewardOnShow());
+    EXPECT_EQ(RewardOnShow()->first, 5);
     TakeErrors();
 }
 

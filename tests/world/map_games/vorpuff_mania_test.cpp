@@ -4,7 +4,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
-#include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "support/island_test.h"
 #include "world/map_games/leaderboard_screen.h"
@@ -201,8 +200,7 @@ TEST_F(VorpuffManiaTest, APlayerFreesAFriendWithYarnAndIsPaidByTheRoomsTierAndOw
                 ElementsAre("<b>Vorpuffs Saved:</b> 2", "<b>Yarn Throw Accuracy:</b> 100%",
                             "<b>Times Pounced On:</b> 1"));
     EXPECT_EQ(Hub::TrophyProgress::Current()->GetProgress("ZQVU_NO_POUNCE"), noPounce);
-    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
-    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(25 + 1, 50 + 2))
+    EXPECT_EQ(RewardOnShow(), std::pair(25 + 1, 50 + 2))
         << "all 3 saved reach the top tier; 2 saves add 1 token and 2 XP";
     EXPECT_EQ(local->GetNavAgent()->GetSpeed(), walking) << "the speed before the game";
     RunFor(0.3);
