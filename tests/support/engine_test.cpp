@@ -64,6 +64,8 @@ void EngineTest::TearDown() {
         Catalogue::ListAgain();
     }
     Time::SetScale(1);
+    // As though the test had never set it: the wall clock has gone on by the real time it took.
+    Time::SetUtcNow(m_Found.wall.AddSeconds(Time::RealNow() - m_Found.real));
     Screen::SetSize(int(m_Found.screen.x), int(m_Found.screen.y));
     if (Screen::GetSafeArea() != m_Found.safeArea)
         Screen::SetSafeArea(m_Found.safeArea);
@@ -79,9 +81,16 @@ void EngineTest::TearDown() {
 }
 
 EngineTest::Conditions EngineTest::Current() {
-    Conditions found{Screen::GetSize(),      Screen::GetSafeArea(),          Quality::GetLevel(),
-                     Quality::GetSettings(), Quality::GetRenderScale(),      Physics2D::Settings(),
-                     Physics3D::Settings(),  Speakers::GetBoard() != nullptr};
+    Conditions found{Time::UtcNow(),
+                     Time::RealNow(),
+                     Screen::GetSize(),
+                     Screen::GetSafeArea(),
+                     Quality::GetLevel(),
+                     Quality::GetSettings(),
+                     Quality::GetRenderScale(),
+                     Physics2D::Settings(),
+                     Physics3D::Settings(),
+                     Speakers::GetBoard() != nullptr};
     for (const Ref<TreeAsset>& tree : TreeAsset::GetAll())
         found.trees.insert(Whole(tree.GetObjectId()));
     return found;

@@ -41,14 +41,17 @@ protected:
     static void EmptyTheScenes();
 
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
-    /// from text, and the game clock's pace, the screen, the drawing quality, the physics and the
-    /// speakers as it found them.
+    /// from text, and the game clock's pace, the wall clock, the screen, the drawing quality, the
+    /// physics and the speakers as it found them.
     void TearDown() override;
 
     LogWatch m_Log;
 
 private:
     struct Conditions {
+        /// The wall time, and the real time at which it was read.
+        DateTime wall;
+        double real;
         Vector2 screen;
         Rect safeArea;
         int quality;
