@@ -24,10 +24,19 @@ std::filesystem::path NewTestFolder(std::string_view name) {
 }
 
 BackendTest::BackendTest(Services::LocalServicesOptions options)
-    : m_Services(InOwnFolder(std::move(options))) {
+    : m_Services(InOwnFolder(std::move(options))), m_FoundServer(Application::GetServerAddress()),
+      m_FoundURLs{R2UServerManager::url(), R2UServerManager::AuthURL(), R2UServerManager::PAISURL(),
+                  R2UServerManager::AWSURL(), R2UServerManager::NewsfeedMediaURL()} {
     const std::string& base = m_Services.GetBaseUrl();
     Application::SetServerAddress(base);
     R2UServerManager::UpdateAPIURLs(base, base, base, base, base);
+}
+
+BackendTest::~BackendTest() {
+    R2UServerManager::LogOut();
+    Application::SetServerAddress(m_FoundServer);
+    const auto& [main, auth, pais, aws, media] = m_FoundURLs;
+    R2UServerManager::UpdateAPIURLs(main, auth, pais, aws, media);
 }
 
 std::shared_ptr<User> BackendTest::SignUp(const std::string& userName) {

@@ -16,6 +16,9 @@ protected:
     static constexpr const char* Password = "acorn-tree";
 
     explicit BackendTest(Services::LocalServicesOptions options = {});
+    /// Signs the player out and points the web API back where it pointed before, so that the next
+    /// test in this process finds nobody signed in to services that are gone.
+    ~BackendTest() override;
 
     /// Registers an account and makes it the current user. A name is two words of
     /// content/services/name_words.yaml and any number, such as "bluefox1".
@@ -42,4 +45,8 @@ protected:
     }
 
     Services::LocalServices m_Services;
+
+private:
+    const std::string m_FoundServer;
+    const std::array<std::string, 5> m_FoundURLs;
 };
