@@ -65,6 +65,7 @@ TEST_F(FairBookTest, AFlightEndsExactlyOnAMovingTargetAndASecondOneCancelsTheFir
     const auto hand = Spawn("{name: Hand, position: [3, 1, 0], rotation: [0, 90, 0]}", m_Shop);
     int firstDone = 0;
     int secondDone = 0;
+    const double start = Time::Now();
     m_Book->MoveTo(hand, {}, {}, Vector3::One, 0, 1, {}, {Forever, [&] { ++firstDone; }});
     RunFor(0.1);
     m_Book->MoveTo(hand, {0, 0.5f, 0}, {0, 0, 90}, Vector3::One * 0.5f, 0.1f, 1, {},
@@ -86,7 +87,7 @@ TEST_F(FairBookTest, AFlightEndsExactlyOnAMovingTargetAndASecondOneCancelsTheFir
     EXPECT_LT(
         Quaternion::Angle(book.GetRotation(), hand->GetRotation() * Quaternion::Euler(0, 0, 90)),
         0.1f);
-    EXPECT_NEAR(landed, 0.1 + 0.1 + 0.3, 0.05) << "a flight of a few metres takes 0.3 s";
+    EXPECT_NEAR(landed - start, 0.1 + 0.1 + 0.3, 0.05) << "a flight of a few metres takes 0.3 s";
     EXPECT_FALSE(m_Shop->FindChild("Book Motion Path"));
 
     m_Book->MoveTo(hand, {0, 0.5f, 0}, {0, 0, 90}, Vector3::One * 0.5f, 0, 1, {},

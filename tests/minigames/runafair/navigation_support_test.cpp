@@ -86,6 +86,7 @@ TEST_F(FairNavigationTest, AMovingObstacleIsSentEveryHalfMetreAndWhenItStops) {
 }
 
 TEST_F(FairNavigationTest, AHeldSendComesItsWaitAfterTheFirstMark) {
+    const double start = Time::Now();
     const auto crate = AddCrate({-6, 0, 0}, "ALWAYS", ", waitForUpdate: true, maxWaitTime: 0.5");
     RunFrames();
     EXPECT_TRUE(crate->isInvalid);
@@ -94,7 +95,7 @@ TEST_F(FairNavigationTest, AHeldSendComesItsWaitAfterTheFirstMark) {
         sentAt = Time::Now();
         return !crate->isInvalid || crate->passedTime == 0;
     }));
-    EXPECT_NEAR(sentAt, 0.5, 0.05) << "marks every frame do not restart the hold";
+    EXPECT_NEAR(sentAt - start, 0.5, 0.05) << "marks every frame do not restart the hold";
 }
 
 TEST_F(FairNavigationTest, CutUpdatersCentreTheCutOnTheirShape) {
