@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/text/text.h"
@@ -16,6 +15,7 @@
 #include "minigames/runafair/shop_scene.h"
 #include "minigames/runafair/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/signed_in_test.h"
 
 namespace RunAFair {
@@ -27,10 +27,9 @@ using enum DifficultyOption;
 /// customers; no shop is loaded.
 class FairGameFlowTest : public EngineTest {
 protected:
-    FairGameFlowTest() {
-        vyxSaveParser::CreateSave("profile");
-        AddContent("test/spawner.template.yaml", "name: Customer Spawner");
-    }
+    OwnSave m_Save{"profile"};
+
+    FairGameFlowTest() { AddContent("test/spawner.template.yaml", "name: Customer Spawner"); }
 
     void Start() {
         m_Game = Spawn(R"(

@@ -1,9 +1,9 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/runafair/game_manager.h"
 #include "minigames/runafair/game_states.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/shop_scene.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace RunAFair {
 namespace {
@@ -11,8 +11,9 @@ namespace {
 /// The game's scene, loaded as the host loads it, with the title and the difficulty menu off.
 class FairHostLoadTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     FairHostLoadTest() {
-        vyxSaveParser::CreateSave("profile");
         Scenes::LoadNow("minigames/runafair/runafair");
         m_Game = RunAFairGameManager::Instance();
         m_Game->menuOptions = 0;

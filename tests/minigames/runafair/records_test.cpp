@@ -1,15 +1,16 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "minigames/runafair/game_data.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace RunAFair {
 namespace {
 
 class FairRecordsTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     FairRecordsTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Data.levels = {Level(0, DifficultyOption::EASY), Level(1, DifficultyOption::MEDIUM),
                          Level(2, DifficultyOption::HARD), Level(7, DifficultyOption::HARD, false)};
         m_Data.levelRewards = {
