@@ -27,6 +27,21 @@ void ForEachInfluence(const BoneWeight& influences, size_t boneCount, Visit visi
     }
 }
 
+/// How far each vertex may move, at the least and at the most along each axis, by the blend
+/// shapes at any weights from none to full; none where the mesh has no shapes.
+std::vector<std::pair<Vector3, Vector3>> ShapeReaches(const MeshData& mesh) {
+    if (mesh.blendShapes.empty())
+        return {};
+    std::vector<std::pair<Vector3, Vector3>> reaches(mesh.positions.size());
+    for (const BlendShape& shape : mesh.blendShapes) {
+        for (size_t i = 0; i < std::min(shape.offsets.size(), reaches.size()); ++i) {
+            reaches[i].first += Vector3::Min(shape.offsets[i], Vector3::Zero);
+            reaches[i].second += Vector3::Max(shape.offsets[i], Vector3::Zero);
+        }
+    }
+    return reaches;
+}
+
 /// Four floats that the compiler keeps in one register.
 using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
@@ -235,14 +250,28 @@ const std::vector<std::optional<Bounds>>& SkinnedMeshRenderer::GetBoneBounds() c
     if (std::exchange(m_BoundedMesh, current) == current)
         return m_BoneBounds;
     const MeshData& mesh = GetMesh()->GetData();
-    if (!IsSkinned(mesh))
+    const std::vector<std::pair<Vector3, Vector3>> reaches = ShapeReaches(mesh);
+    if (!IsSkinned(mesh) && reaches.empty())
         return m_BoneBounds = {GetMesh()->GetBounds()};
+    // A vertex's box holds it wherever its shapes may move it.
+    const auto addVertex = [&](std::optional<Bounds>& bounds, size_t i) {
+        const Vector3 at = mesh.positions[i];
+        const auto [least, most] = reaches.empty() ? std::pair<Vector3, Vector3>() : reaches[i];
+        (bounds ? *bounds : bounds.emplace(at + least)).Encapsulate(at + least);
+        bounds->Encapsulate(at + most);
+    };
+    if (!IsSkinned(mesh)) {
+        m_BoneBounds.assign(1, std::nullopt);
+        for (size_t i = 0; i < mesh.positions.size(); ++i)
+            addVertex(m_BoneBounds[0], i);
+        if (!m_BoneBounds[0])
+            m_BoneBounds[0] = GetMesh()->GetBounds();
+        return m_BoneBounds;
+    }
     m_BoneBounds.assign(mesh.bindPoses.size(), std::nullopt);
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        ForEachInfluence(mesh.boneWeights[i], m_BoneBounds.size(), [&](int bone, float) {
-            std::optional<Bounds>& bounds = m_BoneBounds[bone];
-            (bounds ? *bounds : bounds.emplace(mesh.positions[i])).Encapsulate(mesh.positions[i]);
-        });
+        ForEachInfluence(mesh.boneWeights[i], m_BoneBounds.size(),
+                         [&](int bone, float) { addVertex(m_BoneBounds[bone], i); });
     }
     return m_BoneBounds;
 }

@@ -81,7 +81,8 @@ private:
     /// at rest.
     Pose ComputePose(std::span<const Matrix4> matrices,
                      std::optional<std::span<const uint32_t>> vertices = std::nullopt) const;
-    /// For each bone, the box around the vertices that it moves, in the mesh's space.
+    /// For each bone, the box around the vertices that it moves, wherever the blend shapes may
+    /// move them, in the mesh's space.
     const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
 
     Ref<SceneObject> m_Root;

@@ -902,7 +902,8 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
     doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
-    EXPECT_EQ(skin->GetBounds().center, Vector3(1, 2, 0));
+    // Wherever the shape may reach, from x 2.5 less 4 to 3.5 along the arm, turned up.
+    EXPECT_EQ(skin->GetBounds(), (Bounds{{1, 0, 0}, {0.5f, 2.5f, 0.5f}}));
     EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Red));
     skin->SetBlendShapeWeight(skin->GetMesh()->FindBlendShape("Reach"), 50);
     doll->SetLocalScale({-1, 1, 1});
@@ -919,6 +920,22 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
     EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Blue));
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, ABlendShapeThatBringsAMeshIntoViewShowsIt) {
+    AddCamera();
+    // Beyond the right of the view, with bones and without.
+    for (const char* bones : {"bones: {Hips: [0, 0, 0]}, ", ""}) {
+        const Ref<SceneObject> doll = Place(fmt::format(
+            R"(SkinnedMeshRenderer: {{material: unlit, mesh: {{{}shapes: {{box: 1, at: [7, 0, 0],
+            {}color: "#F00", morph: {{Back: {{move: [-7, 0, 0]}}}}}}}}}})",
+            bones, *bones ? "bone: Hips, " : ""));
+        const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
+        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Black)) << bones;
+        skin->SetBlendShapeWeight(0, 100);
+        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red)) << bones;
+        DestroyNow(doll);
+    }
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsBonesThatAreSwappedOrGone) {
