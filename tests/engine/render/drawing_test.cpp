@@ -710,6 +710,29 @@ TEST_F(Drawing, ThePartOfAMeshThatAPointLightReachesGoesWithTheLight) {
     EXPECT_EQ(ColorAt(from.x, from.z, after), ColorAt(from.x, from.z, dark));
 }
 
+TEST_F(Drawing, APartOfAMeshBetweenTwoLitOnesIsJudgedByItsSizeOnScreenHoweverTheCameraTurns) {
+    Screen::SetSize(1024, 1024);
+    // The camera looks down at a disc with lights at two opposite sides of its rim: the parts of
+    // the disc between them are too large on the screen to be drawn with the lights.
+    const Ref<SceneObject> world = SceneObject::Create("World");
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    eye->SetParent(world);
+    Place("Light: {}", {}, world)->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {disc: 4, sides: 64, color: grass}}", {}, world);
+    for (const Vector3 at : {Vector3(3, 0.5f, 3), Vector3(-3, 0.5f, -3)})
+        Place(R"(Light: {kind: Point, range: 1, color: "#F00"})", at, world);
+    const auto countChanges = [] {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().programChanges;
+    };
+    const int64_t down = countChanges();
+    // All turned together, so that the camera looks ahead.
+    world->SetEulerAngles({-90, 0, 0});
+    EXPECT_EQ(countChanges(), down);
+}
+
 TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

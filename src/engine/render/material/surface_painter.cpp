@@ -619,8 +619,11 @@ void SurfacePainter::PlanAlone(const MeshDraw& draw, const Plan& plan,
 
 float SurfacePainter::PixelsOf(const MeshBuffer& buffer, const MeshDraw& draw,
                                std::span<const MeshPart> parts) const {
-    // The triangles' area as it would show facing the view, at the nearest point of their box.
-    const float pixelsPerMetre = m_View.worldToClip.At(1, 1) * Gpu::GetViewport().height / 2;
+    // The triangles' area as it would show facing the view, at the nearest point of their box. The
+    // projection's own scale is the length of the row that gives the clip's height, which the
+    // view's turn leaves as it was.
+    const float pixelsPerMetre =
+        m_View.worldToClip.GetRow(1).XYZ().Length() * Gpu::GetViewport().height / 2;
     const Vector3 scale = draw.transform.GetScale();
     const float areaScale = std::max({scale.x * scale.x, scale.y * scale.y, scale.z * scale.z});
     const float near = m_View.camera ? m_View.camera->GetNear() : 1;
