@@ -156,7 +156,7 @@ void FadeUnderInterface::OnLateFrame() {
     // The name is measured on the screen as the interface is, once the frame's layouts are settled.
     const std::span<const Piece> pieces = GetInterface();
     if (m_SlidesIntoSight)
-        SlideIntoSight();
+        SlideIntoSight(pieces);
     const std::vector<Rect> shown = FindScreenRects();
     const bool hides = IsHidden(shown, pieces);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
@@ -317,7 +317,7 @@ std::optional<Rect> FadeUnderInterface::FindLetters(const Ref<Text>& text) {
     return Rect::FromMinMax(min, max);
 }
 
-void FadeUnderInterface::SlideIntoSight() {
+void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
     const Ref<SceneObject> object = GetObject();
     const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
     const Ref<RectTransform> box = object->GetRect();
@@ -341,6 +341,7 @@ void FadeUnderInterface::SlideIntoSight() {
                 lift = over;
             }
         }
+        slide = SlideClearOf(*letters, room, slide, lift, pieces);
     }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
     const float still = letters ? letters->width * StillSlide : 0.f;
@@ -351,6 +352,55 @@ void FadeUnderInterface::SlideIntoSight() {
     object->SetLocalPosition(m_Home + object->GetLocalRotation() *
                                           Vector3(slide * object->GetLocalScale().x,
                                                   lift * object->GetLocalScale().y, 0));
+}
+
+float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, float slide,
+                                       float lift, std::span<const Piece> pieces) const {
+    // Behind a popup's backdrop the world keeps still.
+    if (std::ranges::any_of(pieces, &Piece::isVeil))
+        return slide;
+    const Rect shown = FindShownLetters(letters, slide, lift);
+    if (!HasArea(shown) || !IsUnder(shown, pieces))
+        return slide;
+    const float beyond = BeyondTheBox * letters.width;
+    const float leftmost = room.x - letters.x - beyond;
+    const float rightmost = room.XMax() - letters.XMax() + beyond;
+    // Where the name would stand clear of it, and whole in sight, beside each piece that lies
+    // over it, to its left or to its right: the nearest such place that no other piece lies over
+    // either, nor the board of another name.
+    const Rect around = GetRoom(shown);
+    std::optional<float> best;
+    for (const Piece& piece : pieces) {
+        if (!piece.rect.Overlaps(around))
+            continue;
+        for (const bool toTheLeft : {true, false}) {
+            float next = slide;
+            // Seen at a slant, the letters do not move across the screen evenly with the steps
+            // along their line: a few steps, each measured afresh, bring them beside the piece.
+            for (int step = 0; step < 3; ++step) {
+                const Rect at = GetRoom(FindShownLetters(letters, next, lift));
+                const float pixels = toTheLeft ? piece.rect.x - at.XMax() - EdgeSlack
+                                               : piece.rect.XMax() - at.x + EdgeSlack;
+                if (toTheLeft ? pixels >= 0 : pixels <= 0)
+                    break;
+                Rect further = letters;
+                further.x += next - m_Slide + letters.width;
+                further.y += lift - m_Lift;
+                const float across =
+                    ScreenPoints::GetScreenRect(GetObject(), further).x - (at.x + m_Margin);
+                if (std::abs(across) < 1)
+                    break;
+                next += pixels / across * letters.width;
+            }
+            const Rect moved = FindShownLetters(letters, next, lift);
+            if (next < leftmost || next > rightmost || !StandsInSight(letters, next, lift) ||
+                IsUnder(moved, pieces) || MeetsAnotherBox(letters, next, lift))
+                continue;
+            if (!best || std::abs(next - slide) < std::abs(*best - slide))
+                best = next;
+        }
+    }
+    return best.value_or(slide);
 }
 
 bool FadeUnderInterface::IsOffItsBoard() const {

@@ -31,7 +31,10 @@ namespace World {
 /// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
 /// stands over its board, clear of the other's, and slides as far along there. Where it has a
 /// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
-/// it, as nothing of its board is behind them there. Only then is it judged by the edge.
+/// it, as nothing of its board is behind them there. Only then is it judged by the edge. Where a
+/// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
+/// beside the piece, whole and clear of every piece and the other boards, rather than fade; not
+/// while a popup's backdrop is up, behind which the world keeps still.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -83,8 +86,15 @@ private:
     Rect FindDrawnRect() const;
     /// Moves the name from its own place along its line, no further than its letters stay inside
     /// its box or stand up to three quarters of their width beyond it, toward where they stand
-    /// inside the screen's left and right edges.
-    void SlideIntoSight();
+    /// inside the screen's left and right edges and clear of the `pieces` of the interface.
+    void SlideIntoSight(std::span<const Piece> pieces);
+    /// Where along its line the name stands best, slid and risen so far already, given where its
+    /// `letters` stand in its rect and the `room` of its box: where `pieces` of the interface lie
+    /// over it there, the nearest place beside one of them, as far as it may slide, where it
+    /// stands whole in sight, clear of all of them and of the boards of the others; else where
+    /// it stands.
+    float SlideClearOf(const Rect& letters, const Rect& room, float slide, float lift,
+                       std::span<const Piece> pieces) const;
     /// How far along its line, in its rect's units, the name stands best from its own place, given
     /// where its `letters` stand in its rect and the `room` of its box, as it stands now, how far
     /// beyond the box they may go, as a share of their width, and how far over its place it stands.

@@ -168,6 +168,66 @@ children:
         << "switched off, it stands in its own place";
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightStandsBesideAButtonOverIt) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    // As a portal's name on its board, in the middle of the screen.
+    const Ref<SceneObject> name = Spawn(R"(
+name: Sliding Name
+rect: {size: [9, 1]}
+components:
+  Text: {text: Grimbo's Catch, size: 0.8}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true}
+)");
+    const auto fade = name->GetComponent<FadeUnderInterface>();
+    PlacePiece({0, 0}, {10, 10});
+    RunFrames();
+    const auto letters = [&] {
+        return ScreenPoints::GetScreenRect(name,
+                                           name->GetComponent<Text>()->GetLayout().lines[0].box);
+    };
+    const Rect home = letters();
+    const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
+    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
+    const struct {
+        const char* where;
+        Vector2 at, size;
+        bool shows;
+    } cases[] = {
+        {"over its last letters", {home.XMax() - 30, home.y - 20}, {60, 60}, true},
+        {"over its first letters", {home.x - 30, home.y - 20}, {60, 60}, true},
+        {"over its middle, nearer its end",
+         {home.Center().x + 10, home.y - 20},
+         {home.width / 2, 60},
+         true},
+        {"over all of it and further than it may slide",
+         {home.x - room - beyond - 20, home.y - 20},
+         {home.width + 2 * (room + beyond) + 40, 60},
+         false},
+        // A popup's window over a part of it, its backdrop over most of the screen.
+        {"as a popup's, over most of the screen", {0, 0}, {home.x + 200, 700}, false},
+    };
+    for (const auto& [where, at, size, shows] : cases) {
+        PlacePiece(at, size);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f) << where;
+        const Rect seen = letters();
+        if (!shows) {
+            EXPECT_NEAR(seen.x, home.x, 0.5f) << "it keeps its place and fades, " << where;
+            continue;
+        }
+        // Beside the button, with the room round its letters that the interface keeps clear.
+        const Rect piece(at, size);
+        EXPECT_TRUE(seen.XMax() + 4 <= piece.x + 0.5f || seen.x - 4 >= piece.XMax() - 0.5f)
+            << where;
+        EXPECT_NEAR(seen.y, home.y, 0.5f) << where;
+        EXPECT_LE(std::abs(seen.x - home.x), room + beyond + 1) << where;
+        EXPECT_FALSE(fade->IsUnderInterface()) << where;
+    }
+    PlacePiece({0, 0}, {10, 10});
+    RunFor(0.5);
+    EXPECT_NEAR(letters().x, home.x, 0.5f) << "with the button gone, it stands in its own place";
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameGoesFarOutOfItsBoxOnlyWhereNoOtherBoardStands) {
     m_Scene->FindChild("Name")->SetActive(false);
     // Two portals' names side by side; the board of the left one reaches a little beyond its box,
