@@ -733,6 +733,24 @@ TEST_F(Drawing, APartOfAMeshBetweenTwoLitOnesIsJudgedByItsSizeOnScreenHoweverThe
     EXPECT_EQ(countChanges(), down);
 }
 
+TEST_F(Drawing, TheLitPartsOfAMeshAndThoseLitBetweenThemAreOneDraw) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    // A disc's triangles go round it, so each quarter is a box of its own; two lights reach two
+    // opposite quarters, and the quarter between them is drawn with the lights.
+    Place("MeshRenderer: {mesh: {disc: 5, sides: 64, color: grass}}");
+    const Color grass = Color::FromRgb(0x7BCB5C);
+    Quality::SetLevel(1);
+    for (const Vector3 place : {Vector3(2.1f, 0.5f, 2.1f), Vector3(-2.1f, 0.5f, -2.1f)})
+        Place(R"(Light: {kind: Point, range: 1.2, color: "#F00"})", place);
+    EXPECT_EQ(CountDraws(), 2) << "the three quarters in a row, and the last one";
+    const Picture lit = Rendering::Capture();
+    EXPECT_GT(ColorAt(2.1f, 2.1f, lit).r, grass.r + 0.2f);
+    EXPECT_GT(ColorAt(-2.1f, -2.1f, lit).r, grass.r + 0.2f);
+    EXPECT_THAT(ColorAt(2.1f, -2.1f, lit), Resembles(grass));
+    EXPECT_THAT(ColorAt(-2.1f, 2.1f, lit), Resembles(grass));
+}
+
 TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

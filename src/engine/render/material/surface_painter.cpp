@@ -612,7 +612,12 @@ void SurfacePainter::PlanAlone(const MeshDraw& draw, const Plan& plan,
                 step.reach = reach;
             else
                 step.reach->Encapsulate(*reach);
-            step.parts.push_back(part);
+            // Parts that follow each other in the buffer go in one draw.
+            if (!step.parts.empty() &&
+                step.parts.back().first + step.parts.back().count == part.first)
+                step.parts.back().count += part.count;
+            else
+                step.parts.push_back(part);
         }
     }
 }
