@@ -6,6 +6,7 @@
 #include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/holding.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/platform/speakers.h"
@@ -51,6 +52,9 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
+    // A key, a button or a finger that the test left down comes up, unseen by the next test.
+    InputFeed::ReleaseAll();
+    RunFrames();
     // Only what the test wrote in text: a template that an asset of the content writes in place of
     // a reference, as a screen's canvas, stays with that asset for the next test.
     for (const Ref<TreeAsset>& tree : std::vector(TreeAsset::GetAll())) {

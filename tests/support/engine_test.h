@@ -41,8 +41,8 @@ protected:
     static void EmptyTheScenes();
 
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
-    /// from text, and the game clock's pace, the wall clock, the screen, the drawing quality, the
-    /// physics and the speakers as it found them.
+    /// from text, no key, button or finger held, and the game clock's pace, the wall clock, the
+    /// screen, the drawing quality, the physics and the speakers as it found them.
     void TearDown() override;
 
     LogWatch m_Log;
