@@ -155,7 +155,8 @@ TEST_F(NetworkedIsland, UpdatesReachOnlyOtherPlayersLiveObjects) {
 
 TEST_F(NetworkedIsland, TheTickFiresOnceAFrameAtMostAndKeepsTheRemainder) {
     int ticks = 0;
-    NetworkTick::OnTick.Add(Forever, [&] { ++ticks; });
+    const Tracked counting;
+    NetworkTick::OnTick.Add(&counting, [&] { ++ticks; });
     RunFor(2);
     EXPECT_EQ(std::exchange(ticks, 0), 20);
     FrameLoop::Step(0.3);

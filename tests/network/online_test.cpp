@@ -38,11 +38,13 @@ protected:
         }
         Application::Start();
         Spawn("from: network/network_manager");
-        NetworkIslandJoiner::OnCheckIfReady.Add(Forever, [this] { m_Told.push_back("ready"); });
-        NetworkIslandJoiner::OnActivateOfflineMode.Add(Forever, [this](bool offline, bool popup) {
-            m_Told.push_back(fmt::format("offline {} popup {}", offline, popup));
-        });
-        NetworkManager::OnRoomJoinedEvent.Add(Forever, [this] { m_Told.push_back("joined"); });
+        NetworkIslandJoiner::OnCheckIfReady.Add(&m_Listening,
+                                                [this] { m_Told.push_back("ready"); });
+        NetworkIslandJoiner::OnActivateOfflineMode.Add(
+            &m_Listening, [this](bool offline, bool popup) {
+                m_Told.push_back(fmt::format("offline {} popup {}", offline, popup));
+            });
+        NetworkManager::OnRoomJoinedEvent.Add(&m_Listening, [this] { m_Told.push_back("joined"); });
     }
 
     static void Enter(const std::string& island) {
@@ -72,6 +74,8 @@ protected:
     }
 
     std::vector<std::string> m_Told;
+    /// Whose the listeners on the game's lasting events are, which go with the test.
+    const Tracked m_Listening;
     std::vector<Chatter*> m_Chatters;
 };
 

@@ -234,7 +234,8 @@ TEST_F(Content, ASceneLoadReportsBetweenTheHooksAndSparesKeptObjects) {
     FindObject("B")->GetComponent<Probe>()->SetEnabled(false);
     Probe::TakeTrace();
 
-    Scenes::OnOpening.Add(Forever, [](const std::string& name, SceneMode) {
+    const Tracked tracing;
+    Scenes::OnOpening.Add(&tracing, [](const std::string& name, SceneMode) {
         Probe::Trace.push_back("opening " + name);
     });
     Scenes::OnLoaded.Add([] { Probe::Trace.push_back("loaded"); });

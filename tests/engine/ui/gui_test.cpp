@@ -21,7 +21,8 @@ TEST_F(GuiTest, AFormOverABoxIsDrawnAndItsDisabledButtonIsDead) {
     std::string story;
     Vector2 scroll;
     std::vector<std::string> clicks;
-    Gui::OnPass.Add(Forever, [&] {
+    const Tracked drawing;
+    Gui::OnPass.Add(&drawing, [&] {
         Gui::SetSkin({.panel = Color::Red});
         Gui::Box({0, 0, 1280, 360});
         Gui::Label({20, 300, 300, 30}, "Slanted", Gui::Lettering::BoldItalic);
@@ -53,9 +54,12 @@ TEST_F(GuiTest, AFormOverABoxIsDrawnAndItsDisabledButtonIsDead) {
 }
 
 TEST_F(GuiTest, AWindowThatThrowsLeavesTheNextOneWorking) {
-    Gui::OnPass.Add(
-        [] { Gui::Window(1, {0, 0, 200, 200}, "Bad", [] { throw std::runtime_error("bad"); }); });
-    Gui::OnPass.Add([] { Gui::Window(2, {300, 0, 200, 200}, "Good", [] { Gui::Label("Fine"); }); });
+    const Tracked drawing;
+    Gui::OnPass.Add(&drawing, [] {
+        Gui::Window(1, {0, 0, 200, 200}, "Bad", [] { throw std::runtime_error("bad"); });
+    });
+    Gui::OnPass.Add(&drawing,
+                    [] { Gui::Window(2, {300, 0, 200, 200}, "Good", [] { Gui::Label("Fine"); }); });
     RunFrames(2);
     EXPECT_NO_THROW(FindItem("Fine"));
     EXPECT_EQ(m_Log.TakeErrors().size(), 2u);

@@ -140,7 +140,8 @@ TEST_F(PointersTest, AGuiWindowTakesThePointerAndTheTypingAndCanBeDragged) {
     Rect window(440, 260, 400, 200);
     std::string text;
     int clicks = 0;
-    Gui::OnPass.Add(Forever, [&] {
+    const Tracked drawing;
+    Gui::OnPass.Add(&drawing, [&] {
         window = Gui::Window(1, window, "Tools", [&] {
             clicks += Gui::Button("Go");
             Gui::TextField(text);

@@ -41,7 +41,7 @@ protected:
         ContentFolder::Add(ContentFolder::Root() / "../tests/journeys/hosting/content");
         Application::Start("MAIN_island");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
-        MiniGameManager::OnMinigame_Finished.Add(Forever, [this] { ++m_Returns; });
+        MiniGameManager::OnMinigame_Finished.Add(&m_Listening, [this] { ++m_Returns; });
     }
 
     ~MinigameVisitTest() override {
@@ -66,6 +66,8 @@ protected:
     static Hub::TrophyProgress& Trophies() { return Hub::TrophyProgress::Shared(); }
 
     int m_Returns = 0;
+    /// Whose the listeners on the game's lasting events are, which go with the test.
+    const Tracked m_Listening;
 };
 
 TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
@@ -127,7 +129,8 @@ TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {
 TEST_F(MinigameVisitTest, ASeededRunOpensTheGameAtTheSameDrawsWhateverTheIslandDrew) {
     Random::SeedRun(5);
     std::vector<int> gameDraws, islandDraws;
-    Scenes::OnLoaded.Add(Forever, [&](Ref<Scene> scene, SceneMode) {
+    const Tracked drawing;
+    Scenes::OnLoaded.Add(&drawing, [&](Ref<Scene> scene, SceneMode) {
         (scene->GetName() == "Tiny Game" ? gameDraws : islandDraws)
             .push_back(Random::Range(0, 1000000));
     });

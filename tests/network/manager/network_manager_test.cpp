@@ -23,17 +23,17 @@ protected:
         Note(NetworkManager::OnGameServerDisconnectedEvent, "disconnected");
         Note(NetworkManager::OnRoutingConnectedEvent, "routing");
         Note(NetworkManager::OnMatchmakeFailedEvent, "no match");
-        NetworkManager::OnPlayerJoinedEvent.Add(Forever, [this](const NetworkPlayer& player) {
+        NetworkManager::OnPlayerJoinedEvent.Add(&m_Listening, [this](const NetworkPlayer& player) {
             m_Events.push_back("+" + player.UserName + player.NetworkPlayerIdentifier.ToString());
         });
-        NetworkManager::OnPlayerLeftEvent.Add(Forever, [this](const NetworkPlayer& player) {
+        NetworkManager::OnPlayerLeftEvent.Add(&m_Listening, [this](const NetworkPlayer& player) {
             EXPECT_FALSE(m_Manager->GetNetworkPlayer(player.NetworkPlayerIdentifier)->IsActive);
             m_Events.push_back("-" + player.NetworkPlayerIdentifier.ToString());
         });
     }
 
     void Note(Event<>& event, const char* name) {
-        event.Add(Forever, [=, this] { m_Events.push_back(name); });
+        event.Add(&m_Listening, [=, this] { m_Events.push_back(name); });
     }
 
     std::vector<std::string> EventsAfter(double seconds = 0) {
@@ -42,6 +42,8 @@ protected:
     }
 
     std::vector<std::string> m_Events;
+    /// Whose the listeners on the manager's events are, which go with the test.
+    const Tracked m_Listening;
 };
 
 }

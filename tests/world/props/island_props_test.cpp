@@ -61,7 +61,8 @@ RareItemAdditionalXP: 7)");
 
 TEST_F(PropRulesTest, ALinkOpensAtMostOnceASecond) {
     int opened = 0;
-    Desktop::OnAddressOpened.Add(Forever, [&](const std::string&) { ++opened; });
+    const Tracked counting;
+    Desktop::OnAddressOpened.Add(&counting, [&](const std::string&) { ++opened; });
     const auto link = Spawn("components: {World.PlayerInteractable: ~, World.OpenURL: {m_URL: "
                             "'https://example.org'}}")
                           ->GetComponent<OpenURL>();

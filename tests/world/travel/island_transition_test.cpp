@@ -37,7 +37,8 @@ protected:
 TEST_F(IslandTransitionTest, CarriesTheSamePlayerThereAndStraightBack) {
     const Ref<IslandPlayer> rider = Local();
     int started = 0;
-    Travel::OnTransitionStarted.Add(Forever, [&] { ++started; });
+    const Tracked counting;
+    Travel::OnTransitionStarted.Add(&counting, [&] { ++started; });
     rider->OnSitAtPoint({{2, 0.4f, 2}, Vector3::Back, Vector3::Back});
     RunFor(1);
 
