@@ -584,14 +584,16 @@ def _next_job(player, brands):
 
 
 def wait_for_results(player):
-    """Reads the medal's story, if one comes, until the post-game screen shows the result; where
-    it does not come, says what holds the round: its clock, whether the shop stands paused, and
-    the stories under way."""
+    """Reads the stories, and the medal's if one comes, until the post-game screen shows the
+    result; where it does not come, says what holds the round: its clock, whether the shop stands
+    paused, and the stories under way. The time left on the clock comes first, and a story stops
+    the clock while it is read, so the wait is that time and a minute more."""
     def shown():
         read_stories(player, 0.25)
         return player.sees("Customers Served")
+    data = session(player)
     try:
-        player.wait_until(shown, "the results", 60)
+        player.wait_until(shown, "the results", data["totalTime"] - data["passedTime"] + 60)
     except JourneyFailure as failure:
         raise JourneyFailure(f"{holding(player)}\n{failure}") from None
     player.wait(1)
