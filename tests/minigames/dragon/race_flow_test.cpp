@@ -1,6 +1,8 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/window.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/dragon/race/character_select.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/hud.h"
@@ -9,6 +11,7 @@
 #include "minigames/dragon/race/race_messages.h"
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/story_resolver.h"
+#include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
@@ -208,6 +211,32 @@ TEST_F(RaceFlowTest, TheResultShowsTheRaceTimeAndBestLapWithABadgeForEachRecordB
               DragonRacingUtils::GetTime(session.BestLapTime()));
     EXPECT_TRUE(result->raceTime->recordMessage->IsActive());
     EXPECT_FALSE(result->bestLapTime->recordMessage->IsActive());
+}
+
+// Each racer flies as a drawing of the game's own in colours of its own, which stays sharp however
+// large it stands, and its portraits show the same dragon.
+TEST_F(RaceFlowTest, EachRacerIsDrawnByAFigureOfItsOwnThatItsPortraitsShowToo) {
+    const auto templates = DragonRacingTemplateManager::Instance();
+    std::set<std::string> figures;
+    for (const DragonCharacterType type : AllCharacterTypes) {
+        const Ref<SceneObject> dragon =
+            Instantiate(templates->GetCharacterSceneTemplate(type), Ref<SceneObject>());
+        const std::string figure = dragon->FindChild("Wings/Body/Figure")
+                                       ->GetComponent<SpriteRenderer>()
+                                       ->GetSprite()
+                                       ->GetAddress();
+        EXPECT_FALSE(figure.starts_with("emoji:")) << figure;
+        figures.insert(figure);
+        for (const Ref<Template>& portrait : {templates->GetCharacterProflileTemplate(type),
+                                              templates->GetCharacterLargeProflileTemplate(type)})
+            EXPECT_EQ(Instantiate(portrait, Ref<SceneObject>())
+                          ->FindChild("Figure")
+                          ->GetComponent<Image>()
+                          ->GetSprite()
+                          ->GetAddress(),
+                      figure);
+    }
+    EXPECT_EQ(figures.size(), AllCharacterTypes.size()) << "two racers look alike";
 }
 
 TEST_F(RaceFlowTest, TheChosenDragonsGlowLiesBehindItsPicture) {
