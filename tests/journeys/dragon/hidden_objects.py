@@ -211,9 +211,10 @@ def read_stories(player):
 
 
 def check_dragon_clear(player, message):
-    """The dragon of a message about the dragon stands clear of its words."""
-    dragon, words = (player.object(f"{message}/Container/{part}").rect for part in ("Dragon", "Words"))
-    assert not overlap(dragon, words), f"the dragon of {message!r} lies over its words"
+    """The dragon of a message about the dragon, and the patch that it stands on, stand clear of
+    its words."""
+    patch, words = (player.object(f"{message}/Container/{part}").rect for part in ("Patch", "Words"))
+    assert not overlap(patch, words), f"the dragon of {message!r} lies over its words"
 
 
 def find_dragon(player):
