@@ -45,9 +45,9 @@ Tamsen: Now the shop opens for real. Serve as many customers as you can before t
   before PauseGame
   before Align id=1
 Tamsen: Oh dear, that customer has waited a long time and is getting cross.
-  format 1
+  format 3
 Tamsen: Fill the cases and serve them at the till before they lose their patience!
-  format 1
+  format 3
   after ResumeGame
   after StoryCompleted
 
@@ -56,9 +56,9 @@ Tamsen: Fill the cases and serve them at the till before they lose their patienc
   before PauseGame
   before Align id=1
 Tamsen: Oh no! That customer waited too long, threw the books on the floor and stomped out.
-  format 1
+  format 3
 Tamsen: Keep your customers happy and serve them quickly, and they will leave with a smile.
-  format 1
+  format 3
   after ResumeGame
   after StoryCompleted
 
@@ -66,12 +66,12 @@ Tamsen: Keep your customers happy and serve them quickly, and they will leave wi
   before StoryPlay
   before Align id=1
 Tamsen: A bronze medal! The easy shop is in good hands with you.
-  format 1
+  format 3
 Tamsen: The medium shop is busier. Serve enough customers there for a silver medal!
-  format 1
+  format 3
   if SilverToEarn = 1
 Tamsen: The hard shop is the busiest of all, and it holds the gold medal.
-  format 1
+  format 3
   if GoldToEarn = 1
   after StoryCompleted
 
@@ -79,12 +79,12 @@ Tamsen: The hard shop is the busiest of all, and it holds the gold medal.
   before StoryPlay
   before Align id=1
 Tamsen: A silver medal! You kept the whole shop running.
-  format 1
+  format 3
 Tamsen: Are you ready for the hard shop? Its customers come quicker than ever, and the gold medal waits there.
-  format 1
+  format 3
   if GoldToEarn = 1
 Tamsen: Have you earned the bronze medal in the easy shop yet?
-  format 1
+  format 3
   if BronzeToEarn = 1
   after StoryCompleted
 
@@ -92,13 +92,13 @@ Tamsen: Have you earned the bronze medal in the easy shop yet?
   before StoryPlay
   before Align id=1
 Tamsen: A gold medal! You are the best bookseller the fair has ever had.
-  format 1
+  format 3
 Tamsen: There is still a silver medal waiting for you in the medium shop.
-  format 1
+  format 3
   if SilverToEarn = 1
 Tamsen: And the easy shop still has a bronze medal for you.
-  format 1
+  format 3
   if BronzeToEarn = 1
 Tamsen: Thank you for helping me run the fair!
-  format 1
+  format 3
   after StoryCompleted

@@ -678,13 +678,12 @@ def counter_box(player, counter):
                                for dy in (0, COUNTER[1]) for dz in (-COUNTER[2], COUNTER[2])])
 
 
-def pieces_clear_of(player, name, size, counters=True):
-    """The control `name` lies over no stand, sign, till or place in a till's queue; without
-    `counters`, over no sign but a stand's."""
+def pieces_clear_of(player, name, size):
+    """The control `name` lies over no stand, sign, till or place in a till's queue."""
     rect = player.object(name).rect
     things = [(stand.path, stand_box(player, stand))
               for stand in player.objects(None, component="RunAFair.BookStand")]
-    for sign in player.objects("Table/Sign") + (player.objects("Cabinet/Sign") if counters else []):
+    for sign in player.objects("Table/Sign") + player.objects("Cabinet/Sign"):
         x, y, z = sign.position
         things.append((sign.path, screen_box(player, [(x + d, y + d, z)
                                                       for d in (-SIGN_RADIUS, SIGN_RADIUS)])))

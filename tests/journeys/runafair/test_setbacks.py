@@ -2,7 +2,7 @@
 restarted, a book left for the robot, which shocks the shopkeeper who bumps into it, left to run
 out into "Try Again", quit back to the island, and a later visit that remembers the tutorial is
 done; a counter ordered from too fast, which shuts for a while and says so; and a first cross
-customer, of whom Tamsen tells clear of the stands, the tills and their queues."""
+customer, of whom Tamsen tells clear of the counters, the stands, the tills and their queues."""
 
 import pytest
 from lumtree import island, minigames
@@ -129,13 +129,14 @@ def test_tamsen_tells_of_a_cross_customer_clear_of_the_stands_the_tills_and_the_
     player.wait_until(lambda: fair.story_on(player), "a cross customer's story", 60)
     player.wait_until_still("her line to come in")
     assert player.sees("getting cross")
-    # She stands over the back wall's counters right of the middle, of which she says nothing:
-    # what she tells of, the cases and the tills, and where a cross customer waits stay in sight.
+    # She speaks from the top bar and the wall over the counters, right of the last one: what she
+    # tells of, the cases and the tills, where a cross customer waits, and the counters stay in
+    # sight.
     message = "story/Canvas/Messages/Right/Character Message/Content"
 
     def clear(size):
         for part in ("Holder/Bubble", "Portrait", "Name Tag"):
-            fair.pieces_clear_of(player, f"{message}/{part}", size, counters=False)
+            fair.pieces_clear_of(player, f"{message}/{part}", size)
 
     player.check_layout_at_every_size(also=clear)
     fair.read_story(player)
