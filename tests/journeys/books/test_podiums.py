@@ -31,8 +31,9 @@ def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_ex
     # The cards' words come in a moment after their buttons.
     player.wait_for_text("The Egg in the Attic")
     player.check_layout()
-    # The podium fills the screen: the trophy it earned waits for a place of its own.
-    assert not player.sees("Browsing")
+    # The trophy it earned shows at the podium's foot, under the shelf, over none of its rows.
+    player.wait_for_text("Browsing")
+    player.check_layout()
     assert not player.sees("El huevo del desván")
     assert not player.sees("Next Summer"), "a book for a later build of the game"
 
@@ -48,9 +49,10 @@ def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_ex
     player.tap("Books")
     player.tap("Read", index=0)
     player.wait_for_text(re.compile(r"excerpts/egg-in-attic\.pdf"))
+    # The line that tells of the link stands at the foot, over none of the shelf's rows.
+    player.check_layout_at_every_size()
     close_screen(player)
-    # Back on the island, the podium's trophies show one after the other.
-    player.wait_for_text("Browsing")
+    # Back on the island, the excerpt's trophy shows.
     player.wait_for_text("Page Turner")
 
     # The trophy of a podium counts once in a scene.
