@@ -93,20 +93,19 @@ void IslandPlayerManager::KeepNamesApart() {
         else
             player->SetOverheadLift(0);
     }
-    // The order of the frame before, with newcomers after it by distance, and then by distance
-    // where two stand further apart than that.
+    // The order of the frame before, with newcomers after it by distance; then each goes before
+    // the first of those ahead of it that it is clearly nearer than, whether or not they stand
+    // side by side in that order, as a third between them may.
     const auto rankOf = [this](const Overhead& name) {
         return std::ranges::find(m_NameOrder, name.player) - m_NameOrder.begin();
     };
     std::ranges::sort(names, {}, &Overhead::depth);
     std::ranges::stable_sort(names, {}, rankOf);
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (size_t at = 0; at + 1 < names.size(); ++at)
-            if (names[at].depth > names[at + 1].depth + NearerBy) {
-                std::swap(names[at], names[at + 1]);
-                swapped = true;
-            }
+    for (auto at = names.begin(); at != names.end(); ++at) {
+        const auto farther = std::find_if(names.begin(), at, [&](const Overhead& ahead) {
+            return ahead.depth > at->depth + NearerBy;
+        });
+        std::rotate(farther, at, std::next(at));
     }
     m_NameOrder.clear();
     std::vector<Rect> placed;

@@ -1,6 +1,7 @@
 #include "support/island_test.h"
 
 #include "backend/server/r2u_server_manager.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "world/fading/fade_under_interface.h"
@@ -203,6 +204,39 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
     Players()->GetIslandPlayer(3)->HidePlayerName();
     RunFrames();
     EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
+}
+
+TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
+    const auto server =
+        EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4")});
+    // Places by how far they are from the camera, in metres, and how far to its right: 2 and 4
+    // side by side, where their names run into each other, and 3 well apart from both.
+    const SceneObject& camera = *Camera::Main()->GetObject();
+    const Vector3 ground = camera.GetForward().WithY(0);
+    const auto place = [&](uint32_t owner, float depth, float right) {
+        Players()->GetIslandPlayer(owner)->SetPosition(
+            Vector3(3, 0, 3) + ground * (depth / ground.SquaredLength()) +
+            camera.GetRight().WithY(0).Normalized() * right);
+    };
+    const struct {
+        const char* what;
+        float depths[3];
+        uint32_t over;
+    } steps[] = {
+        {"4 a step behind 2, and 3 between them", {0, 0.1f, 0.2f}, 4},
+        // Each a step from the one before it in the order, but 4 clearly nearer than 2.
+        {"2 gone back past both", {1, 0.85f, 0.65f}, 2},
+    };
+    for (const auto& [what, depths, over] : steps) {
+        place(2, depths[0], 0);
+        place(3, depths[1], -4);
+        place(4, depths[2], 0.3f);
+        RunFor(0.5);
+        EXPECT_FALSE(ShownName(2).Overlaps(ShownName(4))) << what;
+        EXPECT_GT(Lift(over), 0) << what;
+        EXPECT_EQ(Lift(6 - over), 0) << what;
+        EXPECT_EQ(Lift(3), 0) << what;
+    }
 }
 
 TEST_F(IslandSessionTest, ANameRisesAboveTheLocalPlayersBubbleButNotUnderTheTopRowOfButtons) {
