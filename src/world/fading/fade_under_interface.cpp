@@ -224,16 +224,6 @@ void FadeUnderInterface::LeaveOutBlottedOut(std::vector<Rect>& things,
     });
 }
 
-float FadeUnderInterface::FindCeiling(const Rect& thing, float margin) {
-    float ceiling = Screen::GetSize().y;
-    // A backdrop over the screen puts the world behind it, names and all, and bars nothing.
-    for (const Piece& piece : GetInterface())
-        if (!piece.isVeil && piece.rect.x < thing.XMax() && piece.rect.XMax() > thing.x &&
-            piece.rect.y >= thing.YMax())
-            ceiling = std::min(ceiling, piece.rect.y);
-    return ceiling - margin;
-}
-
 bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
                                   std::span<const Piece> pieces) const {
     const bool words = IsReadByWords();

@@ -58,10 +58,6 @@ public:
                                    std::span<const ShownGraphic> interface);
     /// Where the letters stand in the text's own rect; none where it holds none.
     static std::optional<Rect> FindLetters(const Ref<Text>& text);
-    /// How high on the screen the top of what stands in the world at `thing` may rise, `margin`
-    /// pixels clear of the screen's top and of the lowest piece of the interface shown now that
-    /// stands over it, as the top row of buttons does, so that it fades under none of them.
-    static float FindCeiling(const Rect& thing, float margin);
 
 private:
     void OnCreate() override;

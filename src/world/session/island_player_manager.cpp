@@ -77,11 +77,10 @@ void IslandPlayerManager::OnLateFrame() {
 }
 
 void IslandPlayerManager::KeepNamesApart() {
-    // Pixels left between two names, and round a name below the interface and the screen's top,
-    // as a name's fade keeps clear; how fast in metres a second a name rises or settles; and how
+    // Pixels left between two names; how fast in metres a second a name rises or settles; and how
     // much nearer, in metres, a player must come than another whose name stood over its own before
     // the two trade places, so that two who walk side by side do not swap them at every step.
-    constexpr float Gap = 2, Margin = 4, LiftSpeed = 4, NearerBy = 0.3f;
+    constexpr float Gap = 2, LiftSpeed = 4, NearerBy = 0.3f;
     const Ref<Camera> camera = Camera::Main();
     std::vector<Overhead> names;
     for (const Ref<IslandPlayer>& player : m_Players) {
@@ -111,7 +110,9 @@ void IslandPlayerManager::KeepNamesApart() {
     std::vector<Rect> placed;
     for (const Overhead& name : names) {
         m_NameOrder.push_back(name.player);
-        // Each rise takes it above a nearer name for good, so it settles within as many rises.
+        // Each rise takes it above a nearer name for good, so it settles within as many rises. It
+        // rises clear of them even under the screen's top or the interface's top row, where it
+        // fades as the world does there: held below, it would lie over what it rose clear of.
         Rect at = name.home;
         for (bool moved = true; moved;) {
             moved = false;
@@ -121,11 +122,6 @@ void IslandPlayerManager::KeepNamesApart() {
                     moved = true;
                 }
         }
-        // It rises no further than the screen's top or the interface's top row lets it be read.
-        if (at.y > name.home.y)
-            at.y = std::max(
-                name.home.y,
-                std::min(at.y, FadeUnderInterface::FindCeiling(name.home, Margin) - at.height));
         placed.push_back(at);
         const float wanted = (at.y - name.home.y) / name.pixelsPerMetre;
         name.player->SetOverheadLift(

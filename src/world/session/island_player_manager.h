@@ -113,9 +113,8 @@ private:
 
     /// Of two names over the players that would run into each other on the screen, with the
     /// bubbles of what they say over them, the local player's own too, the farther player's stands
-    /// just above the nearer's, as a child reads them apart, and its bubble with it, though no
-    /// higher than the screen's top or the interface's top row; back in its own place once there
-    /// is room. Two at nearly one distance keep the order that they had.
+    /// just above the nearer's, as a child reads them apart, and its bubble with it; back in its
+    /// own place once there is room. Two at nearly one distance keep the order that they had.
     void KeepNamesApart();
     /// None while nothing of it shows.
     static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,

@@ -239,7 +239,7 @@ TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStood
     }
 }
 
-TEST_F(IslandSessionTest, ANameRisesAboveTheLocalPlayersBubbleButNotUnderTheTopRowOfButtons) {
+TEST_F(IslandSessionTest, ANameRisesClearOfTheLocalPlayersBubbleThoughItFadesUnderTheTopRow) {
     const auto server = EnterRoom({Visitor(2, "redowl2", {0.2f, 0, 1.2f})});
     Local()->PostChatBubble("Hello there, owl!");
     RunFor(0.5);
@@ -248,19 +248,19 @@ TEST_F(IslandSessionTest, ANameRisesAboveTheLocalPlayersBubbleButNotUnderTheTopR
     const Rect said = ScreenPoints::GetScreenRect(overhead[0]->GetRect());
     EXPECT_FALSE(ShownName(2).Overlaps(said)) << "the name behind stands over what is said";
     EXPECT_GT(Lift(2), 0);
+    const auto fade =
+        Players()->GetIslandPlayer(2)->GetShownName()->GetComponent<FadeUnderInterface>();
+    EXPECT_FALSE(fade->IsUnderInterface());
 
-    // A row of buttons over the screen a little above the bubble, as a HUD's top row.
-    const float rowFoot = said.YMax() + 16;
+    // A row of buttons over the screen just above the bubble, as a HUD's top row, with no room
+    // for the name between them: it keeps off what is said, and fades under the row.
     Spawn(fmt::format(R"(
 rect: fill
 components: {{Canvas: {{scaling: None}}}}
 children:
   - {{name: Row, rect: {{anchor: bottom-left, pivot: [0, 0], at: [0, {}], size: [4000, 80]}}, components: {{Image: {{}}}}}})",
-                      rowFoot));
+                      said.YMax() + 8));
     RunFor(0.5);
-    EXPECT_LE(ShownName(2).YMax(), rowFoot - 2) << "it rises only as far as it can be read";
-    EXPECT_GE(Lift(2), 0);
-    const auto fade =
-        Players()->GetIslandPlayer(2)->GetShownName()->GetComponent<FadeUnderInterface>();
-    EXPECT_FALSE(fade->IsUnderInterface());
+    EXPECT_FALSE(ShownName(2).Overlaps(said)) << "a name held under the row would lie over it";
+    EXPECT_TRUE(fade->IsUnderInterface());
 }
