@@ -55,7 +55,14 @@ def mix(color, other, share):
     return "#" + "".join(f"{channel:02X}" for channel in channels)
 
 
-def figure(body, dark, belly, wing, horns):
+# The rosy cheek, laid over the dragon's own colour.
+BLUSH = "#FF6F91"
+# The box round the head and horns alone, as a story's round portrait shows the dragon.
+HEAD_BOX = (252, 40, 164, 164)
+
+
+def outlined(dark):
+    """Draws a filled part inside the outline, and a stroke, in the dragon's colours."""
     def filled(path, fill, width=7):
         return (f'  <path d="{path}" fill="{fill}" stroke="{dark}" stroke-width="{width}" '
                 'stroke-linejoin="round"/>\n')
@@ -63,7 +70,12 @@ def figure(body, dark, belly, wing, horns):
     def line(path, color, width):
         return (f'  <path d="{path}" fill="none" stroke="{color}" stroke-width="{width}" '
                 'stroke-linecap="round" stroke-linejoin="round"/>\n')
+    return filled, line
 
+
+def body_parts(body, dark, belly, wing, horns):
+    """Behind the head: the far wing and legs, the tail, the spines, the body and the neck."""
+    filled, line = outlined(dark)
     fills = {"wing_far": mix(wing, dark, 0.3), "body_far": mix(body, dark, 0.25)}
     parts = [filled(path, fills[kind]) for kind, path in FAR]
     # The tail and the neck are thick strokes, their outline a wider one under them.
@@ -75,27 +87,45 @@ def figure(body, dark, belly, wing, horns):
                    "M252 256 Q254 268 250 280", mix(belly, dark, 0.35), 4)]
     parts += [filled(path, body) for path in NEAR_LEGS]
     parts += [filled(CLAWS, "#FFFFFF", 3)]
-    parts += [filled(path, horns, 5) for path in HORNS]
+    return parts
+
+
+def head_parts(body, dark, belly, wing, horns):
+    filled, line = outlined(dark)
+    parts = [filled(path, horns, 5) for path in HORNS]
     parts += [filled(HEAD, body),
               f'  <path d="M372 132 C392 136 404 146 404 160 C404 176 384 184 358 184 C348 166 354 144 372 132 Z" fill="{belly}"/>\n',
               line(SMILE, dark, 5),
               f'  <ellipse cx="388" cy="146" rx="5" ry="4" fill="{dark}"/>\n',
-              f'  <ellipse cx="338" cy="160" rx="14" ry="8" fill="#FF7F9E" opacity="0.45"/>\n',
+              f'  <ellipse cx="338" cy="160" rx="14" ry="8" fill="{mix(body, BLUSH, 0.65)}"/>\n',
               f'  <ellipse cx="322" cy="128" rx="19" ry="22" fill="#FFFFFF" stroke="{dark}" stroke-width="5"/>\n',
               f'  <ellipse cx="328" cy="131" rx="10" ry="13" fill="#33305A"/>\n',
               '  <circle cx="332" cy="125" r="4.5" fill="#FFFFFF"/>\n',
               line(BROW, dark, 5)]
-    parts += [filled(WING, wing), line(WING_RIBS, dark, 5)]
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="420" height="360" viewBox="0 0 420 360">\n'
-            + "".join(parts) + "</svg>\n")
+    return parts
+
+
+def svg(parts, box):
+    x, y, width, height = box
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="{x} {y} {width} {height}">\n' + "".join(parts) + "</svg>\n")
+
+
+def figure(*colors):
+    """The whole dragon, its near wing in front."""
+    filled, line = outlined(colors[1])
+    wing = [filled(WING, colors[3]), line(WING_RIBS, colors[1], 5)]
+    return svg(body_parts(*colors) + head_parts(*colors) + wing, (0, 0, 420, 360))
+
+
+def face(*colors):
+    """The head alone."""
+    return svg(head_parts(*colors), HEAD_BOX)
 
 
 def generate(root):
     for name, colors in DRAGONS.items():
         yield f"{FOLDER}/{name}.svg", figure(*colors)
+    # Vessa tells the brand's stories, in which her face is seen close.
+    yield f"{FOLDER}/vessa_face.svg", face(*DRAGONS["vessa"])
 
-
-if __name__ == "__main__":
-    for name, colors in DRAGONS.items():
-        with open(f"/tmp/t7/{name}.svg", "w") as out:
-            out.write(figure(*colors))
