@@ -70,6 +70,7 @@ void EngineTest::TearDown() {
     Time::SetScale(1);
     // As though the test had never set it: the wall clock has gone on by the real time it took.
     Time::SetUtcNow(m_Found.wall.AddSeconds(Time::RealNow() - m_Found.real));
+    Application::SetServerAddress(m_Found.server);
     Screen::SetSize(int(m_Found.screen.x), int(m_Found.screen.y));
     if (Screen::GetSafeArea() != m_Found.safeArea)
         Screen::SetSafeArea(m_Found.safeArea);
@@ -87,6 +88,7 @@ void EngineTest::TearDown() {
 EngineTest::Conditions EngineTest::Current() {
     Conditions found{Time::UtcNow(),
                      Time::RealNow(),
+                     Application::GetServerAddress(),
                      Screen::GetSize(),
                      Screen::GetSafeArea(),
                      Quality::GetLevel(),

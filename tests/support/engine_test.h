@@ -42,7 +42,8 @@ protected:
 
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
     /// from text, no key, button or finger held, and the game clock's pace, the wall clock, the
-    /// screen, the drawing quality, the physics and the speakers as it found them.
+    /// server's address, the screen, the drawing quality, the physics and the speakers as it found
+    /// them.
     void TearDown() override;
 
     LogWatch m_Log;
@@ -52,6 +53,7 @@ private:
         /// The wall time, and the real time at which it was read.
         DateTime wall;
         double real;
+        std::string server;
         Vector2 screen;
         Rect safeArea;
         int quality;

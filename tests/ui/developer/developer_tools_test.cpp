@@ -151,7 +151,8 @@ TEST_F(DeveloperTools, AListedDeviceSendsTwelveSamplesAfterThreeMinutes) {
     });
     Application::SetServerAddress(server.GetAddress());
     vyxLoggingToolInfo::Instance()->ALLOWED_DEVICE_GUIDS = {DeviceInfo::GetIdentifier()};
+    const double start = Time::Now();
     VyxLoggingToolManager::InitialiseOnLoad();
     ASSERT_TRUE(RunUntil([&] { return samples == 12; }, 200));
-    EXPECT_NEAR(Time::Now(), 180, 1);
+    EXPECT_NEAR(Time::Now() - start, 180, 1);
 }
