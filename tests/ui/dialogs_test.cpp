@@ -169,6 +169,13 @@ TEST_F(DialogsTest, ThePlainWindowKeepsAFollowUpAndEndsAWait) {
 
 class LoadingTest : public DialogsTest {
 protected:
+    /// The one screen lasts the whole run: one that a test leaves up is ended, or the next test in
+    /// the process could start none.
+    ~LoadingTest() override {
+        if (const LoadingScreenManager::Container active = m_Manager->GetActiveProgressContainer())
+            m_Manager->EndLoadingScreen(active);
+    }
+
     static LoadingScreenManager::Container Custom(const std::string& text) {
         return std::make_shared<CustomHandledProgressContainer>(nullptr, "", true, text);
     }
