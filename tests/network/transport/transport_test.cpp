@@ -234,3 +234,57 @@ TEST_F(Transport, TheUdpChannelConfirmsCountsGapsAndPings) {
     EXPECT_EQ(session->GetPingUDP(), 62);
     EXPECT_EQ(session->GetAveragePingUDP(), 6);
 }
+
+TEST(Socket, HasEndedOnlyOnceItsPeerHasGoneOrTheAttemptFailed) {
+    const auto connected = [](Socket& listener) {
+        Socket socket = Socket::Tcp();
+        socket.BeginConnect({"127.0.0.1", listener.GetLocalEndPoint().port});
+        EXPECT_TRUE(Eventually([&] { return socket.IsEstablished(); }));
+        return socket;
+    };
+    const auto accepted = [](Socket& listener) {
+        std::optional<Socket> peer;
+        EXPECT_TRUE(Eventually([&] { return (peer = listener.Accept()).has_value(); }));
+        return std::move(*peer);
+    };
+
+    // A listener whose queue holds one: the next attempt waits unanswered, still being made.
+    Socket full = Socket::Tcp();
+    full.Bind(0);
+    full.Listen(0);
+    const Socket queued = connected(full);
+    Socket waiting = Socket::Tcp();
+    waiting.BeginConnect({"127.0.0.1", full.GetLocalEndPoint().port});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(waiting.IsEstablished());
+    EXPECT_FALSE(waiting.HasEnded()) << "while it is being made";
+
+    Socket listener = ListenOnLoopback();
+    Socket open = connected(listener);
+    Socket far = accepted(listener);
+    EXPECT_FALSE(open.HasEnded()) << "open";
+    // More than both systems hold for a peer that reads nothing.
+    const Bytes chunk(64 * 1024, 7);
+    while (open.Send(chunk) > 0) {
+    }
+    EXPECT_FALSE(open.IsWritable());
+    EXPECT_FALSE(open.HasEnded()) << "while its bytes wait for room";
+    // Closed with what it was sent unread, the peer resets the connection.
+    far = Socket::Tcp();
+    EXPECT_TRUE(Eventually([&] { return open.HasEnded(); })) << "reset";
+
+    Socket closing = connected(listener);
+    accepted(listener);
+    EXPECT_TRUE(Eventually([&] { return closing.HasEnded(); })) << "closed by the peer";
+
+    Socket ending = connected(listener);
+    const Socket stays = accepted(listener);
+    ending.Shutdown();
+    EXPECT_TRUE(ending.HasEnded()) << "ended here";
+
+    const int gone = listener.GetLocalEndPoint().port;
+    listener = Socket::Tcp();
+    Socket refused = Socket::Tcp();
+    refused.BeginConnect({"127.0.0.1", gone});
+    EXPECT_TRUE(Eventually([&] { return refused.HasEnded(); })) << "refused";
+}
