@@ -1,4 +1,4 @@
-"""Draws the dragon brand's flying dragons, Vessa of the dart game and the racers, from one figure.
+"""Draws the dragon brand's flying dragons, Vessa and the racers, from one figure.
 
 Every dragon is the same friendly dragon in flight, seen from its left and facing right: a tail
 that curls behind it, a raised wing, horns, a big round eye. Only its colours differ, so that each
@@ -20,10 +20,9 @@ DRAGONS = {
     "morwenna": ("#F2C02E", "#8A5E0C", "#FFF3BF", "#FFE070", "#FF9A3D"),
 }
 
-# The parts, back to front, as (kind, shape) with kind one of the palette's parts. An outline is
-# drawn round each filled part by stroking it first; "line" parts are strokes in the outline colour.
+# The shapes of the figure, in the units of its 420 x 360 box. Each filled shape is outlined in the
+# dragon's dark colour. The far wing and legs, behind the body, are in shades of the near ones.
 FAR = [
-    # The far wing, raised behind the body, and the far legs.
     ("wing_far", "M228 196 L238 92 L292 60 Q280 92 300 112 Q278 128 286 160 Q254 168 228 196 Z"),
     ("body_far", "M232 262 Q236 300 222 316 L206 318 Q214 296 208 270 Z"),
     ("body_far", "M148 262 Q128 296 104 306 L96 294 Q116 282 124 258 Z"),
