@@ -548,28 +548,33 @@ TEST_F(Drawing, OpaqueMeshesGoToTheDeviceByProgramAndTheNearerStillCovers) {
 
 TEST_F(Drawing, WhereTwoSubMeshesOfAThingMeetTheLaterShowsHoweverTheProgramsGo) {
     AddCamera();
-    // Each is drawn twice, over itself; the nearer draws with the lit program first.
-    const auto placeTwice = [](Vector3 at, const char* first, const char* second) {
+    // Each is drawn twice, over itself, the nearer boxes and the lower bar with the lit program
+    // first. The bars reach across all, from the first to begin to the last to end.
+    const auto placeTwice = [](Vector3 at, Vector3 scale, const char* first, const char* second) {
         const Ref<MeshRenderer> renderer =
             Place(R"(MeshRenderer: {mesh: {box: 2, color: "#FFF"}})", at)
                 ->GetComponent<MeshRenderer>();
+        renderer->GetObject()->SetLocalScale(scale);
         MeshData data = renderer->GetMesh()->GetData();
         const std::vector<uint32_t> all = data.GetTriangles();
         data.subMeshes = {all, all};
         renderer->SetMesh(Mesh::Create(std::move(data)));
         renderer->SetMaterials({Assets::Load<Material>(first), Assets::Load<Material>(second)});
-        return renderer;
+        return std::pair(renderer, second);
     };
-    const Ref<MeshRenderer> toonFirst = placeTwice({-2, 0, -1}, "toon", "unlit");
-    const Ref<MeshRenderer> unlitFirst = placeTwice({2, 0, 1}, "unlit", "toon");
+    constexpr Vector3 Box = Vector3::One, Bar(4, 0.5f, 1);
+    const std::pair<Ref<MeshRenderer>, const char*> things[] = {
+        placeTwice({-2, 0, -1}, Box, "toon", "unlit"), placeTwice({2, 0, 1}, Box, "unlit", "toon"),
+        placeTwice({0, -3, 2}, Bar, "toon", "unlit"), placeTwice({0, 3, 0}, Bar, "unlit", "toon")};
     const Picture both = Rendering::Capture();
     // What each looks like with its later material alone.
-    toonFirst->SetMaterials({Assets::Load<Material>("unlit"), Assets::Load<Material>("unlit")});
-    unlitFirst->SetMaterials({Assets::Load<Material>("toon"), Assets::Load<Material>("toon")});
+    for (const auto& [thing, later] : things)
+        thing->SetMaterials({Assets::Load<Material>(later), Assets::Load<Material>(later)});
     const Picture alone = Rendering::Capture();
     EXPECT_NE(ColorAt(-2, 0, alone), ColorAt(2, 0, alone));
-    EXPECT_EQ(ColorAt(-2, 0, both), ColorAt(-2, 0, alone));
-    EXPECT_EQ(ColorAt(2, 0, both), ColorAt(2, 0, alone));
+    for (const Vector2 at : {Vector2(-2, 0), Vector2(2, 0), Vector2(-3, -3), Vector2(0, -3),
+                             Vector2(3, -3), Vector2(-3, 3), Vector2(0, 3), Vector2(3, 3)})
+        EXPECT_EQ(ColorAt(at.x, at.y, both), ColorAt(at.x, at.y, alone)) << at.x << ", " << at.y;
 }
 
 TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {

@@ -13,6 +13,8 @@
 #include "engine/render/quality.h"
 #include "engine/runtime/time.h"
 
+#include <queue>
+
 namespace Engine {
 
 namespace {
@@ -530,6 +532,13 @@ void SurfacePainter::DrawOpaque(std::span<const MeshDraw> draws) {
         }
         return;
     }
+    // Without a camera, or where far things bend toward the horizon, no step knows where its
+    // pixels lie: each waits for all before it, and so they keep their order.
+    if (!m_View.camera || m_ViewFeatures & Bend) {
+        for (const OpaqueStep& step : steps)
+            DrawStep(step);
+        return;
+    }
     FindPredecessors(steps);
     for (const size_t step : OrderOpaque(steps))
         DrawStep(steps[step]);
@@ -651,31 +660,47 @@ float SurfacePainter::PixelsOf(const MeshBuffer& buffer, const MeshDraw& draw,
 }
 
 void SurfacePainter::FindPredecessors(std::vector<OpaqueStep>& steps) const {
-    // Each reach grown by the gap at its far end: two that then stand apart cannot meet.
+    // Each reach grown by the gap at its far end: two that then stand apart cannot meet. A step
+    // that may be anywhere follows all before it, and those after it follow it.
     struct Span {
         Vector3 min, max;
-        bool isEverywhere;
+        size_t step;
     };
     std::vector<Span> spans;
+    std::vector<size_t> anywhere;
     spans.reserve(steps.size());
-    for (const OpaqueStep& step : steps) {
-        if (!step.reach || !m_View.camera) {
-            spans.push_back({{}, {}, true});
+    for (size_t at = 0; at < steps.size(); ++at) {
+        const std::optional<Bounds>& reach = steps[at].reach;
+        const Vector3 margin = reach ? Vector3::One * GapAt(*reach) : Vector3();
+        const Span span{reach ? reach->Min() - margin : Vector3(),
+                        reach ? reach->Max() + margin : Vector3(), at};
+        // One that reaches without end, and one that nothing can be measured against, are
+        // anywhere too.
+        if (!reach || !std::isfinite(span.min.x + span.min.y + span.min.z + span.max.x +
+                                     span.max.y + span.max.z)) {
+            for (size_t before = 0; before < at; ++before)
+                steps[at].after.push_back(before);
+            anywhere.push_back(at);
             continue;
         }
-        const Bounds& reach = *step.reach;
-        const Vector3 margin = Vector3::One * GapAt(reach);
-        spans.push_back({reach.Min() - margin, reach.Max() + margin, false});
+        for (const size_t before : anywhere)
+            steps[at].after.push_back(before);
+        spans.push_back(span);
     }
-    for (size_t at = 0; at < steps.size(); ++at) {
-        const Span& one = spans[at];
-        for (size_t before = 0; before < at; ++before) {
-            const Span& other = spans[before];
-            if (one.isEverywhere || other.isEverywhere ||
-                (one.min.x <= other.max.x && other.min.x <= one.max.x && one.min.y <= other.max.y &&
-                 other.min.y <= one.max.y && one.min.z <= other.max.z && other.min.z <= one.max.z))
+    // The others along x, by where they begin: each may meet only those begun before it that
+    // have not ended where it begins.
+    std::ranges::sort(spans, {}, [](const Span& span) { return span.min.x; });
+    std::vector<const Span*> open;
+    for (const Span& one : spans) {
+        std::erase_if(open, [&](const Span* other) { return other->max.x < one.min.x; });
+        for (const Span* other : open) {
+            if (one.min.y <= other->max.y && other->min.y <= one.max.y &&
+                one.min.z <= other->max.z && other->min.z <= one.max.z) {
+                const auto [before, at] = std::minmax(one.step, other->step);
                 steps[at].after.push_back(before);
+            }
         }
+        open.push_back(&one);
     }
 }
 
@@ -729,50 +754,65 @@ std::vector<size_t> SurfacePainter::OrderOpaque(const std::vector<OpaqueStep>& s
                 (level == 1 || (one.GetLook().textures == other.GetLook().textures &&
                                 (level == 2 || (&one == &other && a.plan.IsLike(b.plan))))));
     };
-    // Each step's first alike step at each level, so that steps compare by those.
-    std::vector<std::array<size_t, Levels>> firstAlike(steps.size());
-    for (size_t at = 0; at < steps.size(); ++at) {
-        for (int level = 0; level < Levels; ++level) {
-            size_t first = 0;
-            while (first < at &&
-                   (firstAlike[first][level] != first ||
-                    (level > 0 && firstAlike[first][level - 1] != firstAlike[at][level - 1]) ||
-                    !isAlike(steps[first], steps[at], level)))
-                ++first;
-            firstAlike[at][level] = first;
+    // Each step's first alike step at each level, so that steps compare by those. Those alike at
+    // one level are alike at all below it, so the first of each kind at a level is looked for
+    // among the firsts within its kind of the level below.
+    const size_t count = steps.size();
+    std::vector<std::array<size_t, Levels>> firstAlike(count);
+    std::vector<std::vector<size_t>> firstsWithin(count * Levels);
+    for (size_t at = 0; at < count; ++at) {
+        for (int level = 1; level < Levels; ++level) {
+            std::vector<size_t>& firsts = firstsWithin[level * count + firstAlike[at][level - 1]];
+            const auto first = std::ranges::find_if(
+                firsts, [&](size_t first) { return isAlike(steps[first], steps[at], level); });
+            firstAlike[at][level] = first == firsts.end() ? firsts.emplace_back(at) : *first;
         }
     }
 
-    std::vector<size_t> order, waitingFor(steps.size());
-    std::vector<std::vector<size_t>> followers(steps.size());
-    for (size_t at = 0; at < steps.size(); ++at) {
+    std::vector<size_t> order, waitingFor(count);
+    std::vector<std::vector<size_t>> followers(count);
+    for (size_t at = 0; at < count; ++at) {
         waitingFor[at] = steps[at].after.size();
         for (const size_t before : steps[at].after)
             followers[before].push_back(at);
     }
-    std::vector<bool> isDone(steps.size());
-    const auto isReady = [&](size_t step) { return !isDone[step] && waitingFor[step] == 0; };
+    // The steps that are ready, lowest first: all of them, and those of each kind at each level
+    // above the first, by the kind's first step. A step stays in them once drawn, until it comes
+    // up.
+    using Ready = std::priority_queue<size_t, std::vector<size_t>, std::greater<>>;
+    Ready ready;
+    std::vector<Ready> readyOfKind(count * Levels);
+    const auto makeReady = [&](size_t step) {
+        ready.push(step);
+        for (int level = 1; level < Levels; ++level)
+            readyOfKind[level * count + firstAlike[step][level]].push(step);
+    };
+    std::vector<bool> isDone(count);
+    const auto lowest = [&](Ready& queue) {
+        while (!queue.empty() && isDone[queue.top()])
+            queue.pop();
+        return queue.empty() ? std::nullopt : std::optional(queue.top());
+    };
+    for (size_t at = 0; at < count; ++at) {
+        if (waitingFor[at] == 0)
+            makeReady(at);
+    }
     // Next is the first step left that is most like the last one drawn, so that the draws stay
     // front first where nothing else decides. The first step left is always ready, and of the
     // lowest queue left, as the steps come in the order of their queues and wait only for earlier
     // ones: the queues follow each other.
-    while (order.size() < steps.size()) {
-        size_t next = 0;
-        int nextLikeness = 0;
-        for (size_t at = 0; at < steps.size() && nextLikeness < Levels; ++at) {
-            if (!isReady(at))
-                continue;
-            int likeness = 1;
-            while (!order.empty() && likeness < Levels &&
-                   firstAlike[at][likeness] == firstAlike[order.back()][likeness])
-                ++likeness;
-            if (likeness > nextLikeness)
-                std::tie(next, nextLikeness) = std::pair(at, likeness);
+    while (order.size() < count) {
+        std::optional<size_t> next;
+        for (int level = Levels - 1; level > 0 && !order.empty() && !next; --level)
+            next = lowest(readyOfKind[level * count + firstAlike[order.back()][level]]);
+        if (!next)
+            next = lowest(ready);
+        isDone[*next] = true;
+        order.push_back(*next);
+        for (const size_t follower : followers[*next]) {
+            if (--waitingFor[follower] == 0)
+                makeReady(follower);
         }
-        isDone[next] = true;
-        order.push_back(next);
-        for (const size_t follower : followers[next])
-            --waitingFor[follower];
     }
     return order;
 }
