@@ -186,12 +186,14 @@ const std::vector<Matrix4>& SkinnedMeshRenderer::GetBoneMatrices() const {
         return m_Matrices;
 
     const Matrix4& own = GetObject()->GetWorldMatrix();
-    if (!isSkinned)
-        return m_Matrices = {own};
-    m_Matrices.assign(data.bindPoses.size(), own);
+    m_NewMatrices.assign(isSkinned ? data.bindPoses.size() : 1, own);
     for (size_t i = 0; i < bones; ++i) {
         if (const SceneObject* bone = m_Bones[i].Get())
-            m_Matrices[i] = bone->GetWorldMatrix() * data.bindPoses[i];
+            m_NewMatrices[i] = bone->GetWorldMatrix() * data.bindPoses[i];
+    }
+    if (m_NewMatrices != m_Matrices) {
+        std::swap(m_NewMatrices, m_Matrices);
+        ++m_MatricesChanges;
     }
     return m_Matrices;
 }
@@ -300,23 +302,29 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 }
 
 const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
-    std::vector<Matrix4> matrices = GetBoneMatrices();
-    if (GetObject()->GetWorldMatrix().Determinant() < 0) {
-        for (Matrix4& matrix : matrices)
-            matrix = Matrix4::Scale({-1, 1, 1}) * matrix;
-    }
+    const std::vector<Matrix4>& bones = GetBoneMatrices();
+    const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
     const MeshData& data = GetMesh()->GetData();
     const std::vector<std::vector<uint32_t>>& triangles = GetMesh()->GetPosedTriangles();
     const bool isCoarse = &triangles != &data.subMeshes;
-    const std::tuple current(GetMesh(), GetMesh()->GetStamp(), isCoarse, matrices,
-                             m_BlendShapeWeights);
-    const auto before = std::exchange(m_BufferedPose, current);
-    if (before == current)
+    BufferedPose& before = m_BufferedPose;
+    const bool hasTriangles = before.mesh == GetMesh() && before.stamp == GetMesh()->GetStamp() &&
+                              before.isCoarse == isCoarse;
+    if (hasTriangles && before.isMirrored == isMirrored && before.matrices == m_MatricesChanges &&
+        before.weights == m_BlendShapeWeights)
         return m_Buffer;
+    m_BufferedPose = {GetMesh(),  GetMesh()->GetStamp(), isCoarse,
+                      isMirrored, m_MatricesChanges,     m_BlendShapeWeights};
+    std::vector<Matrix4> mirrored;
+    if (isMirrored) {
+        mirrored.reserve(bones.size());
+        for (const Matrix4& matrix : bones)
+            mirrored.push_back(Matrix4::Scale({-1, 1, 1}) * matrix);
+    }
+    const std::span<const Matrix4> matrices = isMirrored ? mirrored : bones;
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
     // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    if (std::get<0>(before) == GetMesh() && std::get<1>(before) == GetMesh()->GetStamp() &&
-        std::get<2>(before) == isCoarse) {
+    if (hasTriangles) {
         const Pose pose = ComputePose(matrices, m_Buffer.GetPosedVertices());
         m_Buffer.UploadPose(pose.positions, pose.normals);
     } else {

@@ -70,12 +70,14 @@ private:
     void Skip() override {}
     const MeshBuffer& PrepareBuffer() override;
     const MeshBuffer* GetBuffer() const override {
-        const auto& [mesh, stamp, isCoarse, bones, weights] = m_BufferedPose;
-        return mesh && mesh == GetMesh() && stamp == mesh->GetStamp() ? &m_Buffer : nullptr;
+        const Ref<Mesh>& mesh = m_BufferedPose.mesh;
+        return mesh && mesh == GetMesh() && m_BufferedPose.stamp == mesh->GetStamp() ? &m_Buffer
+                                                                                     : nullptr;
     }
     bool PrepareAhead(WorkBudget& budget) override { return GetMesh()->PrepareAhead(budget); }
     /// Each bone's matrix with its bind pose, as the bones stand now: made afresh only once the
-    /// mesh, a bone or the renderer's own object has changed.
+    /// mesh, a bone or the renderer's own object has changed, and counted in `m_MatricesChanges`
+    /// where they then differ.
     const std::vector<Matrix4>& GetBoneMatrices() const;
     /// Poses every vertex, or only those of `vertices` where given: the others keep their place
     /// at rest.
@@ -89,9 +91,20 @@ private:
     std::vector<Ref<SceneObject>> m_Bones;
     std::vector<float> m_BlendShapeWeights;
 
+    /// What the buffer holds.
+    struct BufferedPose {
+        Ref<Mesh> mesh;
+        uint32_t stamp = 0;
+        /// Whether its coarse triangles were drawn.
+        bool isCoarse = false;
+        bool isMirrored = false;
+        /// `m_MatricesChanges` when it was posed.
+        uint64_t matrices = 0;
+        std::vector<float> weights;
+    };
+
     MeshBuffer m_Buffer;
-    /// The mesh, its stamp, whether its coarse triangles were drawn, and the pose.
-    std::tuple<Ref<Mesh>, uint32_t, bool, std::vector<Matrix4>, std::vector<float>> m_BufferedPose;
+    BufferedPose m_BufferedPose;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
 
@@ -106,6 +119,9 @@ private:
     mutable std::pair<Ref<Mesh>, uint32_t> m_MatricesMesh;
     mutable std::vector<PosedObject> m_MatricesPosed;
     mutable std::vector<Matrix4> m_Matrices;
+    /// The matrices being made, which take the place of those before where they differ.
+    mutable std::vector<Matrix4> m_NewMatrices;
+    mutable uint64_t m_MatricesChanges = 0;
 
     LUM_TYPE(SkinnedMeshRenderer)
 };
