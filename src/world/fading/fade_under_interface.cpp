@@ -320,15 +320,23 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
         // stands over its board, clear of the other's, and goes as far along as it needs there.
         if (MeetsAnotherBox(*letters, slide, 0)) {
             const float near = FindSlide(*letters, room, BeyondIntoAnother, 0);
+            slide = near;
             const float over = m_BoardAboveBox > 0 ? room.YMax() + m_BoardAboveBox +
                                                          OverTheBoard * letters->height - letters->y
                                                    : 0;
-            const float high = over > 0 ? FindSlide(*letters, room, BeyondTheBox, over) : 0;
-            slide = near;
-            if (over > 0 && !StandsInSight(*letters, near, 0) &&
-                StandsInSight(*letters, high, over) && !MeetsAnotherBox(*letters, high, over)) {
-                slide = high;
-                lift = over;
+            // The board beside it, nearer the camera, may stand higher on the screen than its own:
+            // it rises as much as half its letters' height again, or their height, to clear that.
+            for (const float rise : {0.f, 0.5f, 1.f}) {
+                if (over <= 0 || StandsInSight(*letters, near, 0))
+                    break;
+                const float high = over + rise * letters->height;
+                const float along = FindSlide(*letters, room, BeyondTheBox, high);
+                if (StandsInSight(*letters, along, high) &&
+                    !MeetsAnotherBox(*letters, along, high)) {
+                    slide = along;
+                    lift = high;
+                    break;
+                }
             }
         }
         slide = SlideClearOf(*letters, room, slide, lift, pieces);

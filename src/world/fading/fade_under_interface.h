@@ -29,7 +29,8 @@ namespace World {
 /// screen's edge less than half of its board may show then; only a quarter of its width beyond it
 /// where it would meet the box of another such name, as the board of the portal beside it, unless
 /// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
-/// stands over its board, clear of the other's, and slides as far along there. Where it has a
+/// stands over its board, clear of the other's, rising a little more where the other's stands
+/// higher on the screen, and slides as far along there. Where it has a
 /// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
 /// it, as nothing of its board is behind them there. Only then is it judged by the edge. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand

@@ -263,14 +263,18 @@ children:
         // Past the right edge so far that the letters must stand well beyond the left end of the
         // box.
         const float shift = 1280 - home.XMax() + room + beyond - 20;
-        for (const auto& [where, apart, shows] :
-             {std::tuple{"with the other board far off", 3 * box.width, true},
-              std::tuple{"with the other board beside it", box.width + 10, above > 0}}) {
+        // The other board may stand a little higher on the screen, as one nearer the camera does
+        // where the camera is lower than the boards.
+        for (const auto& [where, apart, higher, shows] :
+             {std::tuple{"with the other board far off", 3 * box.width, 0.f, true},
+              std::tuple{"with the other board beside it", box.width + 10, 0.f, above > 0},
+              std::tuple{"with the other board beside it, higher", box.width + 10,
+                         home.height * 0.4f, above > 0}}) {
             SCOPED_TRACE(fmt::format("{}, the boards reaching {} above their boxes", where, above));
             const auto fade = right->GetComponent<FadeUnderInterface>();
             fade->SetEnabled(false);
             right->SetPosition(Vector3(shift, 0, 0) * unit);
-            left->SetPosition(Vector3(shift - apart, 0, 0) * unit);
+            left->SetPosition(Vector3(shift - apart, higher, 0) * unit);
             const Rect board = ScreenPoints::GetScreenRect(left->GetRect());
             fade->SetEnabled(true);
             RunFor(0.5);
