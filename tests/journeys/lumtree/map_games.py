@@ -142,9 +142,10 @@ def _check_hud_clear_now(player, hud, size):
 
 
 def check_call_clear(player, host, call):
-    """Fails when the host's call is out of sight over the host, or when something that the screen
+    """Fails when the host's call is out of sight over the host, when something that the screen
     draws over the island, such as a character's talk icon, a portal's or the shop's, hides some of
-    its letters, on a small, a wide or a very wide screen."""
+    its letters, or when its bubble, rim and all, tucks under the notice of the next game at the
+    top of the screen, on a small, a wide or a very wide screen."""
     __tracebackhide__ = True
     for size in SIZES:
         player.ask("resize", size)
@@ -154,12 +155,20 @@ def check_call_clear(player, host, call):
 
 def check_call_in_sight(player, host, call, size):
     __tracebackhide__ = True
-    calls = [text for text in player.look().texts if call in text.text and text.is_under(host)]
+    texts = player.look().texts
+    calls = [text for text in texts if call in text.text and text.is_under(host)]
     if not any(not text.covered and not text.offScreen for text in calls):
         player.fail(f"{host}'s call is out of sight at {size}")
     clashes = sorted({text.partlyCovered for text in calls if text.partlyCovered})
     if clashes:
         player.fail(f"{host}'s call is covered at {size}: " + "; ".join(clashes))
+    # The notice of the next game, the offer or "You're in!", where its words are seen.
+    notices = [notice.rect for part in ("Halves/Offer", "Halves/Joined")
+               if any(text.is_under(part) and text.alpha > 0.3 for text in texts)
+               for notice in player.objects(part)]
+    for bubble in player.objects(f"{host}/Bubble Anchor/Canvas/Bubble"):
+        if any(overlap(bubble.rect, notice) for notice in notices):
+            player.fail(f"{host}'s bubble tucks under the notice of the next game at {size}")
 
 
 def check_arrival_clear_of_call(stage, player, scene, host, call):

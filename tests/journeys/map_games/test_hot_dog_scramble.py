@@ -4,7 +4,6 @@ import json
 import math
 
 from lumtree import ROOT, island, map_games
-from lumtree.view import overlap
 
 SCENE = "VRNA_island"
 GAME = json.loads((ROOT / "content/Data/MapGames/HotDogScramble.json").read_text())
@@ -115,7 +114,8 @@ def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
 
 def test_the_chefs_call_stands_clear_from_every_side_of_the_circle(stage):
     """A child may wait for the call on any side of the circle: from each, the chef's words stand
-    clear of the island's buttons and of the chat at every screen size."""
+    clear of the island's buttons and of the chat, and his bubble of the notice of the next game,
+    at every screen size."""
     ada, = map_games.gather(stage, SCENE, minutes=13, count=1)
     wait_for_enrolment(ada)
     middle = ada.object(CIRCLE).position
@@ -124,18 +124,3 @@ def test_the_chefs_call_stands_clear_from_every_side_of_the_circle(stage):
         spot = (middle[0] + math.cos(angle) * WAIT, middle[1], middle[2] + math.sin(angle) * WAIT)
         island.walk_to(ada, spot, near=map_games.WAITING_ROOM)
         map_games.check_call_clear(ada, "Hot Dog Scramble/Chef", "Step onto the sausage circle")
-        bubble_clear_of_the_notice(ada)
-
-
-def bubble_clear_of_the_notice(player):
-    """The chef's bubble, its rim too, stands wholly clear of the notice of the next game at the
-    top of the screen, on a small, a wide and a very wide screen."""
-    __tracebackhide__ = True
-    for size in map_games.SIZES:
-        player.ask("resize", size)
-        player.wait(0.1)
-        notices = player.objects("Halves/Offer") + player.objects("Halves/Joined")
-        for bubble in player.objects("Chef/Bubble Anchor/Canvas/Bubble"):
-            for notice in notices:
-                if overlap(bubble.rect, notice.rect):
-                    player.fail(f"the chef's bubble tucks under the notice of the game at {size}")
