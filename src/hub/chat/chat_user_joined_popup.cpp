@@ -122,8 +122,10 @@ void ChatUIUserJoinedPopup::StepAside() {
         if (x != GetObject()->GetLocalPosition().x)
             GetObject()->SetLocalPosition({x, place.y, place.z});
     };
-    // With no notice showing there is nothing to keep clear, nor anything to survey the screen for.
-    if (m_Entries.empty() || !m_Canvas || !m_Canvas->IsEnabled()) {
+    // A notice that fades away shows until it is gone, and keeps where it stood meanwhile. With no
+    // notice showing there is nothing to keep clear, nor anything to survey the screen for.
+    std::erase_if(m_Fading, [](const Ref<ChatUIUserJoinedPopupEntry>& entry) { return !entry; });
+    if ((m_Entries.empty() && m_Fading.empty()) || !m_Canvas || !m_Canvas->IsEnabled()) {
         standAt(m_RestX);
         return;
     }
@@ -134,9 +136,10 @@ void ChatUIUserJoinedPopup::StepAside() {
     // and stays in its own place where nothing to the right of it is free either.
     const float step = std::max(m_Gap, 4.0f);
     const auto isFree = [&] {
-        return std::ranges::all_of(m_Entries, [&](const Ref<ChatUIUserJoinedPopupEntry>& entry) {
+        const auto isClear = [&](const Ref<ChatUIUserJoinedPopupEntry>& entry) {
             return !entry || !entry->GetRect() || Ui::IsFreeForToast(entry->GetRect(), around);
-        });
+        };
+        return std::ranges::all_of(m_Entries, isClear) && std::ranges::all_of(m_Fading, isClear);
     };
     const auto stepToFree = [&] {
         for (float x = m_RestX;; x += step) {
@@ -198,6 +201,7 @@ void ChatUIUserJoinedPopup::AddEntry(const std::string& a_DisplayName) {
 
 void ChatUIUserJoinedPopup::OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry) {
     std::erase(m_Entries, a_Entry);
+    m_Fading.push_back(a_Entry);
 }
 
 namespace {

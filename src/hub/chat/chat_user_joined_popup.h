@@ -90,6 +90,8 @@ private:
     /// Where it stands along x when nothing is in its way.
     float m_RestX = 0;
     std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Entries;
+    /// Those fading away, which still show until they are gone.
+    std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Fading;
     Ref<ChatUIUserJoinedPopupEntry> m_PopupEntryTemplate;
     Ref<ChatUI> m_ChatUI;
     /// The notices' own, over the game's panels.

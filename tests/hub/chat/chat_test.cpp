@@ -160,6 +160,13 @@ TEST_F(Chat, TheNoticesStepPastWhatKeepsClearOfThemAndComeBackOnceItIsGone) {
         EXPECT_FALSE(notices.Overlaps(*seen)) << "a gap of " << gap;
         EXPECT_LE(notices.XMax(), 1280.5f) << "a gap of " << gap;
     }
+    // Notices that fade away still show, where they stood, until they are gone.
+    RunFor(3.1);
+    EXPECT_THAT(m_Popup->GetEntries(), IsEmpty());
+    ASSERT_FALSE(FindComponents<ChatUIUserJoinedPopupEntry>().empty()) << "fading";
+    EXPECT_FALSE(ScreenPoints::GetScreenRect(m_Popup->GetRect())
+                     .Overlaps(*thing->GetComponent<World::KeepClearOfToasts>()->FindScreenRect()))
+        << "while they fade";
     thing->SetActive(false);
     RunFrames(1);
     EXPECT_EQ(m_Popup->GetObject()->GetLocalPosition().x, rest) << "back in its own place";
