@@ -85,13 +85,12 @@ void GifRecorder::Capture() {
 void GifRecorder::BeginWriting() {
     const auto progress = std::make_shared<std::atomic<float>>(0);
     auto write = [file = m_NextFile, frames = std::exchange(m_Frames, {}), progress,
-                  seconds = 1 / m_FramesPerSecond,
-                  work = std::make_unique<OutsideWork>()]() mutable {
-        const auto heldUntilDone = std::move(work);
-        WriteGif(file, frames, seconds, *progress);
-    };
-    m_Saves.push_back(
-        {++m_SaveCount, m_NextFile, progress, std::async(std::launch::async, std::move(write))});
+                  seconds = 1 / m_FramesPerSecond] { WriteGif(file, frames, seconds, *progress); };
+    const std::shared_future<void> work = std::async(std::launch::async, std::move(write)).share();
+    // Until the result is ready, which the writer's thread makes it only once the writing is over.
+    auto probe = std::make_unique<OutsideWork::Probe>(
+        [work] { return work.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
+    m_Saves.push_back({++m_SaveCount, m_NextFile, progress, work, std::move(probe)});
     m_State = State::Paused;
     OnPreProcessingDone.RaiseGuarded();
 }

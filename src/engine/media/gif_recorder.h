@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/outside_work.h"
 #include "engine/object/event.h"
 #include "engine/render/picture/picture.h"
 #include "engine/scene/component.h"
@@ -39,7 +40,9 @@ private:
         int number;
         std::filesystem::path file;
         std::shared_ptr<std::atomic<float>> progress;
-        std::future<void> work;
+        std::shared_future<void> work;
+        /// Holds a stepped clock until the work is done and can be told.
+        std::unique_ptr<OutsideWork::Probe> probe;
     };
 
     void OnLateFrame() override;
