@@ -1,8 +1,6 @@
 #include "support/backend_test.h"
 
-#include "backend/login/login_manager.h"
 #include "backend/requests/player/account_requests.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/web/web.h"
 
 #include <unistd.h>
@@ -35,11 +33,6 @@ BackendTest::BackendTest(Services::LocalServicesOptions options)
 }
 
 BackendTest::~BackendTest() {
-    // As a player signs out where the game has started, with the player's keys and file.
-    if (LoginManager::IsLoggedIn() && vyxSaveParser::GetCurrentSave()) {
-        LoginManager::Logout();
-        Guarded([] { FinishRequests(); });
-    }
     R2UServerManager::LogOut();
     Application::SetServerAddress(m_FoundServer);
     const auto& [main, auth, pais, aws, media] = m_FoundURLs;

@@ -16,9 +16,8 @@ protected:
     static constexpr const char* Password = "acorn-tree";
 
     explicit BackendTest(Services::LocalServicesOptions options = {});
-    /// Signs the player out, as the game does where it has started, and points the web API back
-    /// where it pointed before, so that the next test in this process finds nobody signed in to
-    /// services that are gone, nor their keys.
+    /// Signs the player out and points the web API back where it pointed before, so that the next
+    /// test in this process finds nobody signed in to services that are gone.
     ~BackendTest() override;
 
     /// Registers an account and makes it the current user. A name is two words of
