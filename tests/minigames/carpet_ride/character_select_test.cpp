@@ -1,15 +1,15 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/carpet_ride/character_select.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
 
 class CarpetCharacterSelectTest : public EngineTest {
 protected:
-    CarpetCharacterSelectTest() { vyxSaveParser::CreateSave("profile"); }
+    OwnSave m_Save{"profile"};
 
     Ref<MagicCarpetCharacterSelectMenu> Menu() {
         return Spawn(R"(

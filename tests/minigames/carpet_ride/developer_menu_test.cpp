@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/carpet_ride/character_select.h"
 #include "minigames/carpet_ride/developer_menu.h"
 #include "minigames/carpet_ride/game_manager.h"
@@ -6,6 +5,7 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
@@ -15,7 +15,7 @@ class CarpetDeveloperMenuTest : public EngineTest {};
 // The title has been seen, so the level menu would come next: a level chosen here goes to the
 // rider's choice at once, and the level menu comes back for the starts after it.
 TEST_F(CarpetDeveloperMenuTest, ALevelChosenSkipsTheLevelMenuOnceTheRoomIsIn) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     Scenes::LoadNow("minigames/carpet_ride/carpet_ride");
     const Ref<MagicCarpetRideGameManager> game = MagicCarpetRideGameManager::Instance();
     ASSERT_TRUE(game);

@@ -1,15 +1,16 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "minigames/carpet_ride/session_data.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
 
 class CarpetRecordsTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     CarpetRecordsTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Data.sceneFolderPath = "Scenes/Tellmoor/{0}";
         m_Data.levels = {Level(-1, true), Level(0), Level(1), Level(2, false, false), Level(3)};
     }

@@ -1,18 +1,19 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/carpet_ride/game_states.h"
 #include "minigames/carpet_ride/result_messages.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
 
 class CarpetResultsTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     CarpetResultsTest() {
-        vyxSaveParser::CreateSave("profile");
         const auto data = CreateAsset<MagicCarpetRideDataAsset>();
         data->sceneFolderPath = "{0}";
         for (const int id : {-1, 0, 1, 2}) {

@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/web/web.h"
@@ -12,6 +11,7 @@
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_messages_list.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tellmoor::MagicCarpetRide {
 namespace {
@@ -21,8 +21,9 @@ using Resolver = MagicCarpetRideStoryEventResolver;
 
 class CarpetStoryTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     CarpetStoryTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Manager = Spawn<MagicCarpetRideGameManager>();
         const auto data = CreateAsset<MagicCarpetRideDataAsset>();
         MagicCarpetRideLevelData level;

@@ -1,11 +1,11 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/platform/device_settings.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/base/skarnel_clock.h"
 #include "minigames/framework/pauseable.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/signed_in_test.h"
 
 namespace Skarnel {
@@ -52,7 +52,7 @@ TEST_F(ChallengeTest, MedalsFillTheChallengeMasksAndACompleteMaskCountsEveryTime
 }
 
 TEST_F(BrandBaseTest, TheBrandRecordBelongsToTheDeviceWithEachGamesStoryKeys) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     using Darts = SkarnelUtil<StoryId::VENOM_TARGETS>;
     using Hidden = SkarnelUtil<StoryId::CAMOUFLAGE>;
     EXPECT_FALSE(Darts::HasPlayer());

@@ -1,10 +1,10 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/platform/device_settings.h"
 #include "minigames/escape_ride/gorvane_base.h"
 #include "minigames/escape_ride/level_result.h"
 #include "minigames/host/mini_game_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Gorvane {
 
@@ -35,10 +35,9 @@ constexpr auto HARD = DifficultyOption::HARD;
 
 class DataTest : public EngineTest {
 protected:
-    DataTest() {
-        vyxSaveParser::CreateSave("profile");
-        Fill(m_Data, 5);
-    }
+    OwnSave m_Save{"profile"};
+
+    DataTest() { Fill(m_Data, 5); }
 
     /// Levels 0 to count-1 behind a disabled tutorial, each with rows of 1000, 2000 and 3000
     /// points (and 1500, 2500, 3500 on hard) listed from one star to three.

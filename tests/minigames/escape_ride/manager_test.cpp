@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/active_game_state.h"
@@ -19,6 +18,7 @@
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -328,7 +328,7 @@ TEST_F(ManagerTest, TheDevelopersMenuMusicPlaysOnTheManagersChannelUntilItIsStop
 }
 
 TEST_F(ManagerTest, TheDevelopersHubRecordKeepsThisDevicesRecordAndReadsBackWhatTheHubHolds) {
-    vyxSaveParser::CreateSave("test");
+    const OwnSave save{"test"};
     const std::string saveId = Minigames::MiniGameManager::GetMinigameSaveID();
     const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
     manager->Minigames::MiniGameBase::LoadGame(Minigames::MinigameInputData(saveId));

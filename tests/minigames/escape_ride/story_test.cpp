@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/content/content_check.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
@@ -18,6 +17,7 @@
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -30,8 +30,9 @@ using Resolver = EscapeQuelmontStoryEventResolver;
 /// two help markers of each kind and a rider; a story plays one line with the events under test.
 class EscapeStoryTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     EscapeStoryTest() {
-        vyxSaveParser::CreateSave("profile");
         GorvaneUtil::ClearPlayer();
         AddContent("escape_story_test/game_data.asset.yaml", R"(
 class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset

@@ -1,9 +1,9 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/fennick/ball_customisation.h"
 #include "minigames/fennick/balls.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/scene_environment.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
@@ -112,8 +112,9 @@ class BallCustomisationTest : public EngineTest {
 protected:
     using Menu_ = SuperColliderBallCustomisationMenu;
 
+    OwnSave m_Save{"profile"};
+
     BallCustomisationTest() {
-        vyxSaveParser::CreateSave("profile");
         AddContent("test/options.asset.yaml", Options);
         AddContent("test/feature.template.yaml", "name: Plain\n");
         AddContent("test/sparkle.template.yaml", "name: Sparkle\n");

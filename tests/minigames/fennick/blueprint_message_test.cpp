@@ -1,15 +1,16 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/blueprint_message.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
 
 class BlueprintMessageTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     BlueprintMessageTest() {
-        vyxSaveParser::CreateSave("profile");
         AddContent("test/icon.template.yaml", "name: Icon\ncomponents: {RectTransform: {}}\n");
         AddContent("test/card.template.yaml",
                    "name: Card\ncomponents: {RectTransform: {sizeDelta: [400, 300]}}\n");

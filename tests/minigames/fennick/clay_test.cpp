@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "minigames/fennick/clay.h"
 #include "minigames/fennick/game_manager.h"
@@ -7,6 +6,7 @@
 #include "minigames/fennick/local_player.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/sound_draws.h"
 
 namespace Fennick {
@@ -16,8 +16,9 @@ namespace {
 /// world points.
 class ClayDrawingTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     ClayDrawingTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Manager = Spawn<SuperColliderGameManager>();
         m_Manager->sessionData.clayTotal = 1;
         m_Manager->sessionData.isClayLimited = true;

@@ -1,16 +1,16 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
 
 class LevelMenuTest : public EngineTest {
 protected:
-    LevelMenuTest() { vyxSaveParser::CreateSave("profile"); }
+    OwnSave m_Save{"profile"};
 
     /// A game of `count` enabled levels, ids 0 on, and a disabled one with a higher id.
     void MakeGame(int count) {

@@ -1,7 +1,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/save/vyx_save_parser.h"
 #include "engine/content/content_folder.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/physics2d.h"
@@ -16,6 +15,7 @@
 #include "minigames/fennick/setting_launchers.h"
 #include "minigames/framework/util/manual_simulation.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
@@ -77,8 +77,9 @@ RecordedSolutions LoadSolutions() {
 /// its interface.
 class LevelSolutionsTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     LevelSolutionsTest() {
-        vyxSaveParser::CreateSave("profile");
         Spawn(R"(
 name: Main Camera
 tag: MainCamera

@@ -1,18 +1,17 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/fennick/game_states.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
 
 class BallRecordsTest : public EngineTest {
 protected:
-    BallRecordsTest() {
-        vyxSaveParser::CreateSave("profile");
-        Fill(m_Data);
-    }
+    OwnSave m_Save{"profile"};
+
+    BallRecordsTest() { Fill(m_Data); }
 
     static SuperColliderLevelData Level(int id, bool enabled = true) {
         SuperColliderLevelData level;

@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/game_manager.h"
@@ -6,6 +5,7 @@
 #include "minigames/fennick/result_message.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
@@ -118,7 +118,7 @@ TEST_F(ResultMessageTest, ThreeStarsTurnEveryStarGoldAndTapsSpeedTheCountUpToThr
 }
 
 TEST_F(ResultMessageTest, AFirstPassIsScoredAgainstTheLevelJustPlayedNotTheNextOne) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     AddContent("test/levels.asset.yaml", R"(class: Fennick.SuperColliderDataAsset
 levels:
   - {id: 0, resultRewards: [{passTarget: 80, stars: 3}, {passTarget: 50, stars: 2}, {passTarget: 20, stars: 1}]}
@@ -139,7 +139,7 @@ levels:
 }
 
 TEST_F(ResultMessageTest, TheGearBoxCountsTheThreePlainLooksAsTheLevelMenuDoes) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     AddContent("test/looks.asset.yaml", R"(class: Fennick.SuperColliderDataAsset
 levels:
   - {id: 0, resultRewards: [{passTarget: 80, stars: 3}, {passTarget: 50, stars: 2}, {passTarget: 20, stars: 1}]}

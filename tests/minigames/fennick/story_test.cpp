@@ -1,10 +1,10 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/professor.h"
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/fennick/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Fennick {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(BallStoryTest, HelpLabelsGiveTheirTextsAndOthersNothing) {
 }
 
 TEST_F(BallStoryTest, TheFirstClayDrawnSendsThePointerAwayAndEnoughClayTheMessage) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     const Ref<SuperColliderGameManager> manager = Spawn<SuperColliderGameManager>();
     manager->hud = Spawn<SuperColliderHud>();
     manager->sceneEnvironment = Spawn<SceneEnvironment>();

@@ -1,9 +1,9 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/platform/device_settings.h"
 #include "minigames/framework/brand/brand_util.h"
 #include "minigames/framework/data/brand_record.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(BrandRecordTest, ListsKeepTheirFirstOrderAndHoldNothingTwice) {
 }
 
 TEST_F(BrandRecordTest, EachBrandChoosesItsStoreAndAnUnreadableRecordStartsAfresh) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     const BrandRecord saved{"CheesePlayer", RecordStore::Save};
     const BrandRecord device{"RacerPlayer", RecordStore::Device};
     EXPECT_TRUE(saved.Get().storysPlayed.empty()) << "nothing stored yet";
@@ -54,7 +54,7 @@ TEST_F(BrandRecordTest, EachBrandChoosesItsStoreAndAnUnreadableRecordStartsAfres
 }
 
 TEST_F(BrandRecordTest, ABrandKeepsItsRecordInTheStoreItNames) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     EXPECT_TRUE(DeviceBrand::GetPlayer().tutorialProgress.empty());
     EXPECT_FALSE(DeviceBrand::HasPlayer()) << "reading creates no record";
 

@@ -6,6 +6,7 @@
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/data/stored_record.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(RecordsTest, LevelsThatRunOnThroughTheDifficultiesSelectTheNextOne) {
 }
 
 TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     for (const RecordStore store : {RecordStore::Device, RecordStore::Save}) {
         const StoredRecord<GamePlayerData> record{"MazePlayer", store};
         EXPECT_FALSE(record.Find());
@@ -147,7 +148,7 @@ const HandEdit HandEdits[] = {
 class HandEditedRecordTest : public EngineTest, public testing::WithParamInterface<HandEdit> {};
 
 TEST_P(HandEditedRecordTest, IsPutRightWithAWarningAndTheRestKept) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     vyxPrefs::Set("Tokens", 250);
     DeviceSettings::SetText("OtherPlayer", R"({"gamePlayCount":3})");
     const StoredRecord<GamePlayerData> record{"MazePlayer", RecordStore::Device};
@@ -187,7 +188,7 @@ TEST_F(RecordsTest, ASoundRecordIsNotWrittenAgainAndAFreshOneIsWrittenQuietly) {
 }
 
 TEST_F(RecordsTest, ASavedWholeNumberOfAnotherKindCountsAsItsFallback) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     EXPECT_EQ(GetSavedInt("TaggedBuddies", 4), 4) << "none is stored";
     vyxPrefs::Set("TaggedBuddies", 6);
     EXPECT_EQ(GetSavedInt("TaggedBuddies"), 6);

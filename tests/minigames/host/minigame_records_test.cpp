@@ -2,6 +2,7 @@
 #include "hub/games/launcher_order.h"
 #include "minigames/host/mini_game_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 using namespace Minigames;
 using enum MiniGameType;
@@ -11,10 +12,9 @@ namespace {
 
 class MinigameRecordsTest : public EngineTest {
 protected:
-    MinigameRecordsTest() {
-        AddContent("somewhere.scene.yaml", "name: Somewhere\nobjects: []");
-        vyxSaveParser::CreateSave("test");
-    }
+    OwnSave m_Save{"test"};
+
+    MinigameRecordsTest() { AddContent("somewhere.scene.yaml", "name: Somewhere\nobjects: []"); }
 
     /// Makes these games exist, and no others; all of them when none are given.
     static Ref<MinigameInfo> Offer(std::vector<MiniGameType> games = EnumValues<MiniGameType>()) {

@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/buttons.h"
@@ -14,6 +13,7 @@
 #include "minigames/job_board/resources.h"
 #include "minigames/job_board/side_panel.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tullova {
 namespace {
@@ -21,8 +21,9 @@ namespace {
 /// The game as its scene holds it, started on its first level with the tutorial done.
 class ActiveTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     ActiveTest() {
-        vyxSaveParser::CreateSave("profile");
         TullovaUtil::SaveTutorialComplete(GameType::BABYSITTER_HEROES);
         // The scene's story is not on this stage.
         TullovaUtil::SetStoryPlayed(StoryNames::COMPLETED_ALL_LEVELS);

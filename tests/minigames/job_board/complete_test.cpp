@@ -1,15 +1,16 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "minigames/job_board/complete_state.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tullova {
 namespace {
 
 class CompleteTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     CompleteTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
                        "{gameData: minigames/job_board/game_data}}}")
                      ->GetComponent<BabysitterHeroesGameManager>();

@@ -1,16 +1,17 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "minigames/job_board/game_data.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tullova {
 namespace {
 
 class JobBoardDataTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     JobBoardDataTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Data.levels = {Level(-1, false), Level(0), Level(1), Level(2, false), Level(3)};
         m_Data.levels[0].isTutorial = true;
         BabysitterFamilyData holvers;

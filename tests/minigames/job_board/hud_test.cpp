@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/level_buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -6,14 +5,16 @@
 #include "minigames/job_board/hud.h"
 #include "minigames/job_board/side_panel.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tullova {
 namespace {
 
 class HudTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     HudTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
                        "{gameData: minigames/job_board/game_data}}}")
                      ->GetComponent<BabysitterHeroesGameManager>();

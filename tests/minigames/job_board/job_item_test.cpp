@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
@@ -14,6 +13,7 @@
 #include "minigames/job_board/resources.h"
 #include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/time_bar.h"
+#include "support/own_save.h"
 #include "support/pointer_test.h"
 #include "support/sound_draws.h"
 
@@ -25,8 +25,9 @@ using Status = JobItem::StatusOption;
 /// The real board with one Jovette, and the game's Holvers, who ask for her.
 class JobItemTest : public PointerTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     JobItemTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
                        "{gameData: minigames/job_board/game_data}}}")
                      ->GetComponent<BabysitterHeroesGameManager>();

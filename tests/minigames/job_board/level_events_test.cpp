@@ -1,9 +1,9 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/level_events.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Tullova {
 namespace {
@@ -13,8 +13,9 @@ using SlotStatus = JobSlotStatusInfo::StatusOption;
 
 class LevelEventsTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     LevelEventsTest() {
-        vyxSaveParser::CreateSave("profile");
         Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
               "{gameData: minigames/job_board/game_data}}}");
         Spawn("{from: minigames/job_board/board/templates}");

@@ -1,10 +1,10 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/jobs_book.h"
 #include "minigames/job_board/resource_views.h"
 #include "minigames/job_board/resources.h"
 #include "minigames/job_board/side_panel.h"
+#include "support/own_save.h"
 #include "support/pointer_test.h"
 
 namespace Tullova {
@@ -16,8 +16,9 @@ using Match = ResourceItem::SlotResourceMatchStatus;
 /// for Jovette then Tavina.
 class ResourcesTest : public PointerTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     ResourcesTest() {
-        vyxSaveParser::CreateSave("profile");
         Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
               "{gameData: minigames/job_board/game_data}}}");
         Spawn("{from: minigames/job_board/board/templates}");

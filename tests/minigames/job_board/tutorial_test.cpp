@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
@@ -11,6 +10,7 @@
 #include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/story_locks.h"
 
 namespace Tullova {
@@ -21,8 +21,9 @@ using Decisions::Story::StoryManager;
 /// The game as its scene holds it, for a new player, whose first day is the tutorial.
 class TutorialTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     TutorialTest() {
-        vyxSaveParser::CreateSave("profile");
         Spawn("{from: minigames/job_board/board/templates}");
         const auto hud =
             Spawn("{from: minigames/job_board/hud/hud}")->GetComponent<BabysitterHeroesHud>();

@@ -1,9 +1,9 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/render/debug_lines.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/character_parts.h"
 #include "minigames/runafair/game_manager.h"
+#include "support/own_save.h"
 #include "support/physics_witness.h"
 
 namespace RunAFair {
@@ -127,7 +127,7 @@ components:
 }
 
 TEST_F(FairCharacterPartsTest, ADevelopersRunDrawsACustomersWatchOnlyWhileTheMenuShowsIt) {
-    vyxSaveParser::CreateSave("test");
+    const OwnSave save{"test"};
     const Ref<RunAFairGameManager> game =
         Spawn(
             "components: {RunAFair.RunAFairGameManager: {gameData: minigames/runafair/game_data}}")

@@ -1,9 +1,9 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "minigames/traps_and_stones/game_data.h"
 #include "minigames/traps_and_stones/map.h"
 #include "minigames/traps_and_stones/scene_environment.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace TrapsAndStones {
 namespace {
@@ -12,7 +12,7 @@ using enum DifficultyOption;
 
 class ProgressTest : public EngineTest {
 protected:
-    ProgressTest() { vyxSaveParser::CreateSave("profile"); }
+    OwnSave m_Save{"profile"};
 
     static const VavavARevozsDataAsset& Data() {
         return *Assets::Load<VavavARevozsDataAsset>("minigames/traps_and_stones/game_data");

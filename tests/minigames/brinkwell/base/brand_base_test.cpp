@@ -1,10 +1,10 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/brinkwell/base/brinkwell_base.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell {
 namespace {
@@ -41,7 +41,7 @@ protected:
 
 class BrandBaseTest : public EngineTest {
 protected:
-    BrandBaseTest() { vyxSaveParser::CreateSave("profile"); }
+    OwnSave m_Save{"profile"};
 
     static Ref<BrinkwellLockdownDoors> Doors() {
         const Ref<SceneObject> canvas = Spawn("{name: Canvas, from: ui/canvas}");

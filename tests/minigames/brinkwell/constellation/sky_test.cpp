@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +11,7 @@
 #include "minigames/brinkwell/constellation/star_map.h"
 #include "minigames/brinkwell/constellation/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/story_locks.h"
 
 namespace Brinkwell::ConstellationNavigation {
@@ -25,8 +25,9 @@ using Line = ConstellationNavigationConnection;
 /// The game's scene with the first sky at play at Easy, its tutorial already had.
 class ConstellationSkyTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     ConstellationSkyTest() {
-        vyxSaveParser::CreateSave("profile");
         BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
         brand.SetTutorialComplete(int(GameType::CONSTELLATION_NAVIGATION));
         ConstellationBrinkwellUtil::SavePlayer(brand);

@@ -18,6 +18,7 @@
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -45,6 +46,8 @@ children:
 /// one barrel, three barrels, two doors, the character and the danger manager of the state.
 class ActiveStateTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     ActiveStateTest() {
         manager = SpawnManagerWithCanvas();
         const Ref<SceneObject> canvas = manager->canvasTransform;

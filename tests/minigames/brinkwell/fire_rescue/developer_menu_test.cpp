@@ -1,8 +1,8 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/brinkwell/fire_rescue/developer_menu.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/framework/menus/buttons.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -12,8 +12,9 @@ using enum DifficultyOption;
 /// The manager on the real data, with what a load needs, and the config menu made over it.
 class DeveloperMenuTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     DeveloperMenuTest() {
-        vyxSaveParser::CreateSave("profile");
         manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
                         "{gameData: minigames/brinkwell/fire_rescue/game_data, BlackFaderTemplate: "
                         "minigames/framework/black_fader}}}")

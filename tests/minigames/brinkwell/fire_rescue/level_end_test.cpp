@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/fire_rescue/complete_state.h"
@@ -11,6 +10,7 @@
 #include "minigames/brinkwell/fire_rescue/touch_controls.h"
 #include "minigames/framework/effects/screen_flash.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -21,8 +21,9 @@ using Reason = FireRescueSessionFailedReasonOption;
 /// messages container, a danger manager and a local player without a character.
 class LevelEndTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     LevelEndTest() {
-        vyxSaveParser::CreateSave("profile");
         manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
                         "{gameData: minigames/brinkwell/fire_rescue/game_data}, "
                         "Brinkwell.FireRescue.SceneDangerStatusManager: {}}}")

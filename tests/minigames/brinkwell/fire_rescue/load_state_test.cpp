@@ -1,9 +1,9 @@
-#include "core/save/vyx_save_parser.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
 #include "minigames/brinkwell/fire_rescue/load_state.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/touch_controls.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -11,8 +11,9 @@ namespace {
 /// The manager on the real data, a HUD with something left in it and the last room played.
 class LoadStateTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     LoadStateTest() {
-        vyxSaveParser::CreateSave("profile");
         manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
                         "{gameData: minigames/brinkwell/fire_rescue/game_data, BlackFaderTemplate: "
                         "minigames/framework/black_fader}}}")

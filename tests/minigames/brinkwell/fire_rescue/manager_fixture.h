@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/save/vyx_save_parser.h"
 #include "engine/engine.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "support/engine_test.h"
@@ -15,10 +14,9 @@ inline Ref<FireRescueGameManager> SpawnManager() {
         ->GetComponent<FireRescueGameManager>();
 }
 
-/// The game's manager on its shipped data over a fresh profile, with its screens on a canvas of
-/// their own, as the tests of a level in play begin.
+/// The game's manager on its shipped data, with its screens on a canvas of their own, as the tests
+/// of a level in play begin over a fresh profile of their own.
 inline Ref<FireRescueGameManager> SpawnManagerWithCanvas() {
-    vyxSaveParser::CreateSave("profile");
     const Ref<FireRescueGameManager> manager = SpawnManager();
     manager->canvasTransform = Instantiate(Template::Parse("{name: Canvas, from: ui/canvas}"));
     return manager;

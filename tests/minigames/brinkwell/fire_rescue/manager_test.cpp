@@ -1,8 +1,8 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/quality.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using FireRescueManagerTest = EngineTest;
 
 TEST_F(FireRescueManagerTest, TheGameHoldsThePhysicsAndShadowsOnlyWhileItIsOpen) {
-    vyxSaveParser::CreateSave("profile");
+    const OwnSave save{"profile"};
     const int wall = Layers::FromName("Wall");
     const int character = Layers::FromName("Character");
     ASSERT_GE(wall, 0);

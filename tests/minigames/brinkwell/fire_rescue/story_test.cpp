@@ -15,6 +15,7 @@
 #include "minigames/framework/tutorial/tutorial_highlight_area.h"
 #include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -28,6 +29,8 @@ using enum DifficultyOption;
 /// and the room's danger manager, as the drill finds them.
 class FireRescueStoryTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     FireRescueStoryTest() {
         manager = SpawnManagerWithCanvas();
         const Ref<SceneObject> canvas = manager->canvasTransform;

@@ -1,5 +1,4 @@
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/render/debug_lines.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
@@ -20,6 +19,7 @@
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Brinkwell::MazeNavigation {
 namespace {
@@ -30,7 +30,7 @@ using Result = MazeNavigationSessionResultType;
 /// The maze's own scene, its tutorial already had, with `difficulty` saved as the player's choice.
 class MazeRunTest : public EngineTest {
 protected:
-    MazeRunTest() { vyxSaveParser::CreateSave("profile"); }
+    OwnSave m_Save{"profile"};
 
     void Open(DifficultyOption difficulty) {
         BrinkwellPlayerGameData brand = MazeBrinkwellUtil::GetPlayer();

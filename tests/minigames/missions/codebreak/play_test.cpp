@@ -9,6 +9,7 @@
 #include "minigames/missions/codebreak/codebreak_tray.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Codebreak {
 namespace {
@@ -16,8 +17,9 @@ namespace {
 /// The game's scene with the training level under way, its lesson already had.
 class CodebreakPlayTest : public EngineTest {
 protected:
+    OwnSave m_Save{"test"};
+
     CodebreakPlayTest() {
-        vyxSaveParser::CreateSave("test");
         Vantrix::PlayerGameData& player = Vantrix::VantrixPlayerUtil::GetPlayer();
         player.SetTrainingComplete(Vantrix::GameType::CODE_BREAK);
         player.SetStoryPlayed(StoryNames::CODE_ENTER_MISTAKE);

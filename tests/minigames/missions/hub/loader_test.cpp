@@ -6,6 +6,7 @@
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "minigames/missions/shared/vantrix_game_manager.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Vantrix {
 namespace {
@@ -64,10 +65,11 @@ const std::string CodebreakSceneFile =
 /// content that fails to give the hub a game.
 class HubFailedLoadTest : public EngineTest {
 protected:
+    OwnSave m_Save{"test"};
+
     explicit HubFailedLoadTest(std::string_view gameScene) {
         AddContent(CodebreakSceneFile, gameScene);
         AddContent("elsewhere.scene.yaml", "name: Elsewhere\nobjects: [{name: Ground}]");
-        vyxSaveParser::CreateSave("test");
         Scenes::LoadNow(HubScene);
         PlayerGameData& player = VantrixPlayerUtil::GetPlayer();
         player.SetStoryPlayed(StoryNames::INTRO);

@@ -3,6 +3,7 @@
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Vantrix {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(MissionRecordTest, TheHubDataFindsWhatItHoldsAndThrowsForTheRest) {
 /// The hub with a save, as the host launches it.
 class MissionHubTest : public MissionRecordTest {
 protected:
-    MissionHubTest() { vyxSaveParser::CreateSave("test"); }
+    OwnSave m_Save{"test"};
 
     static std::string SaveId() { return Minigames::MiniGameManager::GetMinigameSaveID(); }
 

@@ -11,6 +11,7 @@
 #include "minigames/missions/laser/laser_rooms.h"
 #include "minigames/missions/laser/laser_states.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 #include "support/sound_draws.h"
 
 namespace Dudu::MissionLaser {
@@ -19,8 +20,9 @@ namespace {
 /// The game's scene with a level loaded and under way, the droid taking keys.
 class LaserPlayTest : public EngineTest {
 protected:
+    OwnSave m_Save{"test"};
+
     LaserPlayTest() {
-        vyxSaveParser::CreateSave("test");
         Vantrix::VantrixPlayerUtil::GetPlayer().SetTrainingComplete(
             Vantrix::GameType::MISSION_LASER);
         Scenes::LoadNow("QVRX_GAM_CHUN_MissionLaserScene");

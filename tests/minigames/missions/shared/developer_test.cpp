@@ -15,13 +15,14 @@
 #include "minigames/missions/submarine/submarine_messages.h"
 #include "minigames/missions/submarine/submarine_world.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Dudu::Vantrix {
 namespace {
 
 class DeveloperToolsTest : public EngineTest {
 protected:
-    DeveloperToolsTest() { vyxSaveParser::CreateSave("test"); }
+    OwnSave m_Save{"test"};
 };
 
 TEST_F(DeveloperToolsTest, AGameSceneOpenedAloneShowsItsToolsAndStartsAnyLevelAtOnce) {

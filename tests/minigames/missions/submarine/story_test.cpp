@@ -1,4 +1,3 @@
-#include "core/save/vyx_save_parser.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/web/web.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
@@ -8,6 +7,7 @@
 #include "minigames/missions/submarine/submarine_hud.h"
 #include "minigames/missions/submarine/submarine_story.h"
 #include "support/engine_test.h"
+#include "support/own_save.h"
 
 namespace Decisions::Story::Vantrix::MineDive {
 namespace {
@@ -18,8 +18,9 @@ using namespace Dudu::Minedive;
 /// raises the events under test.
 class MinediveStoryTest : public EngineTest {
 protected:
+    OwnSave m_Save{"profile"};
+
     MinediveStoryTest() {
-        vyxSaveParser::CreateSave("profile");
         m_Manager = Spawn(R"(
 name: GameManager
 components:
