@@ -30,7 +30,10 @@ Vector3 SpawnBeacon::GetRandomSpawnLocation() const {
     }
     // The one who arrives stands apart from the others already there, so that the names over
     // their heads do not run into each other: of a few places drawn on the ring, the first that
-    // is far enough from all of them, or else the one furthest from the nearest of them.
+    // is far enough from all of them. Where none of them is, as when the others fill much of the
+    // ring, the ring is gone round in even steps from a drawn angle, at its edges and its middle,
+    // so that a clear place is found wherever there is one: the first clear one, or else the
+    // place furthest from the nearest of them.
     const Ref<IslandPlayerManager> players = IslandManager::Players();
     const std::vector<Vector3> others =
         players ? players->FindPlacesOfOthers() : std::vector<Vector3>();
@@ -42,20 +45,32 @@ Vector3 SpawnBeacon::GetRandomSpawnLocation() const {
     };
     Vector3 best;
     float bestRoom = -1;
-    for (int draw = 0; draw < Draws && bestRoom < Apart; ++draw) {
-        const Vector3 place = DrawPlace();
+    const auto consider = [&](const Vector3& place) {
         if (const float room = roomAt(place); room > bestRoom) {
             best = place;
             bestRoom = room;
         }
-    }
+        return bestRoom >= Apart;
+    };
+    for (int draw = 0; draw < Draws; ++draw)
+        if (consider(DrawPlace()))
+            return best;
+    const float start = float(m_Chance->NextDouble()) * 360;
+    for (int step = 0; step < SweepSteps; ++step)
+        for (const float along : {0.5f, 0.f, 1.f})
+            if (consider(PlaceAt(start + 360.f * float(step) / SweepSteps, along)))
+                return best;
     return best;
 }
 
 Vector3 SpawnBeacon::DrawPlace() const {
-    const Vector2 direction = Vector2(1, 0).Rotated(float(m_Chance->NextDouble()) * 360);
-    const float distance =
-        std::lerp(m_InnerSpawnRadius, m_OuterSpawnRadius, float(m_Chance->NextDouble()));
+    const float degrees = float(m_Chance->NextDouble()) * 360;
+    return PlaceAt(degrees, float(m_Chance->NextDouble()));
+}
+
+Vector3 SpawnBeacon::PlaceAt(float degrees, float across) const {
+    const Vector2 direction = Vector2(1, 0).Rotated(degrees);
+    const float distance = std::lerp(m_InnerSpawnRadius, m_OuterSpawnRadius, across);
     return GetObject()->GetPosition() + Vector3(direction.x, 0, direction.y) * distance;
 }
 

@@ -18,9 +18,14 @@ private:
     /// two players stand whose names are read side by side.
     static constexpr int Draws = 8;
     static constexpr float Apart = 1.6f;
+    /// The steps of the way round the ring once the draws have found no clear place: 10 degrees,
+    /// under half a metre apart on a ring of 3 m.
+    static constexpr int SweepSteps = 36;
 
     void OnStart() override;
     Vector3 DrawPlace() const;
+    /// At so many degrees round the ring, and so far across it from its inner edge (0 to 1).
+    Vector3 PlaceAt(float degrees, float across) const;
 
     float m_InnerSpawnRadius = 0;
     float m_OuterSpawnRadius = 0;

@@ -106,12 +106,13 @@ TEST_F(IslandSessionTest, AMemberIsAnnouncedApartFromThePlayersOfTheRoomThatItJo
     Scenes::LoadNow("Ring_island");
     RunFrames(2);
     ASSERT_FALSE(Local()) << "a member waits for the room to announce them";
-    // Four players stand around two thirds of the beacon's ring, where a name would run into
-    // theirs; a place on the rest of it stands 1.6 m clear of them all.
+    // Six players stand round most of the beacon's ring, so close that a name between two of them
+    // would run into theirs; only a narrow stretch of the gap that they leave stands 1.6 m clear
+    // of them all, which the few places drawn at random on the ring mostly miss.
     const Vector3 beacon = Players()->GetSpawnBeacon()->GetObject()->GetPosition();
     std::vector<NetworkObjectModel> visitors;
-    for (uint32_t owner = 2; owner < 6; ++owner) {
-        const Vector2 way = Vector2(3, 0).Rotated(60.f * float(owner - 2));
+    for (uint32_t owner = 10; owner < 16; ++owner) {
+        const Vector2 way = Vector2(3, 0).Rotated(55.f * float(owner - 10));
         visitors.push_back(
             Visitor(owner, fmt::format("redowl{}", owner), beacon + Vector3(way.x, 0, way.y)));
     }
