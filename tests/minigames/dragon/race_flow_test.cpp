@@ -31,6 +31,10 @@ protected:
     }
 
     void SetUp() override {
+        // The race's record stays on the device from test to test, as from run to run: a race
+        // finished earlier in the process, its laps flown in one frame, holds records that no
+        // later race beats.
+        DragonRacingUtils::ClearPlayer();
         Scenes::LoadNow(RacingScene);
         RunFrames(2);
         game = DragonRacingGameManager::Instance();
