@@ -649,24 +649,34 @@ TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) 
 }
 
 // The player's place hangs below the top row only where the screen is too narrow to hold it there,
-// between the racers and the help button: a rival flying high passes under the top row alone.
+// between the racers and the help button: a rival flying high passes under the top row alone. It
+// moves as the window changes its shape, and keeps clear of the top row's panels and buttons on
+// every shape: 4:3, 5:4, 16:10, just wide enough, 16:9, a phone held sideways and upright, 21:9.
 TEST_F(RaceTest, ThePlaceStandsInTheTopRowOfAWideScreenAndUnderTheButtonsOfANarrowOne) {
-    const auto rect = [](const Ref<SceneObject>& hud, std::string_view path) {
+    struct Shape {
+        Vector2 screen;
+        bool isWide;
+    };
+    const Shape shapes[] = {{{1024, 768}, false},  {{1280, 1024}, false}, {{1280, 800}, false},
+                            {{1760, 1024}, true},  {{1280, 720}, true},   {{2340, 1080}, true},
+                            {{1080, 2340}, false}, {{2560, 1080}, true},  {{1024, 768}, false}};
+    Screen::SetSize(int(shapes[0].screen.x), int(shapes[0].screen.y));
+    const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
+    const auto rect = [&](std::string_view path) {
         return ScreenPoints::GetScreenRect(
             hud->FindChild(fmt::format("Panels/{}", path))->GetRect());
     };
-    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+    for (const auto& [screen, isWide] : shapes) {
         Screen::SetSize(int(screen.x), int(screen.y));
-        const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
         RunFrames();
         const std::string where = fmt::format("{} x {}", screen.x, screen.y);
-        const Rect place = rect(hud, "Right/Place");
-        for (const char* other : {"Options", "Help", "Middle/Places", "Middle/Progress"})
-            EXPECT_FALSE(place.Overlaps(rect(hud, other))) << other << " at " << where;
-        const bool isWide = screen.x / screen.y >= 16.0f / 9;
-        EXPECT_EQ(std::abs(place.YMax() - rect(hud, "Left/Laps").YMax()) < 1, isWide) << where;
-        EXPECT_EQ(place.YMax() < rect(hud, "Help").y, !isWide) << where;
-        DestroyNow(hud);
+        const Rect place = rect("Right/Place");
+        for (const char* other :
+             {"Options", "Help", "Middle/Places", "Middle/Progress", "Left/Laps", "Left/Clock"})
+            EXPECT_FALSE(place.Overlaps(rect(other))) << other << " at " << where;
+        EXPECT_EQ(std::abs(place.YMax() - rect("Left/Laps").YMax()) < 1, isWide) << where;
+        EXPECT_EQ(place.YMax() < rect("Help").y, !isWide) << where;
+        EXPECT_LE(place.XMax(), screen.x) << where;
     }
 }
 
