@@ -32,8 +32,9 @@ children: [{name: Lamp, components: {Behaviour: }}])");
 TEST_F(CoreEvents, RunAfterFramesCountsFromTheCall) {
     const Ref<Behaviour> host = Spawn<Behaviour>();
     std::vector<int> frames;
+    const int called = Time::FrameCount();
     for (int delay : {3, 0})
-        RunAfterFrames(host, delay, {host, [&] { frames.push_back(Time::FrameCount()); }});
+        RunAfterFrames(host, delay, {host, [&] { frames.push_back(Time::FrameCount() - called); }});
     RunFrames(5);
     EXPECT_THAT(frames, testing::ElementsAre(0, 3));
 }

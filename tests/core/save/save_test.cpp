@@ -39,6 +39,9 @@ protected:
                 {"vector", Value::FloatMap({{"x", 1.0f}, {"y", 2.0f}})}};
     }
 
+    /// The save leaves the list with the test, so that the next test in the process may make it.
+    ~Saves() override { vyxSaveParser::DeleteSave("profile"); }
+
     vyxSaveParser::SavePointer m_Save = vyxSaveParser::CreateSave("profile");
 };
 
@@ -48,8 +51,9 @@ LUM_DESCRIBE_RECORD(Look, Fields(hair, hat, place, badges))
 
 TEST_F(Saves, KeysAreLowerCasedAndWritesWaitForTheUnlock) {
     static std::vector<std::string> heard;
+    const Tracked hearing;
     vyxSaveParser::PreSetEvent.Add(
-        [](const std::string& key, const Value&, const std::any& custom) {
+        &hearing, [](const std::string& key, const Value&, const std::any& custom) {
             heard.push_back(key + std::to_string(std::any_cast<int>(custom)));
         });
     vyxPrefs::Lock();
