@@ -41,7 +41,12 @@ private:
 
 class SignInScreens : public BackendTest {
 protected:
-    SignInScreens() { vyxSaveParser::InitialiseOnApplicationStart(); }
+    SignInScreens() {
+        // The game starts its save system once a run, as a process of these tests does where no
+        // test before has started the game: a second start would make the player's save again.
+        if (!vyxSaveParser::GetSave(SaveSystem::m_saveName))
+            vyxSaveParser::InitialiseOnApplicationStart();
+    }
 
     static Ref<vyxEventUI_ScreenObject> Open(std::string_view address) {
         const auto screen = Assets::Load<vyxEventUI_ScreenObject>(address);
