@@ -52,9 +52,10 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
-    // A key, a button or a finger that the test left down comes up, unseen by the next test.
+    // A key, a button or a finger that the test left down comes up, as when the window loses
+    // focus, at the next test's first frame: a frame here would hand the test what it had left
+    // under way, as a late answer's error.
     InputFeed::ReleaseAll();
-    RunFrames();
     // Only what the test wrote in text: a template that an asset of the content writes in place of
     // a reference, as a screen's canvas, stays with that asset for the next test.
     for (const Ref<TreeAsset>& tree : std::vector(TreeAsset::GetAll())) {
