@@ -22,6 +22,8 @@ SCENE_PATH = "Scenes/Skarnel/DragonRacing/{0}"
 FLOOR = -6.5
 CEILING = 15
 GROUND = -9
+# The foot of the earth under the meadow, deeper than the lowest view of a 4:3 screen reaches.
+EARTH_FOOT = GROUND - 35
 # Sizes of the things, as their templates make them: width and height.
 SIZES = {"rock": (4, None), "hang": (4, None), "boulder": (4.5, 4.5), "ledge": (9, 1.6),
          "storm": (8, 6), "boost": (3, 5)}
@@ -227,8 +229,9 @@ def ground(part):
     # of the track before has gone.
     back = 80
     middle = (length - back) / 2
+    earth = GROUND - 5 - EARTH_FOOT
     lines = [f"      - {sprite('Ground', (middle, GROUND - 2.5), 'shapes/square', (length + back, 5), '#7BCB5C', 2)}\n",
-             f"      - {sprite('Earth', (middle, GROUND - 9), 'shapes/square', (length + back, 8), '#B8865B', 1)}\n"]
+             f"      - {sprite('Earth', (middle, EARTH_FOOT + earth / 2), 'shapes/square', (length + back, earth), '#B8865B', 1)}\n"]
     trees = ["emoji:🌳", "emoji:🌴", "emoji:🌲", "emoji:🌻"]
     for index, x in enumerate(range(6, int(length), 14)):
         if band_at(part, x)[0] > FLOOR + 0.1:

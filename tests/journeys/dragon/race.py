@@ -21,6 +21,11 @@ def flights():
     return runpy.run_path(str(GENERATOR))["rides"]()
 
 
+def earth_foot():
+    """How deep the earth under the meadow reaches."""
+    return runpy.run_path(str(GENERATOR))["EARTH_FOOT"]
+
+
 def session(player):
     return player.get(GAME, "sessionData")
 

@@ -47,11 +47,15 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     race.start_race(player, touch=touch, ready=ready,
                     locked=lambda: flames_stay_in_their_bar(player, f"perfect-{touch}.png"))
     shown = set()
+    skimmed = []
 
     def finished():
         flags_stand_clear(player, shown)
+        if not skimmed:
+            earth_reaches_the_foot(player, skimmed, flights[1])
         return race.finished(player)
     race.Flight(player, flights[1], touch).fly_until(finished)
+    assert skimmed, "the dragon never flew as low as its flight goes"
     player.wait_until(lambda: flags_stand_clear(player, shown) == {"Final Lap", "Race Complete"},
                       "the final lap's and the finish's messages")
     assert race.session(player)["position"] == 1
@@ -59,6 +63,23 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     race.read_talking(player)
     player.wait_for("NEXT LEVEL")  # the result panel has risen into place
     player.check_layout()
+
+
+def earth_reaches_the_foot(player, skimmed, flight):
+    """Once the dragon flies as low as its flight goes, where the view is at its lowest, the earth
+    under the meadow runs on below the foot of a 4:3 screen, the tallest, with no sky under it."""
+    dragon = race.dragon(player)
+    if not dragon or dragon.position[1] > min(y for _, y in flight["points"]) + 0.5:
+        return
+    skimmed.append(True)
+    player.ask("resize", "1024x768")
+    player.wait(0.05)
+    x, _, z = race.dragon(player).position
+    for dx in (-12, 0, 12):
+        foot = player.project((x + dx, race.earth_foot(), z)).point
+        assert foot[1] < 0, f"sky under the earth {foot[1]:.0f} pixels above the screen's foot"
+    player.ask("resize", "1280x720")
+    player.wait(0.05)
 
 
 def flames_stay_in_their_bar(player, file):
