@@ -61,6 +61,51 @@ BoneColumns ColumnsOf(const Matrix4& matrix) {
     return columns;
 }
 
+/// Moves vertices of a mesh from their place at rest to a pose, one at a time: the blend shapes
+/// first, each by its weight, then the bones, or the one matrix of a mesh without them. Mirrored,
+/// it turns the pose over along x, as the renderer's object does when it is mirrored.
+class Posing {
+public:
+    Posing(const MeshData& mesh, std::span<const Matrix4> matrices, bool isMirrored,
+           std::span<const float> weights)
+        : m_Mesh(mesh), m_IsSkinned(IsSkinned(mesh)) {
+        m_Bones.reserve(matrices.size());
+        for (const Matrix4& matrix : matrices)
+            m_Bones.push_back(ColumnsOf(isMirrored ? Matrix4::Scale({-1, 1, 1}) * matrix : matrix));
+        for (size_t shape = 0; shape < mesh.blendShapes.size(); ++shape) {
+            const float share = shape < weights.size() ? weights[shape] / FullBlendWeight : 0;
+            if (share != 0)
+                m_Shapes.push_back({&mesh.blendShapes[shape].offsets, share});
+        }
+    }
+
+    void Move(size_t vertex, Vector3& position, Vector3& normal) const {
+        Vector3 rest = m_Mesh.positions[vertex];
+        for (const auto& [offsets, share] : m_Shapes) {
+            if (vertex < offsets->size())
+                rest += (*offsets)[vertex] * share;
+        }
+        const Vector3 facing =
+            vertex < m_Mesh.normals.size() ? m_Mesh.normals[vertex] : Vector3::Up;
+        constexpr BoneWeight Rigid{.weights = {1}};
+        Lanes moved{}, turned{};
+        ForEachInfluence(m_IsSkinned ? m_Mesh.boneWeights[vertex] : Rigid, m_Bones.size(),
+                         [&](int bone, float weight) {
+                             moved += m_Bones[bone].MovePoint(rest) * weight;
+                             turned += m_Bones[bone].MoveVector(facing) * weight;
+                         });
+        position = {moved[0], moved[1], moved[2]};
+        normal = {turned[0], turned[1], turned[2]};
+    }
+
+private:
+    const MeshData& m_Mesh;
+    bool m_IsSkinned;
+    std::vector<BoneColumns> m_Bones;
+    /// The blend shapes that move the vertices, and by how much of their offsets.
+    std::vector<std::pair<const std::vector<Vector3>*, float>> m_Shapes;
+};
+
 }
 
 Bounds MeshRenderer::GetBounds() const {
@@ -198,40 +243,13 @@ const std::vector<Matrix4>& SkinnedMeshRenderer::GetBoneMatrices() const {
     return m_Matrices;
 }
 
-SkinnedMeshRenderer::Pose
-SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices,
-                                 std::optional<std::span<const uint32_t>> vertices) const {
-    const MeshData& mesh = GetMesh()->GetData();
-    Pose pose{mesh.positions, mesh.normals};
-    pose.normals.resize(pose.positions.size(), Vector3::Up);
-    for (size_t shape = 0; shape < mesh.blendShapes.size(); ++shape) {
-        const float share = GetBlendShapeWeight(shape) / FullBlendWeight;
-        const std::vector<Vector3>& offsets = mesh.blendShapes[shape].offsets;
-        for (size_t i = 0; share != 0 && i < std::min(offsets.size(), pose.positions.size()); ++i)
-            pose.positions[i] += offsets[i] * share;
-    }
-
-    const bool isSkinned = IsSkinned(mesh);
-    constexpr BoneWeight Rigid{.weights = {1}};
-    std::vector<BoneColumns> bones(matrices.size());
-    std::ranges::transform(matrices, bones.begin(), ColumnsOf);
-    const auto move = [&](size_t i) {
-        Lanes position{}, normal{};
-        ForEachInfluence(isSkinned ? mesh.boneWeights[i] : Rigid, bones.size(),
-                         [&](int bone, float weight) {
-                             position += bones[bone].MovePoint(pose.positions[i]) * weight;
-                             normal += bones[bone].MoveVector(pose.normals[i]) * weight;
-                         });
-        pose.positions[i] = {position[0], position[1], position[2]};
-        pose.normals[i] = {normal[0], normal[1], normal[2]};
-    };
-    if (vertices) {
-        for (const uint32_t i : *vertices)
-            move(i);
-    } else {
-        for (size_t i = 0; i < pose.positions.size(); ++i)
-            move(i);
-    }
+SkinnedMeshRenderer::Pose SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices,
+                                                           bool isMirrored) const {
+    const Posing posing(GetMesh()->GetData(), matrices, isMirrored, m_BlendShapeWeights);
+    const size_t count = GetMesh()->GetData().positions.size();
+    Pose pose{std::vector<Vector3>(count), std::vector<Vector3>(count)};
+    for (size_t i = 0; i < count; ++i)
+        posing.Move(i, pose.positions[i], pose.normals[i]);
     return pose;
 }
 
@@ -302,35 +320,38 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 }
 
 const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
-    const std::vector<Matrix4>& bones = GetBoneMatrices();
-    const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
-    const MeshData& data = GetMesh()->GetData();
-    const std::vector<std::vector<uint32_t>>& triangles = GetMesh()->GetPosedTriangles();
+    const Ref<Mesh> mesh = GetMesh();
+    const MeshData& data = mesh->GetData();
+    const std::vector<std::vector<uint32_t>>& triangles = mesh->GetPosedTriangles();
     const bool isCoarse = &triangles != &data.subMeshes;
-    BufferedPose& before = m_BufferedPose;
-    const bool hasTriangles = before.mesh == GetMesh() && before.stamp == GetMesh()->GetStamp() &&
-                              before.isCoarse == isCoarse;
-    if (hasTriangles && before.isMirrored == isMirrored && before.matrices == m_MatricesChanges &&
-        before.weights == m_BlendShapeWeights)
+    const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
+    const std::vector<Matrix4>& bones = GetBoneMatrices();
+    BufferedPose& buffered = m_BufferedPose;
+    const bool hasTriangles = buffered.mesh == mesh && buffered.stamp == mesh->GetStamp() &&
+                              buffered.isCoarse == isCoarse;
+    if (hasTriangles && buffered.isMirrored == isMirrored &&
+        buffered.matrices == m_MatricesChanges && buffered.weights == m_BlendShapeWeights)
         return m_Buffer;
-    m_BufferedPose = {GetMesh(),  GetMesh()->GetStamp(), isCoarse,
-                      isMirrored, m_MatricesChanges,     m_BlendShapeWeights};
-    std::vector<Matrix4> mirrored;
-    if (isMirrored) {
-        mirrored.reserve(bones.size());
-        for (const Matrix4& matrix : bones)
-            mirrored.push_back(Matrix4::Scale({-1, 1, 1}) * matrix);
+    buffered.mesh = mesh;
+    buffered.stamp = mesh->GetStamp();
+    buffered.isCoarse = isCoarse;
+    buffered.isMirrored = isMirrored;
+    buffered.matrices = m_MatricesChanges;
+    buffered.weights = m_BlendShapeWeights;
+    if (!hasTriangles) {
+        const Pose pose = ComputePose(bones, isMirrored);
+        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
+        return m_Buffer;
     }
-    const std::span<const Matrix4> matrices = isMirrored ? mirrored : bones;
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
     // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    if (hasTriangles) {
-        const Pose pose = ComputePose(matrices, m_Buffer.GetPosedVertices());
-        m_Buffer.UploadPose(pose.positions, pose.normals);
-    } else {
-        const Pose pose = ComputePose(matrices);
-        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
-    }
+    const Posing posing(data, bones, isMirrored, m_BlendShapeWeights);
+    const std::span<const uint32_t> vertices = m_Buffer.GetPosedVertices();
+    m_PosedPositions.resize(vertices.size());
+    m_PosedNormals.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        posing.Move(vertices[i], m_PosedPositions[i], m_PosedNormals[i]);
+    m_Buffer.UploadPose(m_PosedPositions, m_PosedNormals);
     return m_Buffer;
 }
 

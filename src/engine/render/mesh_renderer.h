@@ -79,10 +79,8 @@ private:
     /// mesh, a bone or the renderer's own object has changed, and counted in `m_MatricesChanges`
     /// where they then differ.
     const std::vector<Matrix4>& GetBoneMatrices() const;
-    /// Poses every vertex, or only those of `vertices` where given: the others keep their place
-    /// at rest.
-    Pose ComputePose(std::span<const Matrix4> matrices,
-                     std::optional<std::span<const uint32_t>> vertices = std::nullopt) const;
+    /// Poses every vertex, turned over along x where mirrored.
+    Pose ComputePose(std::span<const Matrix4> matrices, bool isMirrored = false) const;
     /// For each bone, the box around the vertices that it moves, wherever the blend shapes may
     /// move them, in the mesh's space.
     const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
@@ -105,6 +103,9 @@ private:
 
     MeshBuffer m_Buffer;
     BufferedPose m_BufferedPose;
+    /// The vertices that the buffer holds, in its order, as the last pose moved them.
+    std::vector<Vector3> m_PosedPositions;
+    std::vector<Vector3> m_PosedNormals;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
 

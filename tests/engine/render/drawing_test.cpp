@@ -1139,13 +1139,14 @@ TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
         EXPECT_THROW(buffer.UploadPose(still.positions, {}), std::logic_error);
     }
     buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
-    EXPECT_NO_THROW(buffer.UploadPose(mesh.positions, {}))
-        << "with the vertex that no triangle uses";
-    EXPECT_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}), std::logic_error);
+    EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(0u, 1u, 2u))
+        << "without the vertex that no triangle uses";
+    EXPECT_NO_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}));
+    EXPECT_THROW(buffer.UploadPose(mesh.positions, {}), std::logic_error);
     MeshData broken = mesh;
     broken.subMeshes = {{0, 1, 9}};
     EXPECT_THROW(buffer.Upload(broken, broken.subMeshes, broken.positions, {}), std::out_of_range);
-    EXPECT_THROW(buffer.UploadPose(mesh.positions, {}), std::logic_error);
+    EXPECT_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}), std::logic_error);
 }
 
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {

@@ -89,7 +89,7 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     if (!indices.empty() && std::ranges::max(indices) >= positions.size()) {
         // A pose that follows can only be of a mesh that made it to the device.
         m_PosedVertices = {};
-        m_PosedCount.reset();
+        m_IsPosed = false;
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
     }
     m_Starts = {0};
@@ -135,21 +135,21 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
             m_BoxAreas);
     if (keepsVertices) {
         m_PosedVertices = std::move(vertices);
-        m_PosedCount = positions.size();
+        m_IsPosed = true;
     } else {
         // A still mesh is never posed, so it needs no map back to its own vertices.
         m_PosedVertices = {};
         m_Order = {};
-        m_PosedCount.reset();
+        m_IsPosed = false;
     }
 }
 
 void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals) {
-    if (!m_PosedCount || positions.size() != *m_PosedCount)
+    if (!m_IsPosed || positions.size() != m_PosedVertices.size())
         throw std::logic_error("A new pose needs the vertices of the posed mesh");
     for (size_t i = 0; i < m_PosedVertices.size(); ++i) {
-        m_PosedVertices[i].position = positions[m_Order[i]];
-        m_PosedVertices[i].normal = EntryOr(normals, m_Order[i], Vector3::Up);
+        m_PosedVertices[i].position = positions[i];
+        m_PosedVertices[i].normal = EntryOr(normals, i, Vector3::Up);
     }
     m_Geometry.UploadVertices(m_PosedVertices);
 }

@@ -24,12 +24,13 @@ public:
     void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
                 std::span<const Vector3> positions, std::span<const Vector3> normals);
     /// Moves the vertices of the last posed upload, whose mesh has not changed since, to another
-    /// pose: the triangles and the other channels stay as they are.
+    /// pose, given for those of `GetPosedVertices` in its order: the triangles and the other
+    /// channels stay as they are.
     void UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals);
-    /// Those of the posed mesh's own vertices that the device holds, the only ones of a new pose
-    /// that `UploadPose` reads; none while the mesh is still.
+    /// Those of the posed mesh's own vertices that the device holds, in its order, the only ones
+    /// that `UploadPose` takes; none while the mesh is still.
     std::span<const uint32_t> GetPosedVertices() const {
-        return m_PosedCount ? std::span<const uint32_t>(m_Order) : std::span<const uint32_t>();
+        return m_IsPosed ? std::span<const uint32_t>(m_Order) : std::span<const uint32_t>();
     }
 
     /// One copy of the mesh among many that are drawn at once: where it stands, and the matrix
@@ -76,9 +77,7 @@ private:
     /// Only while the mesh is posed: for each vertex on the device, the one of the last upload
     /// that it is.
     std::vector<uint32_t> m_Order;
-    /// Only while the mesh is posed: how many vertices the last upload had, those that no triangle
-    /// uses too.
-    std::optional<size_t> m_PosedCount;
+    bool m_IsPosed = false;
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
     std::vector<Bounds> m_TriangleBoxes;
