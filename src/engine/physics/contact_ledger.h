@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -66,6 +68,20 @@ private:
     bool m_IsDelivering = false;
 };
 
+/// The listener that the component is, if it is one, as `dynamic_cast` finds it. Each notice of a
+/// touch goes to every component of the objects that touch, few of which listen: whether a kind of
+/// component does is asked only once, and only those that do are cast.
+template <class Listener>
+Listener* AsListener(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> listens;
+    const auto [kind, isNew] = listens.try_emplace(&typeid(component), false);
+    if (!isNew && !kind->second)
+        return nullptr;
+    Listener* listener = dynamic_cast<Listener*>(&component);
+    kind->second = listener != nullptr;
+    return listener;
+}
+
 /// The herald for the listeners of one kind of collider.
 template <class ColliderType, class Vector>
 void TellListener(Component& component, TouchStage phase, const ColliderTouch& touch) {
@@ -86,9 +102,9 @@ void TellListener(Component& component, TouchStage phase, const ColliderTouch& t
 
     const auto other = Ref<ColliderType>::FromId(touch.other.GetObjectId());
     if (touch.isOverlap) {
-        if (auto* listener = dynamic_cast<TriggerListener*>(&component))
+        if (auto* listener = AsListener<TriggerListener>(component))
             (listener->*overlapHooks[static_cast<int>(phase)])(other);
-    } else if (auto* listener = dynamic_cast<ContactListener*>(&component)) {
+    } else if (auto* listener = AsListener<ContactListener>(component)) {
         ContactOf<ColliderType, Vector> contact{other,
                                                 Ref<ColliderType>::FromId(touch.own.GetObjectId()),
                                                 narrow(touch.relativeVelocity)};
