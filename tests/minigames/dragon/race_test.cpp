@@ -680,5 +680,24 @@ TEST_F(RaceTest, ThePlaceStandsInTheTopRowOfAWideScreenAndUnderTheButtonsOfANarr
     }
 }
 
+// The place bounces to twice its size as it changes, which in the top row of a wide screen reaches
+// over the racers and their lap's bar, just as they change places: it passes under them.
+TEST_F(RaceTest, ThePlacesBounceInTheTopRowPassesUnderTheRacers) {
+    Screen::SetSize(1280, 720);
+    const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
+    RunFrames();
+    const Ref<SceneObject> place = hud->FindChild("Panels/Right/Place");
+    place->GetComponent<DragonRacingPlayerRacePosition>()->Bounce();
+    RunFrames(1);
+    const Rect bounced = ScreenPoints::GetScreenRect(place->GetRect());
+    for (const char* name : {"Places", "Progress"}) {
+        const Ref<SceneObject> strip = hud->FindChild(fmt::format("Panels/Middle/{}", name));
+        ASSERT_TRUE(bounced.Overlaps(ScreenPoints::GetScreenRect(strip->GetRect()))) << name;
+    }
+    EXPECT_GT(hud->FindChild("Panels/Middle")->GetSiblingIndex(),
+              hud->FindChild("Panels/Right")->GetSiblingIndex())
+        << "the racers are drawn after the place";
+}
+
 }
 }
