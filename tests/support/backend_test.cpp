@@ -3,8 +3,6 @@
 #include "backend/requests/player/account_requests.h"
 #include "engine/web/web.h"
 
-#include <unistd.h>
-
 namespace {
 
 constexpr double PatienceSeconds = 60;
@@ -14,13 +12,6 @@ Services::LocalServicesOptions InOwnFolder(Services::LocalServicesOptions option
     return options;
 }
 
-}
-
-std::filesystem::path NewTestFolder(std::string_view name) {
-    std::string folder = std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", name);
-    if (!mkdtemp(folder.data()))
-        throw std::runtime_error(fmt::format("Cannot make {}: {}", folder, strerror(errno)));
-    return folder;
 }
 
 BackendTest::BackendTest(Services::LocalServicesOptions options)

@@ -3,10 +3,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "services/local_services.h"
 #include "support/engine_test.h"
-
-/// A new empty folder among the test's temporary files, named after `name`, so that no two tests
-/// of one process share one.
-std::filesystem::path NewTestFolder(std::string_view name);
+#include "support/test_folder.h"
 
 /// The base of tests that talk to the real local services, started on an empty data folder with
 /// the web API's front pointed at them. Replies arrive only inside `FinishRequests`, `Await` or a

@@ -6,6 +6,7 @@
 #include "services/local_services.h"
 #include "services/operator.h"
 #include "support/log_watch.h"
+#include "support/test_folder.h"
 
 using namespace Engine;
 
@@ -99,8 +100,8 @@ protected:
     }
 
     LogWatch m_Log;
-    Services::LocalServicesOptions m_Options{
-        .dataFolder = std::filesystem::temp_directory_path() / "world", .heldAtSeconds = Noon};
+    Services::LocalServicesOptions m_Options{.dataFolder = NewTestFolder("world"),
+                                             .heldAtSeconds = Noon};
     std::optional<Services::LocalServices> m_Services;
     const Player m_Guest{this};
 };
