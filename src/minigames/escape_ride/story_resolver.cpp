@@ -444,7 +444,12 @@ void CheckStorySpots(SceneObject& root, const std::string& address) {
     if (spots.empty())
         return;
     std::vector<int> chapters;
-    for (const Ref<TreeAsset>& tree : TreeAsset::GetAll()) {
+    // Building a tree can add templates to the list, so it is walked by place, and a tree that has
+    // gone is passed over.
+    for (size_t i = 0; i < TreeAsset::GetAll().size(); ++i) {
+        const Ref<TreeAsset> tree = TreeAsset::GetAll()[i];
+        if (!tree)
+            continue;
         for (const Ref<EscapeQuelmontGameManager>& manager :
              tree->GetHolder().GetComponentsInChildren<EscapeQuelmontGameManager>(
                  Search::WithInactive)) {
