@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/base/workers.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 
@@ -314,12 +315,21 @@ Bounds SkinnedMeshRenderer::GetBounds() const {
 void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!GetMesh())
         return;
+    s_Submitted.push_back(this);
     // The vertices arrive in the world's space; only a mirroring must still be told, for culling.
     const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
     SubmitSlots(list, *this, Matrix4::Scale({isMirrored ? -1.0f : 1.0f, 1, 1}));
 }
 
 const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
+    if (BeginPose()) {
+        PoseVertices();
+        m_Buffer.UploadPose(m_PosedPositions, m_PosedNormals);
+    }
+    return m_Buffer;
+}
+
+bool SkinnedMeshRenderer::BeginPose() {
     const Ref<Mesh> mesh = GetMesh();
     const MeshData& data = mesh->GetData();
     const std::vector<std::vector<uint32_t>>& triangles = mesh->GetPosedTriangles();
@@ -331,28 +341,48 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
                               buffered.isCoarse == isCoarse;
     if (hasTriangles && buffered.isMirrored == isMirrored &&
         buffered.matrices == m_MatricesChanges && buffered.weights == m_BlendShapeWeights)
-        return m_Buffer;
+        return false;
     buffered.mesh = mesh;
     buffered.stamp = mesh->GetStamp();
     buffered.isCoarse = isCoarse;
     buffered.isMirrored = isMirrored;
     buffered.matrices = m_MatricesChanges;
     buffered.weights = m_BlendShapeWeights;
+    buffered.data = &data;
     if (!hasTriangles) {
         const Pose pose = ComputePose(bones, isMirrored);
         m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
-        return m_Buffer;
+        return false;
     }
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
     // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    const Posing posing(data, bones, isMirrored, m_BlendShapeWeights);
+    m_PosedPositions.resize(m_Buffer.GetPosedVertices().size());
+    m_PosedNormals.resize(m_PosedPositions.size());
+    return true;
+}
+
+void SkinnedMeshRenderer::PoseVertices() {
+    const BufferedPose& buffered = m_BufferedPose;
+    const Posing posing(*buffered.data, m_Matrices, buffered.isMirrored, buffered.weights);
     const std::span<const uint32_t> vertices = m_Buffer.GetPosedVertices();
-    m_PosedPositions.resize(vertices.size());
-    m_PosedNormals.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         posing.Move(vertices[i], m_PosedPositions[i], m_PosedNormals[i]);
-    m_Buffer.UploadPose(m_PosedPositions, m_PosedNormals);
-    return m_Buffer;
+}
+
+void SkinnedMeshRenderer::PoseSubmitted() {
+    std::vector<SkinnedMeshRenderer*> posing;
+    for (const Ref<SkinnedMeshRenderer>& renderer : std::exchange(s_Submitted, {})) {
+        if (renderer && renderer->GetMesh())
+            Guarded([&] {
+                if (renderer->BeginPose())
+                    posing.push_back(renderer.Get());
+            });
+    }
+    Workers::Share(posing.size(), [&](size_t i) { posing[i]->PoseVertices(); });
+    for (SkinnedMeshRenderer* renderer : posing)
+        Guarded([&] {
+            renderer->m_Buffer.UploadPose(renderer->m_PosedPositions, renderer->m_PosedNormals);
+        });
 }
 
 }

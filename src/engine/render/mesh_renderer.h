@@ -59,6 +59,10 @@ public:
     MeshData Bake() const;
     Bounds GetBounds() const override;
 
+    /// Makes ready the buffers of those submitted to be drawn since the last call, posing their
+    /// vertices on the workers at once, so that their draws find them so.
+    static void PoseSubmitted();
+
 private:
     struct Pose {
         std::vector<Vector3> positions;
@@ -81,6 +85,12 @@ private:
     const std::vector<Matrix4>& GetBoneMatrices() const;
     /// Poses every vertex, turned over along x where mirrored.
     Pose ComputePose(std::span<const Matrix4> matrices, bool isMirrored = false) const;
+    /// Makes the buffer ready for the pose that the bones stand in now, but for the vertices of a
+    /// new pose of the same mesh, which are still to be posed and uploaded where this is true.
+    bool BeginPose();
+    /// Poses the vertices that the buffer holds, as `BeginPose` left it to, and touches nothing
+    /// but them: any thread may do it.
+    void PoseVertices();
     /// For each bone, the box around the vertices that it moves, wherever the blend shapes may
     /// move them, in the mesh's space.
     const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
@@ -99,6 +109,7 @@ private:
         /// `m_MatricesChanges` when it was posed.
         uint64_t matrices = 0;
         std::vector<float> weights;
+        const MeshData* data = nullptr;
     };
 
     MeshBuffer m_Buffer;
@@ -106,6 +117,8 @@ private:
     /// The vertices that the buffer holds, in its order, as the last pose moved them.
     std::vector<Vector3> m_PosedPositions;
     std::vector<Vector3> m_PosedNormals;
+    /// Those with a draw to come.
+    static inline std::vector<Ref<SkinnedMeshRenderer>> s_Submitted;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
 

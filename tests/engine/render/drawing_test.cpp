@@ -984,6 +984,28 @@ TEST_F(Drawing, ABlendShapeThatBringsAMeshIntoViewShowsIt) {
     }
 }
 
+TEST_F(Drawing, SkinnedMeshesPosedTogetherEachFollowTheirOwnBones) {
+    AddCamera();
+    std::vector<Ref<SceneObject>> arms;
+    for (const float y : {-3.f, -1.f, 1.f, 3.f})
+        arms.push_back(Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+            bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+            shapes: {box: 1, at: [3, 0, 0], bone: Arm, color: "#F00"}}})",
+                             {0, y, 0})
+                           ->FindChild("Hips/Arm"));
+    for (const int turned : {1, 0}) {
+        for (size_t i = 0; i < arms.size(); ++i)
+            arms[i]->SetLocalEulerAngles({0, 0, int(i) % 2 == turned ? 180.f : 0.f});
+        const Picture picture = Rendering::Capture();
+        for (size_t i = 0; i < arms.size(); ++i) {
+            const float y = arms[i]->GetPosition().y;
+            const bool isTurned = int(i) % 2 == turned;
+            EXPECT_THAT(ColorAt(isTurned ? -1 : 3, y, picture), Resembles(Color::Red)) << i;
+            EXPECT_THAT(ColorAt(isTurned ? 3 : -1, y, picture), Resembles(Color::Black)) << i;
+        }
+    }
+}
+
 TEST_F(Drawing, ASkinnedMeshFollowsBonesThatAreSwappedOrGone) {
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {

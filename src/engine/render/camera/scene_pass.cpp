@@ -6,6 +6,7 @@
 #include "engine/render/lighting/sky.h"
 #include "engine/render/material.h"
 #include "engine/render/material/surface_painter.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Engine {
 
@@ -141,6 +142,7 @@ void DrawOverlayPass(DrawList& list) {
 
 void DrawScenePass(DrawList& list) {
     const View& view = list.GetView();
+    SkinnedMeshRenderer::PoseSubmitted();
     list.Sort();
     Lighting lighting(view);
     lighting.DrawShadowMap(list);

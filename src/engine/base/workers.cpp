@@ -1,0 +1,123 @@
+#include "engine/base/workers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// More would spend longer waking than they save on the few pieces of a frame.
+constexpr int MostWorkers = 3;
+
+thread_local bool isSharing = false;
+
+class Crew {
+public:
+    Crew() {
+        const int count = std::min(MostWorkers, int(std::thread::hardware_concurrency()) - 1);
+        for (int i = 0; i < count; ++i)
+            m_Threads.emplace_back([this] { Work(); });
+    }
+
+    ~Crew() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsStopping = true;
+        }
+        m_Wake.notify_all();
+        for (std::thread& thread : m_Threads)
+            thread.join();
+    }
+
+    int GetCount() const { return int(m_Threads.size()); }
+
+    void Share(size_t count, const std::function<void(size_t)>& piece) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Piece = &piece;
+            m_Count = count;
+            m_Next = 0;
+            m_Fault = nullptr;
+            m_Busy = int(m_Threads.size());
+            ++m_Job;
+        }
+        m_Wake.notify_all();
+        TakePieces();
+        std::unique_lock lock(m_Mutex);
+        m_Done.wait(lock, [this] { return m_Busy == 0; });
+        m_Piece = nullptr;
+        if (m_Fault)
+            std::rethrow_exception(std::exchange(m_Fault, nullptr));
+    }
+
+private:
+    void TakePieces() {
+        isSharing = true;
+        for (size_t i; (i = m_Next.fetch_add(1)) < m_Count;) {
+            try {
+                (*m_Piece)(i);
+            } catch (...) {
+                const std::scoped_lock lock(m_Mutex);
+                if (!m_Fault)
+                    m_Fault = std::current_exception();
+            }
+        }
+        isSharing = false;
+    }
+
+    void Work() {
+        uint64_t seen = 0;
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [&] { return m_IsStopping || m_Job != seen; });
+            if (m_IsStopping)
+                return;
+            seen = m_Job;
+            lock.unlock();
+            TakePieces();
+            lock.lock();
+            if (--m_Busy == 0)
+                m_Done.notify_one();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    std::vector<std::thread> m_Threads;
+    const std::function<void(size_t)>* m_Piece = nullptr;
+    size_t m_Count = 0;
+    std::atomic<size_t> m_Next = 0;
+    std::exception_ptr m_Fault;
+    /// Workers still at the pieces of the current job, which each of them joins.
+    int m_Busy = 0;
+    uint64_t m_Job = 0;
+    bool m_IsStopping = false;
+};
+
+Crew& GetCrew() {
+    static Crew crew;
+    return crew;
+}
+
+}
+
+void Workers::Share(size_t count, const std::function<void(size_t)>& piece) {
+    if (count <= 1 || isSharing || GetCrew().GetCount() == 0) {
+        for (size_t i = 0; i < count; ++i)
+            piece(i);
+        return;
+    }
+    GetCrew().Share(count, piece);
+}
+
+int Workers::GetCount() {
+    return GetCrew().GetCount();
+}
+
+}
