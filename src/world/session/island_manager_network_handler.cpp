@@ -25,6 +25,7 @@ Handler::IslandManagerNetworkHandler() {
 }
 
 void Handler::ListenForJoin() {
+    ++m_Join;
     NetworkManager::OnRoomJoinedEvent.RemoveAllOf(this);
     IslandTransitionManager::OnTransitionStarted.RemoveAllOf(this);
     NetworkManager::OnRoomJoinedEvent.Add(this, &Handler::OnRoomJoined);
@@ -55,7 +56,8 @@ void Handler::SpawnSnapshot(const Lumtree_GameSpecificJoinDataModel& snapshot) {
             } else if (isDrone || spawnedNames.insert(object.PlayerName).second) {
                 ++m_PlayerCount;
                 IslandManager::Players()->SpawnPlayer(
-                    object, {this, &Handler::OnSnapshotPlayerSpawned}, isDrone);
+                    object, {this, [this, join = m_Join] { OnSnapshotPlayerSpawned(join); }},
+                    isDrone);
             }
         }
     }
@@ -63,8 +65,8 @@ void Handler::SpawnSnapshot(const Lumtree_GameSpecificJoinDataModel& snapshot) {
         ApplyMapGameState();
 }
 
-void Handler::OnSnapshotPlayerSpawned() {
-    if (--m_PlayerCount == 0)
+void Handler::OnSnapshotPlayerSpawned(int join) {
+    if (join == m_Join && --m_PlayerCount == 0)
         ApplyMapGameState();
 }
 

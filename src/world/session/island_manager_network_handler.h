@@ -19,7 +19,7 @@ public:
 private:
     void OnRoomJoined();
     void SpawnSnapshot(const Lumtree_GameSpecificJoinDataModel& snapshot);
-    void OnSnapshotPlayerSpawned();
+    void OnSnapshotPlayerSpawned(int join);
     void ApplyMapGameState() const;
     void AnnounceLocalPlayer();
     void AnnounceWithAppearance(const std::string& appearanceJson);
@@ -28,6 +28,8 @@ private:
 
     /// The snapshot's players who have not finished spawning.
     int m_PlayerCount = 0;
+    /// Counts the joins listened for: the spawns of a room that has been left finish unheeded.
+    int m_Join = 0;
     MapGameStateModel m_MapGameState;
     bool m_AwaitsAppearance = false;
 };

@@ -201,7 +201,9 @@ std::vector<Vector3> IslandPlayerManager::FindPlacesOfOthers() const {
         if (isShownOther(player))
             places.push_back(player->GetPosition());
     for (const Arrival& arrival : m_Arriving)
-        if (!arrival.isMade)
+        if (arrival.isGone)
+            continue;
+        else if (!arrival.isMade)
             places.push_back(arrival.place);
         else if (isShownOther(arrival.player))
             places.push_back(arrival.player->GetPosition());
@@ -253,10 +255,25 @@ void IslandPlayerManager::OnPlayerLeft(uint32_t ownerId, std::string_view name) 
         Release(owned);
     if (!name.empty())
         ReleaseWhere([&](const IslandPlayer& player) { return player.m_PlayerName == name; });
+    DropArrivalsWhere([&](const Arrival& arrival) {
+        return arrival.ownerId == ownerId || (!name.empty() && arrival.name == name);
+    });
 }
 
 void IslandPlayerManager::ReleaseRemotePlayers() {
     ReleaseWhere([&](const IslandPlayer& player) { return m_localPlayer != &player; });
+    DropArrivalsWhere([](const Arrival&) { return true; });
+}
+
+void IslandPlayerManager::DropArrivalsWhere(const std::function<bool(const Arrival&)>& matches) {
+    for (Arrival& arrival : m_Arriving) {
+        if (arrival.isGone || !matches(arrival))
+            continue;
+        arrival.isGone = true;
+        // The player's own hold, which nothing lifts: what would show them lifts another.
+        if (arrival.player)
+            arrival.player->HidePlayer(arrival.player->GetObject());
+    }
 }
 
 void IslandPlayerManager::OnNetworkPlayerLeft(const NetworkPlayer& player) {

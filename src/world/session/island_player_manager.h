@@ -91,6 +91,18 @@ private:
         /// None while the mesh is free.
         Ref<IslandPlayer> player;
     };
+    /// Another player whom a spawn is bringing in and who is not listed yet: where the room says
+    /// they stand, until they are made and stand there; and whether they have left meanwhile, with
+    /// their room or alone, so that the spawn keeps them hidden and removes them once listed.
+    struct Arrival {
+        int spawn;
+        Vector3 place;
+        uint32_t ownerId = 0;
+        std::string name;
+        bool isMade = false;
+        Ref<IslandPlayer> player;
+        bool isGone = false;
+    };
 
     Ref<NetworkedPlayer> FindPlayer(uint32_t ownerId) const override;
     Ref<NetworkedPlayer> FindLocalPlayer() const override { return m_localPlayer; }
@@ -130,6 +142,9 @@ private:
     void WatchForTaps(Ref<IslandPlayer> player);
     void Release(Ref<IslandPlayer> player);
     void ReleaseWhere(const std::function<bool(const IslandPlayer&)>& matches);
+    /// The players still arriving who match are gone: a leave that comes while they are spawned
+    /// holds for them as it would once they are listed.
+    void DropArrivalsWhere(const std::function<bool(const Arrival&)>& matches);
     Ref<IslandPlayer> FindWhere(const std::function<bool(const IslandPlayer&)>& matches) const;
 
     void OnNetworkPlayerLeft(const NetworkPlayer& player);
@@ -149,14 +164,6 @@ private:
     Load<Template> m_PlayerLoad;
     Load<Template> m_BlankAvatarLoad;
     std::vector<Ref<IslandPlayer>> m_Players;
-    /// Another player whom a spawn is bringing in and who is not listed yet: where the room says
-    /// they stand, until they are made and stand there.
-    struct Arrival {
-        int spawn;
-        Vector3 place;
-        bool isMade = false;
-        Ref<IslandPlayer> player;
-    };
     std::vector<Arrival> m_Arriving;
     int m_LastSpawn = 0;
     /// The players whose names were placed in the last frame, in the order that they were placed.

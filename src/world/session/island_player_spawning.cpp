@@ -102,7 +102,10 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
     // load, for one who arrives meanwhile to take a place apart.
     const int spawn = ++m_LastSpawn;
     if (model && model->OwnerID != NetworkManager::Instance()->GetLocalOwnerID())
-        m_Arriving.push_back({spawn, model->Position, {}});
+        m_Arriving.push_back({.spawn = spawn,
+                              .place = model->Position,
+                              .ownerId = model->OwnerID,
+                              .name = model->PlayerName});
     co_await m_PlayerLoad;
     co_await m_BlankAvatarLoad;
     for (const Load<Template>& load : {m_PlayerLoad, m_BlankAvatarLoad}) {
@@ -126,9 +129,15 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
     // A player who has moved since joining starts where their last state says.
     if (!model || !model->GetState())
         player->SetPosition(position);
-    for (Arrival& arrival : m_Arriving)
-        if (arrival.spawn == spawn)
-            arrival = {spawn, position, true, player};
+    for (Arrival& arrival : m_Arriving) {
+        if (arrival.spawn != spawn)
+            continue;
+        arrival.place = position;
+        arrival.isMade = true;
+        arrival.player = player;
+        if (arrival.isGone)
+            player->HidePlayer(player->GetObject());
+    }
     co_await NextFrame();
 
     if (player->IsLocallyOwned())
@@ -141,12 +150,18 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
     if (player->IsLocallyOwned())
         if (const auto excerpts = Hub::AudioBookExcerptManager::Existing())
             excerpts->PlayWaitingExcerpt();
+    const bool isGone = std::ranges::any_of(m_Arriving, [&](const Arrival& arrival) {
+        return arrival.spawn == spawn && arrival.isGone;
+    });
     AddExistingPlayer(player);
     callback(player);
     if (!player->IsLocallyOwned())
         OnRemotePlayerSpawnedE(player);
     if (const Ref<MapGameManager> mapGames = MapGameManager::Instance())
         mapGames->UpdatePlayerVisibility();
+    // One who left while arriving, or whose room was left, leaves now, unseen.
+    if (isGone && player)
+        Release(player);
 }
 
 Vector3 IslandPlayerManager::NameAndPlace(IslandPlayer& player,

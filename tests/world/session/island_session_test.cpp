@@ -1,5 +1,6 @@
 #include "support/island_test.h"
 
+#include "avatar/mesh/blank_avatar_mesh.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -35,6 +36,24 @@ protected:
 
     static float Lift(uint32_t owner) {
         return Players()->GetIslandPlayer(owner)->GetOverheadLift();
+    }
+
+    /// The players made but the local one, listed or not.
+    static std::vector<Ref<IslandPlayer>> MadeOthers() {
+        std::vector<Ref<IslandPlayer>> made = FindComponents<IslandPlayer>();
+        std::erase(made, Local());
+        return made;
+    }
+
+    static void Announce(Testing::WirePeer& server, const NetworkObjectModel& model) {
+        server.Send(PLAYER_JOINED.ToClient({.m_ConnectionSessionID = model.OwnerID,
+                                            .m_PlayerIndexes = {0},
+                                            .m_Username = model.PlayerName}));
+        server.Send(ROOM_CREATE_OBJECT.ToClient({.OwnerID = model.OwnerID,
+                                                 .PlayerName = model.PlayerName,
+                                                 .ObjectID = model.ObjectID,
+                                                 .Position = model.Position,
+                                                 .Data = model.Data}));
     }
 
     static Ref<IslandPlayer> Arrive(const NetworkObjectModel& model) {
@@ -99,6 +118,55 @@ TEST_F(IslandSessionTest, ReplacesANamesakeAndHandsALeaversMeshOn) {
     RunFrames(2);
     EXPECT_FALSE(again);
     EXPECT_EQ(Arrive(Visitor(4, "pinkcat4"))->GetAvatarMesh(), mesh);
+}
+
+TEST_F(IslandSessionTest, OneWhoLeavesWhileArrivingIsNeitherListedNorSeenAndFreesTheMesh) {
+    auto server = EnterRoom();
+    const size_t meshes = FindComponents<Avatar::BlankAvatarMesh>().size();
+    // The leave comes with the announcement, or in one of the frames in which the player is made,
+    // dressed and listed.
+    for (const int frames : {0, 1, 2, 3}) {
+        Announce(server, Visitor(2, "redowl2"));
+        for (int frame = 0; frame < frames; ++frame)
+            Pass();
+        server.Send(PLAYER_LEFT.ToClient({.m_ConnectionSessionID = 2, .m_PlayerIndexes = {0}}));
+        for (int frame = 0; frame < 4; ++frame) {
+            Pass();
+            for (const Ref<IslandPlayer>& ghost : MadeOthers()) {
+                EXPECT_FALSE(ghost->IsModelWanted()) << frames << " frames, then " << frame;
+                EXPECT_FALSE(ghost->GetShownName()) << frames << " frames, then " << frame;
+            }
+        }
+        EXPECT_THAT(Names(), ElementsAre("bluefox1")) << frames;
+        EXPECT_THAT(MadeOthers(), testing::IsEmpty()) << frames;
+        EXPECT_EQ(FindComponents<Avatar::BlankAvatarMesh>().size(), meshes + 1) << frames;
+    }
+    // Only that one: another who arrives meanwhile stays.
+    Announce(server, Visitor(3, "pinkcat3"));
+    Announce(server, Visitor(2, "redowl2"));
+    Pass();
+    server.Send(PLAYER_LEFT.ToClient({.m_ConnectionSessionID = 2, .m_PlayerIndexes = {0}}));
+    Pass(0.3);
+    EXPECT_THAT(Names(), ElementsAre("bluefox1", "pinkcat3"));
+}
+
+TEST_F(IslandSessionTest, ThePlayersStillArrivingFromARoomThatIsLeftForAnotherStayAway) {
+    SignIn();
+    Local()->m_PlayerName = "GUEST";
+    // A map game that this island does not have: taken up, it would be told in an error.
+    const MapGameStateModel game{.m_CurrentState = MapGameState::PLAYING,
+                                 .m_GameType = MapGameType::INVALID};
+    auto server = JoinRoomOf({Visitor(2, "redowl2"), Visitor(3, "pinkcat3")}, game);
+    ASSERT_THAT(Names(), ElementsAre("bluefox1")) << "the room's players are still arriving";
+
+    // The server browser moves the player on to another room.
+    IslandManager::Instance()->NotifyManualRoomDisconnection();
+    m_Manager->DisconnectFromGameServer();
+    server = JoinRoomOf({Visitor(4, "greenowl4")});
+    Pass(0.5);
+    EXPECT_THAT(Names(), UnorderedElementsAre("bluefox1", "greenowl4"));
+    EXPECT_EQ(MadeOthers().size(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the first room's map game is left with it";
 }
 
 TEST_F(IslandSessionTest, AMemberIsAnnouncedApartFromThePlayersOfTheRoomThatItJoins) {
