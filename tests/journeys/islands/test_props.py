@@ -340,6 +340,22 @@ def stalls_under_icons(player):
     return under
 
 
+def stalls_behind_portals(player):
+    """The store stalls whose wares or coin in sight stand in part behind a portal, as a stall at
+    the screen's edge with its counter behind a portal's ring: a child sees a half shop."""
+    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")]
+    behind = []
+    for stall in player.objects(component="Avatar.StoreFront"):
+        points = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
+        points += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
+                               STALL_COIN_RIM)
+        hiders = {portal for point in points
+                  if point.onScreen and not point.behind and hidden_by_another(point, stall.path)
+                  for portal in portals if is_part_of(point.hiddenBy, portal)}
+        behind.extend(f"{stall.name} behind {portal} on {player.scene}" for portal in sorted(hiders))
+    return behind
+
+
 # The ends of the ring on which children arrive, as the camera looks: from the left and the right
 # end the view reaches furthest to that side, from the far end it shows the portals nearest, and
 # from the near end it is the widest and brings what stands by the arrival down to the buttons;
@@ -374,6 +390,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player, coins=True))
     hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
+    hidden.extend(f"{stall} at {size}" for stall in stalls_behind_portals(player))
 
 
 # Metres above a player's feet at which the legs, the body and the head stand.
