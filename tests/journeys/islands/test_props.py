@@ -255,17 +255,35 @@ def portals_behind_props(player):
 PLAQUE_BOARD, PLAQUE_SIDE = 1.4, 0.6
 
 
+def portals_in_front(player, points, owner):
+    """The portals drawn in front of any of these points of a prop, in sight, by their paths."""
+    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")]
+    return {portal for point in points
+            if point.onScreen and not point.behind and hidden_by_another(point, owner)
+            for portal in portals if is_part_of(point.hiddenBy, portal)}
+
+
+# Points of a plaque's board that show beside the portal a child stands before, back from its
+# game, past which the board counts as peeking out round that portal: one is but a glimpse
+# between the portal's ring and its name.
+PEEKING = 2
+
+
 def plaques_behind_portals(player, passed=None):
     """The plaques whose board is in sight, yet in part behind a portal, which a child arriving
-    takes for all there is to see there; but for the portal of that name, which a child back from
-    its game stands before and which hides what stands behind it as a wall would."""
-    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")
-               if portal.name != passed]
+    takes for all there is to see there; behind the portal of the name `passed`, before which a
+    child back from its game stands, a board hidden whole is no more missed than one behind a
+    wall, but one whose corners or sides peek out round it is."""
+    passed = next((portal.path for portal in player.objects(component="Minigames.MinigamePortal")
+                   if portal.name == passed), None)
     behind = []
     for plaque in player.objects(component="Hub.InfoStand"):
-        hiders = {portal for point in board_points(player, plaque, PLAQUE_BOARD, PLAQUE_SIDE)
-                  if point.onScreen and not point.behind and point.hiddenBy
-                  for portal in portals if is_part_of(point.hiddenBy, portal)}
+        points = board_points(player, plaque, PLAQUE_BOARD, PLAQUE_SIDE, corners=bool(passed))
+        hiders = portals_in_front(player, points, plaque.path)
+        seen = sum(1 for point in points if point.onScreen and not point.behind
+                   and point.hiddenBy and is_part_of(point.hiddenBy, plaque.path))
+        if passed in hiders and seen < PEEKING:
+            hiders.discard(passed)
         behind.extend(f"{plaque.name} behind {portal} on {player.scene}" for portal in sorted(hiders))
     return behind
 
@@ -343,16 +361,13 @@ def stalls_under_icons(player):
 def stalls_behind_portals(player):
     """The store stalls whose wares or coin in sight stand in part behind a portal, as a stall at
     the screen's edge with its counter behind a portal's ring: a child sees a half shop."""
-    portals = [portal.path for portal in player.objects(component="Minigames.MinigamePortal")]
     behind = []
     for stall in player.objects(component="Avatar.StoreFront"):
         points = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
         points += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
                                STALL_COIN_RIM)
-        hiders = {portal for point in points
-                  if point.onScreen and not point.behind and hidden_by_another(point, stall.path)
-                  for portal in portals if is_part_of(point.hiddenBy, portal)}
-        behind.extend(f"{stall.name} behind {portal} on {player.scene}" for portal in sorted(hiders))
+        behind.extend(f"{stall.name} behind {portal} on {player.scene}"
+                      for portal in sorted(portals_in_front(player, points, stall.path)))
     return behind
 
 
@@ -378,8 +393,8 @@ def ring_end(player, end):
 def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge or missing
     from a portal in sight, and to `hidden` the portals, plaques, books, guide boards and stalls'
-    wares, signs and coins not seen whole, at the screen's size; `back_from` is the portal before
-    which the player stands, back from its game."""
+    wares, signs and coins not seen whole, and the props in front of the player, at the screen's
+    size; `back_from` is the portal before which the player stands, back from its game."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -391,6 +406,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_portals(player))
+    hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
 
 
 # Metres above a player's feet at which the legs, the body and the head stand.
@@ -411,16 +427,11 @@ def what_hides_the_player(player):
 def what_is_missed_here(player, back_from=None):
     """What the player misses where it stands, at every size of the screen, and with it the
     portals that stand one in the other; `back_from`, the portal before which the player stands
-    back from its game, and the props in front of the player too."""
+    back from its game."""
     unread, hidden = [], portals_in_each_other(player)
-
-    def look(size):
-        what_is_missed(player, size, unread, hidden, back_from)
-        if back_from:
-            hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
-
     # Long enough for a name under the interface to fade away.
-    player.check_layout_at_every_size(settle=0.5, also=look)
+    player.check_layout_at_every_size(
+        settle=0.5, also=lambda size: what_is_missed(player, size, unread, hidden, back_from))
     return unread, hidden
 
 
@@ -456,8 +467,8 @@ def test_a_child_arriving_on_an_island_reads_every_portal_name_in_sight(stage, i
 @pytest.mark.parametrize("end", RING_ENDS)
 def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
     """A child may arrive anywhere on the ring, and from its ends a portal's board may stand half
-    past the screen's edge, a prop beside the portals in front of one, or a prop by the arrival
-    under a button."""
+    past the screen's edge, a prop beside the portals in front of one or of the child, or a prop
+    by the arrival under a button."""
     unread, hidden = what_an_arrival_misses(island.guest(stage), end)
     assert not unread and not hidden, \
         f"from the ring's {end}, these names are not read: {unread}; these are not seen whole: " \
