@@ -485,12 +485,13 @@ def return_point(game):
     return row["m_MinigameScene"], tuple(row["m_MinigameRespawnPortalPosition"])
 
 
-# The games whose spots a child comes back to are walked to, island by island; on the dragons'
-# island every one of them, where Forest Camouflage's spot is Cave Camouflage's.
+# The games whose spots a child comes back to are walked to, island by island; on Lumtree Island
+# and the dragons' island every one of them, where Forest Camouflage's spot is Cave Camouflage's.
 RETURN_SPOTS = ["Zobo Racers", "Character Builder", "Dart Targets", "Finding Fruit", "Fire Rescue",
                 "Constellations", "Maze Escape", "Treasure Hunt", "Traps and Stones", "Grimbo's Catch",
                 "Karvex Hunt", "Super Collider", "Babysitter Heroes", "Word Scramble", "Letter Grid",
-                "Corvasse Run", "Stallmere Frenzy", "Dragon Race", "Marrask's Quest", "Cave Camouflage"]
+                "Corvasse Run", "Clue Hunt", "Stallmere Frenzy", "Dragon Race", "Marrask's Quest",
+                "Cave Camouflage"]
 
 
 @pytest.mark.parametrize("game", RETURN_SPOTS)
