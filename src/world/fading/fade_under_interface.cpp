@@ -354,9 +354,9 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
 
 float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, float slide,
                                        float lift, std::span<const Piece> pieces) const {
-    // Behind a popup's backdrop the world keeps still.
+    // Behind a popup's backdrop the world keeps still: a name beside a button stays there.
     if (std::ranges::any_of(pieces, &Piece::isVeil))
-        return slide;
+        return m_Slide;
     const Rect shown = FindShownLetters(letters, slide, lift);
     if (!HasArea(shown) || !IsUnder(shown, pieces))
         return slide;

@@ -223,6 +223,18 @@ components:
         EXPECT_LE(std::abs(seen.x - home.x), room + beyond + 1) << where;
         EXPECT_FALSE(fade->IsUnderInterface()) << where;
     }
+    // Beside a button as a popup comes up, it keeps its place behind the backdrop, in sight.
+    PlacePiece({home.XMax() - 30, home.y - 20}, {60, 60});
+    RunFor(0.5);
+    const float beside = letters().x;
+    ASSERT_GT(std::abs(beside - home.x), 1);
+    const Ref<SceneObject> backdrop =
+        Spawn("{name: Backdrop, rect: fill, components: {Image: {color: ink/50}}}",
+              m_Scene->FindChild("Interface"));
+    RunFor(0.5);
+    EXPECT_NEAR(letters().x, beside, 0.5f) << "behind a backdrop, the world keeps still";
+    EXPECT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    DestroyNow(backdrop);
     PlacePiece({0, 0}, {10, 10});
     RunFor(0.5);
     EXPECT_NEAR(letters().x, home.x, 0.5f) << "with the button gone, it stands in its own place";
