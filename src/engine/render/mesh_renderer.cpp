@@ -266,46 +266,96 @@ MeshData SkinnedMeshRenderer::Bake() const {
             .subMeshes = mesh.subMeshes};
 }
 
-const std::vector<std::optional<Bounds>>& SkinnedMeshRenderer::GetBoneBounds() const {
+const std::vector<std::optional<SkinnedMeshRenderer::BoneBox>>&
+SkinnedMeshRenderer::GetBoneBoxes() const {
     const std::pair current(GetMesh(), GetMesh()->GetStamp());
     if (std::exchange(m_BoundedMesh, current) == current)
-        return m_BoneBounds;
+        return m_BoneBoxes;
     const MeshData& mesh = GetMesh()->GetData();
+    const bool isSkinned = IsSkinned(mesh);
+    if (!isSkinned && mesh.blendShapes.empty()) {
+        const Bounds all = GetMesh()->GetBounds();
+        return m_BoneBoxes = {BoneBox{.rest = all, .full = all}};
+    }
     const std::vector<std::pair<Vector3, Vector3>> reaches = ShapeReaches(mesh);
-    if (!IsSkinned(mesh) && reaches.empty())
-        return m_BoneBounds = {GetMesh()->GetBounds()};
-    // A vertex's box holds it wherever its shapes may move it.
-    const auto addVertex = [&](std::optional<Bounds>& bounds, size_t i) {
+    const size_t shapes = mesh.blendShapes.size();
+    m_BoneBoxes.assign(isSkinned ? mesh.bindPoses.size() : 1, std::nullopt);
+    // For each bone, how far each shape moves its vertices; one beyond a shape's offsets stays.
+    std::vector<std::pair<Vector3, Vector3>> shapeReaches(
+        m_BoneBoxes.size() * shapes,
+        {Vector3::One * Math::Infinity, Vector3::One * -Math::Infinity});
+    const auto addVertex = [&](size_t bone, size_t i) {
         const Vector3 at = mesh.positions[i];
         const auto [least, most] = reaches.empty() ? std::pair<Vector3, Vector3>() : reaches[i];
-        (bounds ? *bounds : bounds.emplace(at + least)).Encapsulate(at + least);
-        bounds->Encapsulate(at + most);
+        std::optional<BoneBox>& box = m_BoneBoxes[bone];
+        if (!box)
+            box = BoneBox{.rest = {at}, .full = {at + least}};
+        box->rest.Encapsulate(at);
+        box->full.Encapsulate(at + least);
+        box->full.Encapsulate(at + most);
+        for (size_t shape = 0; shape < shapes; ++shape) {
+            const std::vector<Vector3>& offsets = mesh.blendShapes[shape].offsets;
+            const Vector3 offset = i < offsets.size() ? offsets[i] : Vector3::Zero;
+            auto& [shapeLeast, shapeMost] = shapeReaches[bone * shapes + shape];
+            shapeLeast = Vector3::Min(shapeLeast, offset);
+            shapeMost = Vector3::Max(shapeMost, offset);
+        }
     };
-    if (!IsSkinned(mesh)) {
-        m_BoneBounds.assign(1, std::nullopt);
-        for (size_t i = 0; i < mesh.positions.size(); ++i)
-            addVertex(m_BoneBounds[0], i);
-        if (!m_BoneBounds[0])
-            m_BoneBounds[0] = GetMesh()->GetBounds();
-        return m_BoneBounds;
-    }
-    m_BoneBounds.assign(mesh.bindPoses.size(), std::nullopt);
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        ForEachInfluence(mesh.boneWeights[i], m_BoneBounds.size(),
-                         [&](int bone, float) { addVertex(m_BoneBounds[bone], i); });
+        if (isSkinned)
+            ForEachInfluence(mesh.boneWeights[i], m_BoneBoxes.size(),
+                             [&](int bone, float) { addVertex(bone, i); });
+        else
+            addVertex(0, i);
     }
-    return m_BoneBounds;
+    for (size_t bone = 0; bone < m_BoneBoxes.size(); ++bone) {
+        for (size_t shape = 0; m_BoneBoxes[bone] && shape < shapes; ++shape) {
+            const auto [least, most] = shapeReaches[bone * shapes + shape];
+            if (least != Vector3::Zero || most != Vector3::Zero)
+                m_BoneBoxes[bone]->reaches.push_back({shape, least, most});
+        }
+    }
+    if (!isSkinned && !m_BoneBoxes[0]) {
+        const Bounds all = GetMesh()->GetBounds();
+        m_BoneBoxes[0] = BoneBox{.rest = all, .full = all};
+    }
+    return m_BoneBoxes;
+}
+
+Bounds SkinnedMeshRenderer::BoxAtWeights(const BoneBox& box) const {
+    // Each shape moves the vertices by its share of its offsets, which for any of them lie within
+    // the shape's reach: a share below none or beyond full turns or stretches it.
+    Vector3 least = box.rest.Min(), most = box.rest.Max();
+    bool isMoved = false, isWithinFull = true;
+    for (const auto& [shape, shapeLeast, shapeMost] : box.reaches) {
+        const float share = GetBlendShapeWeight(int(shape)) / FullBlendWeight;
+        if (share == 0)
+            continue;
+        isMoved = true;
+        isWithinFull &= share > 0 && share <= 1;
+        least += Vector3::Min(shapeLeast * share, shapeMost * share);
+        most += Vector3::Max(shapeLeast * share, shapeMost * share);
+    }
+    if (!isMoved)
+        return box.rest;
+    // Between none and full, the vertices also lie wherever all the shapes may move them, which
+    // is the nearer bound where shapes move different vertices.
+    if (isWithinFull) {
+        least = Vector3::Max(least, box.full.Min());
+        most = Vector3::Min(most, box.full.Max());
+    }
+    return Bounds::FromMinMax(least, most);
 }
 
 Bounds SkinnedMeshRenderer::GetBounds() const {
     std::optional<Bounds> all;
     if (GetMesh()) {
         const std::vector<Matrix4>& matrices = GetBoneMatrices();
-        const std::vector<std::optional<Bounds>>& boneBounds = GetBoneBounds();
-        for (size_t bone = 0; bone < matrices.size(); ++bone) {
-            if (!boneBounds[bone])
+        const std::vector<std::optional<BoneBox>>& boxes = GetBoneBoxes();
+        for (size_t bone = 0; bone < std::min(matrices.size(), boxes.size()); ++bone) {
+            if (!boxes[bone])
                 continue;
-            const Bounds moved = boneBounds[bone]->Transformed(matrices[bone]);
+            const Bounds moved = BoxAtWeights(*boxes[bone]).Transformed(matrices[bone]);
             (all ? *all : all.emplace(moved)).Encapsulate(moved);
         }
     }

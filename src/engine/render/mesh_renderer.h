@@ -91,9 +91,24 @@ private:
     /// Poses the vertices that the buffer holds, as `BeginPose` left it to, and touches nothing
     /// but them: any thread may do it.
     void PoseVertices();
-    /// For each bone, the box around the vertices that it moves, wherever the blend shapes may
-    /// move them, in the mesh's space.
-    const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
+    /// Around the vertices that a bone moves, in the mesh's space.
+    struct BoneBox {
+        /// At rest.
+        Bounds rest;
+        /// Wherever the blend shapes may move them at any weights from none to full.
+        Bounds full;
+        /// How far each shape moves them at full weight, at the least and at the most along each
+        /// axis, for the shapes that move any.
+        struct Reach {
+            size_t shape;
+            Vector3 least, most;
+        };
+        std::vector<Reach> reaches;
+    };
+    /// For each bone, the box around the vertices that it moves, if any.
+    const std::vector<std::optional<BoneBox>>& GetBoneBoxes() const;
+    /// A bone's box with its vertices where the blend shapes' weights now move them.
+    Bounds BoxAtWeights(const BoneBox& box) const;
 
     Ref<SceneObject> m_Root;
     std::vector<Ref<SceneObject>> m_Bones;
@@ -119,7 +134,7 @@ private:
     std::vector<Vector3> m_PosedNormals;
     /// Those with a draw to come.
     static inline std::vector<Ref<SkinnedMeshRenderer>> s_Submitted;
-    mutable std::vector<std::optional<Bounds>> m_BoneBounds;
+    mutable std::vector<std::optional<BoneBox>> m_BoneBoxes;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
 
     /// What the bone matrices were made from: the mesh and its stamp, then the renderer's own

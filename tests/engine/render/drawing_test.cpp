@@ -948,10 +948,14 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
     doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
-    // Wherever the shape may reach, from x 2.5 less 4 to 3.5 along the arm, turned up.
-    EXPECT_EQ(skin->GetBounds(), (Bounds{{1, 0, 0}, {0.5f, 2.5f, 0.5f}}));
+    // From x 2.5 to 3.5 along the arm, turned up, and at half the shape's weight 2 less.
+    EXPECT_EQ(skin->GetBounds(), (Bounds{{1, 2, 0}, {0.5f, 0.5f, 0.5f}}));
     EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Red));
     skin->SetBlendShapeWeight(skin->GetMesh()->FindBlendShape("Reach"), 50);
+    const Bounds half = skin->GetBounds();
+    EXPECT_LT((half.center - Vector3(1, 0, 0)).Length() +
+                  (half.extents - Vector3::One / 2).Length(),
+              1e-5f);
     doll->SetLocalScale({-1, 1, 1});
     EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
     EXPECT_THROW(skin->SetBlendShapeWeight(1, 50), std::out_of_range);
@@ -970,16 +974,26 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
 
 TEST_F(Drawing, ABlendShapeThatBringsAMeshIntoViewShowsIt) {
     AddCamera();
-    // Beyond the right of the view, with bones and without.
-    for (const char* bones : {"bones: {Hips: [0, 0, 0]}, ", ""}) {
+    // Beyond the right of the view, with bones and without, brought into it by a shape at full
+    // weight, beyond it or below none; until then its box is where it stands, however far the
+    // shape may move it.
+    struct Case {
+        const char* bones;
+        float move, weight;
+    };
+    for (const auto [bones, move, weight] :
+         {Case{"bones: {Hips: [0, 0, 0]}, ", -7, 100}, Case{"", -7, 100},
+          Case{"bones: {Hips: [0, 0, 0]}, ", -3.5f, 200}, Case{"", 7, -100}}) {
         const Ref<SceneObject> doll = Place(fmt::format(
             R"(SkinnedMeshRenderer: {{material: unlit, mesh: {{{}shapes: {{box: 1, at: [7, 0, 0],
-            {}color: "#F00", morph: {{Back: {{move: [-7, 0, 0]}}}}}}}}}})",
-            bones, *bones ? "bone: Hips, " : ""));
+            {}color: "#F00", morph: {{Back: {{move: [{}, 0, 0]}}}}}}}}}})",
+            bones, *bones ? "bone: Hips, " : "", move));
         const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
-        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Black)) << bones;
-        skin->SetBlendShapeWeight(0, 100);
-        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red)) << bones;
+        const std::string what = fmt::format("{}{} at {}", bones, move, weight);
+        EXPECT_EQ(skin->GetBounds(), (Bounds{{7, 0, 0}, Vector3::One / 2})) << what;
+        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Black)) << what;
+        skin->SetBlendShapeWeight(0, weight);
+        EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red)) << what;
         DestroyNow(doll);
     }
 }
