@@ -364,8 +364,8 @@ float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, fl
     const float leftmost = room.x - letters.x - beyond;
     const float rightmost = room.XMax() - letters.XMax() + beyond;
     // Where the name would stand clear of it, and whole in sight, beside each piece that lies
-    // over it, to its left or to its right: the nearest such place that no other piece lies over
-    // either, nor the board of another name.
+    // over it, to its left or to its right: the nearest such place to where it stands that no
+    // other piece lies over either, nor the board of another name.
     const Rect around = GetRoom(shown);
     std::optional<float> best;
     for (const Piece& piece : pieces) {
@@ -394,7 +394,9 @@ float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, fl
             if (next < leftmost || next > rightmost || !StandsInSight(letters, next, lift) ||
                 IsUnder(moved, pieces) || MeetsAnotherBox(letters, next, lift))
                 continue;
-            if (!best || std::abs(next - slide) < std::abs(*best - slide))
+            // The nearest to where it stands now: beside a button, it keeps to its side while the
+            // camera moves a little, rather than leap across the button and back.
+            if (!best || std::abs(next - m_Slide) < std::abs(*best - m_Slide))
                 best = next;
         }
     }

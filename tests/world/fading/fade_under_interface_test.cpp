@@ -223,6 +223,21 @@ components:
         EXPECT_LE(std::abs(seen.x - home.x), room + beyond + 1) << where;
         EXPECT_FALSE(fade->IsUnderInterface()) << where;
     }
+    // With a button about as far from either end, the name keeps to the side it stands on as the
+    // button moves a little, as with the camera, rather than leap across it; from its own place it
+    // takes the nearer side.
+    const float middle = home.Center().x - 30;
+    PlacePiece({middle + 2, home.y - 20}, {60, 60});
+    RunFor(0.5);
+    const float side = letters().x;
+    PlacePiece({middle - 2, home.y - 20}, {60, 60});
+    RunFor(0.5);
+    EXPECT_NEAR(letters().x, side - 4, 0.5f) << "it keeps beside the button, on its side";
+    PlacePiece({0, 0}, {10, 10});
+    RunFor(0.5);
+    PlacePiece({middle - 2, home.y - 20}, {60, 60});
+    RunFor(0.5);
+    EXPECT_GT(std::abs(letters().x - side), home.width / 2) << "from its place, the nearer side";
     // Beside a button as a popup comes up, it keeps its place behind the backdrop, in sight.
     PlacePiece({home.XMax() - 30, home.y - 20}, {60, 60});
     RunFor(0.5);
