@@ -374,7 +374,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
     if (BeginPose()) {
         PoseVertices();
-        m_Buffer.UploadPose(m_PosedPositions, m_PosedNormals);
+        m_Buffer.UploadPose();
     }
     return m_Buffer;
 }
@@ -406,17 +406,15 @@ bool SkinnedMeshRenderer::BeginPose() {
     }
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
     // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    m_PosedPositions.resize(m_Buffer.GetPosedVertices().size());
-    m_PosedNormals.resize(m_PosedPositions.size());
     return true;
 }
 
 void SkinnedMeshRenderer::PoseVertices() {
     const BufferedPose& buffered = m_BufferedPose;
     const Posing posing(*buffered.data, m_Matrices, buffered.isMirrored, buffered.weights);
-    const std::span<const uint32_t> vertices = m_Buffer.GetPosedVertices();
-    for (size_t i = 0; i < vertices.size(); ++i)
-        posing.Move(vertices[i], m_PosedPositions[i], m_PosedNormals[i]);
+    m_Buffer.Pose([&](uint32_t vertex, Vector3& position, Vector3& normal) {
+        posing.Move(vertex, position, normal);
+    });
 }
 
 void SkinnedMeshRenderer::PoseSubmitted() {
@@ -430,9 +428,7 @@ void SkinnedMeshRenderer::PoseSubmitted() {
     }
     Workers::Share(posing.size(), [&](size_t i) { posing[i]->PoseVertices(); });
     for (SkinnedMeshRenderer* renderer : posing)
-        Guarded([&] {
-            renderer->m_Buffer.UploadPose(renderer->m_PosedPositions, renderer->m_PosedNormals);
-        });
+        Guarded([&] { renderer->m_Buffer.UploadPose(); });
 }
 
 }

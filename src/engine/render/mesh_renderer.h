@@ -129,9 +129,6 @@ private:
 
     MeshBuffer m_Buffer;
     BufferedPose m_BufferedPose;
-    /// The vertices that the buffer holds, in its order, as the last pose moved them.
-    std::vector<Vector3> m_PosedPositions;
-    std::vector<Vector3> m_PosedNormals;
     /// Those with a draw to come.
     static inline std::vector<Ref<SkinnedMeshRenderer>> s_Submitted;
     mutable std::vector<std::optional<BoneBox>> m_BoneBoxes;

@@ -1166,23 +1166,28 @@ TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndSh
 TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
     MeshData mesh;
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
-    mesh.subMeshes = {{0, 1, 2}};
+    mesh.subMeshes = {{2, 0, 1}};
     MeshData bare = mesh;
     bare.subMeshes = {{}};
     MeshBuffer buffer;
+    std::vector<uint32_t> moved;
+    const auto move = [&](uint32_t vertex, Vector3&, Vector3&) { moved.push_back(vertex); };
     for (const MeshData& still : {mesh, bare}) {
         buffer.Upload(still);
-        EXPECT_THROW(buffer.UploadPose(still.positions, {}), std::logic_error);
+        buffer.Pose(move);
+        EXPECT_THAT(moved, testing::IsEmpty());
+        EXPECT_THROW(buffer.UploadPose(), std::logic_error);
     }
     buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
-    EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(0u, 1u, 2u))
+    EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(2u, 0u, 1u))
         << "without the vertex that no triangle uses";
-    EXPECT_NO_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}));
-    EXPECT_THROW(buffer.UploadPose(mesh.positions, {}), std::logic_error);
+    buffer.Pose(move);
+    EXPECT_THAT(moved, testing::ElementsAre(2u, 0u, 1u));
+    EXPECT_NO_THROW(buffer.UploadPose());
     MeshData broken = mesh;
     broken.subMeshes = {{0, 1, 9}};
     EXPECT_THROW(buffer.Upload(broken, broken.subMeshes, broken.positions, {}), std::out_of_range);
-    EXPECT_THROW(buffer.UploadPose(std::span(mesh.positions).first(3), {}), std::logic_error);
+    EXPECT_THROW(buffer.UploadPose(), std::logic_error);
 }
 
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {

@@ -2,26 +2,17 @@
 
 namespace Engine {
 
-struct MeshBuffer::Vertex {
-    Vector3 position;
-    Vector2 uv;
-    Color32 color;
-    Vector3 normal;
-    /// Glow and sway.
-    Color32 traits;
-
-    static std::span<const Gpu::Attribute> Layout() {
-        using Type = Gpu::Attribute::Type;
-        static const Gpu::Attribute Fields[] = {
-            {0, 3, Type::Float, offsetof(Vertex, position)},
-            {1, 2, Type::Float, offsetof(Vertex, uv)},
-            {2, 4, Type::NormalisedByte, offsetof(Vertex, color)},
-            {3, 3, Type::Float, offsetof(Vertex, normal)},
-            {4, 4, Type::NormalisedByte, offsetof(Vertex, traits)},
-        };
-        return Fields;
-    }
-};
+std::span<const Gpu::Attribute> MeshBuffer::Vertex::Layout() {
+    using Type = Gpu::Attribute::Type;
+    static const Gpu::Attribute Fields[] = {
+        {0, 3, Type::Float, offsetof(Vertex, position)},
+        {1, 2, Type::Float, offsetof(Vertex, uv)},
+        {2, 4, Type::NormalisedByte, offsetof(Vertex, color)},
+        {3, 3, Type::Float, offsetof(Vertex, normal)},
+        {4, 4, Type::NormalisedByte, offsetof(Vertex, traits)},
+    };
+    return Fields;
+}
 
 namespace {
 
@@ -144,13 +135,9 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     }
 }
 
-void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals) {
-    if (!m_IsPosed || positions.size() != m_PosedVertices.size())
+void MeshBuffer::UploadPose() {
+    if (!m_IsPosed)
         throw std::logic_error("A new pose needs the vertices of the posed mesh");
-    for (size_t i = 0; i < m_PosedVertices.size(); ++i) {
-        m_PosedVertices[i].position = positions[i];
-        m_PosedVertices[i].normal = EntryOr(normals, i, Vector3::Up);
-    }
     m_Geometry.UploadVertices(m_PosedVertices);
 }
 

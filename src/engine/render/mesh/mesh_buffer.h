@@ -24,11 +24,19 @@ public:
     void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
                 std::span<const Vector3> positions, std::span<const Vector3> normals);
     /// Moves the vertices of the last posed upload, whose mesh has not changed since, to another
-    /// pose, given for those of `GetPosedVertices` in its order: the triangles and the other
-    /// channels stay as they are.
-    void UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals);
+    /// pose: `move(vertex, position, normal)` sets the place and normal of each of those of
+    /// `GetPosedVertices`, given its number in the mesh. The triangles and the other channels stay
+    /// as they are. Any thread may do it while no other touches the buffer; `UploadPose` then
+    /// hands the pose to the device.
+    template <class Move>
+    void Pose(Move move) {
+        for (size_t i = 0; i < m_PosedVertices.size(); ++i)
+            move(m_Order[i], m_PosedVertices[i].position, m_PosedVertices[i].normal);
+    }
+    /// Throws unless the last upload was posed.
+    void UploadPose();
     /// Those of the posed mesh's own vertices that the device holds, in its order, the only ones
-    /// that `UploadPose` takes; none while the mesh is still.
+    /// that `Pose` moves; none while the mesh is still.
     std::span<const uint32_t> GetPosedVertices() const {
         return m_IsPosed ? std::span<const uint32_t>(m_Order) : std::span<const uint32_t>();
     }
@@ -65,7 +73,16 @@ public:
     std::span<const float> GetBoxAreas() const { return m_BoxAreas; }
 
 private:
-    struct Vertex;
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        Color32 color;
+        Vector3 normal;
+        /// Glow and sway.
+        Color32 traits;
+
+        static std::span<const Gpu::Attribute> Layout();
+    };
 
     void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
                 std::span<const Vector3> positions, std::span<const Vector3> normals,
