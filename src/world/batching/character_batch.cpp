@@ -221,42 +221,56 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
         const uint32_t first = share.firstVertex;
         const uint32_t end = cell + 1 < shares.size() ? shares[cell + 1].firstVertex
                                                       : uint32_t(merged.positions.size());
-        // Accessories are small, and keep all their triangles.
+        // The accessories are thinned apart from the body, whose coarse triangles a change of
+        // clothes leaves as they are.
         const uint32_t ownEnd = share.worn.empty() ? end : share.worn.front().firstVertex;
-        MeshData member{.subMeshes = {{}}};
-        const auto takeTriangles = [&](uint32_t from, uint32_t to, auto&& take) {
+        const auto takeTriangles = [&](uint32_t from, uint32_t to) {
             const auto isWithin = [&](uint32_t index) { return index >= from && index < to; };
+            MeshData part{.subMeshes = {{}}};
             for (; triangle + 2 < triangles.size() &&
                    std::all_of(&triangles[triangle], &triangles[triangle] + 3, isWithin);
                  triangle += 3) {
                 for (int corner = 0; corner < 3; ++corner)
-                    take(triangles[triangle + corner]);
+                    part.subMeshes[0].push_back(triangles[triangle + corner] - from);
             }
+            return part;
         };
-        takeTriangles(first, ownEnd,
-                      [&](uint32_t index) { member.subMeshes[0].push_back(index - first); });
-        std::vector<uint32_t> worn;
-        takeTriangles(ownEnd, end, [&](uint32_t index) { worn.push_back(index); });
+        const auto thin = [&](MeshData& part, uint32_t from, uint32_t to) {
+            if (part.subMeshes[0].empty())
+                return std::vector<uint32_t>();
+            part.positions.assign(merged.positions.begin() + from, merged.positions.begin() + to);
+            if (merged.uvs[0].size() == merged.positions.size())
+                part.uvs[0].assign(merged.uvs[0].begin() + from, merged.uvs[0].begin() + to);
+            return std::move(ThinTriangles(part, CrowdThinning)[0]);
+        };
+        const auto isWithin = [](const std::vector<uint32_t>& indices, uint32_t count) {
+            return std::ranges::all_of(indices, [&](uint32_t index) { return index < count; });
+        };
+        MeshData own = takeTriangles(first, ownEnd);
+        MeshData worn = takeTriangles(ownEnd, end);
+        std::vector<std::pair<Ref<Avatar::ClothingMeshComponent>, int>> wornItems;
+        for (const Worn& item : share.worn)
+            wornItems.emplace_back(item.item, item.vertexCount);
         const auto known = std::ranges::find_if(m_ThinnedMembers, [&](const Thinned& thinned) {
             return share.mesh && thinned.mesh == share.mesh && thinned.meshStamp == share.meshStamp;
         });
         Thinned& thinned = thinnedMembers.emplace_back(
-            known != m_ThinnedMembers.end() ? *known : Thinned{share.mesh, share.meshStamp, {}});
-        const bool isKnown = known != m_ThinnedMembers.end() &&
-                             std::ranges::all_of(thinned.triangles, [&](uint32_t index) {
-                                 return index < ownEnd - first;
-                             });
-        if (!isKnown) {
-            member.positions.assign(merged.positions.begin() + first,
-                                    merged.positions.begin() + ownEnd);
-            if (merged.uvs[0].size() == merged.positions.size())
-                member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + ownEnd);
-            thinned.triangles = std::move(ThinTriangles(member, CrowdThinning)[0]);
+            known != m_ThinnedMembers.end() ? *known : Thinned{share.mesh, share.meshStamp});
+        const bool isKnown =
+            known != m_ThinnedMembers.end() && isWithin(thinned.triangles, ownEnd - first);
+        const bool isWornKnown =
+            isKnown && thinned.worn == wornItems && isWithin(thinned.wornTriangles, end - ownEnd);
+        if (!isKnown)
+            thinned.triangles = thin(own, first, ownEnd);
+        if (!isWornKnown) {
+            thinned.worn = std::move(wornItems);
+            thinned.wornTriangles = thin(worn, ownEnd, end);
         }
         for (uint32_t index : thinned.triangles)
             coarse.push_back(index + first);
-        coarse.insert(coarse.end(), worn.begin(), worn.end());
-        if (!isKnown)
+        for (uint32_t index : thinned.wornTriangles)
+            coarse.push_back(index + ownEnd);
+        if (!isWornKnown)
             co_await NextFrame();
     }
     m_ThinnedMembers = std::move(thinnedMembers);

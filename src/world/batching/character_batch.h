@@ -83,11 +83,15 @@ private:
     };
 
     /// A member's coarse triangles, counted from its first vertex, for as long as its own mesh
-    /// stays as it was: a rebuild thins only those who are new or changed.
+    /// stays as it was, and its accessories' ones, counted from the first accessory's first
+    /// vertex, for as long as it wears the same: a rebuild thins only those who are new or changed.
     struct Thinned {
         Ref<Mesh> mesh;
         uint32_t meshStamp = 0;
         std::vector<uint32_t> triangles;
+        /// Each accessory that the worn triangles were thinned for, with its count of vertices.
+        std::vector<std::pair<Ref<Avatar::ClothingMeshComponent>, int>> worn;
+        std::vector<uint32_t> wornTriangles;
     };
 
     Routine Build();

@@ -203,6 +203,21 @@ TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfI
     EXPECT_EQ(Crowd()->GetMesh()->GetData().GetTriangleCount(), full);
     EXPECT_LE(PosedTriangleCount(Crowd()), full * 6 / 10);
     EXPECT_GE(PosedTriangleCount(Crowd()), full * 4 / 10);
+    // The last member's beanie, at the end of the mesh, is thinned as well, and keeps a shape.
+    const MeshData& beanie = Players()
+                                 ->GetIslandPlayer(3)
+                                 ->GetAvatarMesh()
+                                 ->GetWornAccessories()
+                                 .at(0)
+                                 .renderer->GetMesh()
+                                 ->GetData();
+    const uint32_t beanieStart =
+        uint32_t(Crowd()->GetMesh()->GetData().positions.size() - beanie.positions.size());
+    const std::vector<uint32_t>& kept = Crowd()->GetMesh()->GetPosedTriangles()[0];
+    const auto beanieCorners =
+        size_t(std::ranges::count_if(kept, [&](uint32_t index) { return index >= beanieStart; }));
+    EXPECT_LT(beanieCorners, beanie.GetTriangleCount() * 3);
+    EXPECT_GT(beanieCorners, beanie.GetTriangleCount() * 3 / 4);
     // Every player keeps a share, each in their place, as others come and go.
     const auto expectShares = [&](std::vector<uint32_t> ids) {
         const std::vector<Vector3> posed = Crowd()->Bake().positions;
