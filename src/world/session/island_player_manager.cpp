@@ -169,9 +169,9 @@ void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {
 }
 
 void IslandPlayerManager::AddExistingPlayer(Ref<IslandPlayer> player) {
-    // Its arrival is over once it is listed, and so is that of one made and gone again.
+    // Its arrival is over once it is listed.
     std::erase_if(m_Arriving, [&](const Arrival& arrival) {
-        return arrival.isMade && (!arrival.player || arrival.player == player);
+        return arrival.isMade && arrival.player == player;
     });
     if (std::ranges::count(m_Players, player) > 0)
         return;
@@ -241,6 +241,9 @@ Ref<NetworkedPlayer> IslandPlayerManager::FindPlayer(uint32_t ownerId) const {
 
 void IslandPlayerManager::Release(Ref<IslandPlayer> player) {
     FreeUpBlankAvatar(player);
+    // Its object's id is free at once, not as the frame ends, for the same player who comes back
+    // within this frame to be the one that the room's updates reach.
+    NetworkBehaviour::Unregister(player);
     Destroy(player->GetObject());
     std::erase(m_Players, player);
 }
@@ -270,9 +273,8 @@ void IslandPlayerManager::DropArrivalsWhere(const std::function<bool(const Arriv
         if (arrival.isGone || !matches(arrival))
             continue;
         arrival.isGone = true;
-        // The player's own hold, which nothing lifts: what would show them lifts another.
-        if (arrival.player)
-            arrival.player->HidePlayer(arrival.player->GetObject());
+        if (const Ref<IslandPlayer> made = std::exchange(arrival.player, {}))
+            Release(made);
     }
 }
 

@@ -93,7 +93,7 @@ private:
     };
     /// Another player whom a spawn is bringing in and who is not listed yet: where the room says
     /// they stand, until they are made and stand there; and whether they have left meanwhile, with
-    /// their room or alone, so that the spawn keeps them hidden and removes them once listed.
+    /// their room or alone, or been told of again, so that the spawn ends without listing them.
     struct Arrival {
         int spawn;
         Vector3 place;
@@ -142,8 +142,8 @@ private:
     void WatchForTaps(Ref<IslandPlayer> player);
     void Release(Ref<IslandPlayer> player);
     void ReleaseWhere(const std::function<bool(const IslandPlayer&)>& matches);
-    /// The players still arriving who match are gone: a leave that comes while they are spawned
-    /// holds for them as it would once they are listed.
+    /// The players still arriving who match are gone, and taken away at once if already made: a
+    /// leave or a replacement that comes while they are spawned holds for them as once listed.
     void DropArrivalsWhere(const std::function<bool(const Arrival&)>& matches);
     Ref<IslandPlayer> FindWhere(const std::function<bool(const IslandPlayer&)>& matches) const;
 

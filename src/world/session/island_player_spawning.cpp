@@ -66,6 +66,10 @@ void IslandPlayerManager::SpawnPlayer(const NetworkObjectModel& model, PlayerSpa
                    existing->m_PlayerName, model.OwnerID, model.PlayerName);
         ReleaseWhere(isReplaced);
     }
+    // And so is one of them still arriving, who would otherwise stand there twice.
+    DropArrivalsWhere([&](const Arrival& arrival) {
+        return arrival.ownerId == model.OwnerID || arrival.name == model.PlayerName;
+    });
     StartRoutine(Spawn(model, std::move(callback), isDrone));
 }
 
@@ -106,16 +110,30 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
                               .place = model->Position,
                               .ownerId = model->OwnerID,
                               .name = model->PlayerName});
+    const auto endArrival = [this, spawn] {
+        std::erase_if(m_Arriving, [&](const Arrival& arrival) { return arrival.spawn == spawn; });
+    };
+    // One who has left meanwhile, or whose room was left, is not made, or was taken away again:
+    // the spawn ends there, and tells that nobody came.
+    const auto hasLeft = [this, spawn, &endArrival] {
+        const bool isGone = std::ranges::any_of(m_Arriving, [&](const Arrival& arrival) {
+            return arrival.spawn == spawn && arrival.isGone;
+        });
+        if (isGone)
+            endArrival();
+        return isGone;
+    };
     co_await m_PlayerLoad;
     co_await m_BlankAvatarLoad;
     for (const Load<Template>& load : {m_PlayerLoad, m_BlankAvatarLoad}) {
         if (!load.HasSucceeded()) {
             Log::Error("[Island Player Manager] Cannot spawn a player: {}", load.GetError());
-            std::erase_if(m_Arriving,
-                          [&](const Arrival& arrival) { return arrival.spawn == spawn; });
+            endArrival();
             co_return;
         }
     }
+    if (hasLeft())
+        co_return callback({});
     if (LoginManager::IsGuestAccount())
         model.reset();
 
@@ -135,33 +153,29 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
         arrival.place = position;
         arrival.isMade = true;
         arrival.player = player;
-        if (arrival.isGone)
-            player->HidePlayer(player->GetObject());
     }
     co_await NextFrame();
+    if (hasLeft())
+        co_return callback({});
 
     if (player->IsLocallyOwned())
         WelcomeLocalPlayer(player);
     Dress(player, model);
     co_await NextFrame();
+    if (hasLeft())
+        co_return callback({});
 
     if (player->IsLocallyOwned() && m_MainPlayerUI)
         m_MainPlayerUI->Open();
     if (player->IsLocallyOwned())
         if (const auto excerpts = Hub::AudioBookExcerptManager::Existing())
             excerpts->PlayWaitingExcerpt();
-    const bool isGone = std::ranges::any_of(m_Arriving, [&](const Arrival& arrival) {
-        return arrival.spawn == spawn && arrival.isGone;
-    });
     AddExistingPlayer(player);
     callback(player);
     if (!player->IsLocallyOwned())
         OnRemotePlayerSpawnedE(player);
     if (const Ref<MapGameManager> mapGames = MapGameManager::Instance())
         mapGames->UpdatePlayerVisibility();
-    // One who left while arriving, or whose room was left, leaves now, unseen.
-    if (isGone && player)
-        Release(player);
 }
 
 Vector3 IslandPlayerManager::NameAndPlace(IslandPlayer& player,

@@ -150,6 +150,31 @@ TEST_F(IslandSessionTest, OneWhoLeavesWhileArrivingIsNeitherListedNorSeenAndFree
     EXPECT_THAT(Names(), ElementsAre("bluefox1", "pinkcat3"));
 }
 
+TEST_F(IslandSessionTest, OneWhoLeavesWhileArrivingAndComesBackAtOnceIsSeenOnceOnly) {
+    auto server = EnterRoom();
+    for (const int frames : {0, 1, 2, 3}) {
+        Announce(server, Visitor(2, "redowl2"));
+        for (int frame = 0; frame < frames; ++frame)
+            Pass();
+        server.Send(PLAYER_LEFT.ToClient({.m_ConnectionSessionID = 2, .m_PlayerIndexes = {0}}));
+        Announce(server, Visitor(2, "redowl2"));
+        Pass(0.5);
+        EXPECT_THAT(Names(), ElementsAre("bluefox1", "redowl2")) << frames;
+        ASSERT_EQ(MadeOthers().size(), 1u) << frames;
+        EXPECT_TRUE(MadeOthers()[0]->IsModelWanted()) << frames;
+        EXPECT_TRUE(MadeOthers()[0]->GetShownName()) << frames;
+        server.Send(PLAYER_LEFT.ToClient({.m_ConnectionSessionID = 2, .m_PlayerIndexes = {0}}));
+        Pass(0.3);
+    }
+    // Told of twice while still arriving, a player is made twice but stands there once.
+    Announce(server, Visitor(3, "pinkcat3"));
+    Pass();
+    Announce(server, Visitor(3, "pinkcat3"));
+    Pass(0.5);
+    EXPECT_THAT(Names(), ElementsAre("bluefox1", "pinkcat3"));
+    EXPECT_EQ(MadeOthers().size(), 1u);
+}
+
 TEST_F(IslandSessionTest, ThePlayersStillArrivingFromARoomThatIsLeftForAnotherStayAway) {
     SignIn();
     Local()->m_PlayerName = "GUEST";
