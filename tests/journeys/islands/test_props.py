@@ -485,15 +485,14 @@ def return_point(game):
     return row["m_MinigameScene"], tuple(row["m_MinigameRespawnPortalPosition"])
 
 
-# The games whose spots a child comes back to are walked to, island by island: every one of them
-# but Memory Cards, back from which at 2560 x 1080 Fairy Tale Isle's store stall stands in part
-# behind Magic Carpet Ride's portal at the screen's edge; Forest Camouflage's spot is Cave
-# Camouflage's.
+# The games whose spots a child comes back to are walked to, island by island: every one of them,
+# where Forest Camouflage's spot is Cave Camouflage's.
 RETURN_SPOTS = ["Zobo Racers", "Character Builder", "Dart Targets", "Finding Fruit", "Fire Rescue",
                 "Constellations", "Maze Escape", "Treasure Hunt", "Traps and Stones", "Grimbo's Catch",
                 "Karvex Hunt", "Super Collider", "Babysitter Heroes", "Word Scramble", "Letter Grid",
                 "Corvasse Run", "Clue Hunt", "Stallmere Frenzy", "Dragon Race", "Marrask's Quest",
-                "Cave Camouflage", "Tagging Buddies", "Escape Ride", "Magic Carpet Ride"]
+                "Cave Camouflage", "Tagging Buddies", "Escape Ride", "Magic Carpet Ride",
+                "Memory Cards"]
 
 
 @pytest.mark.parametrize("game", RETURN_SPOTS)
