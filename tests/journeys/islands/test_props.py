@@ -503,7 +503,10 @@ def test_a_child_back_from_a_game_sees_as_much(stage, game):
     guest = island.guest(stage, scene=scene)
     island.walk_to(guest, back, near=0.15)
     guest.wait(1.5)  # for the camera to come to rest
-    unread, hidden = what_is_missed_here(guest, back_from=f"{game} Portal")
+    # The portal that the child stands before, whose name may not be its game's.
+    portal = min(guest.objects(component="Minigames.MinigamePortal"),
+                 key=lambda portal: math.dist(portal.position[::2], back[::2]))
+    unread, hidden = what_is_missed_here(guest, back_from=portal.name)
     assert not unread and not hidden, \
         f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 
