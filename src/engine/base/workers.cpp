@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -43,12 +44,15 @@ public:
             m_Count = count;
             m_Next = 0;
             m_Fault = nullptr;
-            m_Busy = int(m_Threads.size());
+            m_IsOpen = true;
             ++m_Job;
         }
         m_Wake.notify_all();
         TakePieces();
+        // Every piece is taken: a worker that wakes only now finds the job closed, and only those
+        // still at a piece are waited for, so that workers woken late never hold up the frame.
         std::unique_lock lock(m_Mutex);
+        m_IsOpen = false;
         m_Done.wait(lock, [this] { return m_Busy == 0; });
         m_Piece = nullptr;
         if (m_Fault)
@@ -78,6 +82,9 @@ private:
             if (m_IsStopping)
                 return;
             seen = m_Job;
+            if (!m_IsOpen)
+                continue;
+            ++m_Busy;
             lock.unlock();
             TakePieces();
             lock.lock();
@@ -94,8 +101,10 @@ private:
     size_t m_Count = 0;
     std::atomic<size_t> m_Next = 0;
     std::exception_ptr m_Fault;
-    /// Workers still at the pieces of the current job, which each of them joins.
+    /// Workers that joined the current job and are still at its pieces.
     int m_Busy = 0;
+    /// Whether a worker that wakes may still join the current job.
+    bool m_IsOpen = false;
     uint64_t m_Job = 0;
     bool m_IsStopping = false;
 };
