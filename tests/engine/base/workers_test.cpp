@@ -3,6 +3,10 @@
 #include <mutex>
 #include <set>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -39,6 +43,29 @@ TEST(Workers, TheFirstFaultIsThrownOnceAllPiecesHaveRun) {
     runs = 0;
     Workers::Share(4, [&](size_t) { ++runs; });
     EXPECT_EQ(runs, 4) << "a share after a fault";
+}
+
+TEST(Workers, AShareReturnsOnceItsPiecesAreDoneThoughNoWorkerWakes) {
+    ASSERT_GT(Workers::GetCount(), 0);
+    // The crew is made and asleep; a child of the process has none of its threads, as workers
+    // that a busy machine never wakes in time: the calling thread does every piece and goes on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const pid_t child = fork();
+    if (child == 0) {
+        int runs = 0;
+        Workers::Share(8, [&](size_t) { ++runs; });
+        _exit(runs == 8 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    for (int waited = 0; waited < 500 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (status == -1) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the share waited for workers that never woke";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Workers, APieceThatSharesRunsItsOwnPiecesItself) {
