@@ -1,16 +1,17 @@
 #include "minigames/framework/back_key.h"
 
 #include "engine/runtime/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/story/story_manager.h"
-#include "ui/dialogs/vyx_dialog.h"
 #include "ui/screens/back_key.h"
 #include "ui/screens/event_ui_screen.h"
 
@@ -20,9 +21,10 @@ namespace Dudu::BackKey {
 
 namespace {
 
-constexpr char LeaveHeader[] = "Leave the game?";
-constexpr char LeaveAnswer[] = "Quit";
-constexpr char StayAnswer[] = "Cancel";
+constexpr char QuestionCanvas[] = "minigames/framework/canvas";
+constexpr char QuestionTemplate[] = "minigames/framework/messages/accept";
+constexpr char LeaveAnswer[] = "QUIT";
+constexpr char StayAnswer[] = "CANCEL";
 
 bool IsWithin(Ref<SceneObject> object, const SceneObject& root) {
     for (; object; object = object->GetParent()) {
@@ -120,6 +122,15 @@ std::optional<Action<>> FindFirstScreenLeave() {
     return std::nullopt;
 }
 
+/// The root canvas of the screen in front, if any.
+Ref<Canvas> FindFrontCanvas() {
+    for (const PointerHit& hit : Pointers::HitTest(Screen::GetSize() / 2)) {
+        if (const Ref<Canvas> canvas = hit.object->GetComponentInParent<Canvas>())
+            return canvas->GetRootCanvas();
+    }
+    return {};
+}
+
 void QuitRunningGame() {
     if (const Ref<Minigames::MiniGameBase> game = Minigames::MiniGameBase::Instance())
         game->QuitGame();
@@ -163,16 +174,34 @@ void Answer() {
         return;
     if (const Ref<SceneObject> back = FindFront(Ui::BackKey::ButtonTag))
         return Click(*back);
-    if (const std::optional<Action<>> leave = FindFirstScreenLeave())
-        return AskToLeave(*leave);
+    if (const std::optional<Action<>> leave = FindFirstScreenLeave()) {
+        AskToLeave(*leave);
+        return;
+    }
     if (const Ref<SceneObject> pause = FindFront(PauseButtonTag))
         Click(*pause);
 }
 
-void AskToLeave(Action<> leave) {
-    Ui::vyxDialog::DisplayDialog(LeaveHeader, GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE,
-                                 LeaveAnswer, leave ? std::move(leave) : Action<>(QuitRunningGame),
-                                 StayAnswer, {});
+Ref<AcceptMessage> AskToLeave(Action<> leave) {
+    // The question a result screen's quit puts, so that both read and answer alike. It stands on a
+    // canvas of the framework's own over the screen in front, as the game's own canvas may be laid
+    // out at another scale, and the canvas goes with it.
+    const Ref<SceneObject> canvas = Instantiate(Assets::Load<Template>(QuestionCanvas));
+    if (const Ref<Canvas> front = FindFrontCanvas()) {
+        Scenes::MoveTo(canvas, front->GetObject()->GetScene());
+        canvas->GetComponent<Canvas>()->SetSortingOrder(front->GetSortingOrder() + 1);
+    }
+    const auto question =
+        Instantiate<AcceptMessage>(Assets::Load<Template>(QuestionTemplate), canvas);
+    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText(LeaveAnswer);
+    question->SetCancelButtonText(StayAnswer);
+    question->onOk = leave ? std::move(leave) : Action<>(QuitRunningGame);
+    question->onClose = {canvas, [canvas] { Destroy(canvas); }};
+    // A game may stop its clock under the screen it asks on.
+    question->useUnscaledTime = true;
+    question->AnimateIn();
+    return question;
 }
 
 }

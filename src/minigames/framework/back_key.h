@@ -4,6 +4,7 @@
 
 namespace Dudu {
 
+class AcceptMessage;
 class MenuPanel;
 
 /// Marks a game's first screen, the one with nothing to go back to: Escape there asks whether to
@@ -45,9 +46,10 @@ bool Claim(const SceneObject& window);
 /// Late in a frame of a running game in which the key is free: takes it and answers it.
 void Answer();
 
-/// The question that Escape puts on a first screen. Without `leave`, the game quits, as its pause
-/// screen's Quit does.
-void AskToLeave(Action<> leave = {});
+/// The question that Escape puts on a first screen: the framework's accept message, on a canvas of
+/// its own over the screen in front, whose `onClose` takes that canvas away. Without `leave`, the
+/// game quits, as its pause screen's Quit does; cancelling only closes it.
+Ref<AcceptMessage> AskToLeave(Action<> leave = {});
 
 }
 

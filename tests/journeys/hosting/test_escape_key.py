@@ -7,8 +7,7 @@ from lumtree import island, minigames
 from escape_ride import ride
 
 ISLAND = "BRKW_island"
-ASKED = "Leave the game?"
-DIALOG = "Dialog (OPEN)"
+ASKED = "Are you sure you want to quit?"
 # Seconds in which a story's line has been written out.
 LINE_WRITTEN = 6
 
@@ -40,7 +39,7 @@ def test_a_menu_with_nowhere_to_go_back_to_asks_before_leaving_by_quit_or_escape
     assert player.can_tap("Next"), "and the menu stays"
     press_escape(player)
     assert player.sees(ASKED), "Escape on the menu asks as its Quit does"
-    player.tap("Quit", under=DIALOG)
+    player.tap("QUIT")
     minigames.wait_until_back(player)
     assert player.scene == ISLAND
 

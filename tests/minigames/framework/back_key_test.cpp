@@ -85,7 +85,7 @@ public:
         return title;
     }
 
-    static bool IsAsked() { return FindShown("Leave the game?") != nullptr; }
+    static bool IsAsked() { return FindShown("Are you sure you want to quit?") != nullptr; }
 
     Ref<EscapeGame> m_Game;
 };
@@ -206,7 +206,7 @@ TEST_F(BackKeyTest, AFirstScreenAsksWhetherToLeaveOnceItHasOpened) {
 
     Strike(Key::Escape);
     RunFor(1);
-    TapText("Quit");
+    TapText("QUIT");
     RunFor(1);
     EXPECT_FALSE(m_Game) << "the game has quit";
     // Leaving for real tells the hub's daily goals, which no player here is signed in to.
@@ -226,7 +226,7 @@ TEST_F(BackKeyTest, AFirstScreenWithABackGoesBackAndOneMarkedLeavesInItsOwnWay) 
     Strike(Key::Escape);
     RunFor(1);
     ASSERT_TRUE(IsAsked());
-    TapText("Quit");
+    TapText("QUIT");
     RunFor(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("leave"));
     EXPECT_TRUE(m_Game);
@@ -258,6 +258,39 @@ TEST_F(BackKeyTest, AMenuWithNothingToGoBackToOffersQuitInThePlaceOfBack) {
     RunFor(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("back"));
     EXPECT_FALSE(IsAsked());
+}
+
+TEST_F(BackKeyTest, TheQuestionIsTheGamesOwnWithTheSafeAnswerOnTheRightAsInTheHubsDialogs) {
+    const auto middle = [](const Ref<Text>& label) {
+        return ScreenPoints::GetScreenRect(label->GetRect()).Center();
+    };
+    // The hub's dialogs put their declining answer last, on the right.
+    Ui::vyxDialog::DisplayDialog("Pets", "Adopt?", "Yes", {}, "No", {});
+    RunFor(1);
+    ASSERT_TRUE(FindShown("Yes") && FindShown("No"));
+    EXPECT_LT(middle(FindShown("Yes")).x, middle(FindShown("No")).x);
+    TapText("No");
+    RunFor(1);
+
+    // Asked where the game's clock stands still, as between two levels.
+    Time::SetScale(0);
+    const Ref<AcceptMessage> question = BackKey::AskToLeave();
+    const Ref<SceneObject> canvas = question->GetObject()->GetParent();
+    RunFor(1);
+    EXPECT_EQ(question->labelTextField->GetText(), "Are you sure you want to quit?");
+    EXPECT_EQ(question->acceptButtonTextField->GetText(), "QUIT");
+    EXPECT_EQ(question->cancelButtonTextField->GetText(), "CANCEL");
+    const Vector2 quit = middle(question->acceptButtonTextField);
+    const Vector2 cancel = middle(question->cancelButtonTextField);
+    EXPECT_LT(quit.x, cancel.x);
+    EXPECT_NEAR(quit.y, cancel.y, 1);
+
+    TapText("CANCEL");
+    RunFor(1);
+    EXPECT_TRUE(m_Game) << "cancelling stays in the game";
+    EXPECT_FALSE(question);
+    EXPECT_FALSE(canvas) << "its canvas goes with it";
+    Time::SetScale(1);
 }
 
 /// Counts the frames in which a game's pause key would pause it.

@@ -27,6 +27,7 @@ MenuPanel::Animation MenuPanel::Play(float startDelay, const std::vector<MotionP
                                      bool replacesRunning) {
     const Animation group = MakeGroup(motions, GetObject());
     group->startDelay = startDelay;
+    group->useUnscaledTime = useUnscaledTime;
     GetMotionManager()->Add(group, replacesRunning);
     return group;
 }

@@ -25,6 +25,9 @@ public:
     float backgroundAlpha = 0.8f;
     /// Keys and buttons act only while this is set.
     bool isInteractionEnabled = true;
+    /// Its motions go by the real clock, for a panel that comes while the game's clock stands
+    /// still.
+    bool useUnscaledTime = false;
 
     void SetToFront() { GetObject()->SetAsLastSibling(); }
     /// Puts the panel at a local position, which becomes its resting place.
