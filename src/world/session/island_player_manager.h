@@ -98,7 +98,9 @@ private:
         int spawn;
         Vector3 place;
         uint32_t ownerId = 0;
+        uint32_t objectId = 0;
         std::string name;
+        bool isDrone = false;
         bool isMade = false;
         Ref<IslandPlayer> player;
         bool isGone = false;

@@ -66,8 +66,13 @@ void IslandPlayerManager::SpawnPlayer(const NetworkObjectModel& model, PlayerSpa
                    existing->m_PlayerName, model.OwnerID, model.PlayerName);
         ReleaseWhere(isReplaced);
     }
-    // And so is one of them still arriving, who would otherwise stand there twice.
+    // And so is one of them still arriving, who would otherwise stand there twice. Drones share
+    // their owner's id and one another's names, and all of them stand there: one still arriving
+    // gives way only to the same drone told of again.
     DropArrivalsWhere([&](const Arrival& arrival) {
+        if (isDrone || arrival.isDrone)
+            return isDrone && arrival.isDrone && arrival.objectId == model.ObjectID &&
+                   arrival.ownerId == model.OwnerID;
         return arrival.ownerId == model.OwnerID || arrival.name == model.PlayerName;
     });
     StartRoutine(Spawn(model, std::move(callback), isDrone));
@@ -109,7 +114,9 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
         m_Arriving.push_back({.spawn = spawn,
                               .place = model->Position,
                               .ownerId = model->OwnerID,
-                              .name = model->PlayerName});
+                              .objectId = model->ObjectID,
+                              .name = model->PlayerName,
+                              .isDrone = isDrone});
     const auto endArrival = [this, spawn] {
         std::erase_if(m_Arriving, [&](const Arrival& arrival) { return arrival.spawn == spawn; });
     };

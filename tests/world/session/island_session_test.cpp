@@ -84,6 +84,12 @@ TEST_F(IslandSessionTest, IsReadyOnlyWithABeaconAndRunsWhatWaitedInOrder) {
 TEST_F(IslandSessionTest, SpawnsTheSnapshotAndListsTheAnnouncedLocalPlayerOnce) {
     NetworkObjectModel drone = Visitor(4, "drone");
     drone.ObjectType = NetworkObjectType::DRONE;
+    // Drones share their owner's id and one another's names, and all of them come.
+    NetworkObjectModel secondDrone = drone;
+    secondDrone.ObjectID = 105;
+    NetworkObjectModel ownersDrone = drone;
+    ownersDrone.OwnerID = 2;
+    ownersDrone.ObjectID = 106;
     NetworkObjectModel moved = Visitor(2, "redowl2");
     VyxSerializer state;
     state.Serialize(Vector3(8, 0, 1));
@@ -94,15 +100,19 @@ TEST_F(IslandSessionTest, SpawnsTheSnapshotAndListsTheAnnouncedLocalPlayerOnce) 
     Players()->OnRemotePlayerSpawnedE.Add(Forever, [&] { ++remoteSpawns; });
 
     // Owner 0 is also the id that the local player came with.
-    const auto server = EnterRoom({moved, Visitor(3, "redowl2"), drone, Visitor(0, "nought")});
+    const auto server = EnterRoom(
+        {moved, ownersDrone, Visitor(3, "redowl2"), drone, secondDrone, Visitor(0, "nought")});
 
-    EXPECT_THAT(Names(), UnorderedElementsAre("bluefox1", "redowl2", "drone", "nought"));
-    EXPECT_EQ(remoteSpawns, 3);
-    EXPECT_EQ(Players()->GetPlayerOtherCount(), 3);
+    EXPECT_THAT(Names(),
+                UnorderedElementsAre("bluefox1", "redowl2", "drone", "drone", "drone", "nought"));
+    EXPECT_EQ(remoteSpawns, 5);
+    EXPECT_EQ(Players()->GetPlayerOtherCount(), 5);
     EXPECT_EQ(Players()->GetIslandPlayer(LocalId), Local());
     EXPECT_EQ(Players()->GetIslandPlayerByObjectID(100 + LocalId), Local());
     EXPECT_TRUE(Players()->GetIslandPlayerByName("drone")->m_IsTestDrone);
-    EXPECT_LT(Vector3::Distance(Players()->GetIslandPlayer(2)->GetPosition(), {8, 0, 1}), 0.2f);
+    EXPECT_LT(
+        Vector3::Distance(Players()->GetIslandPlayerByName("redowl2")->GetPosition(), {8, 0, 1}),
+        0.2f);
 }
 
 TEST_F(IslandSessionTest, ReplacesANamesakeAndHandsALeaversMeshOn) {
