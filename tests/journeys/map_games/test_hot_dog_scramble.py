@@ -14,6 +14,7 @@ MINE = f"{HUD}/Mine/Score"
 KETCHUP = f"{HUD}/Teams/Ketchup Score"
 MUSTARD = f"{HUD}/Teams/Mustard Score"
 CIRCLE = "Hot Dog Scramble/Join Circle"
+CHEF = "Hot Dog Scramble/Chef"
 # The players wait this far from the middle of the circle, clear of its edge, for the call.
 WAIT = 3.3
 
@@ -22,7 +23,25 @@ def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the scramble's round opens its circle at 10:13:40; the
     players walk down to the lawn, where the chef calls for them."""
     map_games.answer_the_call(players, CIRCLE, "Step onto the sausage circle", outside=WAIT)
-    map_games.check_call_clear(players[0], "Hot Dog Scramble/Chef", "Step onto the sausage circle")
+    map_games.check_call_clear(players[0], CHEF, "Step onto the sausage circle")
+    check_chef_clear(players[0])
+
+
+def check_chef_clear(player):
+    """Fails where a button of the island's screens stands over the chef himself, anywhere from
+    his shoes to his hat, on a small, a wide or a very wide screen."""
+    __tracebackhide__ = True
+    x, y, z = player.object(CHEF).position
+    for size in map_games.SIZES:
+        player.ask("resize", size)
+        player.wait(0.1)
+        points = [player.project((x + side, y + up, z)) for up in (0.2, 1, 1.8)
+                  for side in (-0.25, 0.25)]
+        over = sorted({point.behind for point in points
+                       if str(getattr(point, "behind", None) or "").startswith(
+                           map_games.ISLAND_SCREENS)})
+        if over:
+            player.fail(f"the chef stands under {', '.join(over)} at {size}")
 
 
 def team_of(player):
@@ -107,6 +126,7 @@ def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
     map_games.chat_a_while(ada)
     assert team_of(ada) == "Ketchup"
     map_games.check_hud_clear(ada, "Hot Dog HUD")
+    check_chef_clear(ada)
     deliver_a_hot_dog(ada, "Ketchup")
     assert results(ada)
     map_games.close(ada)
@@ -123,4 +143,4 @@ def test_the_chefs_call_stands_clear_from_every_side_of_the_circle(stage):
         angle = math.radians(45 * turn)
         spot = (middle[0] + math.cos(angle) * WAIT, middle[1], middle[2] + math.sin(angle) * WAIT)
         island.walk_to(ada, spot, near=map_games.WAITING_ROOM)
-        map_games.check_call_clear(ada, "Hot Dog Scramble/Chef", "Step onto the sausage circle")
+        map_games.check_call_clear(ada, CHEF, "Step onto the sausage circle")
