@@ -358,16 +358,20 @@ def stalls_under_icons(player):
     return under
 
 
-def stalls_behind_portals(player):
-    """The store stalls whose wares or coin in sight stand in part behind a portal, as a stall at
-    the screen's edge with its counter behind a portal's ring: a child sees a half shop."""
+def stalls_behind_props(player):
+    """The store stalls whose wares or coin in sight stand in part behind a portal or another prop,
+    as a stall at the screen's edge with its counter behind a portal's ring, or a podium before its
+    lower front: a child sees a half shop. The child's own figure before it is no prop."""
+    own = island.own_name(player)
     behind = []
     for stall in player.objects(component="Avatar.StoreFront"):
         points = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
         points += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
                                STALL_COIN_RIM)
-        behind.extend(f"{stall.name} behind {portal} on {player.scene}"
-                      for portal in sorted(portals_in_front(player, points, stall.path)))
+        hiders = {point.hiddenBy for point in points
+                  if point.onScreen and not point.behind and hidden_by_another(point, stall.path)
+                  and not is_part_of(point.hiddenBy, own)}
+        behind.extend(f"{stall.name} behind {prop} on {player.scene}" for prop in sorted(hiders))
     return behind
 
 
@@ -405,7 +409,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player, coins=True))
     hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
-    hidden.extend(f"{stall} at {size}" for stall in stalls_behind_portals(player))
+    hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
 
 
