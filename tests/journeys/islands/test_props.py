@@ -344,14 +344,18 @@ def boards_under_the_hud(player, coins=False):
     return under
 
 
+def stall_points(player, stall):
+    """Where a store stall's wares on its counter and the rim of its coin are drawn."""
+    return (board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True) +
+            board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN, STALL_COIN_RIM))
+
+
 def stalls_under_icons(player):
     """The store stalls whose wares or coin in sight lie in part under the icon that floats over
     another prop, as a character's talk icon standing on the stall's counter."""
     under = []
     for stall in player.objects(component="Avatar.StoreFront"):
-        seen = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
-        seen += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
-                             STALL_COIN_RIM)
+        seen = stall_points(player, stall)
         icons = {point.behind for point in seen
                  if point.onScreen and (point.behind or "").startswith("Hovering Icons")}
         under.extend(f"{stall.name} under {icon} on {player.scene}" for icon in sorted(icons))
@@ -365,9 +369,7 @@ def stalls_behind_props(player):
     own = island.own_name(player)
     behind = []
     for stall in player.objects(component="Avatar.StoreFront"):
-        points = board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True)
-        points += board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN,
-                               STALL_COIN_RIM)
+        points = stall_points(player, stall)
         hiders = {point.hiddenBy for point in points
                   if point.onScreen and not point.behind and hidden_by_another(point, stall.path)
                   and not is_part_of(point.hiddenBy, own)}
