@@ -40,11 +40,20 @@ WirePeer RoomRig::LogIn(const std::string& playerSessionId) {
 }
 
 RoomPlayer RoomRig::Join(const std::string& userName, const std::string& island, bool isStaff) {
+    RoomPlayer player = AskToJoin(userName, island, isStaff);
+    player.joinReply = player.Await(JOIN_ROOM);
+    player.Send(NetworkMessages_Lumtree::ROOM_CREATE_OBJECT.ToServer({.Data = {1}}));
+    while (player.Await(NetworkMessages_Lumtree::ROOM_CREATE_OBJECT).OwnerID != player.id) {
+    }
+    Pass();
+    return player;
+}
+
+RoomPlayer RoomRig::AskToJoin(const std::string& userName, const std::string& island,
+                              bool isStaff) {
     RoomPlayer player{LogIn(Reserve(userName, island, isStaff).playerSessionId)};
     player.id = player.Await(LOGIN).m_ConnectionSessionID;
     player.Send(JOIN_ROOM.ToServer());
-    player.joinReply = player.Await(JOIN_ROOM);
-    Pass();
     return player;
 }
 

@@ -31,8 +31,13 @@ public:
                            bool isStaff = false);
     /// Connects and sends the login.
     WirePeer LogIn(const std::string& playerSessionId);
+    /// Joins as the game does, placing an avatar at once, and reads the answers to both.
     RoomPlayer Join(const std::string& userName, const std::string& island = "MAIN_island",
                     bool isStaff = false);
+    /// Logs in and asks to join, reading nothing more: the join's answer waits while someone who
+    /// joined before has placed no avatar.
+    RoomPlayer AskToJoin(const std::string& userName, const std::string& island = "MAIN_island",
+                         bool isStaff = false);
 
 private:
     Services::RealtimeOptions Complete(Services::RealtimeOptions options);

@@ -50,6 +50,26 @@ void Room::SendToAll(ByteSpan frame) {
 }
 
 void Room::Join(uint32_t playerId, const PlayerIdentity& identity, Link& link) {
+    m_Newcomers.push_back({playerId, identity, &link});
+    LetNewcomersIn();
+}
+
+void Room::LetNewcomersIn() {
+    while (!m_Newcomers.empty() && !IsAnyoneArriving()) {
+        const Newcomer newcomer = m_Newcomers.front();
+        m_Newcomers.erase(m_Newcomers.begin());
+        Admit(newcomer);
+    }
+}
+
+bool Room::IsAnyoneArriving() const {
+    return std::ranges::any_of(m_Members, [](const auto& entry) {
+        const Member& member = entry.second;
+        return !member.hasAvatar && member.arriving < ArrivingSeconds;
+    });
+}
+
+void Room::Admit(const Newcomer& newcomer) {
     Lobby_JoinRoom_S2C reply{.m_Result = true,
                              .m_RoomName = m_Info.name,
                              .m_ClientCount = static_cast<int32_t>(m_Members.size() + 1),
@@ -57,22 +77,31 @@ void Room::Join(uint32_t playerId, const PlayerIdentity& identity, Link& link) {
                              .m_GameSpecificData = ToWire(TakeSnapshot())};
     for (const auto& [id, member] : m_Members)
         reply.m_PlayerModels.push_back({{id, PlayerIndex}, member.identity.userName});
-    link.Send(JOIN_ROOM.ToClient(reply));
+    newcomer.link->Send(JOIN_ROOM.ToClient(reply));
     SendToAll(PLAYER_JOINED.ToClient(
-        {playerId, {PlayerIndex}, identity.userName, "", PlatformType::Unknown}));
-    m_Members.Add(playerId, {playerId, identity, &link});
+        {newcomer.id, {PlayerIndex}, newcomer.identity.userName, "", PlatformType::Unknown}));
+    m_Members.Add(newcomer.id, {newcomer.id, newcomer.identity, newcomer.link});
 }
 
 void Room::Leave(uint32_t playerId) {
+    const auto isLeaving = [&](const Newcomer& newcomer) { return newcomer.id == playerId; };
+    // Nobody has heard of one whose join still waits.
+    if (std::erase_if(m_Newcomers, isLeaving) > 0)
+        return;
     m_Members.erase(playerId);
     std::erase_if(m_Batch.m_Updates,
                   [&](const auto& update) { return update.m_OwnerId == playerId; });
     TellMapGames([&](MapGameHost& games) { games.OnPlayerLeft(playerId); });
     SendToAll(PLAYER_LEFT.ToClient({playerId, {PlayerIndex}}));
+    LetNewcomersIn();
 }
 
 void Room::Handle(uint32_t playerId, const IncomingMessage& message) {
-    Member& sender = m_Members.at(playerId);
+    // What one whose join still waits sends, before it knows the room, is for nobody yet.
+    Member* const found = m_Members.Find(playerId);
+    if (!found)
+        return;
+    Member& sender = *found;
     switch (message.Tag) {
     case NETWORK_BEHAVIOUR_UPDATE.Tag:
         return UpdateObject(sender, message.GetModel<NetworkObjectUpdateModel>());
@@ -90,6 +119,11 @@ void Room::Handle(uint32_t playerId, const IncomingMessage& message) {
 }
 
 void Room::PassTime(double seconds) {
+    for (auto& [id, member] : m_Members) {
+        if (!member.hasAvatar)
+            member.arriving += seconds;
+    }
+    LetNewcomersIn();
     for (m_SinceTick += seconds; m_SinceTick + ClockTolerance >= TickSeconds;
          m_SinceTick -= TickSeconds) {
         SendUpdates();
@@ -124,6 +158,8 @@ void Room::CreateObject(Member& owner, CreateNetworkObjectModel object) {
     object.ObjectID = ++m_LastObjectId;
     owner.objects.AddObject(NetworkObjectModel::FromCreateNetworkObjectModel(object));
     SendToAll(ROOM_CREATE_OBJECT.ToClient(object));
+    if (object.ObjectType == NetworkObjectType::PLAYER && !std::exchange(owner.hasAvatar, true))
+        LetNewcomersIn();
 }
 
 void Room::UpdateObject(Member& owner, NetworkObjectUpdateModel update) {

@@ -13,12 +13,15 @@ public:
     static constexpr double TickSeconds = 0.1;
     /// With the frame size, this bounds the snapshot.
     static constexpr size_t MostObjectsOfAPlayer = 8;
+    /// How long a newcomer waits at most for one who joined before it to place an avatar: a client
+    /// announces it as it is answered, unless its look is still loading.
+    static constexpr double ArrivingSeconds = 2;
 
     Room(RoomInfo info, const RealtimeOptions& options);
 
     const RoomInfo& GetInfo() const { return m_Info; }
-    bool IsEmpty() const { return m_Members.empty(); }
-    /// In the order of joining.
+    bool IsEmpty() const { return m_Members.empty() && m_Newcomers.empty(); }
+    /// In the order of joining; not those whose joins still wait.
     std::vector<uint32_t> GetPlayerIds() const { return m_Members.GetKeys(); }
 
     /// Does nothing for a player who has left.
@@ -26,7 +29,9 @@ public:
     void SendToOthers(uint32_t playerId, ByteSpan frame);
     void SendToAll(ByteSpan frame);
 
-    /// Answers the player with the snapshot and tells the others.
+    /// Answers the player with the snapshot and tells the others, once those who joined before
+    /// have placed their avatars, so that the snapshot shows where they stand and the newcomer
+    /// takes a place apart from them.
     void Join(uint32_t playerId, const PlayerIdentity& identity, Link& link);
     void Leave(uint32_t playerId);
     /// Ignores what the player has no right to send; throws at what is malformed.
@@ -39,8 +44,20 @@ private:
         PlayerIdentity identity;
         Link* link = nullptr;
         PlayerHandler objects;
+        /// Seconds since joining while no avatar has been placed.
+        double arriving = 0;
+        bool hasAvatar = false;
+    };
+    struct Newcomer {
+        uint32_t id = 0;
+        PlayerIdentity identity;
+        Link* link = nullptr;
     };
 
+    /// Answers the newcomers in the order of their joins while nobody is still arriving.
+    void LetNewcomersIn();
+    bool IsAnyoneArriving() const;
+    void Admit(const Newcomer& newcomer);
     Lumtree_GameSpecificJoinDataModel TakeSnapshot() const;
     void CreateObject(Member& owner, CreateNetworkObjectModel object);
     void UpdateObject(Member& owner, NetworkObjectUpdateModel update);
@@ -52,6 +69,7 @@ private:
 
     RoomInfo m_Info;
     OrderedMap<uint32_t, Member> m_Members;
+    std::vector<Newcomer> m_Newcomers;
     uint32_t m_LastObjectId = 0;
     /// The latest state of each object that has changed since the last batch.
     NetworkMultiObjectUpdateModel m_Batch;

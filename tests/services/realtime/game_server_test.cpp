@@ -73,9 +73,10 @@ TEST_F(GameServerTest, ALateJoinerSeesWhereOthersStandAndWhatTheyWear) {
         {OwnerType::Room, ada.id, "\1", "Ada", 77, NetworkObjectType::PLAYER, {}, {1}}));
     const CreateNetworkObjectModel created = ada.Await(ROOM_CREATE_OBJECT);
     EXPECT_EQ(ToWire(created), ToWire(bo.Await(ROOM_CREATE_OBJECT)));
+    // The fixture's two avatars came first.
     EXPECT_EQ(ToWire(created),
               ToWire(CreateNetworkObjectModel{
-                  OwnerType::Client, bo.id, "\1", "Bo", 1, NetworkObjectType::PLAYER, {}, {1}}));
+                  OwnerType::Client, bo.id, "\1", "Bo", 3, NetworkObjectType::PLAYER, {}, {1}}));
     bo.Send(NETWORK_BEHAVIOUR_UPDATE.ToServer({bo.id, created.ObjectID, {4, 2}}));
     bo.Send(ECHO.ToServer({UPDATE_APPEARANCE.ToServer({bo.id, "{}"})}));
     Announce(ada);
@@ -94,6 +95,47 @@ TEST_F(GameServerTest, ALateJoinerSeesWhereOthersStandAndWhatTheyWear) {
     EXPECT_EQ(avatar.Data, FromHex("03 '{}'"));
 }
 
+TEST_F(GameServerTest, ANewcomerIsAnsweredOnceThoseWhoJoinedBeforeHavePlacedTheirAvatars) {
+    const auto answered = [&](RoomPlayer& player) {
+        rig.Pass();
+        const std::vector<IncomingMessage> frames = player.TakeFrames();
+        if (frames.empty())
+            return false;
+        EXPECT_EQ(frames.front().Tag, JOIN_ROOM.Tag);
+        player.joinReply = frames.front().GetModel<Lobby_JoinRoom_S2C>();
+        return true;
+    };
+    RoomPlayer cy = rig.AskToJoin("Cy");
+    ASSERT_TRUE(answered(cy)) << "those before have their avatars";
+    RoomPlayer di = rig.AskToJoin("Di");
+    di.Send(ECHO_ALL.ToServer({EMOTE_PLAYER.ToServer({di.id, "Wave"})}));
+    EXPECT_FALSE(answered(di)) << "Cy, who joined first, is still arriving";
+    EXPECT_THAT(ada.TakeTags(), ElementsAre(PLAYER_JOINED.Tag)) << "Di's wave goes to nobody";
+    cy.Send(ROOM_CREATE_OBJECT.ToServer({.Position = {3, 0, 4}}));
+    ASSERT_TRUE(answered(di));
+    const auto cys = di.GetSnapshot().m_PlayerHandlerDict.at(cy.id).OwnedObjects.GetValues();
+    ASSERT_EQ(cys.size(), 1u);
+    EXPECT_EQ(cys.front().Position, Vector3(3, 0, 4));
+
+    // One who waits is let in when the one before leaves, and one who leaves while waiting is
+    // heard of by nobody; nor does one who never places an avatar hold the room up for long.
+    RoomPlayer ev = rig.AskToJoin("Ev");
+    ev.TakeFrames();
+    di.Close();
+    ASSERT_TRUE(answered(ev));
+    EXPECT_FALSE(ev.GetSnapshot().m_PlayerHandlerDict.Find(di.id));
+    RoomPlayer fi = rig.AskToJoin("Fi");
+    RoomPlayer gi = rig.AskToJoin("Gi");
+    fi.Close();
+    rig.Pass(Room::ArrivingSeconds / 2);
+    EXPECT_FALSE(answered(gi));
+    EXPECT_THAT(ada.TakeTags(), ElementsAre(ROOM_CREATE_OBJECT.Tag, PLAYER_JOINED.Tag,
+                                            PLAYER_LEFT.Tag, PLAYER_JOINED.Tag))
+        << "Cy's avatar, Di and Ev; nothing of Fi or Gi";
+    rig.Pass(Room::ArrivingSeconds / 2);
+    EXPECT_TRUE(answered(gi));
+}
+
 TEST_F(GameServerTest, OwnStatesAreBatchedTenTimesASecondAndKeptAheadOfLaterActions) {
     RoomPlayer elsewhere = rig.Join("Cy", "Other");
     const uint32_t adas = Announce(ada), bos = Announce(bo);
@@ -103,7 +145,7 @@ TEST_F(GameServerTest, OwnStatesAreBatchedTenTimesASecondAndKeptAheadOfLaterActi
     rig.Pass(0.05);
     EXPECT_THAT(bo.TakeTags(), IsEmpty());
     rig.Pass(0.05);
-    EXPECT_EQ(bo.Receive().Packet, FromHex("69 05000000 02 01 01 01 02"));
+    EXPECT_EQ(bo.Receive().Packet, FromHex("69 05000000 02 01 03 01 02"));
     rig.Pass(0.1);
     EXPECT_THAT(bo.TakeTags(), IsEmpty());
 
@@ -175,7 +217,8 @@ TEST_F(GameServerTest, ABadFrameEndsOnlyItsOwnConnection) {
         vandal.Send(frame);
         rig.Pass();
         EXPECT_TRUE(vandal.IsClosed()) << Hex::Encode(frame);
-        EXPECT_THAT(ada.TakeTags(), ElementsAre(PLAYER_JOINED.Tag, PLAYER_LEFT.Tag));
+        EXPECT_THAT(ada.TakeTags(),
+                    ElementsAre(PLAYER_JOINED.Tag, ROOM_CREATE_OBJECT.Tag, PLAYER_LEFT.Tag));
     }
 }
 
