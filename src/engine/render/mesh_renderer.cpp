@@ -374,7 +374,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
     if (BeginPose()) {
         PoseVertices();
-        m_Buffer.UploadPose();
+        UploadPose();
     }
     return m_Buffer;
 }
@@ -389,9 +389,15 @@ bool SkinnedMeshRenderer::BeginPose() {
     BufferedPose& buffered = m_BufferedPose;
     const bool hasTriangles = buffered.mesh == mesh && buffered.stamp == mesh->GetStamp() &&
                               buffered.isCoarse == isCoarse;
-    if (hasTriangles && buffered.isMirrored == isMirrored &&
+    if (hasTriangles && buffered.isPosed && buffered.isMirrored == isMirrored &&
         buffered.matrices == m_MatricesChanges && buffered.weights == m_BlendShapeWeights)
         return false;
+    if (!hasTriangles) {
+        // Until the upload is through, the buffer holds nothing that can be drawn or posed again.
+        buffered.mesh = {};
+        const Pose pose = ComputePose(bones, isMirrored);
+        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
+    }
     buffered.mesh = mesh;
     buffered.stamp = mesh->GetStamp();
     buffered.isCoarse = isCoarse;
@@ -399,14 +405,12 @@ bool SkinnedMeshRenderer::BeginPose() {
     buffered.matrices = m_MatricesChanges;
     buffered.weights = m_BlendShapeWeights;
     buffered.data = &data;
-    if (!hasTriangles) {
-        const Pose pose = ComputePose(bones, isMirrored);
-        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
-        return false;
-    }
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
     // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    return true;
+    // Such a pose counts only once it is uploaded: one that failed on the way, as when memory ran
+    // out, is posed again in the next view.
+    buffered.isPosed = !hasTriangles;
+    return hasTriangles;
 }
 
 void SkinnedMeshRenderer::PoseVertices() {
@@ -415,6 +419,11 @@ void SkinnedMeshRenderer::PoseVertices() {
     m_Buffer.Pose([&](uint32_t vertex, Vector3& position, Vector3& normal) {
         posing.Move(vertex, position, normal);
     });
+}
+
+void SkinnedMeshRenderer::UploadPose() {
+    m_Buffer.UploadPose();
+    m_BufferedPose.isPosed = true;
 }
 
 void SkinnedMeshRenderer::PoseSubmitted() {
@@ -426,9 +435,11 @@ void SkinnedMeshRenderer::PoseSubmitted() {
                     posing.push_back(renderer.Get());
             });
     }
+    // Where a piece throws, none is uploaded and the error goes on to the view, which draws no
+    // more: every one of them stays unposed, for the next view to pose again.
     Workers::Share(posing.size(), [&](size_t i) { posing[i]->PoseVertices(); });
     for (SkinnedMeshRenderer* renderer : posing)
-        Guarded([&] { renderer->m_Buffer.UploadPose(); });
+        Guarded([&] { renderer->UploadPose(); });
 }
 
 }

@@ -91,6 +91,8 @@ private:
     /// Poses the vertices that the buffer holds, as `BeginPose` left it to, and touches nothing
     /// but them: any thread may do it.
     void PoseVertices();
+    /// Hands the posed vertices to the device, after which the pose counts as made.
+    void UploadPose();
     /// Around the vertices that a bone moves, in the mesh's space.
     struct BoneBox {
         /// At rest.
@@ -125,6 +127,8 @@ private:
         uint64_t matrices = 0;
         std::vector<float> weights;
         const MeshData* data = nullptr;
+        /// Whether the device holds that pose, not only the triangles for it.
+        bool isPosed = false;
     };
 
     MeshBuffer m_Buffer;

@@ -16,6 +16,17 @@
 #include "engine/ui/graphics/mask.h"
 #include "support/engine_test.h"
 
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRAWING_TEST_ENDS_OUT_OF_MEMORY 1
+#endif
+#endif
+
 namespace {
 
 MATCHER_P(Resembles, expected, "#" + expected.ToHex(true)) {
@@ -1018,6 +1029,38 @@ TEST_F(Drawing, SkinnedMeshesPosedTogetherEachFollowTheirOwnBones) {
             EXPECT_THAT(ColorAt(isTurned ? 3 : -1, y, picture), Resembles(Color::Black)) << i;
         }
     }
+}
+
+TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
+#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
+    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+#endif
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: {box: 1, at: [3, 0, 0], bone: Arm, color: "#F00"}}})");
+    const Ref<SceneObject> arm = doll->FindChild("Hips/Arm");
+    // Bind poses that no vertex follows, so many that a pose asks for one block of more than 64 MB,
+    // which no thread's heap can hold and which the limit below leaves no room to map.
+    doll->GetComponent<SkinnedMeshRenderer>()->GetMesh()->Edit().bindPoses.resize(1'100'000);
+    for (const float turned : {180.f, 0.f, 180.f}) {
+        arm->SetLocalEulerAngles({0, 0, turned});
+        EXPECT_THAT(ColorAt(turned ? -1 : 3, 0), Resembles(Color::Red)) << turned;
+    }
+    arm->SetLocalEulerAngles({});
+    rlimit before{};
+    getrlimit(RLIMIT_AS, &before);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages;
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (32 << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    Rendering::Capture();
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("bad_alloc")));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red)) << "posed in the view after";
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Black));
 }
 
 TEST_F(Drawing, ASkinnedMeshFollowsBonesThatAreSwappedOrGone) {
