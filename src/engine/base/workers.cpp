@@ -5,9 +5,11 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
+
+#include <pthread.h>
 
 namespace Engine {
 namespace {
@@ -17,25 +19,29 @@ constexpr int MostWorkers = 3;
 
 thread_local bool isSharing = false;
 
+/// Set in a child that the process forked once the crew was made. The child has none of the crew's
+/// threads, nor perhaps a lock that one of them held at the fork: it leaves the crew alone, does
+/// every piece itself, and as it ends waits for no thread that it does not have.
+bool isForked = false;
+
+/// Made once and never undone: its threads sleep until the process ends, so that neither the
+/// process nor a child of it has threads to stop or join on the way out.
 class Crew {
 public:
     Crew() {
-        const int count = std::min(MostWorkers, int(std::thread::hardware_concurrency()) - 1);
-        for (int i = 0; i < count; ++i)
-            m_Threads.emplace_back([this] { Work(); });
-    }
-
-    ~Crew() {
-        {
-            const std::scoped_lock lock(m_Mutex);
-            m_IsStopping = true;
+        // Without a way to tell a child, there are no threads to leave it without; a thread that
+        // the system cannot start leaves the pieces to those that did start.
+        if (pthread_atfork(nullptr, nullptr, [] { isForked = true; }) != 0)
+            return;
+        const int wanted = std::min(MostWorkers, int(std::thread::hardware_concurrency()) - 1);
+        try {
+            for (; m_Workers < wanted; ++m_Workers)
+                std::thread([this] { Work(); }).detach();
+        } catch (const std::system_error&) {
         }
-        m_Wake.notify_all();
-        for (std::thread& thread : m_Threads)
-            thread.join();
     }
 
-    int GetCount() const { return int(m_Threads.size()); }
+    int GetCount() const { return m_Workers; }
 
     void Share(size_t count, const std::function<void(size_t)>& piece) {
         {
@@ -78,9 +84,7 @@ private:
         uint64_t seen = 0;
         std::unique_lock lock(m_Mutex);
         for (;;) {
-            m_Wake.wait(lock, [&] { return m_IsStopping || m_Job != seen; });
-            if (m_IsStopping)
-                return;
+            m_Wake.wait(lock, [&] { return m_Job != seen; });
             seen = m_Job;
             if (!m_IsOpen)
                 continue;
@@ -96,7 +100,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Done;
-    std::vector<std::thread> m_Threads;
+    int m_Workers = 0;
     const std::function<void(size_t)>* m_Piece = nullptr;
     size_t m_Count = 0;
     std::atomic<size_t> m_Next = 0;
@@ -106,18 +110,17 @@ private:
     /// Whether a worker that wakes may still join the current job.
     bool m_IsOpen = false;
     uint64_t m_Job = 0;
-    bool m_IsStopping = false;
 };
 
 Crew& GetCrew() {
-    static Crew crew;
+    static Crew& crew = *new Crew;
     return crew;
 }
 
 }
 
 void Workers::Share(size_t count, const std::function<void(size_t)>& piece) {
-    if (count <= 1 || isSharing || GetCrew().GetCount() == 0) {
+    if (count <= 1 || isSharing || GetCount() == 0) {
         for (size_t i = 0; i < count; ++i)
             piece(i);
         return;
@@ -126,7 +129,7 @@ void Workers::Share(size_t count, const std::function<void(size_t)>& piece) {
 }
 
 int Workers::GetCount() {
-    return GetCrew().GetCount();
+    return isForked ? 0 : GetCrew().GetCount();
 }
 
 }

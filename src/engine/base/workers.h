@@ -12,9 +12,10 @@ public:
     /// Calls `piece(i)` for each `i` below `count`, on the workers and the calling thread at once,
     /// and returns when every call has. The pieces must not depend on one another or on their
     /// order. Where one throws, the first exception is thrown again here once all are done. From a
-    /// piece itself, the pieces run on the calling thread alone.
+    /// piece itself, and in a child that the process forked, the pieces run on the calling thread
+    /// alone.
     static void Share(size_t count, const std::function<void(size_t)>& piece);
-    /// Threads that take pieces besides the calling one.
+    /// Threads that take pieces besides the calling one: none in a forked child.
     static int GetCount();
 };
 
