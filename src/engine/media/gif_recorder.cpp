@@ -84,15 +84,31 @@ void GifRecorder::Capture() {
 
 void GifRecorder::BeginWriting() {
     const auto progress = std::make_shared<std::atomic<float>>(0);
-    auto write = [file = m_NextFile, frames = std::exchange(m_Frames, {}), progress,
-                  seconds = 1 / m_FramesPerSecond] { WriteGif(file, frames, seconds, *progress); };
-    const std::shared_future<void> work = std::async(std::launch::async, std::move(write)).share();
+    const auto frames = std::make_shared<std::deque<Picture>>();
+    frames->swap(m_Frames);
+    auto write = [file = m_NextFile, frames, progress, seconds = 1 / m_FramesPerSecond] {
+        WriteGif(file, *frames, seconds, *progress);
+    };
+    std::shared_future<void> work;
+    bool isWriting = true;
+    try {
+        work = std::async(std::launch::async, std::move(write)).share();
+    } catch (...) {
+        // No thread to write on, as when the system has none left to give: the save fails as a
+        // failed write does, told with the others, and the frames stay for another try.
+        m_Frames = std::move(*frames);
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        work = failed.get_future().share();
+        isWriting = false;
+    }
     // Until the result is ready, which the writer's thread makes it only once the writing is over.
     auto probe = std::make_unique<OutsideWork::Probe>(
         [work] { return work.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
     m_Saves.push_back({++m_SaveCount, m_NextFile, progress, work, std::move(probe)});
     m_State = State::Paused;
-    OnPreProcessingDone.RaiseGuarded();
+    if (isWriting)
+        OnPreProcessingDone.RaiseGuarded();
 }
 
 void GifRecorder::ReportSaves() {

@@ -20,7 +20,8 @@ public:
     Event<> OnPreProcessingDone;
     /// The number of the save, and how far it has come from 0 to 1.
     Event<int, float> OnSaveProgress;
-    /// The number of the save, and the file's path. It is empty after a failure, which is logged.
+    /// The number of the save, and the file's path. It is empty after a failure, which is logged;
+    /// where the writer could not even start, the recorder keeps its frames, paused.
     Event<int, std::string> OnSaved;
 
     State GetState() const { return m_State; }

@@ -13,6 +13,9 @@
 #include "engine/web/web.h"
 #include "support/engine_test.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 std::filesystem::path Fixture(std::string_view name) {
@@ -161,4 +164,58 @@ TEST_F(MediaTest, TheRecorderSavesItsLastSeconds) {
         << "the recorder did not tell of its save within 20 seconds";
     ASSERT_EQ(*saved, Application::GetDataFolder() / "Faults/one.gif");
     EXPECT_EQ(Picture::Load(*saved).At(5, 5), Color32(0, 0, 255, 255));
+}
+
+/// While it exists, the process can start no thread, as on a system that has none left to give.
+/// A process of the superuser, to whom the limit does not apply, is someone else for as long.
+class NoNewThreads {
+public:
+    NoNewThreads() {
+        getrlimit(RLIMIT_NPROC, &m_Before);
+        m_WasSuperuser = getuid() == 0 && setresuid(NobodyId, NobodyId, 0) == 0;
+        rlimit none = m_Before;
+        none.rlim_cur = 0;
+        EXPECT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+    }
+
+    ~NoNewThreads() {
+        if (m_WasSuperuser)
+            EXPECT_EQ(setresuid(0, 0, 0), 0);
+        setrlimit(RLIMIT_NPROC, &m_Before);
+    }
+
+private:
+    static constexpr uid_t NobodyId = 65534;
+    rlimit m_Before{};
+    bool m_WasSuperuser = false;
+};
+
+TEST_F(MediaTest, ARecorderWhoseWriterCannotStartKeepsItsFramesForAnotherSave) {
+    const auto recorder = Spawn("components: {Camera: {clear: Color, background: '#FF0000'},"
+                                " GifRecorder: {width: 32, bufferSeconds: 0.5}}")
+                              ->GetComponent<GifRecorder>();
+    std::vector<std::string> saved;
+    recorder->OnSaved.Add(Forever, [&](int, std::string path) { saved.push_back(path); });
+    int handedOver = 0;
+    recorder->OnPreProcessingDone.Add(Forever, [&] { ++handedOver; });
+    recorder->Record();
+    RunFor(0.6);
+    recorder->Pause();
+    ASSERT_TRUE(recorder->Save("kept"));
+    {
+        const NoNewThreads none;
+        RunFrames();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !saved.empty(); }, 5));
+    EXPECT_THAT(saved, testing::ElementsAre(""));
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Exception")));
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_EQ(recorder->GetState(), GifRecorder::State::Paused);
+
+    ASSERT_TRUE(recorder->Save("kept")) << "the frames were lost";
+    ASSERT_TRUE(RunUntil([&] { return saved.size() == 2; }, 20));
+    const std::filesystem::path file = GifRecorder::GetSaveFolder() / "kept.gif";
+    EXPECT_EQ(saved[1], file);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(Picture::Load(file).At(5, 5), Color32(255, 0, 0, 255));
 }
