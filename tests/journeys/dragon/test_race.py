@@ -93,8 +93,9 @@ def flames_stay_in_their_bar(player, file):
     width, height = picture.size
     # Screen rects stand from their lower left corner, and the picture's rows from its top.
     rows = range(height - int(bar[1] + bar[3]), height - int(bar[1]), 4)
+    # The flames' orange, not the red of the course's flags, which may stand beside the card.
     flames = sum(1 for y in rows for x in range(int(card[0] + card[2]) + 4, width, 4)
-                 if (lambda r, g, b: r > 200 and g < 170 and b < 90)(*picture.getpixel((x, y))))
+                 if (lambda r, g, b: r > 200 and 80 <= g < 170 and b < 60)(*picture.getpixel((x, y))))
     assert flames == 0, f"{flames} spots of flame beside the start's card"
 
 

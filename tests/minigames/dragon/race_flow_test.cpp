@@ -2,6 +2,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/dragon/race/character_select.h"
 #include "minigames/dragon/race/game_states.h"
@@ -13,6 +14,7 @@
 #include "minigames/dragon/race/story_resolver.h"
 #include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
+#include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "support/signed_in_test.h"
@@ -164,6 +166,50 @@ TEST_F(RaceFlowTest, ALaterHelpStaysWhenTheFirstControlPressTakesTheControlsHelp
     passed->GetComponent<StorySceneTrigger>()->onCollided();
     RunFor(1);
     EXPECT_FALSE(obstacles) << "and goes when the dragon has passed the obstacles";
+}
+
+// On a phone the race's panels and buttons keep clear of its notch and rounded corners, and the
+// climb and dive buttons stand behind the dragon, over none of what it flies to.
+TEST_F(RaceFlowTest, OnATouchScreenTheButtonsStandBehindTheDragonAndAllKeepToTheSafeArea) {
+    for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(2560, 1080)}) {
+        SCOPED_TRACE(size.x);
+        Screen::SetSize(int(size.x), int(size.y));
+        const Rect safe{size.x * 0.05f, size.y * 0.04f, size.x * 0.9f, size.y * 0.92f};
+        Screen::SetSafeArea(safe);
+        Scenes::LoadNow(RacingScene);
+        RunFrames(2);
+        game = DragonRacingGameManager::Instance();
+        game->isTouchEnabled = true;
+        RaceFirstLevel();
+        RunFor(1);
+
+        const Ref<DragonRacingHud> hud = game->hud;
+        const Ref<SceneObject> climb = hud->playerControls->climbButton->GetObject();
+        const Ref<SceneObject> dive = hud->playerControls->diveButton->GetObject();
+        ASSERT_TRUE(climb->IsActive() && dive->IsActive());
+        const std::vector<Ref<SceneObject>> parts = {climb,
+                                                     dive,
+                                                     hud->lapProgress->GetObject(),
+                                                     hud->clock->GetObject(),
+                                                     hud->playerRacePosition->GetObject(),
+                                                     hud->playerPositionList->GetObject(),
+                                                     hud->GetObject()->FindDescendant("Options"),
+                                                     hud->GetObject()->FindDescendant("Help")};
+        for (const Ref<SceneObject>& part : parts) {
+            const Rect box = ScreenPoints::GetScreenRect(part->GetRect());
+            EXPECT_TRUE(box.x >= safe.x - 0.5f && box.Max().x <= safe.Max().x + 0.5f &&
+                        box.y >= safe.y - 0.5f && box.Max().y <= safe.Max().y + 0.5f)
+                << part->GetName() << " stands out of the safe area";
+        }
+        const float buttons = std::max(ScreenPoints::GetScreenRect(climb->GetRect()).Max().x,
+                                       ScreenPoints::GetScreenRect(dive->GetRect()).Max().x);
+        const Vector3 dragon = game->LocalPlayer()->character->GetObject()->GetPosition();
+        // Half the figure's width, from its middle to its tail.
+        const float tail = Camera::Main()->WorldToScreenPoint(dragon - Vector3(1.7f, 0, 0)).x;
+        EXPECT_GT(tail, buttons) << "the dragon flies under its buttons";
+        EXPECT_LT(ScreenPoints::GetScreenRect(climb->GetRect()).Center().x, size.x / 2)
+            << "the buttons stand ahead of the dragon";
+    }
 }
 
 TEST_F(RaceFlowTest, EveryDragonStandsOnTheLapMapAsFarAsItHasFlownOfItsLap) {

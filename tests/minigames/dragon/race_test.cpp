@@ -615,7 +615,7 @@ TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) 
     for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
         Screen::SetSize(int(screen.x), int(screen.y));
         const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
-        hud->FindChild("Panels/Controls")->SetActive(true);
+        hud->FindChild("Panels/Safe Area/Controls")->SetActive(true);
         RunFrames();
         const auto markers = hud->GetComponentInChildren<DragonRacingPlayerScreenLocation>();
         markers->SetData(local, manager->players);
@@ -638,7 +638,7 @@ TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) 
                 const Rect arrow = ScreenPoints::GetScreenRect((*marker)->arrowTransform);
                 for (const char* name : panels) {
                     const Rect panel = ScreenPoints::GetScreenRect(
-                        hud->FindChild(fmt::format("Panels/{}", name))->GetRect());
+                        hud->FindChild(fmt::format("Panels/Safe Area/{}", name))->GetRect());
                     EXPECT_FALSE(marked.Overlaps(panel) || arrow.Overlaps(panel))
                         << "the marker lies over " << name << " at " << where;
                 }
@@ -664,7 +664,7 @@ TEST_F(RaceTest, ThePlaceStandsInTheTopRowOfAWideScreenAndUnderTheButtonsOfANarr
     const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
     const auto rect = [&](std::string_view path) {
         return ScreenPoints::GetScreenRect(
-            hud->FindChild(fmt::format("Panels/{}", path))->GetRect());
+            hud->FindChild(fmt::format("Panels/Safe Area/{}", path))->GetRect());
     };
     for (const auto& [screen, isWide] : shapes) {
         Screen::SetSize(int(screen.x), int(screen.y));
@@ -686,16 +686,17 @@ TEST_F(RaceTest, ThePlacesBounceInTheTopRowPassesUnderTheRacers) {
     Screen::SetSize(1280, 720);
     const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
     RunFrames();
-    const Ref<SceneObject> place = hud->FindChild("Panels/Right/Place");
+    const Ref<SceneObject> place = hud->FindChild("Panels/Safe Area/Right/Place");
     place->GetComponent<DragonRacingPlayerRacePosition>()->Bounce();
     RunFrames(1);
     const Rect bounced = ScreenPoints::GetScreenRect(place->GetRect());
     for (const char* name : {"Places", "Progress"}) {
-        const Ref<SceneObject> strip = hud->FindChild(fmt::format("Panels/Middle/{}", name));
+        const Ref<SceneObject> strip =
+            hud->FindChild(fmt::format("Panels/Safe Area/Middle/{}", name));
         ASSERT_TRUE(bounced.Overlaps(ScreenPoints::GetScreenRect(strip->GetRect()))) << name;
     }
-    EXPECT_GT(hud->FindChild("Panels/Middle")->GetSiblingIndex(),
-              hud->FindChild("Panels/Right")->GetSiblingIndex())
+    EXPECT_GT(hud->FindChild("Panels/Safe Area/Middle")->GetSiblingIndex(),
+              hud->FindChild("Panels/Safe Area/Right")->GetSiblingIndex())
         << "the racers are drawn after the place";
 }
 

@@ -1,13 +1,15 @@
 #include "minigames/dragon/race/game_camera.h"
 
 #include "engine/runtime/application.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/util/camera_util.h"
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(DragonRacing::GameCameraState, Engine::Behaviour)
 LUM_DESCRIBE(DragonRacing::GameCamera, Engine::Behaviour, Fields(boundMin, boundMax))
 LUM_DESCRIBE(DragonRacing::CameraFollowTargetState, DragonRacing::GameCameraState,
-             Fields(targetTransform, targetPosition, screenOffset, followSpeed, frustumSize))
+             Fields(targetTransform, targetPosition, screenOffset, followSpeed, frustumSize,
+                    keepRightOf, clearance))
 LUM_DESCRIBE(DragonRacing::CameraInActiveState, DragonRacing::GameCameraState)
 
 namespace DragonRacing {
@@ -51,13 +53,27 @@ Vector3 CameraFollowTargetState::CalculateTargetPosition(Vector3 target) {
     screenOffset.z = -distance;
     const Vector2 screen = Dudu::GameUtil::GetScreenSize();
     const Vector2 dims = Dudu::GameUtil::GetScreenDims();
-    const Vector2 point{screen.x * screenOffset.x / dims.x, screen.y * screenOffset.y / dims.y};
+    const Vector2 point{std::max(screen.x * screenOffset.x / dims.x, ClearLeft(screen)),
+                        screen.y * screenOffset.y / dims.y};
     const Vector3 forward = GetObject()->GetForward();
     Vector3 direction = m_Camera->ScreenPointToRay(point).direction;
     direction = direction / Vector3::Dot(direction, forward);
     Vector3 goal = target - direction * distance;
     goal.y = Math::Clamp(goal.y, gameCamera->boundMin, gameCamera->boundMax);
     return goal;
+}
+
+float CameraFollowTargetState::ClearLeft(Vector2 screen) const {
+    float right = 0;
+    for (const Ref<RectTransform>& rect : keepRightOf) {
+        if (rect && rect->GetObject()->IsActive())
+            right = std::max(right, ScreenPoints::GetScreenRect(rect).Max().x);
+    }
+    if (right <= 0)
+        return 0;
+    // The view holds at least the frustum, and more of the world across a wide screen.
+    const float perUnit = screen.y / std::max(frustumSize.x * screen.y / screen.x, frustumSize.y);
+    return right + clearance * perUnit;
 }
 
 void CameraFollowTargetState::Startup() {

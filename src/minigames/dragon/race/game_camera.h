@@ -66,6 +66,10 @@ public:
     Vector3 followSpeed{60, 4, 60};
     /// The world width and height that the view holds at the target's depth.
     Vector2 frustumSize{60, 25};
+    /// Parts of the interface at the screen's left, such as the touch buttons, that the target is
+    /// seen to the right of while they are shown, its middle `clearance` world units past them.
+    std::vector<Ref<RectTransform>> keepRightOf;
+    float clearance = 2.4f;
 
     void Startup() override;
     void Shutdown() override {}
@@ -77,6 +81,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame() override;
+    /// The least x in pixels at which the target is seen, clear of `keepRightOf`.
+    float ClearLeft(Vector2 screen) const;
 
     Ref<Camera> m_Camera;
 

@@ -279,7 +279,11 @@ void RaceActiveGameState::SetupLevel() {
     manager->players = racers;
 
     const Ref<SceneObject> dragon = m_LocalPlayer->character->GetObject();
-    manager->gameCamera->SetFollowTarget(dragon);
+    const Ref<CameraFollowTargetState> follow = manager->gameCamera->SetFollowTarget(dragon);
+    // The touch buttons stand behind the dragon, over nothing that it flies to.
+    if (manager->isTouchEnabled && m_Hud->playerControls)
+        follow->keepRightOf = {m_Hud->playerControls->climbButton->GetObject()->GetRect(),
+                               m_Hud->playerControls->diveButton->GetObject()->GetRect()};
     if (manager->sceneBackgroundObject)
         manager->sceneBackgroundObject->SetPosition(
             manager->gameCamera->GetObject()->GetPosition() + Vector3(0, 0, StateBackgroundDepth));

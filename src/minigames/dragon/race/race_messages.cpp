@@ -51,49 +51,66 @@ Vector2 Below(Vector2 origin, float distance) {
 
 }
 
-void ClearOfRights::Design(const Ref<RectTransform>& panel) {
+void ClearOfSides::Design(const Ref<RectTransform>& panel) {
     m_DesignedWidth = panel->GetWidth();
     m_DesignedX = panel->GetAnchoredPosition().x;
 }
 
-void ClearOfRights::KeepClearOf(std::vector<Ref<RectTransform>> rights,
-                                const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
-                                Vector2& origin) {
-    m_Rights = std::move(rights);
+void ClearOfSides::KeepClearOf(std::vector<Ref<RectTransform>> sides,
+                               const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
+                               Vector2& origin) {
+    m_Sides = std::move(sides);
     Layout::Rebuild(message);
     StandClear(panel, message->GetRect(), origin);
 }
 
-void ClearOfRights::Follow(const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
-                           Vector2& origin) const {
-    if (HasRights())
+void ClearOfSides::Follow(const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
+                          Vector2& origin) const {
+    if (HasSides())
         StandClear(panel, message->GetRect(), origin);
 }
 
-void ClearOfRights::StandClear(const Ref<RectTransform>& panel,
-                               const Ref<RectTransform>& screenRect, Vector2& origin) const {
-    float edge = std::numeric_limits<float>::infinity();
-    for (const Ref<RectTransform>& right : m_Rights) {
-        if (right && right->GetObject()->IsActive())
-            edge = std::min(edge, Dudu::TransformExtensions::WorldRect(right).x);
-    }
+void ClearOfSides::StandClear(const Ref<RectTransform>& panel, const Ref<RectTransform>& screenRect,
+                              Vector2& origin) const {
     const Rect content = Dudu::TransformExtensions::WorldRect(panel);
     const Rect screen = Dudu::TransformExtensions::WorldRect(screenRect);
     const float width = panel->GetWidth();
     if (content.width <= 0 || width <= 0)
         return;
+    constexpr float Unbounded = std::numeric_limits<float>::infinity();
+    float leftEdge = -Unbounded, rightEdge = Unbounded;
+    for (const Ref<RectTransform>& side : m_Sides) {
+        if (!side || !side->GetObject()->IsActive())
+            continue;
+        const Rect box = Dudu::TransformExtensions::WorldRect(side);
+        if (box.Center().x < screen.Center().x)
+            leftEdge = std::max(leftEdge, box.x + box.width);
+        else
+            rightEdge = std::min(rightEdge, box.x);
+    }
     // In the panel's own units, from the point of the screen that it is anchored to.
     const float perUnit = content.width / width;
     const float anchor = screen.x + screen.width * panel->GetAnchorMin().x;
+    const auto units = [&](float x) { return (x - anchor) / perUnit; };
     const float pivot = panel->GetPivot().x;
-    const float designedRight = m_DesignedX + (1 - pivot) * m_DesignedWidth;
-    const float right = std::isfinite(edge) ? (edge - anchor) / perUnit - Clearance : designedRight;
+    const float designedLeft = m_DesignedX - pivot * m_DesignedWidth;
+    const float designedRight = designedLeft + m_DesignedWidth;
+    const float left = std::max(std::isfinite(leftEdge) ? units(leftEdge) + Clearance : -Unbounded,
+                                units(screen.x) + Clearance);
+    const float right =
+        std::min(std::isfinite(rightEdge) ? units(rightEdge) - Clearance : Unbounded,
+                 units(screen.x + screen.width) - Clearance);
     float newWidth = m_DesignedWidth, newX = m_DesignedX;
-    if (designedRight > right) {
-        const float left =
-            std::max((screen.x - anchor) / perUnit + Clearance, right - m_DesignedWidth);
-        newWidth = std::max(0.0f, right - left);
-        newX = left + pivot * newWidth;
+    const bool isCrowded =
+        (std::isfinite(leftEdge) && designedLeft < units(leftEdge) + Clearance) ||
+        (std::isfinite(rightEdge) && designedRight > units(rightEdge) - Clearance);
+    if (isCrowded) {
+        // Slides away from what crowds it as far as the other side lets it, then narrows.
+        float shift = std::min(0.0f, right - designedRight);
+        shift = std::max(shift, left - designedLeft);
+        const float from = std::max(left, designedLeft + shift);
+        newWidth = std::max(0.0f, std::min(right, designedRight + shift) - from);
+        newX = from + pivot * newWidth;
     }
     origin.x = newX;
     // An entrance under way may have moved the panel back to where it stood before.
@@ -112,8 +129,8 @@ void DragonRacingTrackNameMessage::SetLabelText(const std::string& text) {
     labelTextField->SetText(text);
 }
 
-void DragonRacingTrackNameMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
-    m_Clearance.KeepClearOf(std::move(rights), GetObject(), containerTransform, m_ContainerOrigin);
+void DragonRacingTrackNameMessage::KeepClearOf(std::vector<Ref<RectTransform>> sides) {
+    m_Clearance.KeepClearOf(std::move(sides), GetObject(), containerTransform, m_ContainerOrigin);
 }
 
 void DragonRacingTrackNameMessage::OnLateFrame() {
@@ -209,8 +226,8 @@ void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
     labelTextField->SetText(text);
 }
 
-void DragonRacingHelpMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
-    m_Clearance.KeepClearOf(std::move(rights), GetObject(), contentTransform, m_ContentOrigin);
+void DragonRacingHelpMessage::KeepClearOf(std::vector<Ref<RectTransform>> sides) {
+    m_Clearance.KeepClearOf(std::move(sides), GetObject(), contentTransform, m_ContentOrigin);
 }
 
 void DragonRacingHelpMessage::OnLateFrame() {

@@ -12,30 +12,30 @@ namespace DragonRacing {
 
 class Player;
 
-/// Keeps a message's panel short of what stands to its right, such as the touch buttons and the
-/// room of their captions, at any screen size: the panel moves aside, and narrows where it must,
-/// from its place and width as designed, and goes back to them where there is room.
-class ClearOfRights {
+/// Keeps a message's panel clear of what stands beside it, such as the touch buttons and the room
+/// of their captions, at any screen size: what stands in the screen's left half bounds the panel's
+/// left, and the rest its right. The panel moves aside, and narrows where it must, from its place
+/// and width as designed, and goes back to them where there is room.
+class ClearOfSides {
 public:
     /// `panel` as designed, before it moves aside.
     void Design(const Ref<RectTransform>& panel);
-    void SetRights(std::vector<Ref<RectTransform>> rights) { m_Rights = std::move(rights); }
-    bool HasRights() const { return !m_Rights.empty(); }
-    /// Moves and narrows `panel`, laid out over `screen`, to end short of the active rights; the
+    bool HasSides() const { return !m_Sides.empty(); }
+    /// Moves and narrows `panel`, laid out over `screen`, to stand between the active sides; the
     /// resting place `origin` follows across.
     void StandClear(const Ref<RectTransform>& panel, const Ref<RectTransform>& screen,
                     Vector2& origin) const;
-    /// Takes `rights` and stands `panel` clear of them at once, its `message` laid out first: a
+    /// Takes `sides` and stands `panel` clear of them at once, its `message` laid out first: a
     /// message made this frame has not been laid out in its screen yet.
-    void KeepClearOf(std::vector<Ref<RectTransform>> rights, const Ref<SceneObject>& message,
+    void KeepClearOf(std::vector<Ref<RectTransform>> sides, const Ref<SceneObject>& message,
                      const Ref<RectTransform>& panel, Vector2& origin);
-    /// Stands `panel` clear again each frame while there are rights, as the screen changes.
+    /// Stands `panel` clear again each frame while there are sides, as the screen changes.
     void Follow(const Ref<SceneObject>& message, const Ref<RectTransform>& panel,
                 Vector2& origin) const;
 
 private:
     float m_DesignedWidth = 0, m_DesignedX = 0;
-    std::vector<Ref<RectTransform>> m_Rights;
+    std::vector<Ref<RectTransform>> m_Sides;
 };
 
 /// The name of the track, rising in as the race begins.
@@ -47,8 +47,8 @@ public:
     bool isAnimateOutStarted = false;
 
     void SetLabelText(const std::string& text);
-    /// The name ends short of each of these, as a hint does (`DragonRacingHelpMessage`).
-    void KeepClearOf(std::vector<Ref<RectTransform>> rights);
+    /// The name stands clear of each of these, as a hint does (`DragonRacingHelpMessage`).
+    void KeepClearOf(std::vector<Ref<RectTransform>> sides);
     void AnimateIn(float startDelay, Action<> onComplete = {});
     void AnimateOut(float startDelay, Action<> onComplete = {});
 
@@ -57,7 +57,7 @@ private:
     void OnLateFrame() override;
 
     Vector2 m_ContainerOrigin;
-    ClearOfRights m_Clearance;
+    ClearOfSides m_Clearance;
 
     LUM_TYPE(DragonRacingTrackNameMessage)
 };
@@ -94,10 +94,10 @@ public:
     bool isInteractionEnabled = true;
 
     void SetLabelText(const std::string& text);
-    /// The hint moves aside, and narrows where it must, to end short of each of these, at any
-    /// screen size: what stands to its right, such as the touch buttons and the room of their
-    /// captions, stays in sight beside it.
-    void KeepClearOf(std::vector<Ref<RectTransform>> rights);
+    /// The hint moves aside, and narrows where it must, to stand clear of each of these, at any
+    /// screen size: what stands beside it, such as the touch buttons and the room of their
+    /// captions, stays in sight.
+    void KeepClearOf(std::vector<Ref<RectTransform>> sides);
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
 
@@ -107,7 +107,7 @@ private:
     void OnPointerClick(const PointerEvent& pointer) override;
 
     Vector2 m_ContentOrigin;
-    ClearOfRights m_Clearance;
+    ClearOfSides m_Clearance;
 
     LUM_TYPE(DragonRacingHelpMessage)
 };
