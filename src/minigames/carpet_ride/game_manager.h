@@ -58,7 +58,6 @@ public:
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> CharacterSelectMenuTemplate;
     Ref<Template> BlackFaderTemplate;

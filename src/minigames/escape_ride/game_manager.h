@@ -97,7 +97,6 @@ public:
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> CharacterSelectMenuTemplate;
     /// The scene's fader, background and sound player, which it hands over as the other games'

@@ -65,7 +65,6 @@ public:
     Event<BallLauncherType, float> onLauncherPowerChanged;
 
     Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> ObjectivesMessageTemplate;
     Ref<Template> InstructionsScreenTemplate;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
+#include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/title_screen.h"
@@ -131,6 +132,15 @@ Ref<Canvas> FindFrontCanvas() {
     return {};
 }
 
+/// The running game's own question, in its colours, where its brand gives one; otherwise the
+/// framework's.
+Ref<Template> FindQuestion() {
+    const auto game = Minigames::MiniGameBase::Instance().As<BrandMiniGameBaseManager>();
+    if (game && game->AcceptMessageTemplate)
+        return game->AcceptMessageTemplate;
+    return Assets::Load<Template>(QuestionTemplate);
+}
+
 void QuitRunningGame() {
     if (const Ref<Minigames::MiniGameBase> game = Minigames::MiniGameBase::Instance())
         game->QuitGame();
@@ -183,16 +193,15 @@ void Answer() {
 }
 
 Ref<AcceptMessage> AskToLeave(Action<> leave) {
-    // The question a result screen's quit puts, so that both read and answer alike. It stands on a
-    // canvas of the framework's own over the screen in front, as the game's own canvas may be laid
-    // out at another scale, and the canvas goes with it.
+    // The question a result screen's quit puts, so that both look, read and answer alike. It
+    // stands on a canvas of the framework's own over the screen in front, as the game's own canvas
+    // may be laid out at another scale, and the canvas goes with it.
     const Ref<SceneObject> canvas = Instantiate(Assets::Load<Template>(QuestionCanvas));
     if (const Ref<Canvas> front = FindFrontCanvas()) {
         Scenes::MoveTo(canvas, front->GetObject()->GetScene());
         canvas->GetComponent<Canvas>()->SetSortingOrder(front->GetSortingOrder() + 1);
     }
-    const auto question =
-        Instantiate<AcceptMessage>(Assets::Load<Template>(QuestionTemplate), canvas);
+    const auto question = Instantiate<AcceptMessage>(FindQuestion(), canvas);
     question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
     question->SetAcceptButtonText(LeaveAnswer);
     question->SetCancelButtonText(StayAnswer);

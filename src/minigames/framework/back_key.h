@@ -46,8 +46,9 @@ bool Claim(const SceneObject& window);
 /// Late in a frame of a running game in which the key is free: takes it and answers it.
 void Answer();
 
-/// The question that Escape puts on a first screen: the framework's accept message, on a canvas of
-/// its own over the screen in front, whose `onClose` takes that canvas away. Without `leave`, the
+/// The question that Escape puts on a first screen: the running game's own accept message, in its
+/// colours, where its brand manager gives one, and the framework's otherwise, on a canvas of its
+/// own over the screen in front, whose `onClose` takes that canvas away. Without `leave`, the
 /// game quits, as its pause screen's Quit does; cancelling only closes it.
 Ref<AcceptMessage> AskToLeave(Action<> leave = {});
 

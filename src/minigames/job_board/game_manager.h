@@ -103,7 +103,6 @@ public:
     Event<> onCashAdded;
 
     Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> ObjectivesMessageTemplate;
     Ref<Template> InstructionsScreenTemplate;

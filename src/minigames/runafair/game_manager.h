@@ -77,7 +77,6 @@ public:
     CustomerEvent onCustomerOrderFailed;
     Event<> onStoryCompleted;
     Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> ObjectivesMessageTemplate;
     Ref<Template> InstructionsScreenTemplate;

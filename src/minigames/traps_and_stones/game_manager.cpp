@@ -29,12 +29,12 @@ LUM_DESCRIBE(TrapsAndStones::VavavARevozsTemplateManager, Engine::Behaviour,
                     ProgressMapTemplateItems))
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameManager, TrapsAndStones::PellastroMiniGameBaseManager,
              Fields(onLetterSelected, onStoryCompleted, onLevelCompleted, OptionsMenuTemplate,
-                    AcceptMessageTemplate, StorySceneTemplate, ObjectivesMessageTemplate,
-                    InstructionsScreenTemplate, ResultPassedMessageTemplate,
-                    ResultFailedMessageTemplate, BlackFaderTemplate, gameData, hud, canvasTransform,
-                    contentContainerTransform, currentLevel, currentDifficulty, menuMusicAudioClip,
-                    menuIntroMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
-                    audioObject, menuOptions, isPlayerPrefenceEnabled),
+                    StorySceneTemplate, ObjectivesMessageTemplate, InstructionsScreenTemplate,
+                    ResultPassedMessageTemplate, ResultFailedMessageTemplate, BlackFaderTemplate,
+                    gameData, hud, canvasTransform, contentContainerTransform, currentLevel,
+                    currentDifficulty, menuMusicAudioClip, menuIntroMusicAudioClip,
+                    gameMusicAudioClip, musicVolume, audioPlayer, audioObject, menuOptions,
+                    isPlayerPrefenceEnabled),
              Watched(levelData, sessionData, isPlayingStory, isTouchEnabled),
              Methods(ShowOptionsMenu, RestartGame))
 

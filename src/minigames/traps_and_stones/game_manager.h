@@ -99,7 +99,6 @@ public:
     Event<> onLevelCompleted;
 
     Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> ObjectivesMessageTemplate;
     Ref<Template> InstructionsScreenTemplate;

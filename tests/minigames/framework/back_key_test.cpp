@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "minigames/framework/back_key.h"
+#include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/menu_test.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
@@ -31,6 +32,17 @@ private:
     void DoTogglePause(bool) override {}
 
     LUM_TYPE(EscapeGame)
+};
+
+/// A brand's game, which gives its own question in its colours.
+class ThemedGame : public BrandMiniGameBaseManager {
+public:
+    void SetLevel(int, int) override {}
+    void SetRandomLevel(int) override {}
+    void SetLevel(int) override {}
+    void SetTutorialLevel() override {}
+
+    LUM_TYPE(ThemedGame)
 };
 
 class BackKeyTest : public MenuTest {
@@ -293,6 +305,44 @@ TEST_F(BackKeyTest, TheQuestionIsTheGamesOwnWithTheSafeAnswerOnTheRightAsInTheHu
     Time::SetScale(1);
 }
 
+// Escape's question is drawn in the colours of the game in front where its brand gives its own
+// question, as its result's quit asks, and in the framework's where no brand gives one; its words
+// and the order of its answers stay the framework's.
+TEST_F(BackKeyTest, TheQuestionTakesTheColoursOfABrandsGameAndKeepsItsWordsAndOrder) {
+    const auto colours = [](const Ref<AcceptMessage>& question) {
+        const Ref<SceneObject> panel = question->GetObject()->FindChild("Panel");
+        return std::pair(panel->GetComponent<Image>()->GetColor(),
+                         panel->FindChild("Title")->GetComponent<Image>()->GetColor());
+    };
+    const Ref<AcceptMessage> plain = BackKey::AskToLeave();
+    RunFor(1);
+    const Color purple = *Color::Parse("#6C63D9");
+    EXPECT_EQ(colours(plain), std::pair(purple, purple)) << "the framework's own";
+    TapText("CANCEL");
+    RunFor(1);
+
+    DestroyNow(m_Game->GetObject());
+    const Ref<ThemedGame> game =
+        Spawn("components: {Dudu.ThemedGame: {AcceptMessageTemplate: {from: "
+              "minigames/framework/messages/accept, color: \"#3E8A32\"}}}")
+            ->GetComponent<ThemedGame>();
+    RunFrames(1);
+    const Ref<AcceptMessage> themed = BackKey::AskToLeave();
+    RunFor(1);
+    const Color green = *Color::Parse("#3E8A32");
+    EXPECT_EQ(colours(themed), std::pair(green, green)) << "the game's own";
+    EXPECT_EQ(themed->labelTextField->GetText(), "Are you sure you want to quit?");
+    EXPECT_EQ(themed->acceptButtonTextField->GetText(), "QUIT");
+    EXPECT_EQ(themed->cancelButtonTextField->GetText(), "CANCEL");
+    EXPECT_LT(ScreenPoints::GetScreenRect(themed->acceptButtonTextField->GetRect()).Center().x,
+              ScreenPoints::GetScreenRect(themed->cancelButtonTextField->GetRect()).Center().x);
+    TapText("QUIT");
+    RunFor(1);
+    EXPECT_FALSE(game) << "the game has quit";
+    // Leaving for real tells the hub's daily goals, which no player here is signed in to.
+    m_Log.TakeErrors();
+}
+
 /// Counts the frames in which a game's pause key would pause it.
 class CountsPauseKeys : public Behaviour {
 public:
@@ -388,4 +438,5 @@ TEST_F(BackKeyTest, AStoryLineThatWaitsOnThePlayerStandsInFrontOfTheHud) {
 }
 
 LUM_DESCRIBE(Dudu::EscapeGame, Minigames::MiniGameBase)
+LUM_DESCRIBE(Dudu::ThemedGame, Dudu::BrandMiniGameBaseManager)
 LUM_DESCRIBE(Dudu::CountsPauseKeys, Engine::Behaviour)

@@ -30,11 +30,11 @@ LUM_DESCRIBE(
     Brinkwell::BrinkwellMiniGameBaseManager,
     Fields(onConstellationCompleted, onStarsConnectionCreated, onStarMapOpened, onStarMapShown,
            onMapLoaded, OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
-           AcceptMessageTemplate, StorySceneTemplate, BlackFaderTemplate, StarPulseTemplate,
-           NewConnectionParticleTemplate, BreakConnectionParticleTemplate, ConnectionTemplate,
-           ConstellationControllerTemplate, gameData, infoData, hud, canvasTransform, currentLevel,
-           currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
-           audioObject, isPlayerPrefenceEnabled, scrollableView, environmentScene),
+           StorySceneTemplate, BlackFaderTemplate, StarPulseTemplate, NewConnectionParticleTemplate,
+           BreakConnectionParticleTemplate, ConnectionTemplate, ConstellationControllerTemplate,
+           gameData, infoData, hud, canvasTransform, currentLevel, currentDifficulty,
+           menuMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer, audioObject,
+           isPlayerPrefenceEnabled, scrollableView, environmentScene),
     Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled, timesShownStarMap),
     Methods(ShowOptionsMenu))
 

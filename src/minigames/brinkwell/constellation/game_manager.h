@@ -63,7 +63,6 @@ public:
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> BlackFaderTemplate;
     Ref<Template> StarPulseTemplate;

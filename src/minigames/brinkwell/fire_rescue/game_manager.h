@@ -92,7 +92,6 @@ public:
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> BlackFaderTemplate;
     Ref<Template> CharacterDamageBorderTemplate;

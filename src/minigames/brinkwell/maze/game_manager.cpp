@@ -23,18 +23,16 @@
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationLoadGameState,
              Brinkwell::MazeNavigation::MazeNavigationGameState)
-LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameManager,
-             Brinkwell::BrinkwellMiniGameBaseManager,
-             Fields(onMazeMapOpened, onMazeMapShown, onMazeMapHidden, onExitReached,
-                    onWayointActivated, onMapLoaded, OptionsMenuTemplate,
-                    InstructionsScreenTemplate, ObjectivesMessageTemplate, AcceptMessageTemplate,
-                    StorySceneTemplate, BlackFaderTemplate, PlayerTemplate,
-                    ResultPassedMessageTemplate, ResultFailedMessageTemplate, gameData, hud,
-                    environmentContainer, canvasTransform, gameCamera, currentLevel,
-                    currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume,
-                    audioPlayer, audioObject, isPlayerPrefenceEnabled),
-             Watched(levelData, sessionData, isPlayingStory, isTouchEnabled, timesLookedAtMap),
-             Methods(ShowOptionsMenu))
+LUM_DESCRIBE(
+    Brinkwell::MazeNavigation::MazeNavigationGameManager, Brinkwell::BrinkwellMiniGameBaseManager,
+    Fields(onMazeMapOpened, onMazeMapShown, onMazeMapHidden, onExitReached, onWayointActivated,
+           onMapLoaded, OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
+           StorySceneTemplate, BlackFaderTemplate, PlayerTemplate, ResultPassedMessageTemplate,
+           ResultFailedMessageTemplate, gameData, hud, environmentContainer, canvasTransform,
+           gameCamera, currentLevel, currentDifficulty, menuMusicAudioClip, gameMusicAudioClip,
+           musicVolume, audioPlayer, audioObject, isPlayerPrefenceEnabled),
+    Watched(levelData, sessionData, isPlayingStory, isTouchEnabled, timesLookedAtMap),
+    Methods(ShowOptionsMenu))
 
 namespace Brinkwell::MazeNavigation {
 namespace {

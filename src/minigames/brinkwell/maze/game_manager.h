@@ -68,7 +68,6 @@ public:
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> BlackFaderTemplate;
     Ref<Template> PlayerTemplate;

@@ -16,9 +16,9 @@
 
 LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
 LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
-             Fields(StorySceneTemplate, AcceptMessageTemplate, BlackFaderTemplate,
-                    OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
-                    canvasTransform, audioPlayer, audioObject, musicVolume),
+             Fields(StorySceneTemplate, BlackFaderTemplate, OptionsMenuTemplate,
+                    InstructionsScreenTemplate, ObjectivesMessageTemplate, canvasTransform,
+                    audioPlayer, audioObject, musicVolume),
              Watched(isPlayingStory))
 
 namespace Skarnel {

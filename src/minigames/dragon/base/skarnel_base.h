@@ -21,7 +21,6 @@ namespace Skarnel {
 class SkarnelMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
     Ref<Template> StorySceneTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> BlackFaderTemplate;
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;

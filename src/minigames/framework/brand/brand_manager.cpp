@@ -4,7 +4,8 @@
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase,
-             Fields(isStandalone, isPlayLocked), Methods(Pause, Resume, SetPlayLocked))
+             Fields(isStandalone, isPlayLocked, AcceptMessageTemplate),
+             Methods(Pause, Resume, SetPlayLocked))
 
 namespace Dudu {
 

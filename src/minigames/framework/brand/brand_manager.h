@@ -27,6 +27,9 @@ public:
     /// While set, `Pause` and `Resume` do nothing: a story that holds the game keeps it as it is
     /// until it lets go.
     bool isPlayLocked = false;
+    /// The game's own question before it is left, in the game's colours: its quit asks it
+    /// (`AskToQuitGame`), and so does Escape on its first screen (`BackKey::AskToLeave`).
+    Ref<Template> AcceptMessageTemplate;
 
     bool UseCommonGUI() const override { return false; }
     bool UsePlayerAvatar() const override { return false; }

@@ -31,8 +31,8 @@
 LUM_DESCRIBE(Vornash::How2Make::How2MakeGameState, Engine::Behaviour)
 LUM_DESCRIBE(Vornash::How2Make::How2MakeLoadGameState, Vornash::How2Make::How2MakeGameState)
 LUM_DESCRIBE(Vornash::How2Make::How2MakeGameManager, Vornash::VornashMiniGameBaseManager,
-             Fields(OptionsMenuTemplate, AcceptMessageTemplate, ConfirmMessageTemplate,
-                    StorySceneTemplate, ObjectivesMessageTemplate, InstructionsScreenTemplate,
+             Fields(OptionsMenuTemplate, ConfirmMessageTemplate, StorySceneTemplate,
+                    ObjectivesMessageTemplate, InstructionsScreenTemplate,
                     ResultPassedMessageTemplate, ResultFailedMessageTemplate, PlayerTemplate,
                     CharacterPreviewWindowTemplate, EnvironmentSceneTemplate, BlackFaderTemplate,
                     ScreenFlashTemplate, gameData, hud, gameCamera, canvasTransform,

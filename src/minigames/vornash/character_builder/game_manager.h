@@ -58,7 +58,6 @@ public:
     Event<> onReviewCompleted;
     Event<> onStoryCompleted;
     Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
     Ref<Template> ConfirmMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> ObjectivesMessageTemplate;
