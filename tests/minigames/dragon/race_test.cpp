@@ -605,15 +605,26 @@ components:
 // A rival far above or below the view is marked 200 units inside the top or the bottom, at the
 // right side when it leads and at the left when it trails: the panels and buttons at the top of the
 // race's screen, and the climb and dive buttons of a touch screen at its bottom, leave that room at
-// every shape of screen.
+// every shape of screen, and inside a phone's safe area where it has one.
 TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) {
     BuildCourseWithPortraits();
     const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
     const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
     const char* const panels[] = {"Left/Laps", "Middle/Places", "Left/Clock",     "Right/Place",
                                   "Options",   "Help",          "Controls/Climb", "Controls/Dive"};
-    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+    struct Shape {
+        Vector2 screen;
+        bool hasNotch;
+    };
+    for (const auto& [screen, hasNotch] :
+         {Shape{{1024, 768}, false}, Shape{{1280, 720}, false}, Shape{{2560, 1080}, false},
+          Shape{{2340, 1080}, true}, Shape{{1280, 720}, true}}) {
         Screen::SetSize(int(screen.x), int(screen.y));
+        // A notch at the left and rounded corners all round.
+        const Rect safe =
+            hasNotch ? Rect{screen.x * 0.06f, screen.y * 0.04f, screen.x * 0.9f, screen.y * 0.92f}
+                     : Rect{Vector2::Zero, screen};
+        Screen::SetSafeArea(safe);
         const Ref<SceneObject> hud = Spawn("from: minigames/dragon/race/hud/hud");
         hud->FindChild("Panels/Safe Area/Controls")->SetActive(true);
         RunFrames();
@@ -629,13 +640,18 @@ TEST_F(RaceTest, ARivalMarkedFromHighAboveOrFarBelowLiesOverNothingOfTheScreen) 
                                                  : Vector2{leads ? -400 : canvas.x + 400, height};
                 });
                 const std::string where =
-                    fmt::format("{} x {}, the rival {} and {}", screen.x, screen.y,
-                                leads ? "behind" : "ahead", height > 0 ? "above" : "below");
+                    fmt::format("{} x {}{}, the rival {} and {}", screen.x, screen.y,
+                                hasNotch ? " with a notch" : "", leads ? "behind" : "ahead",
+                                height > 0 ? "above" : "below");
                 const auto marker = std::ranges::find_if(
                     markers->currentItems, [&](const auto& item) { return item->player == rival; });
                 ASSERT_TRUE((*marker)->isVisible) << where;
                 const Rect marked = ScreenPoints::GetScreenRect((*marker)->GetRect());
                 const Rect arrow = ScreenPoints::GetScreenRect((*marker)->arrowTransform);
+                // The arrow's tip may point on past the edge, to where the rival flies.
+                EXPECT_TRUE(safe.Contains(marked.Min()) && safe.Contains(marked.Max()) &&
+                            safe.Contains(arrow.Center()))
+                    << "the marker reaches out of the safe area at " << where;
                 for (const char* name : panels) {
                     const Rect panel = ScreenPoints::GetScreenRect(
                         hud->FindChild(fmt::format("Panels/Safe Area/{}", name))->GetRect());

@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/player.h"
 #include "minigames/dragon/race/template_manager.h"
+#include "minigames/framework/layout/screen_constraints.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/transform_extensions.h"
 
@@ -98,11 +99,17 @@ void DragonRacingPlayerScreenLocation::Invalidate(
     Vector2 canvasSize, const std::function<Vector2(const Player&)>& canvasPositionOf) {
     const float width = canvasSize.x;
     const float height = canvasSize.y;
+    // A marker keeps inside the safe area, clear of a phone's notch and rounded corners, as the
+    // panels and buttons that it keeps clear of do.
+    const Rect safe = SafeAreaUtil::GetAreaRect(canvasSize);
     std::erase_if(currentItems, [](const auto& item) { return !item || !item->player; });
     for (const auto& item : currentItems) {
         const Vector2 at = canvasPositionOf(*item->player);
         item->GetObject()->SetLocalPosition(
-            {at.x, Math::Clamp(at.y - height, -(height - EdgeMargin), -EdgeMargin), 0});
+            {at.x,
+             Math::Clamp(at.y - height, safe.y + EdgeMargin - height,
+                         safe.YMax() - EdgeMargin - height),
+             0});
     }
     const Vector3 centre{width / 2, height / 2, 0};
     const bool leads = localPlayer && localPlayer->IsFirstPlace();
@@ -129,10 +136,10 @@ void DragonRacingPlayerScreenLocation::Invalidate(
         Vector3 local = item->GetObject()->GetLocalPosition();
         if (local.x < centre.x) {
             item->SetArrowDirection(DragonRacingPlayerScreenLocationItem::FacingDirection::LEFT);
-            local.x = SideInset;
+            local.x = safe.x + SideInset;
         } else {
             item->SetArrowDirection(DragonRacingPlayerScreenLocationItem::FacingDirection::RIGHT);
-            local.x = width - SideInset;
+            local.x = safe.XMax() - SideInset;
         }
         item->GetObject()->SetLocalPosition(local);
     }

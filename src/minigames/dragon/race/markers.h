@@ -42,7 +42,8 @@ public:
 
     void SetData(Ref<Player> local, const std::vector<Ref<Player>>& players);
     void ResetToStart();
-    /// Places every marker for canvas positions and shows the one chosen.
+    /// Places every marker for canvas positions, inside the screen's safe area, and shows the one
+    /// chosen.
     void Invalidate(Vector2 canvasSize,
                     const std::function<Vector2(const Player&)>& canvasPositionOf);
 
