@@ -501,10 +501,28 @@ RETURN_SPOTS = ["Zobo Racers", "Character Builder", "Dart Targets", "Finding Fru
                 "Memory Cards"]
 
 
+# Degrees between a portal's face and the camera's line to it, seen from its own spot, beyond which
+# its picture and name narrow toward a sliver, as of a portal seen from its side.
+FACING_THE_CAMERA = 45
+
+
+def portal_turned_away(player, portal):
+    """How far, in degrees, the portal's face is turned from the camera's line to it, where that
+    is further than a child reads its picture and name by; none where it is not."""
+    camera = player.object("Island/Main Camera").position
+    turn = math.radians(portal.rotation[1])
+    # The portal's front faces its -z.
+    front = (-math.sin(turn), -math.cos(turn))
+    seen = (camera[0] - portal.position[0], camera[2] - portal.position[2])
+    cosine = (front[0] * seen[0] + front[1] * seen[1]) / math.hypot(*seen)
+    angle = math.degrees(math.acos(max(-1.0, min(1.0, cosine))))
+    return round(angle) if angle > FACING_THE_CAMERA else None
+
+
 @pytest.mark.parametrize("game", RETURN_SPOTS)
 def test_a_child_back_from_a_game_sees_as_much(stage, game):
     """Back in front of a game's portal, where a child can walk, the child sees as much as one
-    arriving does, and sees itself."""
+    arriving does, sees itself, and sees the portal's face."""
     scene, back = return_point(game)
     guest = island.guest(stage, scene=scene)
     island.walk_to(guest, back, near=0.15)
@@ -513,6 +531,8 @@ def test_a_child_back_from_a_game_sees_as_much(stage, game):
     portal = min(guest.objects(component="Minigames.MinigamePortal"),
                  key=lambda portal: math.dist(portal.position[::2], back[::2]))
     unread, hidden = what_is_missed_here(guest, back_from=portal.name)
+    if turned := portal_turned_away(guest, portal):
+        hidden.append(f"{portal.name}, turned {turned} degrees from the camera")
     assert not unread and not hidden, \
         f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 
