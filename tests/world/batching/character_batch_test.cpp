@@ -245,6 +245,38 @@ TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfI
     EXPECT_EQ(PosedTriangleCount(Crowd()), Crowd()->GetMesh()->GetData().GetTriangleCount());
 }
 
+TEST_F(CharacterBatchTest, GlassesUnderABigHatKeepTheirShapeWhereTheLevelAsksForLessDetail) {
+    using namespace Avatar;
+    Settle();
+    const Ref<IslandPlayer> right = Players()->GetIslandPlayer(3);
+    const auto look =
+        std::make_shared<AvatarAppearanceData>(*right->GetAvatarMesh()->GetSetAppearanceData());
+    look->Accessory(0) =
+        AvatarAssetsManager::GetAvatarComponent<ClothingMeshComponent>("TLMR_0001");
+    look->Accessory(1) =
+        AvatarAssetsManager::GetAvatarComponent<ClothingMeshComponent>("LMTR_0056");
+    look->Accessory(2) = nullptr;
+    right->SetAppearanceData(look);
+    Quality::SetLevel(0);
+    Settle();
+    // The last member's accessories end the crowd's mesh, in the order of their slots; each keeps
+    // at least half of its own triangles, however many the others have to give.
+    const auto worn = right->GetAvatarMesh()->GetWornAccessories();
+    ASSERT_THAT(worn, testing::SizeIs(2));
+    const std::vector<uint32_t>& kept = Crowd()->GetMesh()->GetPosedTriangles()[0];
+    auto end = uint32_t(Crowd()->GetMesh()->GetData().positions.size());
+    for (auto item = worn.rbegin(); item != worn.rend(); ++item) {
+        const MeshData& own = item->renderer->GetMesh()->GetData();
+        const auto start = uint32_t(end - own.positions.size());
+        const auto corners = size_t(std::ranges::count_if(
+            kept, [&](uint32_t index) { return index >= start && index < end; }));
+        EXPECT_GE(corners * 2, own.GetTriangleCount() * 3) << "slot " << item->slot;
+        end = start;
+    }
+    Quality::SetLevel(2);
+    Settle();
+}
+
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {
     EXPECT_EQ(std::tuple(CharacterBatch::RowsFor(0), CharacterBatch::RowsFor(8),
                          CharacterBatch::RowsFor(9), CharacterBatch::RowsFor(64)),
