@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "world/cameras/selfie_camera.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -22,6 +23,9 @@ using IconWidget = Play_HoveringIcon_UIScreen_Icon;
 namespace {
 
 constexpr Vector2 OffScreen{-1000, -1000};
+/// Of its whole size, how small an icon stands where the interface over it leaves it less room,
+/// still large enough to tap; with less room than that it fades away under the interface.
+constexpr float SmallestFit = 0.7f;
 
 }
 
@@ -30,6 +34,11 @@ void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, bool a_altSprites) {
     m_isShowingAltSprites = a_altSprites;
     ShowSprite(false);
     m_Notification->SetActive(false);
+}
+
+void IconWidget::SetWholeSize(Vector2 size) {
+    m_WholeSize = size;
+    GetRect()->SetSize(size);
 }
 
 void IconWidget::SetNotification(bool a_Notification) {
@@ -67,9 +76,24 @@ void IconWidget::FollowProp() {
     const float pixelsPerUnit = m_Image->GetCanvas()->GetScaleFactor();
     // As large as it stands, or will once it has popped in.
     const float scale = std::max(1.f, GetObject()->GetLocalScale().x);
-    const std::optional<Vector2> point =
-        m_Icon->FindScreenPoint(*camera, GetRect()->GetSize() * pixelsPerUnit * scale);
+    const Vector2 whole = m_WholeSize * pixelsPerUnit * scale;
+    std::optional<Vector2> point = m_Icon->FindScreenPoint(*camera, whole);
+    const float fit = point ? FindFit(*point, whole) : 1;
+    // Smaller, it may stand clear of the name lower down, with more room still.
+    if (fit < 1)
+        point = m_Icon->FindScreenPoint(*camera, whole * fit);
+    if (GetRect()->GetSize() != m_WholeSize * fit)
+        GetRect()->SetSize(m_WholeSize * fit);
     GetRect()->SetAnchoredPosition(point ? *point / pixelsPerUnit : OffScreen);
+}
+
+float IconWidget::FindFit(Vector2 foot, Vector2 whole) const {
+    const Ref<World::FadeUnderInterface> fade = GetComponent<World::FadeUnderInterface>();
+    const std::optional<float> headroom = fade ? fade->FindHeadroom(foot, whole.x) : std::nullopt;
+    if (!headroom || *headroom >= whole.y || whole.y <= 0)
+        return 1;
+    const float fit = *headroom / whole.y;
+    return fit >= SmallestFit ? fit : 1;
 }
 
 void IconWidget::Pop() {
@@ -126,7 +150,7 @@ void Play_HoveringIcon_UIScreen::AddIcon(Ref<HoveringIcon> a_Icon, float a_Scale
         a_Icon->GetInteractable() ? a_Icon->GetInteractable()->GetObject() : a_Icon->GetObject();
     widget->GetObject()->SetName(prop->GetName() + " Icon");
     widget->Initialize(a_Icon, false);
-    widget->GetRect()->SetSize(widget->GetRect()->GetSize() * a_Scale);
+    widget->SetWholeSize(widget->GetRect()->GetSize() * a_Scale);
     m_Icons[a_Icon] = widget;
 }
 

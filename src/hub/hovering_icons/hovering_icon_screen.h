@@ -18,6 +18,8 @@ public:
     bool Enabled = true;
 
     void Initialize(Ref<World::HoveringIcon> a_Icon, bool a_altSprites);
+    /// Its size where it has room for the whole of it, in its canvas's units.
+    void SetWholeSize(Vector2 size);
     void SetNotification(bool a_Notification);
     bool IsVisible() const;
 
@@ -28,7 +30,13 @@ private:
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
+    /// Follows its prop on the screen, as large as it stands whole or, where a piece of the
+    /// interface over it leaves less room above its foot, as an icon over a portal's name below a
+    /// row of buttons, smaller, down to `SmallestFit` of it, rather than fade under the piece.
     void FollowProp();
+    /// Of its whole size, as large as it has room to stand with its foot there, `whole` pixels
+    /// large: all of it where the room is too small for the smallest.
+    float FindFit(Vector2 foot, Vector2 whole) const;
     void Pop();
     void SetDrawn(bool isDrawn);
     void ShowSprite(bool isPressed);
@@ -43,6 +51,7 @@ private:
     Curve m_PopInEffect = Curve::Linear(0, 0, 1, 1);
 
     Ref<World::HoveringIcon> m_Icon;
+    Vector2 m_WholeSize;
     bool m_isShowingAltSprites = false;
     bool m_ShowNotification = false;
     /// Seconds.

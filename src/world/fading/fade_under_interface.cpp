@@ -193,6 +193,23 @@ std::optional<Rect> FadeUnderInterface::FindShownRoom() const {
     return room;
 }
 
+std::optional<float> FadeUnderInterface::FindHeadroom(Vector2 foot, float width) const {
+    const Ref<Canvas> own = GetComponentInParent<Canvas>();
+    std::optional<float> headroom;
+    for (const Piece& piece : GetInterface()) {
+        // Behind a backdrop the world keeps still, as it is.
+        if (piece.isVeil || !IsInFront(*piece.canvas, own))
+            continue;
+        const Rect& rect = piece.rect;
+        if (rect.XMax() < foot.x - width / 2 - m_Margin || rect.x > foot.x + width / 2 + m_Margin ||
+            rect.YMax() < foot.y - m_Margin)
+            continue;
+        const float room = std::max(0.f, rect.y - m_Margin - foot.y);
+        headroom = headroom ? std::min(*headroom, room) : room;
+    }
+    return headroom;
+}
+
 std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphic> interface) {
     const std::vector<Piece> pieces = Gather(interface);
     std::vector<Rect> rooms;

@@ -48,6 +48,11 @@ public:
     /// Where on the screen its letters stand now, with the room round them that the interface
     /// keeps clear of, however faded it is; none while none of them shows.
     std::optional<Rect> FindShownRoom() const;
+    /// How many pixels above `foot` a thing of its own, `width` pixels wide across it, may reach
+    /// before a piece of the interface drawn in front of it lies over the room it keeps clear, as
+    /// an icon floating below a row of buttons; 0 where a piece lies at its foot already, and none
+    /// where no piece stands over that part of the screen.
+    std::optional<float> FindHeadroom(Vector2 foot, float width) const;
     /// Where on the screen the names stand that `interface`, the interface shown now, leaves in
     /// sight, each with the room round it that the interface keeps clear: what a toast must keep
     /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a

@@ -400,7 +400,8 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge or missing
     from a portal in sight, and to `hidden` the portals, plaques, books, guide boards and stalls'
     wares, signs and coins not seen whole, and the props in front of the player, at the screen's
-    size; `back_from` is the portal before which the player stands, back from its game."""
+    size; `back_from` is the portal before which the player stands, back from its game, whose
+    icon must stand clear of the HUD."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -413,6 +414,23 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
+    if back_from:
+        hidden.extend(f"{icon} at {size}" for icon in own_icon_missed(player, back_from))
+
+
+def own_icon_missed(player, portal):
+    """What keeps the icon floating over the portal before which the child stands from being
+    tapped: faded away, as under the HUD's top row that it would reach into, or a button of the
+    HUD over a part of it."""
+    look = player.look()
+    # An icon that has popped out is there with no size, and one that has faded is not there.
+    icon = next((t for t in look.targets if t.path.startswith("Hovering Icons")
+                 and t.name == f"{portal} Icon" and t.rect[2] > 0), None)
+    if not icon:
+        return [f"{portal}'s icon, faded away, on {player.scene}"]
+    pieces = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
+    return [f"{portal}'s icon under {piece.path} on {player.scene}" for piece in pieces
+            if overlap(icon.rect, piece.rect)]
 
 
 # Metres above a player's feet at which the legs, the body and the head stand.

@@ -448,6 +448,40 @@ children:
     Destroy(behind);
 }
 
+TEST_F(FadeUnderInterfaceTest, AnIconKnowsHowHighItMayReachUnderTheInterfaceInFrontOfIt) {
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -20}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], at: [600, 500], size: [76, 76]}, components: {Image: {}, World.FadeUnderInterface: {}}}
+)");
+    const Ref<FadeUnderInterface> icon =
+        icons->FindChild("Icon")->GetComponent<FadeUnderInterface>();
+    // The foot of the middle of a button 76 pixels wide, whose room reaches 4 pixels round it.
+    const Vector2 foot(638, 500);
+    const struct {
+        const char* where;
+        Vector2 at, size;
+        std::optional<float> headroom;
+    } cases[] = {
+        {"a button 100 pixels over its foot", {610, 600}, {72, 72}, 96},
+        {"a button over the end of its column", {674, 560}, {72, 72}, 56},
+        {"a button just beside its column", {681, 560}, {72, 72}, std::nullopt},
+        {"a button at its foot", {620, 470}, {72, 72}, 0},
+        {"a button below it", {620, 300}, {72, 72}, std::nullopt},
+        {"a popup's backdrop over the screen", {0, 0}, {1280, 720}, std::nullopt},
+    };
+    for (const auto& [where, at, size, headroom] : cases) {
+        PlacePiece(at, size);
+        RunFrames();
+        EXPECT_EQ(icon->FindHeadroom(foot, 76), headroom) << where;
+    }
+    PlacePiece({610, 600}, {72, 72});
+    m_Scene->FindChild("Interface")->GetComponent<Canvas>()->SetSortingOrder(-30);
+    RunFrames();
+    EXPECT_EQ(icon->FindHeadroom(foot, 76), std::nullopt) << "a button drawn behind it";
+}
+
 TEST_F(FadeUnderInterfaceTest, ABubbleIsJudgedByWhatItDrawsAndDoesNotFlashUpUnderTheInterface) {
     const Ref<SceneObject> overhead = Spawn(R"(
 position: [0, 2, 0]
