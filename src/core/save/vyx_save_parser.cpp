@@ -195,7 +195,8 @@ void vyxSaveParser::InitialiseOnApplicationStart() {
 void vyxSaveParser::InitialiseDefaultSystem() {
     Log::Warning("[vyxSaveParser] Initializing Default System...");
     Application::OnQuit.Add(&OnApplicationQuitting);
-    if (!fs::exists(FolderPath(SaveFolder))) {
+    // Each folder that is missing, as where a save was put in the saves' folder by itself.
+    if (!fs::exists(FolderPath(SaveFolderSynced)) || !fs::exists(FolderPath(SaveFolderLocal))) {
         Log::Warning("[vyxSaveParser] Initializing Folder Structure...");
         fs::create_directories(FolderPath(SaveFolderSynced));
         fs::create_directories(FolderPath(SaveFolderLocal));

@@ -219,3 +219,13 @@ TEST_F(Saves, TheDefaultSystemMakesItsFoldersAndWritesAtQuit) {
     Application::ShutDown();
     EXPECT_EQ(vyxSaveFile::Deserialize(*Files::ReadBytes(File())).Get("level"), 3);
 }
+
+TEST_F(Saves, TheDefaultSystemMakesTheFoldersMissingBesideASaveLeftInTheSavesFolder) {
+    m_Save->Set("level", 2);
+    vyxSaveParser::SaveBinaryToDisk(m_Save);
+    m_Save->Set("level", 0);
+    vyxSaveParser::InitialiseDefaultSystem();
+    EXPECT_TRUE(vyxSaveParser::GetSavedFileInfo().empty());
+    EXPECT_TRUE(vyxSaveParser::GetSavedFileInfo(true).empty());
+    EXPECT_EQ(vyxPrefs::GetValue<int>("level"), 2) << "the save there is loaded";
+}
