@@ -6,10 +6,13 @@
 #include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/holding.h"
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/platform/device_settings.h"
 #include "engine/platform/speakers.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -84,6 +87,18 @@ void EngineTest::TearDown() {
     Physics3D::Settings() = m_Found.physics3D;
     if (!m_Found.speakers)
         Speakers::Close();
+    if (!m_Found.quitting)
+        Application::ForgetQuitting();
+    InputFeed::SetTouchSupported(m_Found.touch);
+    Input::SetMultiTouchEnabled(m_Found.multiTouch);
+    Input::SetMouseActsAsTouch(m_Found.mouseAsTouch);
+}
+
+EngineTest::~EngineTest() {
+    DeviceSettings::Reload();
+    Application::SetDataFolder(m_Found.dataFolder);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_DataFolder, ignored);
 }
 
 EngineTest::Conditions EngineTest::Current() {
@@ -97,10 +112,23 @@ EngineTest::Conditions EngineTest::Current() {
                      Quality::GetRenderScale(),
                      Physics2D::Settings(),
                      Physics3D::Settings(),
-                     Speakers::GetBoard() != nullptr};
+                     Speakers::GetBoard() != nullptr,
+                     Application::IsQuitting() || Application::IsQuitRequested(),
+                     Input::IsTouchSupported(),
+                     Input::IsMultiTouchEnabled(),
+                     Input::IsMouseActingAsTouch()};
+    found.dataFolder = Application::GetDataFolder();
     for (const Ref<TreeAsset>& tree : TreeAsset::GetAll())
         found.trees.insert(Whole(tree.GetObjectId()));
     return found;
+}
+
+std::filesystem::path EngineTest::MoveIntoNewDataFolder() {
+    DeviceSettings::Flush();
+    const std::filesystem::path folder = NewTestFolder("data");
+    Application::SetDataFolder(folder);
+    DeviceSettings::Reload();
+    return folder;
 }
 
 void EngineTest::EmptyTheScenes() {

@@ -41,10 +41,13 @@ protected:
     static void EmptyTheScenes();
 
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
-    /// from text, no key, button or finger held, and the game clock's pace, the wall clock, the
-    /// server's address, the screen, the drawing quality, the physics and the speakers as it found
-    /// them.
+    /// from text, no key, button or finger held, a game that quits only if it was quitting before,
+    /// and the game clock's pace, the wall clock, the server's address, the screen, how it reads
+    /// touches, the drawing quality, the physics and the speakers as it found them.
     void TearDown() override;
+    /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
+    /// are read from the folder before it again.
+    ~EngineTest() override;
 
     LogWatch m_Log;
 
@@ -62,10 +65,19 @@ private:
         PhysicsSettings physics2D;
         PhysicsSettings physics3D;
         bool speakers;
+        bool quitting;
+        bool touch;
+        bool multiTouch;
+        bool mouseAsTouch;
+        std::filesystem::path dataFolder;
         /// The trees that were read, by slot and generation.
         std::unordered_set<uint64_t> trees;
     };
     static Conditions Current();
+    /// A new data folder, whose settings the device reads afresh, as a test's process of its own
+    /// has.
+    static std::filesystem::path MoveIntoNewDataFolder();
 
     const Conditions m_Found = Current();
+    const std::filesystem::path m_DataFolder = MoveIntoNewDataFolder();
 };

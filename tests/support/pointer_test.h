@@ -10,18 +10,14 @@
 /// The base of tests that work a screen by pointer and keys. Each verb runs the frames it needs.
 class PointerTest : public EngineTest {
 protected:
-    /// Lets go of what the test held, so that the next test's first press is a press, takes the
-    /// GUI's listeners away, as they may point at the test's locals, and puts back how touches are
-    /// read.
+    /// Lets go of what the test held, so that the next test's first press is a press, and takes the
+    /// GUI's listeners away, as they may point at the test's locals.
     void TearDown() override {
         Gui::OnPass.RemoveAll();
         EmptyTheScenes();
         InputFeed::ReleaseAll();
         InputFeed::LoseMouse();
         RunFrames();
-        Input::SetMultiTouchEnabled(m_MultiTouch);
-        Input::SetMouseActsAsTouch(m_MouseActsAsTouch);
-        InputFeed::SetTouchSupported(m_TouchSupported);
         EngineTest::TearDown();
     }
 
@@ -87,9 +83,4 @@ protected:
         (InputFeed::ReleaseKey(keys), ...);
         RunFrames();
     }
-
-private:
-    const bool m_MultiTouch = Input::IsMultiTouchEnabled();
-    const bool m_MouseActsAsTouch = Input::IsMouseActingAsTouch();
-    const bool m_TouchSupported = Input::IsTouchSupported();
 };

@@ -12,12 +12,16 @@ LUM_DESCRIBE(Core::vyxBuildToolConfig, Engine::DataAsset,
 namespace Core {
 namespace {
 
+/// The content's asset, asked for each time, so that content laid over the game's, as a test's,
+/// is seen while it is there; one of its own where the content has none.
 template <class T>
 Ref<T> LoadOrCreate(std::string_view address) {
-    static Ref<T> instance;
-    if (!instance && !(instance = Assets::TryLoad<T>(address)))
-        instance = CreateAsset<T>();
-    return instance;
+    if (const Ref<T> loaded = Assets::TryLoad<T>(address))
+        return loaded;
+    static Ref<T> made;
+    if (!made)
+        made = CreateAsset<T>();
+    return made;
 }
 
 }

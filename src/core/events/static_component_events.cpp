@@ -10,7 +10,6 @@ void StaticComponentEvents::OnCreate() {
 }
 
 void StaticComponentEvents::OnAppQuit() {
-    m_IsApplicationQuitting = true;
     OnApplicationQuitEvent();
 }
 

@@ -15,7 +15,8 @@ public:
     Event<bool> MonoOnApplicationPause;
     Event<bool> MonoOnApplicationFocus;
 
-    static bool IsApplicationQuitting() { return m_IsApplicationQuitting; }
+    /// From the shut down on, until a later run of the process starts.
+    static bool IsApplicationQuitting() { return Application::IsQuitting(); }
 
     void UpdateEvent() { MonoUpdate(); }
     void OnApplicationQuitEvent() { MonoOnApplicationQuit(); }
@@ -30,8 +31,6 @@ private:
     void OnAppFocus(bool focused) override { OnApplicationFocusEvent(focused); }
     void OnAppQuit() override;
     void OnSceneLoaded(Ref<Scene> scene, SceneMode mode);
-
-    static inline bool m_IsApplicationQuitting = false;
 
     LUM_TYPE(StaticComponentEvents)
 };

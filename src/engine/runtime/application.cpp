@@ -73,8 +73,7 @@ const fs::path& Created(const fs::path& folder) {
 bool Application::Start(std::string_view firstScene) {
     // A run that starts after another one's shut down, as tests in one process do, ends with a
     // shut down of its own, and nobody has asked it to quit yet.
-    Current.quitting = false;
-    Current.quitRequested = false;
+    ForgetQuitting();
     RunHooks(StartUpStage::Setup);
     RunHooks(StartUpStage::BeforeFirstScene);
     if (!firstScene.empty() && !Scenes::LoadNow(firstScene))
@@ -97,6 +96,10 @@ bool Application::IsQuitRequested() {
 }
 bool Application::IsQuitting() {
     return Current.quitting;
+}
+void Application::ForgetQuitting() {
+    Current.quitting = false;
+    Current.quitRequested = false;
 }
 
 void Application::ShutDown() {

@@ -34,6 +34,9 @@ public:
     /// every scene and asset, then `OnShutDown`.
     static void ShutDown();
     static bool IsQuitting();
+    /// As a new run of the process begins, as each `Start` does: nobody has asked the game to quit
+    /// and it is not quitting. For a test that shut the game down and hands the process on.
+    static void ForgetQuitting();
 
     /// Tell the components and the events below, on a real change.
     static void SetPaused(bool paused);
