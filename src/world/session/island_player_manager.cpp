@@ -76,19 +76,61 @@ void IslandPlayerManager::OnLateFrame() {
     KeepNamesApart();
 }
 
+namespace {
+
+/// Pixels left between two names.
+constexpr float Gap = 2;
+/// Of the lower of two parts over the players, how deep one may reach into the other at an edge,
+/// either way, and leave its letters to be read: a line's box keeps room above and below them, and
+/// a bubble's corner is round.
+constexpr float Brush = 0.2f;
+
+bool Covers(const Rect& nearer, const Rect& farther) {
+    const Rect both = nearer.Intersection(farther);
+    const float slack = Brush * std::min(nearer.height, farther.height);
+    return both.width > slack && both.height > slack;
+}
+
+}
+
+std::vector<float> IslandPlayerManager::FindRises(std::span<const std::vector<Rect>> nearestFirst) {
+    std::vector<float> rises;
+    std::vector<Rect> placed;
+    for (const std::vector<Rect>& parts : nearestFirst) {
+        // Each rise takes it above a nearer part for good, so it settles within as many rises.
+        float rise = 0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& nearer : placed)
+                for (Rect part : parts) {
+                    part.y += rise;
+                    if (Covers(nearer, part)) {
+                        rise += nearer.YMax() + Gap - part.y;
+                        moved = true;
+                    }
+                }
+        }
+        for (Rect part : parts) {
+            part.y += rise;
+            placed.push_back(part);
+        }
+        rises.push_back(rise);
+    }
+    return rises;
+}
+
 void IslandPlayerManager::KeepNamesApart() {
-    // Pixels left between two names; how fast in metres a second a name rises or settles; and how
-    // much nearer, in metres, a player must come than another whose name stood over its own before
-    // the two trade places, so that two who walk side by side do not swap them at every step.
-    constexpr float Gap = 2, LiftSpeed = 4, NearerBy = 0.3f;
+    // How fast in metres a second a name rises or settles, and how much nearer, in metres, a player
+    // must come than another whose name stood over its own before the two trade places, so that
+    // two who walk side by side do not swap them at every step.
+    constexpr float LiftSpeed = 4, NearerBy = 0.3f;
     const Ref<Camera> camera = Camera::Main();
     std::vector<Overhead> names;
     for (const Ref<IslandPlayer>& player : m_Players) {
         if (!player)
             continue;
-        if (const std::optional<Overhead> name =
-                camera ? MeasureOverhead(player, *camera) : std::nullopt)
-            names.push_back(*name);
+        if (std::optional<Overhead> name = camera ? MeasureOverhead(player, *camera) : std::nullopt)
+            names.push_back(std::move(*name));
         else
             player->SetOverheadLift(0);
     }
@@ -107,23 +149,17 @@ void IslandPlayerManager::KeepNamesApart() {
         std::rotate(farther, at, std::next(at));
     }
     m_NameOrder.clear();
-    std::vector<Rect> placed;
+    std::vector<std::vector<Rect>> stacks;
     for (const Overhead& name : names) {
         m_NameOrder.push_back(name.player);
-        // Each rise takes it above a nearer name for good, so it settles within as many rises. It
-        // rises clear of them even under the screen's top or the interface's top row, where it
-        // fades as the world does there: held below, it would lie over what it rose clear of.
-        Rect at = name.home;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Rect& nearer : placed)
-                if (nearer.Overlaps(at)) {
-                    at.y = nearer.YMax() + Gap;
-                    moved = true;
-                }
-        }
-        placed.push_back(at);
-        const float wanted = (at.y - name.home.y) / name.pixelsPerMetre;
+        stacks.push_back(name.home);
+    }
+    // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
+    // where it fades as the world does there: held below, it would lie over what it rose clear of.
+    const std::vector<float> rises = FindRises(stacks);
+    for (size_t index = 0; index < names.size(); ++index) {
+        const Overhead& name = names[index];
+        const float wanted = rises[index] / name.pixelsPerMetre;
         name.player->SetOverheadLift(
             Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
     }
@@ -135,21 +171,19 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
     // what it says shows.
     const Ref<Text> text = player->GetShownName();
     const std::optional<Rect> letters = text ? FadeUnderInterface::FindLetters(text) : std::nullopt;
-    std::optional<Rect> drawn;
+    std::vector<Rect> drawn;
     if (letters)
-        drawn = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
+        drawn.push_back(ScreenPoints::GetScreenRect(text->GetObject(), *letters));
     Ref<SceneObject> anchor = letters ? text->GetObject() : nullptr;
     for (const Ref<SceneObject>& part : player->GetShownOverhead()) {
         const Rect said = ScreenPoints::GetScreenRect(part->GetRect());
         if (said.width <= 0 || said.height <= 0)
             continue;
-        drawn = drawn ? Rect::FromMinMax(Vector2::Min(drawn->Min(), said.Min()),
-                                         Vector2::Max(drawn->Max(), said.Max()))
-                      : said;
+        drawn.push_back(said);
         if (!anchor)
             anchor = part;
     }
-    if (!drawn)
+    if (drawn.empty())
         return std::nullopt;
     const Vector3 at = anchor->GetPosition();
     const Vector3 seen = camera.WorldToScreenPoint(at);
@@ -157,9 +191,9 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
         camera.WorldToScreenPoint(at + camera.GetObject()->GetUp()).XY(), seen.XY());
     if (seen.z <= 0 || perMetre <= 0)
         return std::nullopt;
-    Rect home = *drawn;
-    home.y -= player->GetOverheadLift() * perMetre;
-    return Overhead{player, seen.z, home, perMetre};
+    for (Rect& part : drawn)
+        part.y -= player->GetOverheadLift() * perMetre;
+    return Overhead{player, seen.z, std::move(drawn), perMetre};
 }
 
 void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {

@@ -85,6 +85,13 @@ public:
     void SetSpawnBeacon(Ref<SpawnBeacon> beacon);
     Ref<vyxEventUI_ScreenObject> GetMainPlayerUI() const { return m_MainPlayerUI; }
 
+    /// How many pixels up each of the stacks over the players, the nearest first, must rise to
+    /// stand clear of the ones before it, each given by where its parts (a name's letters, a
+    /// bubble) stand on the screen in their own place: just above what it would cover, and no
+    /// higher than it stands already. Parts that only brush each other at an edge, where a line
+    /// keeps room round its letters and a bubble's corner is round, cover nothing.
+    static std::vector<float> FindRises(std::span<const std::vector<Rect>> nearestFirst);
+
 private:
     struct PooledAvatar {
         Ref<Avatar::BlankAvatarMesh> mesh;
@@ -116,12 +123,12 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    /// Where the name over a player and what stands over it would stand on the screen in their
+    /// Where the name over a player and each thing over it would stand on the screen in their
     /// own place, how far from the camera, and how far a metre up goes there.
     struct Overhead {
         Ref<IslandPlayer> player;
         float depth;
-        Rect home;
+        std::vector<Rect> home;
         float pixelsPerMetre;
     };
 

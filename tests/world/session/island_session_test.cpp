@@ -310,6 +310,32 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
     EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
 }
 
+TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverAndNotOverWhatTheyBrushOrStandBeside) {
+    // The nearer player's name, 30 px high, and its bubble over it, wider than the name.
+    const Rect name(100, 100, 60, 30), bubble(60, 140, 200, 60);
+    const struct {
+        const char* what;
+        Rect farther;
+        float rise;
+    } cases[] = {
+        {"meeting the bubble's end by 3 px", {257, 150, 80, 30}, 0},
+        {"reaching 20 px under the bubble's end", {240, 150, 80, 30}, 52},
+        {"with its letters' top 4 px into the bubble's foot", {200, 114, 80, 30}, 0},
+        {"with its letters' top 10 px into the bubble's foot", {200, 120, 80, 30}, 82},
+        {"beside the name, under the bubble's overhang", {170, 105, 60, 30}, 0},
+        {"over half of the name", {130, 100, 60, 30}, 102},
+    };
+    for (const auto& [what, farther, rise] : cases) {
+        const std::vector<std::vector<Rect>> stacks = {{name, bubble}, {farther}};
+        EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(0, rise)) << what;
+    }
+
+    // A third, behind both, rises over the second where that has risen to.
+    const std::vector<std::vector<Rect>> three = {
+        {name, bubble}, {{130, 100, 60, 30}}, {{140, 200, 60, 30}}};
+    EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
+}
+
 TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
     const auto server =
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4")});
