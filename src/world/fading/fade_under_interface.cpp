@@ -104,8 +104,8 @@ constexpr float EdgeSlack = 1;
 /// may differ from the one before and leave it where it stands.
 constexpr float BeyondTheBox = 0.75f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
 /// Of the letters' height, how far over its board, and what adorns it, a name that stands there
-/// keeps clear of it.
-constexpr float OverTheBoard = 0.1f;
+/// keeps clear of it, and the rim of the plate that it stands on there, where that reaches lower.
+constexpr float OverTheBoard = 0.1f, PlateOverTheBoard = 0.f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -331,32 +331,17 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
     float slide = 0, lift = 0;
     if (letters && box) {
         const Rect room = box->GetLocalRect();
-        slide = FindSlide(*letters, room, BeyondTheBox, 0);
-        // Far out of its box, the name would run over the board of the portal beside it: it goes
-        // no more than a little beyond its own, or, where that leaves it short of the screen, it
-        // stands over its board, clear of the other's, and goes as far along as it needs there.
-        if (MeetsAnotherBox(*letters, slide, 0)) {
-            const float near = FindSlide(*letters, room, BeyondIntoAnother, 0);
-            slide = near;
-            const float over = m_BoardAboveBox > 0 ? room.YMax() + m_BoardAboveBox +
-                                                         OverTheBoard * letters->height - letters->y
-                                                   : 0;
-            // The board beside it, nearer the camera, may stand higher on the screen than its own:
-            // it rises as much as half its letters' height again, or their height, to clear that.
-            for (const float rise : {0.f, 0.5f, 1.f}) {
-                if (over <= 0 || StandsInSight(*letters, near, 0))
-                    break;
-                const float high = over + rise * letters->height;
-                const float along = FindSlide(*letters, room, BeyondTheBox, high);
-                if (StandsInSight(*letters, along, high) &&
-                    !MeetsAnotherBox(*letters, along, high)) {
-                    slide = along;
-                    lift = high;
-                    break;
-                }
-            }
-        }
-        slide = SlideClearOf(*letters, room, slide, lift, pieces);
+        const auto place = [&](bool mindsItsPlate) {
+            const auto [along, over] = PlaceBesideTheBoards(*letters, room, mindsItsPlate);
+            return std::pair(SlideClearOf(*letters, room, along, over, pieces), over);
+        };
+        // Where the row leaves no room for its plate's rim beside the board beside it, as the
+        // screen's edge, that board and the interface may squeeze it, its letters alone keep off
+        // the board: a rim over the tip of a star is better than no name.
+        std::tie(slide, lift) = place(true);
+        if (!StandsInSight(*letters, slide, lift) ||
+            IsUnder(FindShownLetters(*letters, slide, lift), pieces))
+            std::tie(slide, lift) = place(false);
     }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
     const float still = letters ? letters->width * StillSlide : 0.f;
@@ -367,6 +352,39 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
     object->SetLocalPosition(m_Home + object->GetLocalRotation() *
                                           Vector3(slide * object->GetLocalScale().x,
                                                   lift * object->GetLocalScale().y, 0));
+}
+
+std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& letters,
+                                                                 const Rect& room,
+                                                                 bool mindsItsPlate) const {
+    const float slide = FindSlide(letters, room, BeyondTheBox, 0);
+    // Far out of its box, the name would run over the board of the portal beside it: it goes no
+    // more than a little beyond its own, or, where that leaves it short of the screen, it stands
+    // over its board, clear of the other's, and goes as far along as it needs there.
+    if (!MeetsAnotherBox(letters, slide, 0, mindsItsPlate))
+        return {slide, 0.f};
+    // Its plate's rim, where it stands on its plate, goes no further than that.
+    const float plateRim = mindsItsPlate ? GetPlateRim() : 0.f;
+    const float rim = std::min(plateRim / letters.width, BeyondIntoAnother);
+    const float near = FindSlide(letters, room, BeyondIntoAnother - rim, 0);
+    if (m_BoardAboveBox <= 0 || StandsInSight(letters, near, 0))
+        return {near, 0.f};
+    // On its plate there, the plate's rim keeps just clear of the boards.
+    const float clear =
+        std::max(OverTheBoard * letters.height, plateRim + PlateOverTheBoard * letters.height);
+    const float over = room.YMax() + m_BoardAboveBox + clear - letters.y;
+    // The board beside it, nearer the camera, may stand higher on the screen than its own: it
+    // rises as much as half its letters' height again, or their height, to clear that. Up there,
+    // on its plate alone, it may go as much further along as the plate's rim reaches beyond the
+    // letters, which it keeps off the screen's edge where the rim runs past it.
+    for (const float rise : {0.f, 0.5f, 1.f}) {
+        const float high = over + rise * letters.height;
+        const float along = FindSlide(letters, room, BeyondTheBox + rim, high);
+        if (StandsInSight(letters, along, high) &&
+            !MeetsAnotherBox(letters, along, high, mindsItsPlate))
+            return {along, high};
+    }
+    return {near, 0.f};
 }
 
 float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, float slide,
@@ -421,15 +439,32 @@ float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, fl
 }
 
 bool FadeUnderInterface::IsOffItsBoard() const {
-    if (m_Lift > 0)
-        return true;
     const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
+    return letters ? IsOffItsBoard(*letters, m_Slide, m_Lift) : m_Lift > 0;
+}
+
+bool FadeUnderInterface::IsOffItsBoard(const Rect& letters, float slide, float lift) const {
     const Ref<RectTransform> box = GetObject()->GetRect();
-    if (!letters || !box || m_Slide == 0)
+    if (lift > 0)
+        return true;
+    if (!box || slide == 0)
         return false;
     // Sliding moves the whole box, with the letters in it, from where it stands of itself.
     const Rect room = box->GetLocalRect();
-    return letters->x + m_Slide < room.x || letters->XMax() + m_Slide > room.XMax();
+    return letters.x + slide < room.x || letters.XMax() + slide > room.XMax();
+}
+
+float FadeUnderInterface::GetPlateRim() const {
+    return m_Plate ? m_PlateRim : 0.f;
+}
+
+Rect FadeUnderInterface::FindStandingRoom(const Rect& letters, float slide, float lift) const {
+    Rect standing = letters;
+    if (IsOffItsBoard(letters, slide, lift)) {
+        const float rim = GetPlateRim();
+        standing = {letters.Min() - Vector2(rim, rim), letters.Size() + Vector2(2 * rim, 2 * rim)};
+    }
+    return FindShownLetters(standing, slide, lift);
 }
 
 void FadeUnderInterface::ShowPlate(bool isShown) {
@@ -462,8 +497,10 @@ bool FadeUnderInterface::StandsInSight(const Rect& letters, float slide, float l
     return HasArea(shown) && !IsCutByScreenEdge(shown);
 }
 
-bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float lift) const {
-    const Rect shown = FindShownLetters(letters, slide, lift);
+bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float lift,
+                                         bool mindsItsPlate) const {
+    const Rect standing = FindStandingRoom(letters, slide, lift);
+    const Rect shown = mindsItsPlate ? standing : FindShownLetters(letters, slide, lift);
     if (!HasArea(shown))
         return false;
     for (const Ref<FadeUnderInterface>& other : s_Enabled) {
@@ -481,6 +518,13 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float
         board.height += other->m_BoardAboveBox;
         const Rect seen = ScreenPoints::GetScreenRect(other->GetObject(), board);
         if (HasArea(seen) && seen.Overlaps(shown))
+            return true;
+        // And where its name stands now, with its plate, slid or risen off the board.
+        const std::optional<Rect> theirs = FindLetters(other->GetComponent<Text>());
+        if (!theirs)
+            continue;
+        const Rect theirStanding = other->FindStandingRoom(*theirs, other->m_Slide, other->m_Lift);
+        if (HasArea(theirStanding) && theirStanding.Overlaps(standing))
             return true;
     }
     return false;

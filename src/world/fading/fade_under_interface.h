@@ -26,8 +26,9 @@ namespace World {
 /// inside its own box or up to three quarters of its width beyond it, until all its letters stand
 /// within the screen's left and right edges, so that a portal at the end of a row wider than the
 /// screen keeps its name while the middle of its picture shows, though seen at a slant by the
-/// screen's edge less than half of its board may show then; only a quarter of its width beyond it
-/// where it would meet the box of another such name, as the board of the portal beside it, unless
+/// screen's edge less than half of its board may show then; only a quarter of its width beyond it,
+/// its plate with it, where it would meet the box of another such name, as the board of the portal
+/// beside it, or that name where it has slid or risen to, with its plate, unless
 /// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
 /// stands over its board, clear of the other's, rising a little more where the other's stands
 /// higher on the screen, and slides as far along there. Where it has a
@@ -90,6 +91,12 @@ private:
     /// its box or stand up to three quarters of their width beyond it, toward where they stand
     /// inside the screen's left and right edges and clear of the `pieces` of the interface.
     void SlideIntoSight(std::span<const Piece> pieces);
+    /// How far along its line, and how far over its place, the name stands best in sight clear of
+    /// the boards of the others and their names, given where its `letters` stand in its rect and
+    /// the `room` of its box: with its plate round its letters where they stand on it, or, where
+    /// `mindsItsPlate` is false, its letters alone.
+    std::pair<float, float> PlaceBesideTheBoards(const Rect& letters, const Rect& room,
+                                                 bool mindsItsPlate) const;
     /// Where along its line the name stands best, slid and risen so far already, given where its
     /// `letters` stand in its rect and the `room` of its box: where `pieces` of the interface lie
     /// over it there, the place beside one of them nearest to where it stands now, as far as it
@@ -105,11 +112,21 @@ private:
     Rect FindShownLetters(const Rect& letters, float slide, float lift) const;
     /// Whether its letters, slid and risen so far, stand whole within the screen.
     bool StandsInSight(const Rect& letters, float slide, float lift) const;
-    /// Whether its letters, slid and risen so far, would meet on the screen the board of another
-    /// name that slides into sight, as that of the portal beside its own.
-    bool MeetsAnotherBox(const Rect& letters, float slide, float lift) const;
-    /// Whether its letters stand off its box, risen over it or slid beyond an end of it.
+    /// Whether its letters, slid and risen so far, with its plate where they would stand on it,
+    /// would meet on the screen the board of another name that slides into sight, as that of the
+    /// portal beside its own, or that name where it stands now, with its plate; its letters alone
+    /// are judged against the board where it `mindsItsPlate` not.
+    bool MeetsAnotherBox(const Rect& letters, float slide, float lift,
+                         bool mindsItsPlate = true) const;
+    /// Whether its letters stand off its box, risen over it or slid beyond an end of it: now, or
+    /// as its `letters` would, slid and risen so far from its own place.
     bool IsOffItsBoard() const;
+    bool IsOffItsBoard(const Rect& letters, float slide, float lift) const;
+    /// How far its plate, where it has one, reaches beyond its letters, in its rect's units.
+    float GetPlateRim() const;
+    /// Where on the screen its letters would stand, slid and risen so far from its own place, with
+    /// the plate round them where they would stand on it.
+    Rect FindStandingRoom(const Rect& letters, float slide, float lift) const;
     /// Shows its plate, stretched across its letters, or hides it.
     void ShowPlate(bool isShown);
 

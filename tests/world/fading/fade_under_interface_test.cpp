@@ -333,6 +333,94 @@ children:
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameOnItsPlateKeepsOffTheBoardBesideAndTheNameThatSlidFromIt) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    // A row of two portals' names at the screen's right edge, each board reaching beyond its box
+    // and above it, each name standing on a plate with a wide rim where it leaves its box; the
+    // left one seen a little higher, as a board nearer the camera is.
+    const Ref<SceneObject> names = Spawn(R"(
+children:
+  - name: Right
+    rect: {size: [9, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1.4, m_BoardAboveBox: 0.5, m_Plate: ./Plate, m_PlateRim: 0.4}
+    children:
+      - {name: Plate, active: false}
+  - name: Left
+    rect: {size: [9, 1]}
+    components:
+      Text: {text: Word Scramble Tournament, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1.4, m_BoardAboveBox: 0.5, m_Plate: ./Plate, m_PlateRim: 0.4}
+    children:
+      - {name: Plate, active: false}
+)");
+    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
+    RunFrames();
+    const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
+    const float unit = right->GetRect()->GetSize().x / box.width;
+    /// Where a name stands on the screen, with its plate where that shows and `withPlate` is set.
+    const auto standing = [](const Ref<SceneObject>& name, bool withPlate = true) {
+        Rect letters = *FadeUnderInterface::FindLetters(name->GetComponent<Text>());
+        if (withPlate && name->FindChild("Plate")->IsActiveSelf())
+            letters = {letters.Min() - Vector2(0.4f, 0.4f), letters.Size() + Vector2(0.8f, 0.8f)};
+        return ScreenPoints::GetScreenRect(name, letters);
+    };
+    std::map<std::string, Vector3> homes;
+    /// Where a name's board stands on the screen, round its box where it stands of itself.
+    const auto boardOf = [&](const Ref<SceneObject>& name) {
+        const Rect box = name->GetRect()->GetLocalRect();
+        const Vector3 back = homes[name->GetName()] - name->GetPosition();
+        return ScreenPoints::GetScreenRect(
+            name, {box.Min() + back.XY() - Vector2(1.4f, 0), box.Size() + Vector2(2.8f, 0.5f)});
+    };
+    const auto isShown = [](const Ref<SceneObject>& name) {
+        return name->GetComponent<CanvasGroup>()->GetAlpha() == 1;
+    };
+    int onPlates = 0;
+    // The row going out past the right edge, and then, seen from near by, where each board is
+    // about as wide as the screen, across the screen, with both names sliding into sight.
+    std::vector<std::tuple<std::string, Vector3, Vector3>> rows;
+    // Pixels between the boxes: the boards' ends with a little room between them.
+    const float between = 2.8f / unit + 12;
+    for (float past = 0; past < box.width * 1.2f; past += box.width / 20) {
+        const Vector3 at(640 + past - box.width / 2, 0, 0);
+        rows.emplace_back(fmt::format("{} px past the right edge", past), at,
+                          at + Vector3(-box.width - between, 8, 0));
+    }
+    const size_t fromAfar = rows.size();
+    for (float shift = -box.width / 2; shift <= box.width / 2; shift += box.width / 40)
+        rows.emplace_back(fmt::format("{} px across the screen, from near by", shift),
+                          Vector3((box.width + between) / 2 + shift, 0, 0),
+                          Vector3(-(box.width + between) / 2 + shift, 8, 0));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const auto& [where, at, leftAt] = rows[row];
+        SCOPED_TRACE(where);
+        m_Scene->FindChild("Eye")->SetPosition({0, 0, row < fromAfar ? -10.f : -5.f});
+        for (const auto& name : {right, left})
+            name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
+        right->SetPosition(at * unit);
+        left->SetPosition(leftAt * unit);
+        homes = {{"Right", at * unit}, {"Left", leftAt * unit}};
+        for (const auto& name : {right, left})
+            name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
+        RunFor(0.5);
+        for (const auto& [name, other] : {std::pair{right, left}, std::pair{left, right}}) {
+            if (!isShown(name))
+                continue;
+            onPlates += name->FindChild("Plate")->IsActiveSelf();
+            // From near by, where the screen's edge and the board beside leave no room for the
+            // plate's rim, the letters alone keep off the board.
+            EXPECT_FALSE(standing(name, row < fromAfar).Overlaps(boardOf(other)))
+                << name->GetName() << " on the board beside";
+            if (isShown(other))
+                EXPECT_FALSE(standing(name).Overlaps(standing(other)))
+                    << name->GetName() << " on the other name";
+        }
+    }
+    EXPECT_GT(onPlates, 3) << "the row is seen with names off their boards";
+}
+
 TEST_F(FadeUnderInterfaceTest, AnIconStandsClearAboveTheNameThatItFloatsOver) {
     m_Scene->FindChild("Name")->SetActive(false);
     // A portal's name on its board, where the scene's own name stood, and the icon over the
