@@ -21,6 +21,9 @@ public:
     static Ref<ChatEmojiList> Instance() { return s_Instance; }
     static void SetupAddressableData();
     static void LoadAddressableData();
+    /// As before the list was loaded. The game loads it once for the run; a test that loads it
+    /// starts so.
+    static void ForgetLoaded() { s_Instance = {}; }
 
     static int GetEmojiCount() { return s_Instance ? int(s_Instance->emojis.size()) : 0; }
     static bool IsValidEmojiID(int id) { return id >= 0 && id < GetEmojiCount(); }

@@ -74,9 +74,15 @@ TEST_F(SceneryTest, WaterSlidesItsNamedPlanesAndReportsHavingNone) {
 components: {Hub.WaterGroup: {nameToFind: Wave, waveSpeed: 2, waveDirection: [1, 0]}}
 children: [{name: Wave, components: {MeshRenderer: {mesh: {plane: [1, 1]}}}}])");
     Spawn("components: {Hub.WaterGroup: {nameToFind: Foam}}");
+    const auto offset = [&] {
+        return sea->GetComponentInChildren<Renderer>()->GetMaterial()->GetTextureOffset();
+    };
+    RunFrames(1);
+    const Vector2 first = offset();
+    EXPECT_NEAR(first.x, 2 * Time::Now(), 0.01) << "by the game's clock";
     RunFor(1);
-    EXPECT_NEAR(sea->GetComponentInChildren<Renderer>()->GetMaterial()->GetTextureOffset().x, 2,
-                0.1);
+    EXPECT_NEAR(offset().x - first.x, 2, 0.1);
+    EXPECT_EQ(offset().y, 0);
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Foam")));
 }
 

@@ -155,13 +155,19 @@ TEST_F(SignInScreens, ARegistrationWithoutAnAnswerLetsTheLoadingScreenGo) {
     Find<InputField>("Password")->SetText(Password);
     Find<InputField>("Confirm Password")->SetText(Password);
 
-    const SilentServer silence;
-    Find<Button>("Create")->Click();
-    RunFor(9.5);
-    EXPECT_TRUE(IsLoadingShown());
-    RunFor(1);
-    EXPECT_FALSE(IsLoadingShown());
-    EXPECT_FALSE(Find<Button>("Create")->IsInteractable());
+    {
+        const SilentServer silence;
+        Find<Button>("Create")->Click();
+        RunFor(9.5);
+        EXPECT_TRUE(IsLoadingShown());
+        RunFor(1);
+        EXPECT_FALSE(IsLoadingShown());
+        EXPECT_FALSE(Find<Button>("Create")->IsInteractable());
+    }
+    // The server that goes ends the registration, which leaves nothing under way for the next
+    // test in the process.
+    Settle();
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Registration Error")));
 }
 
 TEST_F(SignInScreens, TheComicClubModeSwapsTheWays) {

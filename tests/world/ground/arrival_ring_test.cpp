@@ -4,6 +4,7 @@
 #include "support/island_scene_test.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/map_game_enroller.h"
+#include "world/player/island_player.h"
 
 using namespace Minigames;
 
@@ -48,11 +49,14 @@ TEST_P(ArrivalRingTest, EverySpotAChildCanAppearAtIsOpenGroundClearOfPortalsAndP
             }
             // A child's body, from a little above the ground to the head, stands in no solid thing,
             // in no prop's box and in no circle that enrols a child standing in it in a map game;
-            // another trigger of a place may take it in.
+            // another trigger of a place may take it in, and so may a child already there, as the
+            // one whom a game started before in this process brings in.
             for (const Ref<Collider>& collider : colliders) {
                 const Ref<SceneObject> holder = collider->GetObject();
                 if (collider->IsTrigger() && !holder->GetComponent<World::PlayerInteractable>() &&
                     !holder->GetComponent<World::MapGame_EnrolmentZone>())
+                    continue;
+                if (holder->GetComponentInParent<World::IslandPlayer>())
                     continue;
                 for (const float height : {0.4f, 1.2f}) {
                     const Vector3 body = (ground ? *ground : spot) + Vector3(0, height, 0);

@@ -36,6 +36,9 @@ TEST_F(IslandTablesTest, ARoomIsCalledByItsIslandsNameAndItsNumber) {
 }
 
 TEST_F(IslandTablesTest, EmojisAreKnownByPlaceAndNameOnceLoaded) {
+    // As in a process in which nothing has loaded the list, which it is left as it was found.
+    const bool wasLoaded = bool(ChatEmojiList::Instance());
+    ChatEmojiList::ForgetLoaded();
     EXPECT_FALSE(ChatEmojiList::GetEmoji(0));
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Could not find emoji with ID [0]")));
 
@@ -46,6 +49,8 @@ TEST_F(IslandTablesTest, EmojisAreKnownByPlaceAndNameOnceLoaded) {
     EXPECT_FALSE(ChatEmojiList::IsValidEmojiID(last + 1));
     EXPECT_FALSE(ChatEmojiList::GetEmoji("teapot"));
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("name 'teapot'"), HasSubstr("ID [-1]")));
+    if (!wasLoaded)
+        ChatEmojiList::ForgetLoaded();
 }
 
 TEST_F(IslandTablesTest, ABeaconPlacesPlayersOnItsLevelRing) {
