@@ -309,6 +309,9 @@ STORY_BOOK, STORY_SIDE, STORY_TALL, STORY_LEAN = 1.15, 0.7, 0.3, 0.36
 # the sign's rim; and up to the coin on its front, out to the coin's rim and forward to it.
 STALL_COUNTER, STALL_WARES, STALL_FRONT, STALL_SIGN, STALL_SIGN_SIDE = 1.5, 0.95, 0.35, 3.5, 0.6
 STALL_COIN, STALL_COIN_RIM, STALL_COIN_FRONT = 0.52, 0.27, 0.82
+# Metres from the stall's foot up to the top of its counter, out to the counter's ends and forward
+# to its front edge.
+STALL_TOP, STALL_END, STALL_EDGE = 1.06, 1.45, 0.9
 
 
 def stall_front(stall, forward=STALL_FRONT):
@@ -344,9 +347,12 @@ def boards_under_the_hud(player, coins=False):
     return under
 
 
-def stall_points(player, stall):
-    """Where a store stall's wares on its counter and the rim of its coin are drawn."""
+def stall_points(player, stall, counter=False):
+    """Where a store stall's wares on its counter and the rim of its coin are drawn; with
+    `counter`, the front edge of the counter out to its ends too."""
+    edge = board_points(player, stall_front(stall, STALL_EDGE), STALL_TOP, STALL_END, 0)[:3]
     return (board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0, 0, True) +
+            (edge if counter else []) +
             board_points(player, stall_front(stall, STALL_COIN_FRONT), STALL_COIN, STALL_COIN_RIM))
 
 
@@ -363,13 +369,14 @@ def stalls_under_icons(player):
 
 
 def stalls_behind_props(player):
-    """The store stalls whose wares or coin in sight stand in part behind a portal or another prop,
-    as a stall at the screen's edge with its counter behind a portal's ring, or a podium before its
-    lower front: a child sees a half shop. The child's own figure before it is no prop."""
+    """The store stalls whose wares, counter or coin in sight stand in part behind a portal or
+    another prop, as a stall at the screen's edge with its counter behind a portal's ring, or a
+    podium or a bookcase before its lower front: a child sees a half shop. The child's own figure
+    before it is no prop."""
     own = island.own_name(player)
     behind = []
     for stall in player.objects(component="Avatar.StoreFront"):
-        points = stall_points(player, stall)
+        points = stall_points(player, stall, counter=True)
         hiders = {point.hiddenBy for point in points
                   if point.onScreen and not point.behind and hidden_by_another(point, stall.path)
                   and not is_part_of(point.hiddenBy, own)}
