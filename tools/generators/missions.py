@@ -85,6 +85,12 @@ def asset(clues):
     return "\n".join(lines) + "\n"
 
 
+def sprite_of(picture):
+    """A clue's picture: a drawn sprite named by its path, as the dragon brand's figures, or an
+    emoji."""
+    return picture if "/" in picture else f"emoji:{picture}"
+
+
 def icon(name, picture, size, glow):
     children = ""
     if glow:
@@ -94,10 +100,10 @@ def icon(name, picture, size, glow):
                     "    components: {Image: {color: gold/50, radius: 999, takesPointer: false}}\n"
                     "  - name: Picture\n"
                     "    rect: {anchor: fill}\n"
-                    f"    components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}\n")
+                    f"    components: {{Image: {{sprite: \"{sprite_of(picture)}\", keepAspect: true, takesPointer: false}}}}\n")
         return (f"name: {name}\nrect: {{size: [{size}, {size}]}}\n{children}")
     return (f"name: {name}\nrect: {{size: [{size}, {size}]}}\n"
-            f"components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}\n")
+            f"components: {{Image: {{sprite: \"{sprite_of(picture)}\", keepAspect: true, takesPointer: false}}}}\n")
 
 
 def _hills(ground, far="#FFFFFF"):
