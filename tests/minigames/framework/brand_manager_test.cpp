@@ -30,7 +30,6 @@ public:
     bool isInteractive = true;
     /// A game that keeps more than the brand's pause resumes through its own.
     int ownResumes = 0;
-    Ref<Template> AcceptMessageTemplate;
     Ref<SceneObject> canvasTransform;
 
     void SetLevel(int, int) override {}
@@ -191,5 +190,4 @@ TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem
 
 }
 
-LUM_DESCRIBE(Dudu::TitledBrandManager, Dudu::BrandMiniGameBaseManager,
-             Fields(AcceptMessageTemplate))
+LUM_DESCRIBE(Dudu::TitledBrandManager, Dudu::BrandMiniGameBaseManager)
