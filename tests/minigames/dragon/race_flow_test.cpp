@@ -169,19 +169,33 @@ TEST_F(RaceFlowTest, ALaterHelpStaysWhenTheFirstControlPressTakesTheControlsHelp
 }
 
 // On a phone the race's panels and buttons keep clear of its notch and rounded corners, and the
-// climb and dive buttons stand behind the dragon, over none of what it flies to.
+// climb and dive buttons stand behind the dragon, over none of what it flies to; the view stands
+// back so that as much of the course ahead shows as with the keys, and a rock comes in sight as
+// early.
 TEST_F(RaceFlowTest, OnATouchScreenTheButtonsStandBehindTheDragonAndAllKeepToTheSafeArea) {
-    for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(2560, 1080)}) {
-        SCOPED_TRACE(size.x);
+    const auto race = [this](Vector2 size, Rect safe, bool isTouch) {
         Screen::SetSize(int(size.x), int(size.y));
-        const Rect safe{size.x * 0.05f, size.y * 0.04f, size.x * 0.9f, size.y * 0.92f};
         Screen::SetSafeArea(safe);
         Scenes::LoadNow(RacingScene);
         RunFrames(2);
         game = DragonRacingGameManager::Instance();
-        game->isTouchEnabled = true;
+        game->isTouchEnabled = isTouch;
         RaceFirstLevel();
         RunFor(1);
+    };
+    // The world's length from the dragon to the screen's right side, at the dragon's depth.
+    const auto ahead = [this](float width) {
+        const Vector3 dragon = game->LocalPlayer()->character->GetObject()->GetPosition();
+        const float at = Camera::Main()->WorldToScreenPoint(dragon).x;
+        const float unit = Camera::Main()->WorldToScreenPoint(dragon + Vector3(1, 0, 0)).x - at;
+        return (width - at) / unit;
+    };
+    for (const Vector2 size : {Vector2(1280, 720), Vector2(1024, 768), Vector2(2560, 1080)}) {
+        SCOPED_TRACE(size.x);
+        const Rect safe{size.x * 0.05f, size.y * 0.04f, size.x * 0.9f, size.y * 0.92f};
+        race(size, safe, false);
+        const float aheadByKeys = ahead(size.x);
+        race(size, safe, true);
 
         const Ref<DragonRacingHud> hud = game->hud;
         const Ref<SceneObject> climb = hud->playerControls->climbButton->GetObject();
@@ -209,6 +223,7 @@ TEST_F(RaceFlowTest, OnATouchScreenTheButtonsStandBehindTheDragonAndAllKeepToThe
         EXPECT_GT(tail, buttons) << "the dragon flies under its buttons";
         EXPECT_LT(ScreenPoints::GetScreenRect(climb->GetRect()).Center().x, size.x / 2)
             << "the buttons stand ahead of the dragon";
+        EXPECT_NEAR(ahead(size.x), aheadByKeys, 0.2f) << "less of the course ahead in sight";
     }
 }
 

@@ -49,12 +49,25 @@ void CameraFollowTargetState::OnCreate() {
 
 Vector3 CameraFollowTargetState::CalculateTargetPosition(Vector3 target) {
     const Ref<Camera> main = Camera::Main() ? Camera::Main() : m_Camera;
-    const float distance = Dudu::CameraUtil::GetCameraZToFit(main, frustumSize);
-    screenOffset.z = -distance;
+    float distance = Dudu::CameraUtil::GetCameraZToFit(main, frustumSize);
     const Vector2 screen = Dudu::GameUtil::GetScreenSize();
     const Vector2 dims = Dudu::GameUtil::GetScreenDims();
-    const Vector2 point{std::max(screen.x * screenOffset.x / dims.x, ClearLeft(screen)),
-                        screen.y * screenOffset.y / dims.y};
+    Vector2 point{screen.x * screenOffset.x / dims.x, screen.y * screenOffset.y / dims.y};
+    const float edge = CoveredLeft();
+    // The view holds at least the frustum, and more of the world across a wide screen.
+    const float perUnit = screen.y / std::max(frustumSize.x * screen.y / screen.x, frustumSize.y);
+    const float ahead = (screen.x - point.x) / perUnit;
+    if (edge > 0 && ahead > 0) {
+        // Seen further right, the target keeps as much of the world ahead of it in view as at its
+        // own point, the view standing back to hold it: what comes at it shows as early. Its
+        // middle stands `clearance` world units past the edge at the view's new scale.
+        const float x = (edge * ahead + clearance * screen.x) / (ahead + clearance);
+        if (x > point.x) {
+            distance *= (screen.x - point.x) / (screen.x - x);
+            point.x = x;
+        }
+    }
+    screenOffset.z = -distance;
     const Vector3 forward = GetObject()->GetForward();
     Vector3 direction = m_Camera->ScreenPointToRay(point).direction;
     direction = direction / Vector3::Dot(direction, forward);
@@ -63,17 +76,13 @@ Vector3 CameraFollowTargetState::CalculateTargetPosition(Vector3 target) {
     return goal;
 }
 
-float CameraFollowTargetState::ClearLeft(Vector2 screen) const {
+float CameraFollowTargetState::CoveredLeft() const {
     float right = 0;
     for (const Ref<RectTransform>& rect : keepRightOf) {
         if (rect && rect->GetObject()->IsActive())
             right = std::max(right, ScreenPoints::GetScreenRect(rect).Max().x);
     }
-    if (right <= 0)
-        return 0;
-    // The view holds at least the frustum, and more of the world across a wide screen.
-    const float perUnit = screen.y / std::max(frustumSize.x * screen.y / screen.x, frustumSize.y);
-    return right + clearance * perUnit;
+    return right;
 }
 
 void CameraFollowTargetState::Startup() {

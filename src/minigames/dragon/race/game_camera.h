@@ -67,7 +67,8 @@ public:
     /// The world width and height that the view holds at the target's depth.
     Vector2 frustumSize{60, 25};
     /// Parts of the interface at the screen's left, such as the touch buttons, that the target is
-    /// seen to the right of while they are shown, its middle `clearance` world units past them.
+    /// seen to the right of while they are shown, its middle `clearance` world units past them;
+    /// the view then stands back so that as much of the world ahead of it shows as without them.
     std::vector<Ref<RectTransform>> keepRightOf;
     float clearance = 2.4f;
 
@@ -81,8 +82,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame() override;
-    /// The least x in pixels at which the target is seen, clear of `keepRightOf`.
-    float ClearLeft(Vector2 screen) const;
+    /// The right edge in pixels of the shown parts of `keepRightOf`; 0 where none is shown.
+    float CoveredLeft() const;
 
     Ref<Camera> m_Camera;
 
