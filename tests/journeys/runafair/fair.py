@@ -669,6 +669,8 @@ def shopper_box(player, spot):
 
 # A counter's cabinet and the round sign over it: half across, its height and half deep.
 COUNTER = (0.85, 2.95, 0.45)
+# The robot's door in the back wall, in its frame: half across and its height.
+ROBOT_DOOR = (0.75, 1.1)
 
 
 def counter_box(player, counter):
@@ -679,7 +681,8 @@ def counter_box(player, counter):
 
 
 def pieces_clear_of(player, name, size):
-    """The control `name` lies over no stand, sign, till or place in a till's queue."""
+    """The control `name` lies over no stand, sign, till, place in a till's queue or the robot's
+    door, out of which the robot comes for a book on the floor."""
     rect = player.object(name).rect
     things = [(stand.path, stand_box(player, stand))
               for stand in player.objects(None, component="RunAFair.BookStand")]
@@ -690,6 +693,10 @@ def pieces_clear_of(player, name, size):
     things += [(desk.path, desk_box(player, desk)) for desk in player.objects("Desk/Body")]
     things += [(spot.path, shopper_box(player, spot)) for spot in player.objects(
         None, component="RunAFair.PaymentAreaCustomerQueueLocation")]
+    for door in player.objects(None, component="RunAFair.VacuumRobotDoor"):
+        x, y, z = door.position
+        across, high = ROBOT_DOOR
+        things.append((door.path, screen_box(player, [(x - across, y, z), (x + across, y + high, z)])))
     for path, box in things:
         assert not overlap(box, rect), f"{name} covers {path} at {size}"
 
