@@ -58,7 +58,11 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     assert bar.onScreen and "story/" in (bar.behind or ""), f"the juice bar lies over {bar.behind}"
     player.tap(bar.point)
     player.wait_for_text("keep matching!")
-    player.check_layout()
+    # She speaks beside the bar, whose top and the juice box on it stay in sight while she tells
+    # of the juice that drains.
+    vessa = "story/Canvas/Messages/Left/Character Message/Content"
+    player.check_layout_at_every_size(apart=[(f"{vessa}/{part}", "Hud/Left/Juice")
+                                             for part in ("Portrait", "Name Tag")])
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     player.wait_for_text("Out of juice!", timeout=90)
     assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"
