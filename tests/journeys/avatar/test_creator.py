@@ -120,7 +120,6 @@ def test_the_parts_fill_their_well_at_every_size(stage):
 def test_a_later_change_reaches_the_room(stage):
     fox, owl = island.member(stage, "bluefox1"), island.member(stage, "redowl2")
     fox.tap("My Look")
-    fox.tap("Ok")
     fox.tap("To Face")
     skin = choose(fox, None, COLOURS, index=5)
     fox.tap("Save")
@@ -140,7 +139,6 @@ def test_the_wardrobe_is_left_without_saving_by_escape(stage):
         "GET", "api/v1/storage/attribute/bluefox1/appearance_data/LMTR", token=stranger)
     before = stored()
     fox.tap("My Look")
-    fox.tap("Ok")
     fox.tap("To Face")
     choose(fox, None, COLOURS, index=5)
     fox.key("Escape")

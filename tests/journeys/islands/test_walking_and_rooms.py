@@ -6,7 +6,7 @@ from pathlib import Path
 
 import pytest
 
-from lumtree import BUILD, island
+from lumtree import BUILD, island, start
 
 LAB = dict(scene="Lab_island", content=Path(__file__).parent / "content")
 ISLANDS = "MAIN BRKW ZQVU SKRL HOME TLMR VRNA PLST TUTO EVENTS CIRCLE".split()
@@ -46,6 +46,10 @@ def test_two_members_see_each_other_walk_and_leave(stage):
     assert math.dist(island.position(owl, "bluefox1"), island.position(fox)) < 0.3
     fox.wait_until(lambda: island.names(fox) == ["bluefox1", "bluefox2"], "the newcomer")
     owl.wait_for_text("bluefox1")
+    # Each wears the look that the account keeps, in its own game and as the other sees it.
+    for player in (fox, owl):
+        worn = island.looks_worn(player)
+        assert all(start.look_of(name) in worn for name in ("bluefox1", "bluefox2")), worn
 
     island.walk_to(owl, (-2, 0, -1))
     fox.wait_until(lambda: math.dist(island.position(fox, "bluefox2"), island.position(owl)) < 0.3,

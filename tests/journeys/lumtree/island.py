@@ -1,5 +1,6 @@
 """Steps on an island: getting there in one line, walking, and using props."""
 
+import json
 import math
 
 from . import start
@@ -21,10 +22,11 @@ def guest(stage, scene=start.MAIN_ISLAND, name=None, **options):
 
 
 def member(stage, name="bluefox1", scene=start.MAIN_ISLAND, register=True, **options):
-    """The same for an account on the shared server; `register=False` if it has been made."""
+    """The same for an account on the shared server, wearing a look of its own as one made in the
+    avatar creator; `register=False` if the account has been made."""
     server = stage.server or stage.start_server()
     if register:
-        server.register(name, start.PASSWORD)
+        start.dress(server, server.register(name, start.PASSWORD), name)
     player = stage.player(name, **options)
     start.sign_in(player, name)
     player.restart(scene=scene)
@@ -59,6 +61,12 @@ def names(player):
     """Everyone on the island, as this game lists them."""
     return sorted(path.split("/")[-1].removeprefix("Player ")
                   for path in player.get(LOCAL[0], "m_Players"))
+
+
+def looks_worn(player):
+    """The looks in which this game has dressed players, as it read them."""
+    marker = "Retrieved: "
+    return [json.loads(line.split(marker, 1)[1]) for line in player.log() if marker in line]
 
 
 def is_walking(player):

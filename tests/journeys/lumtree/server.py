@@ -1,17 +1,22 @@
 """A lumtree-server whose clock the journey moves."""
 
+import hashlib
 import http.client
 import json
+import re
 import signal
 import socket
 import subprocess
 from urllib.parse import urlsplit
 
-from .driver import BUILD, REPLY_LIMIT, DriverError, end_process, read_line
+from .driver import BUILD, REPLY_LIMIT, ROOT, DriverError, end_process, read_line
 
 READY = "listening on "
 # The map games' chance, so that a journey's round is dealt alike on every run.
 SEED = 1
+# The brand under which the game keeps a player's save.
+BRAND = "LMTR"
+SETTINGS = ROOT / "content/services/shared_settings.yaml"
 
 
 class Server:
@@ -116,6 +121,17 @@ class Server:
         if status != 200:
             raise DriverError(f"the server refused the account {name}: {text}")
         return json.loads(text)["access"]
+
+    def keep(self, token, name, key, value, visibility=0):
+        """Keeps a value's text under a key of the account's save, signed as the game signs what
+        it saves; a visibility of 2 lets other players read it."""
+        prefix = re.search(r'^signaturePrefix: "(\d+)"', SETTINGS.read_text(), re.M)[1]
+        signature = hashlib.sha1(f"{prefix}:{name}:{BRAND}:{key}:{value}:".encode()).hexdigest()
+        status, text = self.request("POST", f"api/v1/storage/attribute/{key}/{BRAND}",
+                                    {"value": value, "securityKey": signature,
+                                     "visibility": visibility}, token)
+        if status != 200:
+            raise DriverError(f"the server did not keep {key} for {name}: {text}")
 
     def operate(self, *words):
         """Runs one of the operator's subcommands on this server's data and returns its output."""

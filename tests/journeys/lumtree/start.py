@@ -1,9 +1,58 @@
 """The steps from the first picture to an island, which most journeys begin with."""
 
+import json
+import random
+
 PASSWORD = "acorn-tree"
 EMAIL = "parent@example.com"
 MAIN_ISLAND = "MAIN_island"
 CREATOR = "AvatarCreator"
+
+
+# What a look may be made of, slot by slot, as the avatar creator's own random look draws it: the
+# parts that it may draw, and for the wardrobe only the clothes that every player owns.
+LOOK_PARTS = {
+    "SelectedEyebrows": [f"LMTR_Eyebrows_{kind}" for kind in
+                         "Arched Bold Curious Dots Straight Thin".split()],
+    "SelectedEyeShape": [f"LMTR_Eyes_{kind}" for kind in
+                         "Almond Bright Flutter Gentle Lashes Smiling Tall".split()],
+    "SelectedEyePupils": [f"LMTR_Pupils_{kind}" for kind in "Deep Small Sparkle Wide".split()],
+    "SelectedMouth": [f"LMTR_Mouth_{kind}" for kind in
+                      "Bunny Cheeky Freckles Grin Laugh Smile Smirk Sweet".split()],
+    "SelectedNose": [f"LMTR_Nose_{kind}" for kind in "Long Pointy Round Tiny Wide".split()],
+    "SelectedHead": [f"LMTR_Head_{kind}" for kind in "BigEars Cheeky Heart Pixie Square".split()],
+    "SelectedHair": [f"LMTR_Hair_{kind}" for kind in
+                     "Bob Braids Bun Cloud Crop Curly Flick Locs Long Pigtails Ponytail Puffs "
+                     "Quiff Spiky Swoop".split()],
+    "HairColor": [f"LMTR_HairColor_{kind}" for kind in
+                  "Auburn Cherry Coffee Flax Ginger Golden Hazel Midnight Ocean Silver".split()],
+    "SkinColor": [f"LMTR_SkinColor_{kind}" for kind in
+                  "Amber Caramel Chestnut Cinnamon Cocoa Espresso Olive Peach Porcelain Rose "
+                  "Sand".split()],
+    "PupilColor": [f"LMTR_EyeColor_{kind}" for kind in
+                   "Amber Blue Dark Green Grey Hazel Teal".split()],
+    "SelectedBottoms": [f"LMTR_{number:04}" for number in range(20, 32)],
+    "SelectedShoes": [f"LMTR_{number:04}" for number in range(33, 42)],
+    "SelectedTops": [f"LMTR_{number:04}" for number in (*range(1, 16), 19)],
+    # A hat hides the hair: most wear none.
+    "SelectedAccessory1": ["NOT_EQUIPPED"] * 4 + ["LMTR_0042", "LMTR_0046", "LMTR_0048"],
+}
+
+
+def look_of(name):
+    """The look that an account keeps when it was made by the server alone: its own, drawn from
+    its name, as the avatar creator's would be, so that players side by side look apart."""
+    chance = random.Random(name)
+    look = {slot: chance.choice(parts) for slot, parts in LOOK_PARTS.items()}
+    look.update({"SelectedAccessory2": "NOT_EQUIPPED", "SelectedAccessory3": "NOT_EQUIPPED",
+                 "LastEquippedHair": "NOT_EQUIPPED"})
+    return look
+
+
+def dress(server, token, name):
+    """Keeps the account's own look in its save, where the avatar creator keeps it."""
+    server.keep(token, name, "appearance_data", json.dumps(look_of(name), separators=(",", ":")),
+                visibility=2)
 
 
 def open_sign_in(player, way):

@@ -15,7 +15,6 @@ def tap_avatar(player):
 def change_skin(player):
     """Picks another skin colour in the avatar creator, saves it and gives its name."""
     player.tap("My Look")
-    player.tap("Ok")
     player.tap("To Face")
     player.wait(0.3)
     skin = [thing.path.split("/")[-1]

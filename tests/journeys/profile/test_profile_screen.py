@@ -2,7 +2,7 @@
 
 import re
 
-from lumtree import island
+from lumtree import island, start
 from lumtree.newsfeed import escape_keeps_the_words
 
 
@@ -137,7 +137,9 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     x, y, z = island.position(pip)
     island.walk_to(pip, (x + 3, y, z))
 
-    other = island.member(stage, "bluefox2")
+    # One who has never chosen a look, and so has no portrait.
+    stage.server.register("bluefox2", start.PASSWORD)
+    other = island.member(stage, "bluefox2", register=False)
     other.wait_until(lambda: "bluefox1" in island.names(other), "the other player")
     other.wait(2)
     tap_avatar(other, "bluefox1")
