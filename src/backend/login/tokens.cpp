@@ -11,7 +11,10 @@ LUM_START_UP(BeforeFirstScene, &Backend::Tokens::SubscribeToLoginEvents)
 namespace Backend {
 
 void Tokens::SubscribeToLoginEvents() {
+    // Once however often it is called, as by the tests that start the saves without the game.
+    LoginManager::UnsubscribeOnLogout(&Uninitialize);
     LoginManager::SubscribeOnLogout(&Uninitialize);
+    LoginManager::Event_DeleteGuestAccount.Remove(&OnLoginManager_DeleteGuestAccount);
     LoginManager::Event_DeleteGuestAccount.Add(&OnLoginManager_DeleteGuestAccount);
 }
 

@@ -36,19 +36,26 @@ void SaveSystem::DeleteSaveFile() {
 }
 
 void SaveSystem::Initialise() {
-    const Ref<UpdateTicker> ticker = UpdateTicker::Get();
-    ticker->UpdatingEvent.Add(this, &SaveSystem::OnUpdate);
-    ticker->OnApplicationPauseEvent.Add(this, &SaveSystem::OnApplicationPaused);
-    ticker->OnApplicationFocusEvent.Add(this, &SaveSystem::OnApplicationFocus);
-    Application::OnQuit.Add(this, &SaveSystem::SaveDataImmediately);
-    LoginManager::SubscribeOnPreLogout({this, &SaveSystem::SaveDataImmediately});
-    LoginManager::SubscribeOnLogout({this, &SaveSystem::ResetSaveSystem});
-    // The earlier of the two login events, so that the other's listeners find the load begun.
-    LoginManager::Event_LoginSuccess.Add(this, &SaveSystem::OnLoginSuccess);
-    vyxSaveParser::PreSetEvent.Add(this, &SaveSystem::OnSetData);
-    vyxSaveParser::DeleteKeyEvent.Add(this, &SaveSystem::OnDeleteKey);
+    // A later start in the same process, as a later test's, finds this listening already.
+    UpdateTicker::Get();
+    if (!std::exchange(m_IsListening, true)) {
+        UpdateTicker::UpdatingEvent.Add(this, &SaveSystem::OnUpdate);
+        UpdateTicker::OnApplicationPauseEvent.Add(this, &SaveSystem::OnApplicationPaused);
+        UpdateTicker::OnApplicationFocusEvent.Add(this, &SaveSystem::OnApplicationFocus);
+        Application::OnQuit.Add(this, &SaveSystem::SaveDataImmediately);
+        LoginManager::SubscribeOnPreLogout({this, &SaveSystem::SaveDataImmediately});
+        LoginManager::SubscribeOnLogout({this, &SaveSystem::ResetSaveSystem});
+        // The earlier of the two login events, so that the other's listeners find the load begun.
+        LoginManager::Event_LoginSuccess.Add(this, &SaveSystem::OnLoginSuccess);
+        vyxSaveParser::PreSetEvent.Add(this, &SaveSystem::OnSetData);
+        vyxSaveParser::DeleteKeyEvent.Add(this, &SaveSystem::OnDeleteKey);
+    }
 
-    m_saveFileRef = vyxSaveParser::CreateSave(m_saveName);
+    m_saveFileRef = vyxSaveParser::GetSave(m_saveName);
+    if (m_saveFileRef)
+        vyxSaveParser::SetCurrentSave(m_saveName);
+    else
+        m_saveFileRef = vyxSaveParser::CreateSave(m_saveName);
     vyxPrefs::Lock();
     if (LoginManager::IsLoggedIn())
         OnLoginSuccess();

@@ -105,6 +105,8 @@ private:
     /// The answer for a panel that has no provider yet.
     static inline Action<ILoadDataErrorPanel::Result> m_OnRequestLoadDataErrorPanelCache;
 
+    /// Whether the events that last the run hear this already.
+    bool m_IsListening = false;
     Owner m_Owner = Owner::Nobody;
     OrderedMap<std::string, StatePointer> m_saveTracker;
     /// A map in the save can change without a set, so a file that was ever touched is written at

@@ -5,7 +5,8 @@
 namespace Core {
 
 /// The hidden, persistent host of web requests, and the frame tick of the save system and other
-/// plain classes.
+/// plain classes. Its events last the run, as those who listen do, while the ticker itself goes
+/// with the scenes, as at the end of each test of a process: every start makes it again.
 class UpdateTicker : public Behaviour {
 public:
     using BoolDelegate = Action<bool>;
@@ -13,10 +14,10 @@ public:
     /// The one ticker, made when first asked for.
     static Ref<UpdateTicker> Get();
 
-    Event<> UpdatingEvent;
-    Event<> OnLateUpdate;
-    Event<bool> OnApplicationPauseEvent;
-    Event<bool> OnApplicationFocusEvent;
+    [[clang::no_destroy]] static inline constinit Event<> UpdatingEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnLateUpdate;
+    [[clang::no_destroy]] static inline constinit Event<bool> OnApplicationPauseEvent;
+    [[clang::no_destroy]] static inline constinit Event<bool> OnApplicationFocusEvent;
 
 private:
     void OnFrame() override { UpdatingEvent(); }

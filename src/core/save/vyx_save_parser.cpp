@@ -4,7 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 
-LUM_START_UP(BeforeFirstScene, &Core::vyxSaveParser::InitialiseOnApplicationStart)
+LUM_AT_EVERY_START(BeforeFirstScene, &Core::vyxSaveParser::InitialiseOnApplicationStart)
 
 namespace Core {
 namespace {
@@ -194,7 +194,8 @@ void vyxSaveParser::InitialiseOnApplicationStart() {
 
 void vyxSaveParser::InitialiseDefaultSystem() {
     Log::Warning("[vyxSaveParser] Initializing Default System...");
-    Application::OnQuit.Add(&OnApplicationQuitting);
+    if (!Application::OnQuit.Contains(&OnApplicationQuitting))
+        Application::OnQuit.Add(&OnApplicationQuitting);
     // Each folder that is missing, as where a save was put in the saves' folder by itself.
     if (!fs::exists(FolderPath(SaveFolderSynced)) || !fs::exists(FolderPath(SaveFolderLocal))) {
         Log::Warning("[vyxSaveParser] Initializing Folder Structure...");

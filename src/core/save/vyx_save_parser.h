@@ -12,6 +12,7 @@ class ISaveSystemHandler {
 public:
     virtual ~ISaveSystemHandler() = default;
     virtual bool UseOverrideSaveSystem() const = 0;
+    /// At every start of the game, so a later one takes up the save that is there.
     virtual void Initialise() = 0;
 };
 
@@ -96,6 +97,7 @@ public:
     static bool AddHandler() {
         return AddHandler([]() -> ISaveSystemHandler* { return new Handler; });
     }
+    /// At every start of the game.
     static void InitialiseOnApplicationStart();
     /// What runs when no handler takes over: one save, loaded now and written at quit.
     static void InitialiseDefaultSystem();

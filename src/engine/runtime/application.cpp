@@ -44,14 +44,23 @@ struct State {
 
 State Current;
 
-std::vector<void (*)()>& HooksOf(StartUpStage stage) {
-    static std::map<StartUpStage, std::vector<void (*)()>> hooks;
+struct StartUpHook {
+    void (*run)();
+    bool atEveryStart;
+};
+
+std::vector<StartUpHook>& HooksOf(StartUpStage stage) {
+    static std::map<StartUpStage, std::vector<StartUpHook>> hooks;
     return hooks[stage];
 }
 
+/// Only those that run at every start stay for the next.
 void RunHooks(StartUpStage stage) {
-    for (void (*hook)() : std::exchange(HooksOf(stage), {}))
-        Guarded(hook);
+    for (const StartUpHook& hook : std::exchange(HooksOf(stage), {})) {
+        Guarded(hook.run);
+        if (hook.atEveryStart)
+            HooksOf(stage).push_back(hook);
+    }
 }
 
 fs::path DefaultDataFolder() {
@@ -83,8 +92,8 @@ bool Application::Start(std::string_view firstScene) {
     return true;
 }
 
-bool Application::AddStartUpHook(StartUpStage stage, void (*hook)()) {
-    HooksOf(stage).push_back(hook);
+bool Application::AddStartUpHook(StartUpStage stage, void (*hook)(), bool atEveryStart) {
+    HooksOf(stage).push_back({hook, atEveryStart});
     return true;
 }
 

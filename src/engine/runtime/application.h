@@ -24,8 +24,11 @@ public:
     /// Runs the start-up hooks around the load of `firstScene`; with no name the scene stays empty.
     /// False when the scene cannot be loaded.
     static bool Start(std::string_view firstScene = {});
-    /// The hooks of one stage run in an order that nothing may rely on.
-    static bool AddStartUpHook(StartUpStage stage, void (*hook)());
+    /// The hooks of one stage run in an order that nothing may rely on. A hook runs at the first
+    /// start of the process, where it wires what lasts as long; one added `atEveryStart` builds
+    /// what the scenes hold, and runs at every start, since the tests of one process start the
+    /// game in turn and each test's end destroys the objects of the scenes.
+    static bool AddStartUpHook(StartUpStage stage, void (*hook)(), bool atEveryStart = false);
 
     /// Asks the program to end after this frame.
     static void RequestQuit();
@@ -90,3 +93,10 @@ public:
 /// At file scope: `LUM_START_UP(BeforeFirstScene, &Hub::Friends::Initialize)`.
 #define LUM_START_UP(Stage, ...)                                                                   \
     LUM_AT_LOAD(::Engine::Application::AddStartUpHook(::Engine::StartUpStage::Stage, __VA_ARGS__))
+
+/// At file scope, for a hook that builds an object that the run needs, as a manager in the kept
+/// scene: it runs at every start, and builds only what is not there, since a start of a later
+/// test in the same process finds gone what an earlier one built.
+#define LUM_AT_EVERY_START(Stage, ...)                                                             \
+    LUM_AT_LOAD(                                                                                   \
+        ::Engine::Application::AddStartUpHook(::Engine::StartUpStage::Stage, __VA_ARGS__, true))

@@ -9,7 +9,7 @@ LUM_DESCRIBE(Hub::AudioManager, Engine::Behaviour,
              Fields(m_NumSoundEmitters, m_MainMixer, m_SecondaryMixers,
                     m_WebGLMixerRefreshSceneFilter),
              Watched(m_CurrentMusicDefinition, m_isMusicDisabled, m_IDCounter))
-LUM_START_UP(BeforeFirstScene, &Hub::AudioManager::Initiailize)
+LUM_AT_EVERY_START(BeforeFirstScene, &Hub::AudioManager::Initiailize)
 
 namespace Hub {
 namespace {
@@ -37,7 +37,8 @@ void AudioManager::SoundEmitter::Kill() {
 }
 
 void AudioManager::Initiailize() {
-    AddressableAssetAPI::FireOnRemoteDownloadURLValid(&LoadAddressableData);
+    if (!m_Instance)
+        AddressableAssetAPI::FireOnRemoteDownloadURLValid(&LoadAddressableData);
 }
 
 void AudioManager::LoadAddressableData() {
@@ -47,6 +48,9 @@ void AudioManager::LoadAddressableData() {
 void AudioManager::OnTemplateLoaded(Ref<Template> loaded) {
     if (!loaded)
         return Log::Error("[AudioManager] Failed to load {}", TEMPLATE_ADDRESS);
+    // Two starts may both have asked for it.
+    if (m_Instance)
+        return;
     m_Instance = Instantiate<AudioManager>(loaded);
     m_Instance->GetObject()->SetName("AudioManager");
     std::exchange(OnInitialized, {}).RaiseGuarded();

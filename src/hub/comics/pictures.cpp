@@ -7,7 +7,7 @@
 #include "engine/web/web.h"
 
 LUM_DESCRIBE(Hub::Pictures, Engine::Behaviour)
-LUM_START_UP(BeforeFirstScene, &Hub::Pictures::Initialize)
+LUM_AT_EVERY_START(BeforeFirstScene, &Hub::Pictures::Initialize)
 
 namespace Hub {
 

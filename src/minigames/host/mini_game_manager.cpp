@@ -20,7 +20,7 @@
 LUM_DESCRIBE(Minigames::MiniGameManager, Engine::Behaviour,
              Fields(m_CommonMinigameGUITemplate, m_BlankAvatarMesh, m_MinigameMedalRewards,
                     m_minigameInfo))
-LUM_START_UP(BeforeFirstScene, &Minigames::MiniGameManager::Initiailize)
+LUM_AT_EVERY_START(BeforeFirstScene, &Minigames::MiniGameManager::Initiailize)
 
 namespace Minigames {
 namespace {
@@ -41,7 +41,8 @@ void HoldBackTrophies(bool hold) {
 }
 
 void MiniGameManager::Initiailize() {
-    AddressableAssetAPI::FireOnRemoteDownloadURLValid(&LoadAddressableData);
+    if (!_instance)
+        AddressableAssetAPI::FireOnRemoteDownloadURLValid(&LoadAddressableData);
 }
 
 void MiniGameManager::LoadAddressableData() {
@@ -53,6 +54,9 @@ void MiniGameManager::OnTemplateLoaded(Ref<Template> loaded) {
         Log::Error("[MiniGameManager] Could not make the minigame manager from its template.");
         return;
     }
+    // Two starts may both have asked for it.
+    if (_instance)
+        return;
     _instance = Instantiate<MiniGameManager>(loaded);
     _instance->GetObject()->SetName("MinigameManager");
     OnInitialized();

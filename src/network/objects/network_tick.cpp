@@ -6,15 +6,19 @@ namespace Network {
 
 namespace {
 
+Ref<NetworkTick> Tick;
+
 void CreateTick() {
+    if (Tick)
+        return;
     const Ref<SceneObject> host = SceneObject::Create("Network Tick");
-    host->AddComponent<NetworkTick>();
+    Tick = host->AddComponent<NetworkTick>();
     Scenes::Keep(host);
 }
 
 }
 
-LUM_START_UP(BeforeFirstScene, &CreateTick)
+LUM_AT_EVERY_START(BeforeFirstScene, &CreateTick)
 
 void NetworkTick::OnFrame() {
     m_Accumulated += Time::Delta();

@@ -14,7 +14,7 @@
 #include "world/travel/island_transition_manager.h"
 
 LUM_DESCRIBE(World::UserAlertController, Engine::Behaviour, Watched(m_ShowingDialog))
-LUM_START_UP(BeforeFirstScene, &World::UserAlertController::InitialiseSceneObjectLoading)
+LUM_AT_EVERY_START(BeforeFirstScene, &World::UserAlertController::InitialiseSceneObjectLoading)
 
 namespace World {
 

@@ -22,7 +22,7 @@ LUM_DESCRIBE_RECORD(World::EventsAdminTools::ToolsData,
                     Fields(AvatarSize, IsOnStage, StagePositionX, StagePositionY, StagePositionZ,
                            BoldUsername, UsernameColour, LeftScreenImage, RightScreenImage))
 LUM_DESCRIBE(World::EventsAdminTools, Engine::Behaviour)
-LUM_START_UP(BeforeFirstScene, &World::EventsAdminTools::Init)
+LUM_AT_EVERY_START(BeforeFirstScene, &World::EventsAdminTools::Init)
 
 namespace World {
 
@@ -78,6 +78,8 @@ std::vector<Ref<IslandPlayer>> OtherPlayers() {
 }
 
 void EventsAdminTools::Init() {
+    if (Instance())
+        return;
     const Ref<SceneObject> host = SceneObject::Create("Events Admin Tools (Auto Generated)");
     host->AddComponent<EventsAdminTools>();
     Scenes::Keep(host);

@@ -254,6 +254,23 @@ TEST_F(LifeOfObjects, AStartAfterAShutDownEndsWithAShutDownOfItsOwn) {
     EXPECT_THAT(Probe::TakeTrace(), HasSubstr("Test.destroy"));
 }
 
+int WiringRuns = 0;
+int BuildingRuns = 0;
+LUM_START_UP(Setup, [] { ++WiringRuns; })
+LUM_AT_EVERY_START(BeforeFirstScene, [] { ++BuildingRuns; })
+
+// What a start-up hook wires lasts the process, and what one builds goes with the scenes, which
+// each test of a process destroys at its end: the next test's start must build it again.
+TEST_F(LifeOfObjects, OnlyTheHooksThatBuildRunAgainAtALaterStart) {
+    const int wired = WiringRuns, built = BuildingRuns;
+    Application::Start();
+    Application::ShutDown();
+    Application::Start();
+    EXPECT_EQ(WiringRuns, wired == 0 ? 1 : wired);
+    EXPECT_EQ(BuildingRuns, built + 2);
+    Application::ShutDown();
+}
+
 TEST_F(LifeOfObjects, DelayedDestructionFollowsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("Spark");
     Destroy(object, 1);

@@ -8,7 +8,7 @@
 LUM_DESCRIBE(Ui::vyxLoggingToolInfo, Engine::DataAsset,
              Fields(m_BaseURL, m_TrelloBoardID, m_TrelloListName, m_Password, ALLOWED_DEVICE_GUIDS))
 LUM_DESCRIBE(Ui::VyxLoggingToolManager, Engine::Behaviour)
-LUM_START_UP(BeforeFirstScene, &Ui::VyxLoggingToolManager::InitialiseOnLoad)
+LUM_AT_EVERY_START(BeforeFirstScene, &Ui::VyxLoggingToolManager::InitialiseOnLoad)
 
 namespace Ui {
 namespace {
