@@ -13,8 +13,9 @@ protected:
     static constexpr const char* Password = "acorn-tree";
 
     explicit BackendTest(Services::LocalServicesOptions options = {});
-    /// Signs the player out and points the web API back where it pointed before, so that the next
-    /// test in this process finds nobody signed in to services that are gone.
+    /// Signs the player out, as the game does where it has started, and points the web API back
+    /// where it pointed before, so that the next test in this process finds nobody signed in to
+    /// services that are gone, nor their keys, and the keys open where it found them open.
     ~BackendTest() override;
 
     /// Registers an account and makes it the current user. A name is two words of
@@ -46,4 +47,5 @@ protected:
 private:
     const std::string m_FoundServer;
     const std::array<std::string, 5> m_FoundURLs;
+    const bool m_FoundKeysLocked;
 };
