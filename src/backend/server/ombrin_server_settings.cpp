@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/content/assets.h"
+#include "engine/content/catalogue.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/yaml.h"
 #include "engine/object/describe.h"
@@ -39,8 +40,11 @@ SharedServerSettings ReadSharedSettings() {
 }
 
 const SharedServerSettings& SharedServerSettings::Get() {
-    static const SharedServerSettings settings = ReadSharedSettings();
-    return settings;
+    // The game lists its content once; a test that writes the file lists it again.
+    static std::optional<std::pair<uint64_t, SharedServerSettings>> read;
+    if (!read || read->first != Catalogue::GetListingsAsked())
+        read.emplace(Catalogue::GetListingsAsked(), ReadSharedSettings());
+    return read->second;
 }
 
 Ref<OmbrinServerSettings> OmbrinServerSettings::Instance() {

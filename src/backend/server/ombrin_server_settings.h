@@ -25,7 +25,8 @@ struct SharedServerSettings {
     std::string integrityPhrase;
     std::string newsletterName;
 
-    /// Read on first use; throws when the file is missing or incomplete.
+    /// Read on first use, and again once the content is listed again; throws when the file is
+    /// missing or incomplete.
     static const SharedServerSettings& Get();
 };
 

@@ -203,6 +203,8 @@ std::unique_ptr<const Index> List() {
 /// read from its files still point into it.
 [[clang::no_destroy]] std::vector<std::unique_ptr<const Index>> Listings;
 bool IsListingStale = false;
+/// How often the content was to be listed afresh.
+uint64_t ListingsAsked = 0;
 
 const Index& GetIndex() {
     if (Listings.empty() || std::exchange(IsListingStale, false))
@@ -281,6 +283,11 @@ void Catalogue::ReportClashes() {
 
 void Catalogue::ListAgain() {
     IsListingStale = !Listings.empty();
+    ++ListingsAsked;
+}
+
+uint64_t Catalogue::GetListingsAsked() {
+    return ListingsAsked;
 }
 
 bool Catalogue::AddBakedKind(const Type& (*type)(), Asset* (*read)(const fs::path&)) {

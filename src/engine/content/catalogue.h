@@ -54,6 +54,9 @@ public:
     /// asked for, and an asset is then read from its file again, while what was read before stays
     /// as it is.
     static void ListAgain();
+    /// How often `ListAgain` was called: a value that code reads once from a file of the content,
+    /// not an asset, is read again when this has changed since.
+    static uint64_t GetListingsAsked();
 
     /// Says that the build may have read the YAML files of this type already: before such a file
     /// is parsed, `read` is asked for an asset made from what the build made of it.
