@@ -6,6 +6,10 @@
 #include "core/save/vyx_prefs.h"
 
 LUM_DESCRIBE(Hub::AnnouncementsNotifications, Engine::Behaviour, Fields(m_OnCheckNotifications))
+// The next player's last look is in their own save.
+LUM_START_UP(BeforeFirstScene, [] {
+    Backend::LoginManager::SubscribeOnLogout(&Hub::AnnouncementsNotifications::ForgetLastLook);
+})
 
 namespace Hub {
 

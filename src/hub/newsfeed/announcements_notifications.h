@@ -17,6 +17,8 @@ public:
     /// Waits for the player's save first.
     static void CheckForNewPosts(const Action<bool>& callback);
     static void MarkAsRead();
+    /// Read again from the save at the next check.
+    static void ForgetLastLook() { m_LastOpenedUTC.reset(); }
 
 private:
     void OnEnable() override;
@@ -26,7 +28,7 @@ private:
     void OnChecked(bool hasNewPosts) { m_OnCheckNotifications(hasNewPosts); }
     static void CheckForNewPosts_Internal(const Action<bool>& callback);
 
-    /// Read again from the save at each enable.
+    /// Read again from the save at each enable and after a logout.
     static inline std::optional<DateTime> m_LastOpenedUTC;
 
     Event<bool> m_OnCheckNotifications;
