@@ -58,6 +58,15 @@ protected:
         StartGame();
     }
 
+    /// The screen's presets last the run, so the next test in the process finds them as this one
+    /// did: a comic club left behind would leave its next opening to an opener.
+    ~NewsfeedScreen() override {
+        NewsfeedFlags::ManuallyRefreshOnNextOpen = m_FoundPresets.refresh;
+        NewsfeedFlags::m_WrenfieldComicClubEnabled = m_FoundPresets.comicClub;
+        NewsfeedFlags::OpenedFrom = m_FoundPresets.openedFrom;
+        NewsfeedFlags::CircleToOpenTo = m_FoundPresets.circle;
+    }
+
     Ref<Play_Newsfeed_UIScreen> OpenFeed() {
         const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen");
         screen->Open();
@@ -90,6 +99,15 @@ protected:
         }
         return nullptr;
     }
+
+private:
+    struct Presets {
+        bool refresh = NewsfeedFlags::ManuallyRefreshOnNextOpen;
+        bool comicClub = NewsfeedFlags::m_WrenfieldComicClubEnabled;
+        NewsfeedFlags::OpenedSource openedFrom = NewsfeedFlags::OpenedFrom;
+        std::optional<CircleModel> circle = NewsfeedFlags::CircleToOpenTo;
+    };
+    const Presets m_FoundPresets;
 };
 
 TEST_F(NewsfeedScreen, TheFiltersAskForAndLetThroughWhatTheyName) {
