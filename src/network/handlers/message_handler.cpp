@@ -37,8 +37,9 @@ void MessageHandler::RemoveMessageHandler(uint32_t tag) {
 
 void MessageHandler::WarnIfTaken(uint32_t tag, std::string_view tableKind,
                                  const Place& place) const {
+    // A handler whose owner is gone, as one that a later start's manager takes over, is no loss.
     const auto found = m_RegisteredMessages.find(tag);
-    if (found != m_RegisteredMessages.end()) {
+    if (found != m_RegisteredMessages.end() && found->second.handler) {
         Logger::WriteLineWarning(
             "[{} ({})] AddMessage - Overriding existing handler [{}] with [{}]", tableKind,
             m_TypeName, NameOf(found->second.place), NameOf(place));

@@ -159,6 +159,12 @@ TEST_F(NetworkManagerTest, HandlersComeAndGoAndABadMessageCostsOnlyItself) {
     }
     server.Send(Number.ToClient(4));
     Pass();
+    // One that takes the place of a handler whose owner is gone, as a later start's manager does,
+    // overrides nothing.
+    m_Log.TakeWarnings();
+    inbound.AddMessageHandler(Number, Forever, [](uint32_t) {});
+    EXPECT_THAT(m_Log.TakeWarnings(), Not(Contains(HasSubstr("Overriding existing handler"))));
+    inbound.RemoveMessageHandler(Number);
 }
 
 TEST_F(NetworkManagerTest, SendsOnlyToAConnectedServerAndSaysGoodbyeOnQuitting) {
