@@ -17,7 +17,7 @@ LUM_DESCRIBE(Minigames::MinigamePortal, Engine::Behaviour,
              Fields(m_Minigame, m_zone, m_OnMinigameStartLoad, triggerPoint, useConfirmBox,
                     forceUserAcceptConfirmBox, confirmText, openMinigameGroupUI, minigameGroup,
                     openMinigameGroupUIEvent, m_PortalSFXLoop, m_PortalEnterSFX, m_hoveringIcon,
-                    m_Picture, m_NameLabel),
+                    m_Picture, m_NameLabel, m_PictureSize),
              Watched(m_isLoadingMinigame), Methods(StartMinigame))
 
 namespace Minigames {
@@ -65,8 +65,14 @@ bool MinigamePortal::ShowOffer() {
     if (m_NameLabel)
         m_NameLabel->SetText(name);
     m_OfferPicture = group ? group->m_GroupSprite : row.m_MinigameSprite;
-    if (m_Picture)
+    if (m_Picture) {
         m_Picture->SetSprite(m_OfferPicture);
+        if (m_OfferPicture) {
+            const Vector2 size = m_OfferPicture->GetBounds().Size().XY();
+            if (const float longer = std::max(size.x, size.y); longer > 0)
+                m_Picture->SetSize(size * (m_PictureSize / longer));
+        }
+    }
     if (confirmText.empty())
         confirmText = fmt::format("Play {}?", name);
     return true;

@@ -65,6 +65,9 @@ private:
     /// These two are filled from the catalogue.
     Ref<SpriteRenderer> m_Picture;
     Ref<Text> m_NameLabel;
+    /// The picture's longer side in its own units, whatever the catalogue's sprite measures, so
+    /// that a drawn picture stands in the portal's ring as large as an emoji does.
+    float m_PictureSize = 1;
 
     /// The game's, or the group's, picture, which the question to play shows too.
     Ref<Sprite> m_OfferPicture;
