@@ -135,6 +135,29 @@ TEST_F(ScreensTest, AScreenIsOpenOnlyOnceItsTransitionHasEnded) {
     EXPECT_FALSE(Get("A")->IsOpen());
 }
 
+TEST_F(ScreensTest, AWindowIsUpFromItsOpeningUntilItsClosingEndsOrItsCanvasGoes) {
+    AddScreen("Panel", "m_onChildUIOpened: STAY");
+    AddScreen("Window", std::string("m_onChildUIOpened: HIDE\n") + Fade);
+    Get("Panel")->Open();
+    EXPECT_FALSE(vyxEventUIManager::IsWindowUp()) << "a screen that stays under its children";
+    for (const bool closes : {true, false}) {
+        Get("Window")->Open();
+        EXPECT_TRUE(vyxEventUIManager::IsWindowUp()) << "while it opens";
+        EXPECT_FALSE(vyxEventUIManager::IsWindowUp(Get("Window"))) << "besides itself";
+        RunFor(2.1);
+        if (closes) {
+            Get("Window")->Close();
+            RunFor(1);
+            EXPECT_TRUE(vyxEventUIManager::IsWindowUp()) << "while it closes";
+            RunFor(1.1);
+        } else {
+            // As where its scene's objects go without the scene changing.
+            DestroyNow(Get("Window")->GetUIScreenCanvas()->GetObject());
+        }
+        EXPECT_FALSE(vyxEventUIManager::IsWindowUp()) << (closes ? "closed" : "its canvas gone");
+    }
+}
+
 TEST_F(ScreensTest, AScreenThatIsReopenedWhileClosingStaysShown) {
     AddScreen("A", Fade);
     const auto canvas = Get("A")->Open();

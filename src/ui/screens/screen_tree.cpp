@@ -80,8 +80,10 @@ UI* UI::RecursiveGetUI(Ref<vyxEventUI_Screen> a_ScreenToFind) {
 
 bool UI::HasWindowBesides(Ref<vyxEventUI_Screen> a_screen) const {
     return std::ranges::any_of(Children, [&](const std::unique_ptr<UI>& child) {
+        // One whose canvas went with the objects of its scene is up no longer.
         const Ref<vyxEventUI_Screen>& screen = child->ScreenReference;
-        return (screen && screen != a_screen && screen->IsWindow()) ||
+        return (screen && screen != a_screen && screen->IsWindow() &&
+                screen->GetUIScreenCanvas()) ||
                child->HasWindowBesides(a_screen);
     });
 }
