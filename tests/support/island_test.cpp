@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "hub/progress/rewards/rewards_screen.h"
+#include "support/sign_out.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/screens/screen_canvas.h"
@@ -46,11 +47,14 @@ IslandTest::IslandTest() : ScriptedServerTest(&AddScenes) {
 }
 
 IslandTest::~IslandTest() {
+    // An island signs in a guest, and a room a member; the next island in this process opens to a
+    // new guest.
+    SignOutAsTheGameDoes(m_FoundKeysLocked);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    // A room signs the player in; the next island in this process opens to a guest again.
-    R2UServerManager::LogOut();
-    // The one loading screen lasts the whole run: a journey cut short leaves it up, and the next
-    // test's journey could start none.
+    EndTheLoadingScreen();
+}
+
+void EndTheLoadingScreen() {
     const Ref<LoadingScreenManager> loading = LoadingScreenManager::Instance();
     if (const LoadingScreenManager::Container active = loading->GetActiveProgressContainer())
         loading->EndLoadingScreen(active);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/save/vyx_prefs.h"
 #include "network/wire/island_messages.h"
 #include "support/scripted_server_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
@@ -11,12 +13,19 @@ using namespace NetworkMessages_Lumtree;
 /// Leaves out the error lines that normal play on an island writes.
 std::vector<std::string> WithoutRoutineErrors(std::vector<std::string> errors);
 
+/// The one loading screen lasts the whole run: a journey that a test cuts short leaves it up, and
+/// the next test's journey in the process could start none.
+void EndTheLoadingScreen();
+
 /// The base of tests on an island: flat ground 60 wide, with a guest standing free at the origin.
 /// "Test_island" and "Other_island" are alike; "Ring_island" is too, but that its beacon places
 /// players on a ring 3 m round it. The error lines of normal play are passed over.
 class IslandTest : public ScriptedServerTest {
 protected:
     IslandTest();
+    /// Signs the player out as the game does, so that the next island in the process opens to a
+    /// new guest, and leaves the keys open where it found them open and the tutorial's flags as it
+    /// found them.
     ~IslandTest() override;
 
     static Ref<IslandPlayerManager> Players() { return IslandManager::Players(); }
@@ -49,4 +58,7 @@ protected:
 
 private:
     static void AddScenes();
+
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
 };

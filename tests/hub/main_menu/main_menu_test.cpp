@@ -5,6 +5,7 @@
 #include "hub/main_menu/main_menu_screen.h"
 #include "hub/main_menu/menu_popups.h"
 #include "support/backend_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 using namespace Hub;
@@ -40,6 +41,7 @@ protected:
 
     Ref<MainMenuScreen> m_Menu;
     int m_Plays = 0;
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "hub/main_menu/menu_popups.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "support/engine_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 using Hub::Play_Rewards_UIScreen;
@@ -22,6 +23,8 @@ protected:
     }
 
     static void SkipDays(int days) { Time::SetUtcNow(Time::UtcNow() + TimeSpan::FromDays(days)); }
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 }

@@ -14,6 +14,8 @@
 #include "minigames/host/mini_game_manager.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/dialogue/npc_dialogue.h"
 #include "world/session/island_manager.h"
 #include "world/tutorial/tutorial_flags.h"
@@ -44,7 +46,11 @@ protected:
         MiniGameManager::OnMinigame_Finished.Add(&m_Listening, [this] { ++m_Returns; });
     }
 
+    /// The guest signs out as in the game, and the next test in the process starts another, with
+    /// no loading screen up.
     ~MinigameVisitTest() override {
+        SignOutAsTheGameDoes(m_FoundKeysLocked);
+        EndTheLoadingScreen();
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
 
@@ -65,6 +71,8 @@ protected:
 
     static Hub::TrophyProgress& Trophies() { return Hub::TrophyProgress::Shared(); }
 
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
     int m_Returns = 0;
     /// Whose the listeners on the game's lasting events are, which go with the test.
     const Tracked m_Listening;
