@@ -42,7 +42,9 @@ constexpr std::array<Rect, 3> WornPlaces{{
 }};
 /// The members are small on screen where the level asks for less detail; the whole part of u,
 /// which picks the texture, keeps its borders, and the avatars' colours are in their textures.
-constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.03f};
+/// Hair lies a centimetre or two over the head, and sleeves over the arms: those layers keep apart,
+/// where a tolerance below their gaps would keep most of the triangles.
+constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.035f, .keepsLayersApart = true};
 
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
 constexpr float HighestFraction = 1 - 0.5f / (BlockSize.x * Grid);

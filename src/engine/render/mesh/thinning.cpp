@@ -95,8 +95,9 @@ struct Moves {
 /// Vertices that share a position are one place; the surface is cut only where they differ.
 class Thinner {
 public:
-    Thinner(const MeshData& mesh, float tolerance)
-        : m_Mesh(mesh), m_MostCost(double(tolerance) * tolerance), m_Around(mesh.positions.size()) {
+    Thinner(const MeshData& mesh, const Thinning& thinning)
+        : m_Mesh(mesh), m_MostCost(double(thinning.tolerance) * thinning.tolerance),
+          m_Around(mesh.positions.size()) {
         FindPlaces();
         m_Quadrics.resize(m_Copies.size());
         m_Versions.resize(m_Copies.size());
@@ -106,6 +107,8 @@ public:
             for (size_t first = 0; first + 2 < indices.size(); first += 3)
                 AddTriangle({indices[first], indices[first + 1], indices[first + 2]}, subMesh);
         }
+        if (thinning.keepsLayersApart)
+            KeepLayersApart(thinning.tolerance);
         AddBorders();
         for (uint32_t place = 0; place < m_Copies.size(); ++place)
             Consider(place);
@@ -211,6 +214,112 @@ private:
             quadric.AddPlane(unit, -Vector3::Dot(unit, Position(corners[0])), doubleArea / 2);
             quadric.area += doubleArea / 2;
         }
+    }
+
+    /// Bounds the steps at each place by its gaps to the nearest surfaces straight over and under
+    /// it that do not run through the place itself, looked for no further than matters.
+    void KeepLayersApart(float tolerance) {
+        // A step that keeps to the tolerance on average may go further than it at a vertex.
+        const float reach = 2 * tolerance;
+        if (!(reach > 0) || !std::isfinite(reach))
+            return;
+        // Triangles by the cells as wide as the reach that their boxes touch: a line of the reach
+        // each way from a place stays within its own cell and the next.
+        const auto cellOf = [&](Vector3 at) {
+            std::array<int64_t, 3> cell;
+            for (int axis = 0; axis < 3; ++axis)
+                cell[axis] = int64_t(std::floor(std::clamp(at[axis] / reach, -1e15f, 1e15f)));
+            return cell;
+        };
+        const auto keyOf = [](int64_t x, int64_t y, int64_t z) {
+            uint64_t key = 1469598103934665603ull;
+            for (int64_t part : {x, y, z})
+                key = (key ^ uint64_t(part)) * 1099511628211ull;
+            return key;
+        };
+        const auto isFinite = [](Vector3 at) {
+            return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+        };
+        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+        std::vector<Vector3> normals(m_Copies.size());
+        for (uint32_t id = 0; id < m_Triangles.size(); ++id) {
+            const auto& corners = m_Triangles[id].corners;
+            const std::array<Vector3, 3> at{Position(corners[0]), Position(corners[1]),
+                                            Position(corners[2])};
+            if (!std::ranges::all_of(at, isFinite))
+                continue;
+            const Vector3 face = Vector3::Cross(at[1] - at[0], at[2] - at[0]);
+            for (uint32_t corner : corners)
+                normals[m_PlaceOf[corner]] += face;
+            const auto least = cellOf(Vector3::Min(Vector3::Min(at[0], at[1]), at[2]));
+            const auto most = cellOf(Vector3::Max(Vector3::Max(at[0], at[1]), at[2]));
+            // A triangle wider than a few cells is far from most of them; its corners' cells do.
+            if (most[0] - least[0] > 4 || most[1] - least[1] > 4 || most[2] - least[2] > 4) {
+                for (const Vector3 corner : at) {
+                    const auto cell = cellOf(corner);
+                    cells[keyOf(cell[0], cell[1], cell[2])].push_back(id);
+                }
+                continue;
+            }
+            for (int64_t x = least[0]; x <= most[0]; ++x) {
+                for (int64_t y = least[1]; y <= most[1]; ++y) {
+                    for (int64_t z = least[2]; z <= most[2]; ++z)
+                        cells[keyOf(x, y, z)].push_back(id);
+                }
+            }
+        }
+        // A place with no surface within reach is bound by the tolerance alone.
+        m_MostSinks.assign(m_Copies.size(), std::numeric_limits<float>::infinity());
+        m_MostRises.assign(m_Copies.size(), std::numeric_limits<float>::infinity());
+        for (uint32_t place = 0; place < m_Copies.size(); ++place) {
+            const Vector3 from = Position(m_Copies[place][0]);
+            const float length = normals[place].Length();
+            if (!isFinite(from) || !(length > 0) || !std::isfinite(length))
+                continue;
+            const Vector3 way = normals[place] / length;
+            float under = reach, over = reach;
+            const auto cell = cellOf(from);
+            for (int step = 0; step < 27; ++step) {
+                const auto found = cells.find(keyOf(
+                    cell[0] + step % 3 - 1, cell[1] + step / 3 % 3 - 1, cell[2] + step / 9 - 1));
+                if (found == cells.end())
+                    continue;
+                for (uint32_t id : found->second) {
+                    const auto& corners = m_Triangles[id].corners;
+                    if (std::ranges::any_of(
+                            corners, [&](uint32_t corner) { return m_PlaceOf[corner] == place; }))
+                        continue;
+                    if (const auto distance = DistanceAlong(from, way, corners))
+                        (*distance < 0 ? under : over) =
+                            std::min(*distance < 0 ? under : over, std::abs(*distance));
+                }
+            }
+            if (under < reach)
+                m_MostSinks[place] = under;
+            if (over < reach)
+                m_MostRises[place] = over;
+        }
+    }
+
+    /// How far the line through `from` runs along `way` to the triangle, if it meets it: less
+    /// than none behind.
+    std::optional<float> DistanceAlong(Vector3 from, Vector3 way,
+                                       const std::array<uint32_t, 3>& corners) const {
+        const Vector3 a = Position(corners[0]);
+        const Vector3 along = Position(corners[1]) - a, across = Position(corners[2]) - a;
+        const Vector3 p = Vector3::Cross(way, across);
+        const float determinant = Vector3::Dot(along, p);
+        if (std::abs(determinant) <= std::numeric_limits<float>::min())
+            return std::nullopt;
+        const Vector3 offset = from - a;
+        const float u = Vector3::Dot(offset, p) / determinant;
+        if (u < 0 || u > 1)
+            return std::nullopt;
+        const Vector3 q = Vector3::Cross(offset, along);
+        const float v = Vector3::Dot(way, q) / determinant;
+        if (v < 0 || u + v > 1)
+            return std::nullopt;
+        return Vector3::Dot(across, q) / determinant;
     }
 
     /// An edge that one triangle alone has keeps to a plane upright on that triangle.
@@ -367,6 +476,14 @@ private:
         if (m_TargetNeighbours.size() + neighbours.size() - 2 - 2 * shared > MostNeighbours)
             return false;
         bool isFlat = true;
+        // Where layers are kept apart, the surface may sink at the vertex, or rise, by no more than
+        // what its place and the target's allow.
+        float mostSink = std::numeric_limits<float>::infinity(), mostRise = mostSink;
+        if (!m_MostSinks.empty()) {
+            const uint32_t place = m_PlaceOf[vertex], onto = m_PlaceOf[target];
+            mostSink = std::min(m_MostSinks[place], m_MostSinks[onto]);
+            mostRise = std::min(m_MostRises[place], m_MostRises[onto]);
+        }
         ForEachAlive(vertex, [&](const Triangle& triangle) {
             if (triangle.Has(target) || !isFlat)
                 return;
@@ -381,6 +498,8 @@ private:
             const float oldLength = old.Length(), movedLength = moved.Length();
             isFlat = movedLength > LeastAreaShare * oldLength &&
                      Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
+            const float sink = Vector3::Dot(moved, Position(vertex) - after[0]) / movedLength;
+            isFlat &= sink <= mostSink && -sink <= mostRise;
         });
         return isFlat;
     }
@@ -509,6 +628,11 @@ private:
         }
         const uint32_t target = m_PlaceOf[moves.list[0].second];
         m_Quadrics[target] += m_Quadrics[place];
+        // The place now stands for both surfaces, and may move neither further than either may.
+        for (std::vector<float>* most : {&m_MostSinks, &m_MostRises}) {
+            if (!most->empty())
+                (*most)[target] = std::min((*most)[target], (*most)[place]);
+        }
         ++m_Versions[place];
         std::vector<uint32_t>& touched = m_Touched;
         touched = {target};
@@ -525,6 +649,9 @@ private:
 
     const MeshData& m_Mesh;
     const double m_MostCost;
+    /// Where layers are kept apart, for each place: how far a step may sink the surface there, or
+    /// raise it.
+    std::vector<float> m_MostSinks, m_MostRises;
     std::vector<Triangle> m_Triangles;
     /// For each vertex, the triangles that have or had it.
     std::vector<std::vector<uint32_t>> m_Around;
@@ -546,7 +673,7 @@ private:
 }
 
 std::vector<std::vector<uint32_t>> ThinTriangles(const MeshData& mesh, const Thinning& thinning) {
-    Thinner thinner(mesh, thinning.tolerance);
+    Thinner thinner(mesh, thinning);
     const size_t wanted =
         size_t(std::ceil(double(thinner.GetAliveCount()) * std::clamp(thinning.keep, 0.0f, 1.0f)));
     thinner.ThinTo(wanted);

@@ -13,6 +13,10 @@ struct Thinning {
     /// stood for, on average over their area, in the mesh's units. It bounds the mean, not the
     /// worst: a step within a wide flat patch may drop a small bump that is higher.
     float tolerance = 0.01f;
+    /// Where another part of the mesh lies close over or under the surface, as clothes over skin or
+    /// hair over the head, a step sinks or raises the surface at a vertex by less than the gap
+    /// there, so that neither shows through the other.
+    bool keepsLayersApart = false;
 };
 
 /// Fewer triangles over the same vertices, for a mesh that is small on screen. Each step gives up
