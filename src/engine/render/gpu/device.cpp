@@ -2,16 +2,35 @@
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <sched.h>
+
+#include <thread>
 
 namespace Engine::Gpu {
 
 namespace {
 
+/// Each part of a frame that the rasteriser is handed wakes every drawing thread and is done only
+/// when the slowest is. Past this many, one more costs more in waking than it saves in pixels: on
+/// 15 cores a 1280 x 720 island frame drew a tenth faster with 10 to 12 threads than with 15, and a
+/// 2560 x 1080 one as fast with 12; on 4 cores a thread on each drew fastest, and on 8 within the
+/// spread of the fastest.
+constexpr int MostSoftwareDrawingThreads = 12;
+
 bool hasContext = false;
 std::optional<State> appliedState;
 PixelRect appliedViewport;
 
+/// Those the process may run on, as the software rasteriser counts them.
+int UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
 void MakeContextWithoutDisplay() {
+    PrepareDriver();
     EGLDisplay display =
         eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
@@ -75,6 +94,16 @@ void ClearViewport(GLbitfield buffers) {
     glClear(buffers);
 }
 
+}
+
+int SoftwareDrawingThreads(int cores) {
+    // One core draws on the calling thread, as the rasteriser itself would choose there.
+    return cores <= 1 ? 0 : std::min(cores, MostSoftwareDrawingThreads);
+}
+
+void PrepareDriver() {
+    // A count already there, the player's own or a harness's, stays.
+    setenv("LP_NUM_THREADS", std::to_string(SoftwareDrawingThreads(UsableCores())).c_str(), 0);
 }
 
 void AdoptWindowContext() {

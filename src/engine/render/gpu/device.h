@@ -11,6 +11,14 @@
 /// fragment shader writes.
 namespace Engine::Gpu {
 
+/// Called before any device is made, by the window as by `EnsureContext`. A software rasteriser
+/// left to itself starts a drawing thread for every core it may use and wakes them all for each
+/// part of a frame that it is handed; where the environment names no count (LP_NUM_THREADS), this
+/// sets that of `SoftwareDrawingThreads`. A driver for a graphics card reads no such setting.
+void PrepareDriver();
+/// For that many cores, which the rasteriser counts as those that the process may run on.
+int SoftwareDrawingThreads(int cores);
+
 /// The window calls this once its own context is current, and `ForgetContext` before it goes.
 void AdoptWindowContext();
 void ForgetContext();

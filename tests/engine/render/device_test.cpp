@@ -1,0 +1,63 @@
+#include "engine/render/gpu/device.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* ThreadsSetting = "LP_NUM_THREADS";
+
+int UsableCores() {
+    cpu_set_t cores;
+    EXPECT_EQ(sched_getaffinity(0, sizeof(cores), &cores), 0);
+    return CPU_COUNT(&cores);
+}
+
+/// The software rasteriser's drawing threads in this process, which it names for itself.
+int DrawingThreads() {
+    int count = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(thread.path() / "comm");
+        std::string name;
+        std::getline(file, name);
+        count += name.starts_with("llvmpipe-");
+    }
+    return count;
+}
+
+bool IsThreadedRasteriser() {
+    return Gpu::DeviceName().find("llvmpipe") != std::string::npos;
+}
+
+TEST(SoftwareDrawing, EachCoreDrawsUpToTwelveAndASingleOneOnTheCallingThread) {
+    for (const auto [cores, threads] :
+         {std::pair{1, 0}, {2, 2}, {4, 4}, {8, 8}, {12, 12}, {15, 12}, {64, 12}})
+        EXPECT_EQ(Gpu::SoftwareDrawingThreads(cores), threads) << cores << " cores";
+}
+
+TEST(SoftwareDrawing, TheDeviceStartsTheChosenThreadsWhereTheEnvironmentNamesNone) {
+    unsetenv(ThreadsSetting);
+    Gpu::EnsureContext();
+    const int chosen = Gpu::SoftwareDrawingThreads(UsableCores());
+    ASSERT_NE(getenv(ThreadsSetting), nullptr);
+    EXPECT_EQ(getenv(ThreadsSetting), std::to_string(chosen));
+    if (!IsThreadedRasteriser())
+        GTEST_SKIP() << "drawn by " << Gpu::DeviceName();
+    EXPECT_EQ(DrawingThreads(), chosen) << "the driver read the count only after it was made";
+}
+
+TEST(SoftwareDrawing, ACountThatTheEnvironmentNamesStays) {
+    setenv(ThreadsSetting, "3", 1);
+    Gpu::EnsureContext();
+    EXPECT_STREQ(getenv(ThreadsSetting), "3");
+    if (!IsThreadedRasteriser())
+        GTEST_SKIP() << "drawn by " << Gpu::DeviceName();
+    EXPECT_EQ(DrawingThreads(), 3);
+}
+
+}
