@@ -384,6 +384,25 @@ def stalls_behind_props(player):
     return behind
 
 
+# Metres from a book podium's foot to the middle of the book on its top, from there to the book's
+# sides, and, as it lies tilted back, up to its far edge and forward to its near one.
+PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL, PODIUM_LEAN = 1.45, 0.75, 0.41, 0.29
+
+
+def stalls_and_podiums_cut_by_the_edge(player):
+    """The store stalls and the book podiums whose middle is in sight, yet whose wares, counter or
+    coin, or book, stand in part past the screen's edge, as a stall at the left edge of a wide
+    screen with half its counter gone: a child sees a half shop, or a podium without the half of
+    its book. One with no more than an end in sight is passed by at the edge."""
+    props = [(stall, stall_points(player, stall, counter=True))
+             for stall in player.objects(component="Avatar.StoreFront")]
+    props += [(podium, board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL,
+                                    PODIUM_LEAN, corners=True))
+              for podium in player.objects(component="Hub.BookPodiumV2")]
+    return [f"{thing.name}, cut by the screen's edge, on {player.scene}" for thing, points in props
+            if points[0].onScreen and not all(point.onScreen for point in points)]
+
+
 # The ends of the ring on which children arrive, as the camera looks: from the left and the right
 # end the view reaches furthest to that side, from the far end it shows the portals nearest, and
 # from the near end it is the widest and brings what stands by the arrival down to the buttons;
@@ -421,8 +440,11 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
+    # Back from a game every child stands on one spot and sees one view, which shows a stall or a
+    # podium whole or not at all; from anywhere on the ring one at the screen's edge is passed by.
     if back_from:
         hidden.extend(f"{icon} at {size}" for icon in own_icon_missed(player, back_from))
+        hidden.extend(f"{prop} at {size}" for prop in stalls_and_podiums_cut_by_the_edge(player))
 
 
 def own_icon_missed(player, portal):
