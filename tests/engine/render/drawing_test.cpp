@@ -1031,6 +1031,27 @@ TEST_F(Drawing, SkinnedMeshesPosedTogetherEachFollowTheirOwnBones) {
     }
 }
 
+/// While it exists, the process may map no more than 32 MB beyond what it has.
+class LittleMemoryLeft {
+public:
+    LittleMemoryLeft() {
+        getrlimit(RLIMIT_AS, &m_Before);
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        rlimit tight = m_Before;
+        tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (32 << 20);
+        m_IsSet = pages > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
+    }
+    ~LittleMemoryLeft() { setrlimit(RLIMIT_AS, &m_Before); }
+
+    bool IsSet() const { return m_IsSet; }
+
+private:
+    rlimit m_Before{};
+    bool m_IsSet = false;
+};
+
 TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
 #ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
     GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
@@ -1048,16 +1069,11 @@ TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
         EXPECT_THAT(ColorAt(turned ? -1 : 3, 0), Resembles(Color::Red)) << turned;
     }
     arm->SetLocalEulerAngles({});
-    rlimit before{};
-    getrlimit(RLIMIT_AS, &before);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages;
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (32 << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    Rendering::Capture();
-    setrlimit(RLIMIT_AS, &before);
+    {
+        const LittleMemoryLeft little;
+        ASSERT_TRUE(little.IsSet());
+        Rendering::Capture();
+    }
     EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("bad_alloc")));
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red)) << "posed in the view after";
     EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Black));
@@ -1231,6 +1247,32 @@ TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
     broken.subMeshes = {{0, 1, 9}};
     EXPECT_THROW(buffer.Upload(broken, broken.subMeshes, broken.positions, {}), std::out_of_range);
     EXPECT_THROW(buffer.UploadPose(), std::logic_error);
+}
+
+TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
+#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
+    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+#endif
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
+    mesh.subMeshes = {{2, 0, 1}};
+    MeshBuffer buffer;
+    buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
+    // So many vertices that the map of their places on the device, of 64 MB, cannot be made.
+    MeshData huge = mesh;
+    huge.positions.resize(16'000'000);
+    huge.subMeshes = {{2, 0, 1, 0, 1, 15'999'999}};
+    {
+        const LittleMemoryLeft little;
+        ASSERT_TRUE(little.IsSet());
+        EXPECT_THROW(buffer.Upload(huge, huge.subMeshes, huge.positions, {}), std::bad_alloc);
+    }
+    EXPECT_EQ(buffer.TrianglesOf(0, 1), (std::pair<size_t, size_t>(0, 1)));
+    EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(2u, 0u, 1u));
+    std::vector<uint32_t> moved;
+    buffer.Pose([&](uint32_t vertex, Vector3&, Vector3&) { moved.push_back(vertex); });
+    EXPECT_THAT(moved, testing::ElementsAre(2u, 0u, 1u));
+    EXPECT_NO_THROW(buffer.UploadPose());
 }
 
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {

@@ -83,9 +83,11 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
         m_IsPosed = false;
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
     }
-    m_Starts = {0};
+    // Everything is made aside and taken on only once the device holds it, so that an upload that
+    // fails on the way, as when memory runs out, leaves the buffer whole with the mesh before.
+    std::vector<size_t> starts = {0};
     for (const std::vector<uint32_t>& subMesh : subMeshes)
-        m_Starts.push_back(m_Starts.back() + subMesh.size());
+        starts.push_back(starts.back() + subMesh.size());
 
     // The device gets the vertices in the order that the triangles first use them, and only
     // those: a software rasteriser shades the vertices of a draw in batches of those that lie near
@@ -94,37 +96,41 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     // times over. The triangles stay in their order, and so does every pixel.
     constexpr uint32_t Unplaced = UINT32_MAX;
     std::vector<uint32_t> placeOf(positions.size(), Unplaced);
-    m_Order.clear();
+    std::vector<uint32_t> order;
     for (uint32_t& index : indices) {
         uint32_t& place = placeOf[index];
         if (place == Unplaced) {
-            place = static_cast<uint32_t>(m_Order.size());
-            m_Order.push_back(index);
+            place = static_cast<uint32_t>(order.size());
+            order.push_back(index);
         }
         index = place;
     }
 
-    m_Sways = false;
+    bool sways = false;
     for (size_t i = 0; i < positions.size(); ++i)
-        m_Sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
-    m_MostSway = 0;
+        sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
+    float mostSway = 0;
     std::vector<Vertex> vertices;
-    vertices.reserve(m_Order.size());
-    for (const uint32_t i : m_Order) {
+    vertices.reserve(order.size());
+    for (const uint32_t i : order) {
         const Vector2 traits = EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2());
-        m_MostSway = std::max(m_MostSway, std::abs(traits.y));
+        mostSway = std::max(mostSway, std::abs(traits.y));
         vertices.push_back({positions[i], EntryOr(mesh.uvs[0], i, Vector2()),
                             EntryOr(mesh.colors, i, Color::White), EntryOr(normals, i, Vector3::Up),
                             Color(traits.x, traits.y, 0, 0)});
     }
-    m_Geometry.Upload(vertices, indices);
-    m_TriangleBoxes.clear();
-    m_BoxAreas.clear();
+    std::vector<Bounds> boxes;
+    std::vector<float> areas;
     if (!keepsVertices)
-        FindBoxes(
-            indices, [&](uint32_t place) { return positions[m_Order[place]]; }, m_TriangleBoxes,
-            m_BoxAreas);
+        FindBoxes(indices, [&](uint32_t place) { return positions[order[place]]; }, boxes, areas);
+    m_Geometry.Upload(vertices, indices);
+    m_Starts = std::move(starts);
+    m_Sways = sways;
+    m_MostSway = mostSway;
+    m_TriangleBoxes = std::move(boxes);
+    m_BoxAreas = std::move(areas);
     if (keepsVertices) {
+        m_Order = std::move(order);
         m_PosedVertices = std::move(vertices);
         m_IsPosed = true;
     } else {
