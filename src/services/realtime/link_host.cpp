@@ -260,8 +260,7 @@ private:
         const double seconds = std::min(now - std::exchange(m_LastTime, now), LongestStepSeconds);
         for (const auto& connection : m_Connections)
             connection->PassTime(std::max(seconds, 0.0));
-        if (seconds > 0)
-            m_Tick(seconds);
+        m_Tick(std::max(seconds, 0.0));
     }
 
     /// A client's going gives others something to hear, so this goes on until all is quiet.

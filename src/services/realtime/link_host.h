@@ -12,7 +12,8 @@ namespace Services {
 class LinkHost {
 public:
     using PeerFactory = std::function<std::unique_ptr<Peer>(Link&)>;
-    /// Gets the seconds that have passed since the last call.
+    /// Gets the seconds that have passed since the last call, every few milliseconds of real time
+    /// even while the clock stands still.
     using Tick = std::function<void(double seconds)>;
 
     /// The most that a client may put in a frame.

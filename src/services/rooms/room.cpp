@@ -63,9 +63,11 @@ void Room::LetNewcomersIn() {
 }
 
 bool Room::IsAnyoneArriving() const {
-    return std::ranges::any_of(m_Members, [](const auto& entry) {
+    const auto now = std::chrono::steady_clock::now();
+    return std::ranges::any_of(m_Members, [&](const auto& entry) {
         const Member& member = entry.second;
-        return !member.hasAvatar && member.arriving < ArrivingSeconds;
+        return !member.hasAvatar && member.arriving < ArrivingSeconds &&
+               now - member.joined < std::chrono::duration<double>(ArrivingSeconds);
     });
 }
 

@@ -4,6 +4,8 @@
 #include "services/rooms/map_game_host.h"
 #include "services/rooms/room_directory.h"
 
+#include <chrono>
+
 namespace Services {
 
 /// One island's room on the game server: who is in it, their objects, and what they may tell one
@@ -14,7 +16,10 @@ public:
     /// With the frame size, this bounds the snapshot.
     static constexpr size_t MostObjectsOfAPlayer = 8;
     /// How long a newcomer waits at most for one who joined before it to place an avatar: a client
-    /// announces it as it is answered, unless its look is still loading.
+    /// announces it as it is answered, unless its look is still loading. The wait ends after as
+    /// long in real time too, should the clock stand still meanwhile: the newcomer's game may hold
+    /// its own clock until it is answered, as a test's game does for any answer it waits for, and
+    /// so hold up whoever moves the clock.
     static constexpr double ArrivingSeconds = 2;
 
     Room(RoomInfo info, const RealtimeOptions& options);
@@ -46,6 +51,7 @@ private:
         PlayerHandler objects;
         /// Seconds since joining while no avatar has been placed.
         double arriving = 0;
+        std::chrono::steady_clock::time_point joined = std::chrono::steady_clock::now();
         bool hasAvatar = false;
     };
     struct Newcomer {

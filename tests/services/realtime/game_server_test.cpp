@@ -1,6 +1,8 @@
 #include "services/rooms/room.h"
 #include "support/room_rig.h"
 
+#include <thread>
+
 using namespace Services;
 using namespace Testing;
 using namespace LobbyToClient_Messages;
@@ -134,6 +136,13 @@ TEST_F(GameServerTest, ANewcomerIsAnsweredOnceThoseWhoJoinedBeforeHavePlacedThei
         << "Cy's avatar, Di and Ev; nothing of Fi or Gi";
     rig.Pass(Room::ArrivingSeconds / 2);
     EXPECT_TRUE(answered(gi));
+
+    // Nor for long while the clock stands still, as a test's clock does while the newcomer's game
+    // waits for its answer: the game would hold up the clock that the room waits on.
+    RoomPlayer hi = rig.AskToJoin("Hi");
+    EXPECT_FALSE(answered(hi));
+    std::this_thread::sleep_for(std::chrono::duration<double>(Room::ArrivingSeconds));
+    EXPECT_TRUE(answered(hi));
 }
 
 TEST_F(GameServerTest, OwnStatesAreBatchedTenTimesASecondAndKeptAheadOfLaterActions) {
