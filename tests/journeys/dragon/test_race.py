@@ -1,7 +1,6 @@
 """The dragon race: from the portal on the dragons' island through Vessa's tutorial race to the
 first real race, won in first place by the recorded flight."""
 
-import hashlib
 import json
 
 import pytest
@@ -15,8 +14,6 @@ from dragon import race
 MEMBER = "bluefox1"
 # The bits of the camouflage, fruit and dart games in the brand's medal and gold masks.
 QUEENS_OTHER_GAMES = 0x1011
-# What the services sign a saved key with.
-SIGNATURE_PREFIX = "7241"
 MARKER = "DragonRacing.DragonRacingPlayerScreenLocationItem"
 
 
@@ -287,13 +284,7 @@ def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
     server = stage.start_server()
     token = server.register(MEMBER)
     for key in ("mossback_challenge", "mossback_challenge_gold"):
-        value = str(QUEENS_OTHER_GAMES)
-        signature = hashlib.sha1(
-            f"{SIGNATURE_PREFIX}:{MEMBER}:LMTR:{key}:{value}:".encode()).hexdigest()
-        status, text = server.request("POST", f"api/v1/storage/attribute/{key}/LMTR",
-                                      {"value": value, "visibility": 0, "securityKey": signature},
-                                      token)
-        assert status == 200, text
+        server.keep(token, MEMBER, key, str(QUEENS_OTHER_GAMES))
     player = island.member(stage, MEMBER, scene="SKRL_island", register=False)
     race.learn(player)
     race.start_race(player)

@@ -2,11 +2,8 @@
 first screen, laid out whole and with no error, puts its record right, and leaves the rest of the
 save as it was."""
 
-import hashlib
 import json
-from pathlib import Path
 
-import yaml
 from lumtree import island, minigames, save, shopping, start
 
 # The launcher's name of each game that keeps its record in the device's settings, its key there,
@@ -65,7 +62,6 @@ HOME = ("home_island", json.dumps({
                                        "m_CurrentRootNodeType": 103,
                                        "m_Coords": {"x": 1, "y": 0}}],
     "m_WallFurnishingSaveDataList": [], "m_SurfaceFurnishingSaveDataList": []}))
-SETTINGS = Path(__file__).resolve().parents[3] / "content/services/shared_settings.yaml"
 
 # The games' shared sound settings, which no game's repair may touch.
 SOUND = ("playerPrefs", json.dumps({"version": 1, "isMusicEnabled": False, "isSfxEnabled": True,
@@ -147,12 +143,7 @@ def put(server, token, key, record):
 
 def put_value(server, token, key, value):
     """Stores a value's JSON text under a key of the account's save."""
-    name, brand = key.lower(), "LMTR"
-    prefix = yaml.safe_load(SETTINGS.read_text())["signaturePrefix"]
-    signature = hashlib.sha1(f"{prefix}:{NAME}:{brand}:{name}:{value}:".encode()).hexdigest()
-    status, text = server.request("POST", f"api/v1/storage/attribute/{name}/{brand}",
-                                  {"value": value, "securityKey": signature, "visibility": 0}, token)
-    assert status == 200, text
+    server.keep(token, NAME, key.lower(), value)
 
 
 def saved(server, token, key):
