@@ -78,6 +78,11 @@ public:
     ~Parked() {
         const std::string tokens(m_Count, '+');
         write(s_Released[1], tokens.data(), tokens.size());
+        // A signal that has not reached its thread yet is dropped, or the action before, which
+        // ends the process, would take it.
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGUSR1, &ignore, nullptr);
         sigaction(SIGUSR1, &m_Before, nullptr);
     }
 
