@@ -444,6 +444,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     # podium whole or not at all; from anywhere on the ring one at the screen's edge is passed by.
     if back_from:
         hidden.extend(f"{icon} at {size}" for icon in own_icon_missed(player, back_from))
+        hidden.extend(f"{prop} at {size}" for prop in own_portal_behind_props(player, back_from))
         hidden.extend(f"{prop} at {size}" for prop in stalls_and_podiums_cut_by_the_edge(player))
 
 
@@ -460,6 +461,26 @@ def own_icon_missed(player, portal):
     pieces = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
     return [f"{portal}'s icon under {piece.path} on {player.scene}" for piece in pieces
             if overlap(icon.rect, piece.rect)]
+
+
+# Metres from a portal's middle out to the stones at the foot of its ring, up to their middle and
+# forward to their fronts.
+PORTAL_STONES, PORTAL_STONE_HEIGHT, PORTAL_STONE_FRONT = 1.25, 0.55, 0.4
+
+
+def own_portal_behind_props(player, name):
+    """The props drawn in front of the stones at the foot of the portal before which the child
+    stands, back from its game, as a crystal before one of them: the child sees its way back in
+    half hidden. The child's own figure before them is no prop."""
+    portal = next(portal for portal in player.objects(component="Minigames.MinigamePortal")
+                  if portal.name == name)
+    own = island.own_name(player)
+    stones = board_points(player, stall_front(portal, PORTAL_STONE_FRONT), PORTAL_STONE_HEIGHT,
+                          PORTAL_STONES)[1:3]
+    hiders = {point.hiddenBy for point in stones
+              if point.onScreen and not point.behind and hidden_by_another(point, portal.path)
+              and not is_part_of(point.hiddenBy, own)}
+    return [f"{name}'s foot behind {prop} on {player.scene}" for prop in sorted(hiders)]
 
 
 # Metres above a player's feet at which the legs, the body and the head stand.
