@@ -9,6 +9,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/material/surface_painter.h"
 #include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/ui/canvas/canvas.h"
@@ -160,21 +161,33 @@ inline void Draw() {
     Gpu::Finish();
 }
 
-/// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws and
-/// a sum of its picture's pixels, which are the same from run to run (`./bench --repeat` holds them
-/// to it), so that a frame can be compared pixel for pixel before and after a change. With
-/// LUMTREE_FRAMES naming a folder, the picture itself goes there as `figure.png`.
+/// Draws the frame of `figure` once more and tells what it drew on the error stream: its draws, its
+/// triangles and a sum of its picture's pixels, which are the same from run to run (`./bench
+/// --repeat` holds them to it), so that a frame can be compared pixel for pixel before and after a
+/// change. With LUMTREE_FRAMES naming a folder, the picture itself goes there as `figure.png`; with
+/// LUMTREE_DRAWS set, each mesh drawn follows, the most triangles first, with what drew it.
 inline void TellFrame(std::string_view figure) {
-    const int64_t drawsBefore = Gpu::GetStatistics().draws;
+    const Gpu::Statistics before = Gpu::GetStatistics();
+    std::vector<SurfacePainter::DrawnMesh> meshes;
+    SurfacePainter::RecordDraws(&meshes);
     Draw();
-    const int64_t draws = Gpu::GetStatistics().draws - drawsBefore;
+    SurfacePainter::RecordDraws(nullptr);
+    const int64_t draws = Gpu::GetStatistics().draws - before.draws;
+    const int64_t triangles = Gpu::GetStatistics().triangles - before.triangles;
     const Picture picture = Camera::Main()->GetTarget()->GetPicture();
     uint64_t sum = 14695981039346656037ull;
     for (const Color32 pixel : picture.GetPixels()) {
         for (const uint8_t channel : {pixel.r, pixel.g, pixel.b, pixel.a})
             sum = (sum ^ channel) * 1099511628211ull;
     }
-    fmt::print(stderr, "{} frame: {} draws, picture {:016x}\n", figure, draws, sum);
+    fmt::print(stderr, "{} frame: {} draws, {} triangles, picture {:016x}\n", figure, draws,
+               triangles, sum);
+    if (std::getenv("LUMTREE_DRAWS")) {
+        std::ranges::stable_sort(meshes, std::greater(), &SurfacePainter::DrawnMesh::triangles);
+        for (const SurfacePainter::DrawnMesh& mesh : meshes)
+            fmt::print(stderr, "{:>8} triangles {:>3} x {:<14} {}{}\n", mesh.triangles, mesh.copies,
+                       mesh.material, mesh.what, mesh.isShadow ? " (its shadow)" : "");
+    }
     if (const char* folder = std::getenv("LUMTREE_FRAMES"))
         Files::WriteAtomically(std::filesystem::path(folder) / fmt::format("{}.png", figure),
                                picture.EncodePng());

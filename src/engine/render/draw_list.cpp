@@ -53,11 +53,15 @@ void DrawList::AddMesh(const SortedComponent* owner, const MeshDraw& draw) {
     if (isOpaque && draw.castsShadows && draw.material->GetShader() != Shader::Silhouette) {
         m_ShadowCasters.push_back(draw);
         m_ShadowCasters.back().runs = nullptr;
+        m_ShadowCasters.back().owner = owner;
     }
     if (!m_View.frustum.Intersects(draw.bounds))
         return;
-    if (isOpaque)
-        return m_Opaque.push_back(draw);
+    if (isOpaque) {
+        m_Opaque.push_back(draw);
+        m_Opaque.back().owner = owner;
+        return;
+    }
 
     std::vector<const SortingGroup*> groups;
     if (owner)
@@ -65,6 +69,7 @@ void DrawList::AddMesh(const SortedComponent* owner, const MeshDraw& draw) {
     m_Sorted.push_back({RanksOf(groups, owner ? owner->GetSortOrder() : SortOrder(),
                                 draw.material->GetQueue(), draw.bounds.center),
                         draw});
+    std::get<MeshDraw>(m_Sorted.back().draw).owner = owner;
 }
 
 void DrawList::AddFlat(const SortedComponent& owner, Vector3 center, FlatDraw draw) {

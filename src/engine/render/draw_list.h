@@ -58,6 +58,8 @@ struct MeshDraw {
     /// Where set, the view draws only these, in this order, of the sub-meshes above: those of a
     /// merged mesh's parts that it can see. A shadow is cast by all of them.
     std::shared_ptr<const std::vector<Run>> runs;
+    /// What added it; the list fills this in, and leaves it null for a merged mesh.
+    const SortedComponent* owner = nullptr;
 };
 
 /// Where a sprite shows, in relation to the `SpriteMask`s.

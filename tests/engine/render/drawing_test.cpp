@@ -367,6 +367,32 @@ TEST_F(Drawing, StillMeshesMergeAndLeaveAsSoonAsTheyChange) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing, ARecordOfTheDrawsNamesWhatDrewEachMeshAndItsTriangles) {
+    AddCamera();
+    const Ref<SceneObject> shelf = Place(RedBox, {-3, 0, 0});
+    Place(RedBox, {-1, 0, 0}, shelf)->SetName("Book");
+    Place(RedBox, {3, 0, 0});
+    const auto box = static_cast<int64_t>(
+        shelf->GetComponent<MeshRenderer>()->GetMesh()->GetData().GetTriangleCount());
+    const auto record = [] {
+        std::vector<SurfacePainter::DrawnMesh> drawn;
+        SurfacePainter::RecordDraws(&drawn);
+        Rendering::Capture();
+        SurfacePainter::RecordDraws(nullptr);
+        std::vector<std::tuple<std::string, std::string, int64_t>> told;
+        for (const SurfacePainter::DrawnMesh& mesh : drawn)
+            told.emplace_back(mesh.what, mesh.material, mesh.triangles);
+        std::ranges::sort(told);
+        return told;
+    };
+    using Told = std::tuple<std::string, std::string, int64_t>;
+    EXPECT_THAT(record(),
+                testing::ElementsAre(Told{"Thing", "unlit", box}, Told{"Thing", "unlit", box},
+                                     Told{"Thing/Book", "unlit", box}));
+    RunFrames(30);
+    EXPECT_THAT(record(), testing::ElementsAre(Told{"merged still meshes (3)", "unlit", 3 * box}));
+}
+
 TEST_F(Drawing, AMergedMeshDrawsOnlyThePartsInViewAndLooksAsIfDrawnWhole) {
     const Ref<Camera> camera = AddCamera();
     Screen::SetSize(128, 128);

@@ -212,6 +212,33 @@ Gpu::State NearestOnly(Gpu::State state) {
 }
 
 SurfacePainter::WarmUp* currentWarmUp = nullptr;
+std::vector<SurfacePainter::DrawnMesh>* drawRecord = nullptr;
+
+/// Adds a draw to the record, if there is one, with the triangles that the device counted while
+/// this lived.
+class DrawRecording {
+public:
+    DrawRecording(const MeshDraw& draw, int copies, bool isShadow)
+        : m_Draw(draw), m_Copies(copies), m_IsShadow(isShadow),
+          m_TrianglesBefore(Gpu::GetStatistics().triangles) {}
+    ~DrawRecording() {
+        if (!drawRecord || currentWarmUp)
+            return;
+        drawRecord->push_back(
+            {m_Draw.owner ? m_Draw.owner->GetObject()->GetPath()
+                          : fmt::format("merged still meshes ({})", m_Draw.subMeshCount),
+             m_Draw.material->GetName(), Gpu::GetStatistics().triangles - m_TrianglesBefore,
+             m_Copies, m_IsShadow});
+    }
+    DrawRecording(const DrawRecording&) = delete;
+    DrawRecording& operator=(const DrawRecording&) = delete;
+
+private:
+    const MeshDraw& m_Draw;
+    int m_Copies;
+    bool m_IsShadow;
+    int64_t m_TrianglesBefore;
+};
 
 /// A software rasteriser compiles a program anew for each such kind of draw, when first drawn.
 using DrawKind = std::array<uint32_t, 8>;
@@ -292,6 +319,10 @@ SurfacePainter::WarmUp::~WarmUp() {
 
 SurfacePainter::WarmUp* SurfacePainter::WarmUp::GetCurrent() {
     return currentWarmUp;
+}
+
+void SurfacePainter::RecordDraws(std::vector<DrawnMesh>* record) {
+    drawRecord = record;
 }
 
 SurfacePainter::SurfacePainter(const View& view, const Lighting& lighting)
@@ -421,6 +452,7 @@ void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool is
         if (!IsToWarm(plan.features, plan.state))
             return;
     }
+    const DrawRecording recording(draw, 1, false);
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
     if (!currentWarmUp && DrawInParts(buffer, draw, plan))
         return;
@@ -819,6 +851,7 @@ std::vector<size_t> SurfacePainter::OrderOpaque(const std::vector<OpaqueStep>& s
 
 void SurfacePainter::DrawStep(const OpaqueStep& step) {
     const MeshDraw& first = *step.draws.front();
+    const DrawRecording recording(first, int(step.draws.size()), false);
     const MeshBuffer& buffer = first.source->PrepareBuffer();
     Gpu::Program& program = BeginMesh(first, step.plan);
     if (step.draws.size() > 1) {
@@ -869,6 +902,7 @@ void SurfacePainter::DrawShadow(const MeshDraw& draw) {
     if (currentWarmUp &&
         (!draw.source->PrepareAhead(currentWarmUp->GetBudget()) || !IsToWarm(features, state)))
         return;
+    const DrawRecording recording(draw, 1, true);
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
     Begin(features, *draw.material).Set("u_Model", draw.transform);
     DrawWith(buffer, draw, features, state);

@@ -46,6 +46,21 @@ public:
         WorkBudget m_Budget;
     };
 
+    /// One draw of a mesh, as a profile of a frame lists it.
+    struct DrawnMesh {
+        /// The path of the object that drew it, or for meshes merged since they stand still, how
+        /// many there are.
+        std::string what;
+        std::string material;
+        int64_t triangles = 0;
+        /// Copies of it drawn at once.
+        int copies = 1;
+        bool isShadow = false;
+    };
+
+    /// Until it is called again with none, each mesh that painters draw is added to `record`.
+    static void RecordDraws(std::vector<DrawnMesh>* record);
+
     SurfacePainter(const View& view, const Lighting& lighting);
 
     /// How far the wind now moves a vertex that sways fully, at most, along each axis.
