@@ -4,6 +4,7 @@
 #include "core/helpers/helper_functions.h"
 #include "engine/render/virtual_camera/camera_director.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/host/mini_game_manager.h"
@@ -95,7 +96,8 @@ Routine IslandManager::Begin() {
     NetworkManager::OnRoomJoinedFailedEvent.Add(this, &IslandManager::OnJoinRefused);
     if (m_RewardsScreen)
         m_RewardsScreen->Open();
-    if (!std::exchange(m_HasSpawnedAudioBookExcerptManager, true))
+    // The first island of a run makes it, and so does any after it was lost, as to a test's end.
+    if (!Hub::AudioBookExcerptManager::Existing())
         co_await SpawnAudioExcerptManager();
     CountVisit();
     co_await Seconds(EnteredReportSeconds);

@@ -86,8 +86,6 @@ private:
     void PrepareForAnotherRoom();
     void OnCrashPlayer(uint32_t ownerId) const;
 
-    static inline bool m_HasSpawnedAudioBookExcerptManager = false;
-
     Ref<IslandPlayerManager> m_IslandPlayerManager;
     Ref<vyxEventUI_ScreenObject> m_RewardsScreen;
 
