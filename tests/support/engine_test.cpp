@@ -37,6 +37,13 @@ const std::filesystem::path& TestContent() {
 /// Whether the running test wrote content, which goes when it ends.
 bool IsContentAdded = false;
 
+std::set<std::string> Environment() {
+    std::set<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        variables.insert(*variable);
+    return variables;
+}
+
 /// One number for the slot and generation of an object.
 uint64_t Whole(ObjectId id) {
     return uint64_t(id.slot) << 32 | id.generation;
@@ -89,6 +96,16 @@ void EngineTest::TearDown() {
         Speakers::Close();
     if (!m_Found.quitting)
         Application::ForgetQuitting();
+    const std::set<std::string> environment = Environment();
+    for (const std::string& variable : environment) {
+        if (!m_Found.environment.contains(variable))
+            unsetenv(variable.substr(0, variable.find('=')).c_str());
+    }
+    for (const std::string& variable : m_Found.environment) {
+        const size_t equals = variable.find('=');
+        if (!environment.contains(variable))
+            setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1);
+    }
     InputFeed::SetTouchSupported(m_Found.touch);
     Input::SetMultiTouchEnabled(m_Found.multiTouch);
     Input::SetMouseActsAsTouch(m_Found.mouseAsTouch);
@@ -118,6 +135,7 @@ EngineTest::Conditions EngineTest::Current() {
                      Input::IsMultiTouchEnabled(),
                      Input::IsMouseActingAsTouch()};
     found.dataFolder = Application::GetDataFolder();
+    found.environment = Environment();
     for (const Ref<TreeAsset>& tree : TreeAsset::GetAll())
         found.trees.insert(Whole(tree.GetObjectId()));
     return found;

@@ -43,7 +43,8 @@ protected:
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
     /// from text, no key, button or finger held, a game that quits only if it was quitting before,
     /// and the game clock's pace, the wall clock, the server's address, the screen, how it reads
-    /// touches, the drawing quality, the physics and the speakers as it found them.
+    /// touches, the drawing quality, the physics, the speakers and the environment's variables as
+    /// it found them.
     void TearDown() override;
     /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
     /// are read from the folder before it again.
@@ -70,6 +71,8 @@ private:
         bool multiTouch;
         bool mouseAsTouch;
         std::filesystem::path dataFolder;
+        /// Each variable of the environment, as NAME=value.
+        std::set<std::string> environment;
         /// The trees that were read, by slot and generation.
         std::unordered_set<uint64_t> trees;
     };
