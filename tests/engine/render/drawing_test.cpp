@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "support/engine_test.h"
+#include "support/own_process.h"
 
 #include <fstream>
 
@@ -106,6 +107,8 @@ constexpr const char* RedBox = R"(MeshRenderer: {mesh: {box: 2, color: "#F00"}, 
 }
 
 TEST_F(Drawing, NothingOpensTheDeviceUntilAFrameIsWanted) {
+    if (!HasAProcessOfItsOwn())
+        return;
     AddCamera();
     Place(RedBox);
     Place("Particles: {rate: 10, sprite: \"emoji:⭐\"}");
@@ -812,6 +815,8 @@ TEST_F(Drawing, ALightComingNearAMeshCompilesNothingWhilePlaying) {
 }
 
 TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
+    if (!HasAProcessOfItsOwn())
+        return;
     const auto camera = AddCamera();
     camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
     const Ref<RenderTexture> target = RenderTexture::Create(64, 64);
@@ -904,6 +909,8 @@ TEST_F(Drawing, SwayingThingsThatAppearAsTheLevelChangesAreReadiedBeforeItShows)
 }
 
 TEST_F(Drawing, AWarmUpDrawsNoNewKindOfDrawOnceThoseBeforeHaveSpentItsTime) {
+    if (!HasAProcessOfItsOwn())
+        return;
     /// A mesh whose every draw takes longer than a warm-up has, as a software rasteriser's first
     /// draw of a kind does while it compiles it.
     class SlowMesh final : public MeshSource {
@@ -950,6 +957,8 @@ TEST_F(Drawing, AWarmUpDrawsNoNewKindOfDrawOnceThoseBeforeHaveSpentItsTime) {
 }
 
 TEST_F(Drawing, ACameraDrawnOnDemandShowsTheLevelThatTheWindowShows) {
+    if (!HasAProcessOfItsOwn())
+        return;
     const auto camera = AddCamera();
     camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
     camera->SetTarget(RenderTexture::Create(64, 64));

@@ -3,6 +3,7 @@
 #include "engine/render/gpu/image.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/picture/picture.h"
+#include "support/own_process.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -216,6 +217,8 @@ TEST(Picture, CropsAndLaysOverAcrossItsEdges) {
 }
 
 TEST(Gpu, APictureComesBackUprightWithItsTransparency) {
+    if (!HasAProcessOfItsOwn())
+        return;
     EXPECT_FALSE(Gpu::HasContext());
     Gpu::Image image;
     image.Upload(RedOverHalfBlue());

@@ -5,6 +5,7 @@
 #include "engine/render/gpu/program.h"
 #include "engine/render/gpu/program_cache.h"
 #include "support/engine_test.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +17,20 @@ constexpr const char* Tinted = "uniform vec4 tint; out vec4 color; void main() {
 constexpr const char* Doubled =
     "uniform vec4 tint; out vec4 color; void main() { color = min(tint * 2.0, 1.0); }";
 
-/// Each test keeps its programs in a folder of its own, which starts empty.
+/// Each test keeps its programs in a folder of its own, which does not exist yet, and counts the
+/// links from its start; it hands on the folder that the cache kept before it.
 class ProgramCaching : public EngineTest {
 protected:
-    ProgramCaching() { Gpu::ProgramCache::SetFolder(m_Folder); }
+    ProgramCaching() {
+        Gpu::ProgramCache::SetFolder(m_Folder);
+        Gpu::GetStatistics() = {};
+    }
+
+    ~ProgramCaching() override {
+        Gpu::ProgramCache::SetFolder(m_FolderBefore);
+        std::error_code ignored;
+        fs::remove_all(m_Folder.parent_path(), ignored);
+    }
 
     /// What a new program of `fragment` draws for a tint of dark red.
     static Color32 DrawnBy(const char* fragment) {
@@ -50,7 +61,8 @@ protected:
         return {files.at(0), reader.GetText()};
     }
 
-    const fs::path m_Folder = fs::temp_directory_path() / "shaders";
+    const fs::path m_FolderBefore = Gpu::ProgramCache::GetFolder();
+    const fs::path m_Folder = NewTestFolder("programs") / "shaders";
 };
 
 const Color32 DarkRed(102, 0, 0);
