@@ -98,6 +98,12 @@ void SoundBoard::Mix(std::span<Stereo> block) {
     Limit(block);
 }
 
+void SoundBoard::Clear() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Voices.clear();
+    m_LimiterGain = 1;
+}
+
 void SoundBoard::Limit(std::span<Stereo> block) {
     for (Stereo& frame : block) {
         m_LimiterGain += (1 - m_LimiterGain) * LimiterRecovery;

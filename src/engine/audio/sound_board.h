@@ -33,6 +33,8 @@ public:
 
     /// Fills `block` with the next frames. However many sounds play, none exceeds full scale.
     void Mix(std::span<Stereo> block);
+    /// Drops every voice, and the limiter's hold on the level, for speakers that open afresh.
+    void Clear();
 
 private:
     struct Voice {

@@ -54,6 +54,8 @@ void Close() {
         SDL_CloseAudioDevice(std::exchange(Device, 0));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // What played, and how loud it was, is no part of what the speakers play once opened again.
+    Board.Clear();
 }
 
 SoundBoard* GetBoard() {

@@ -12,6 +12,7 @@ namespace Speakers {
 bool Open();
 /// Makes sounds audible with no device, to a caller that calls `Mix` on the board itself.
 SoundBoard& OpenWithoutDevice();
+/// Forgets what played, so that it opens again to silence.
 void Close();
 
 /// Null while closed.

@@ -118,6 +118,13 @@ TEST_F(AudioSourceTest, ManySoundsTogetherStayWithinFullScale) {
     for (int i = 0; i < 20; ++i)
         source->PlayOnce(source->GetClip(), 5);
     EXPECT_NEAR(Listen(board), 0.99, 0.011);
+
+    // Opened again, the speakers play none of them, and what plays next is heard at its own level.
+    Speakers::Close();
+    SoundBoard& again = Speakers::OpenWithoutDevice();
+    EXPECT_EQ(Listen(again), 0);
+    SpawnSource("playOnEnable: true, loop: true");
+    EXPECT_NEAR(Listen(again), 0.5, 0.02);
 }
 
 TEST_F(AudioSourceTest, AMissingDeviceIsNoErrorAndARealOneClosesWithTheGame) {
