@@ -331,17 +331,25 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
     float slide = 0, lift = 0;
     if (letters && box) {
         const Rect room = box->GetLocalRect();
-        const auto place = [&](bool mindsItsPlate) {
-            const auto [along, over] = PlaceBesideTheBoards(*letters, room, mindsItsPlate);
+        const auto place = [&](bool mindsItsPlate, bool showsItsPlate) {
+            const auto [along, over] =
+                PlaceBesideTheBoards(*letters, room, mindsItsPlate, showsItsPlate);
             return std::pair(SlideClearOf(*letters, room, along, over, pieces), over);
         };
-        // Where the row leaves no room for its plate's rim beside the board beside it, as the
-        // screen's edge, that board and the interface may squeeze it, its letters alone keep off
-        // the board: a rim over the tip of a star is better than no name.
-        std::tie(slide, lift) = place(true);
-        if (!StandsInSight(*letters, slide, lift) ||
-            IsUnder(FindShownLetters(*letters, slide, lift), pieces))
-            std::tie(slide, lift) = place(false);
+        const auto fits = [&](const Rect& shown) {
+            return HasArea(shown) && !IsCutByScreenEdge(shown) && !IsUnder(shown, pieces);
+        };
+        // Its plate stands within the screen too where the row leaves room for that. Where it
+        // leaves no room for the plate's rim beside the board beside it, as the screen's edge,
+        // that board and the interface may squeeze it, its letters alone keep off the screen's
+        // edge, and then off the board: a rim over the tip of a star is better than no name.
+        std::tie(slide, lift) = place(true, true);
+        if (!fits(FindStandingRoom(*letters, slide, lift)) ||
+            !fits(FindShownLetters(*letters, slide, lift))) {
+            std::tie(slide, lift) = place(true, false);
+            if (!fits(FindShownLetters(*letters, slide, lift)))
+                std::tie(slide, lift) = place(false, false);
+        }
     }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
     const float still = letters ? letters->width * StillSlide : 0.f;
@@ -356,8 +364,9 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
 
 std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& letters,
                                                                  const Rect& room,
-                                                                 bool mindsItsPlate) const {
-    const float slide = FindSlide(letters, room, BeyondTheBox, 0);
+                                                                 bool mindsItsPlate,
+                                                                 bool showsItsPlate) const {
+    const float slide = FindSlide(letters, room, BeyondTheBox, 0, showsItsPlate);
     // Far out of its box, the name would run over the board of the portal beside it: it goes no
     // more than a little beyond its own, or, where that leaves it short of the screen, it stands
     // over its board, clear of the other's, and goes as far along as it needs there.
@@ -366,7 +375,7 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     // Its plate's rim, where it stands on its plate, goes no further than that.
     const float plateRim = mindsItsPlate ? GetPlateRim() : 0.f;
     const float rim = std::min(plateRim / letters.width, BeyondIntoAnother);
-    const float near = FindSlide(letters, room, BeyondIntoAnother - rim, 0);
+    const float near = FindSlide(letters, room, BeyondIntoAnother - rim, 0, showsItsPlate);
     if (m_BoardAboveBox <= 0 || StandsInSight(letters, near, 0))
         return {near, 0.f};
     // On its plate there, the plate's rim keeps just clear of the boards.
@@ -379,7 +388,7 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     // letters, which it keeps off the screen's edge where the rim runs past it.
     for (const float rise : {0.f, 0.5f, 1.f}) {
         const float high = over + rise * letters.height;
-        const float along = FindSlide(letters, room, BeyondTheBox + rim, high);
+        const float along = FindSlide(letters, room, BeyondTheBox + rim, high, showsItsPlate);
         if (StandsInSight(letters, along, high) &&
             !MeetsAnotherBox(letters, along, high, mindsItsPlate))
             return {along, high};
@@ -530,8 +539,8 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float
     return false;
 }
 
-float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach,
-                                    float lift) const {
+float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach, float lift,
+                                    bool showsItsPlate) const {
     const Ref<SceneObject> object = GetObject();
     // The letters keep to their own box, as a portal's to its board, or stand beyond the end of it
     // that is in sight, where the board shows too little of itself for them.
@@ -544,11 +553,13 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
     // their line: a few steps, each measured afresh, bring them in.
     for (int step = 0; step < 4; ++step) {
         // Where the letters would stand slid so far, measured in the rect of the name as it
-        // stands now: a step along its line moves them as far within it.
+        // stands now: a step along its line moves them as far within it; and, where it
+        // `showsItsPlate`, the plate round them where they stand off their board.
         Rect at = letters;
         at.x += slide - m_Slide;
         at.y += lift - m_Lift;
-        const Rect shown = ScreenPoints::GetScreenRect(object, at);
+        const Rect shown = showsItsPlate ? FindStandingRoom(letters, slide, lift)
+                                         : ScreenPoints::GetScreenRect(object, at);
         if (!HasArea(shown) || shown.XMax() <= 0 || shown.x >= width)
             return step == 0 ? 0.f : slide;
         const float pixels = shown.x < 0            ? m_Margin - shown.x
@@ -560,7 +571,8 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
         // line: seen from behind, the line runs the other way.
         Rect further = at;
         further.x += letters.width;
-        const float across = ScreenPoints::GetScreenRect(object, further).x - shown.x;
+        const float across = ScreenPoints::GetScreenRect(object, further).x -
+                             ScreenPoints::GetScreenRect(object, at).x;
         if (std::abs(across) < 1)
             break;
         const float next = std::clamp(slide + pixels / across * letters.width, leftmost, rightmost);

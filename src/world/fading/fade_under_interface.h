@@ -94,9 +94,10 @@ private:
     /// How far along its line, and how far over its place, the name stands best in sight clear of
     /// the boards of the others and their names, given where its `letters` stand in its rect and
     /// the `room` of its box: with its plate round its letters where they stand on it, or, where
-    /// `mindsItsPlate` is false, its letters alone.
+    /// `mindsItsPlate` is false, its letters alone; brought within the screen's edges with its
+    /// plate where it `showsItsPlate`, and else its letters alone.
     std::pair<float, float> PlaceBesideTheBoards(const Rect& letters, const Rect& room,
-                                                 bool mindsItsPlate) const;
+                                                 bool mindsItsPlate, bool showsItsPlate) const;
     /// Where along its line the name stands best, slid and risen so far already, given where its
     /// `letters` stand in its rect and the `room` of its box: where `pieces` of the interface lie
     /// over it there, the place beside one of them nearest to where it stands now, as far as it
@@ -106,8 +107,10 @@ private:
                        std::span<const Piece> pieces) const;
     /// How far along its line, in its rect's units, the name stands best from its own place, given
     /// where its `letters` stand in its rect and the `room` of its box, as it stands now, how far
-    /// beyond the box they may go, as a share of their width, and how far over its place it stands.
-    float FindSlide(const Rect& letters, const Rect& room, float reach, float lift) const;
+    /// beyond the box they may go, as a share of their width, and how far over its place it stands:
+    /// where it `showsItsPlate`, with the plate round the letters within the screen's edges too.
+    float FindSlide(const Rect& letters, const Rect& room, float reach, float lift,
+                    bool showsItsPlate) const;
     /// Where its letters would stand on the screen, slid and risen so far from its own place.
     Rect FindShownLetters(const Rect& letters, float slide, float lift) const;
     /// Whether its letters, slid and risen so far, stand whole within the screen.

@@ -109,7 +109,7 @@ name: Sliding Name
 rect: {size: [9, 1]}
 components:
   Text: {text: Grimbo's Catch, size: 0.8}
-  World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
 children:
   - {name: Plate, active: false}
 )");
@@ -158,6 +158,11 @@ children:
         EXPECT_EQ(moved == 0, shift == 0) << where;
         EXPECT_EQ(name->FindChild("Plate")->IsActiveSelf(), std::abs(moved) > room + 1)
             << "out of its box, and only there, it stands on a plate of its own, " << where;
+        if (name->FindChild("Plate")->IsActiveSelf()) {
+            const float rim = 0.2f / unit;
+            EXPECT_GE(seen.x - rim, 0) << "its plate stays on the screen too, " << where;
+            EXPECT_LE(seen.XMax() + rim, 1280) << "its plate stays on the screen too, " << where;
+        }
     }
     fade->SetEnabled(false);
     name->SetPosition(Vector3(1280 - home.XMax() + room / 2, 0, 0) * unit);
