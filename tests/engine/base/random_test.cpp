@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "support/own_process.h"
 
 using namespace Engine;
 
@@ -53,7 +54,9 @@ TEST(Random, APartReseededFromTheRunsSeedDrawsTheSameWhateverCameBefore) {
         std::ranges::generate(drawn, [] { return Random::Range(0, 1000); });
         return drawn;
     };
-    // Without a run seed the part takes the chance as it stands.
+    // Without a run seed the part takes the chance as it stands; a seed lasts the run once given.
+    if (!HasAProcessOfItsOwn())
+        return;
     Random::Seed(5);
     draws();
     const RandomGenerator before = Random::GetState();

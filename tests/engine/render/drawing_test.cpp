@@ -1091,6 +1091,9 @@ TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
 #ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
     GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
 #endif
+    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
+    if (!HasAProcessOfItsOwn())
+        return;
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
         bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
@@ -1288,6 +1291,9 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
 #ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
     GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
 #endif
+    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
+    if (!HasAProcessOfItsOwn())
+        return;
     MeshData mesh;
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
     mesh.subMeshes = {{2, 0, 1}};

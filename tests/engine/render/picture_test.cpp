@@ -6,6 +6,8 @@
 #include "support/own_process.h"
 
 #include <fstream>
+#include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Engine;
@@ -214,6 +216,23 @@ TEST(Picture, CropsAndLaysOverAcrossItsEdges) {
     EXPECT_EQ(under.At(0, 1), numbered.At(2, 0));
     EXPECT_EQ(under.At(1, 2), numbered.At(3, 1));
     EXPECT_EQ(under.At(2, 2), HalfBlue);
+}
+
+TEST(Gpu, AForkedChildHasNoneOfTheDeviceThatStaysWithItsParent) {
+    std::optional<Gpu::Image> image(std::in_place);
+    image->Upload(RedOverHalfBlue());
+    const pid_t child = fork();
+    if (child == 0) {
+        // What the child lets go of, as a process's end does its statics, names the parent's
+        // device, which is not current in the child: the driver would end it for the call.
+        image.reset();
+        _exit(Gpu::HasContext() ? 1 : 0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(Gpu::HasContext());
 }
 
 TEST(Gpu, APictureComesBackUprightWithItsTransparency) {

@@ -2,6 +2,7 @@
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <thread>
@@ -51,6 +52,10 @@ void SetUpContext() {
     glDisable(GL_DITHER);
     // Static objects may outlive the driver, which shuts down in an exit handler of its own.
     std::atexit(ForgetContext);
+    // A forked child has no context current, though its copy of the objects that it holds names
+    // theirs: they go without a word to a driver that would end the child for it.
+    static const bool isForgottenInForks = pthread_atfork(nullptr, nullptr, ForgetContext) == 0;
+    (void)isForgottenInForks;
 }
 
 void Switch(GLenum feature, bool isOn) {
