@@ -772,6 +772,8 @@ TEST_F(Drawing, APartOfAMeshBetweenTwoLitOnesIsJudgedByItsSizeOnScreenHoweverThe
         Rendering::Capture();
         return Gpu::GetStatistics().programChanges;
     };
+    // A count starts from the program that the frame before ended on, as the second one does.
+    Rendering::Capture();
     const int64_t down = countChanges();
     // All turned together, so that the camera looks ahead.
     world->SetEulerAngles({-90, 0, 0});
