@@ -97,3 +97,25 @@ TEST_F(EngineTest, TheAnnouncementsCircleFollowsTheChosenEnvironment) {
     DeviceSettings::Delete("SaveAPIEnv");
     EXPECT_EQ(AnnouncementsNotifications::AnnouncementsCircleID(), 8606);
 }
+
+TEST_F(AnnouncementsButton, NewsReadByOnePlayerAreNewToTheNextOnTheDeviceAndStayReadForTheFirst) {
+    const auto hasNews = [] {
+        std::optional<bool> answer;
+        AnnouncementsNotifications::CheckForNewPosts(
+            {Forever, [&answer](bool news) { answer = news; }});
+        Play();
+        return answer;
+    };
+    EXPECT_EQ(hasNews(), true);
+    ASSERT_TRUE(PressNews());
+    EXPECT_EQ(hasNews(), false);
+
+    LoginManager::Logout();
+    Play();
+    PlayAs("greenowl2");
+    EXPECT_EQ(hasNews(), true) << "a player who never read them";
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox1");
+    EXPECT_EQ(hasNews(), false) << "their own last look, from their own save";
+}
