@@ -152,7 +152,6 @@ void StartVideo() {
         getenv("DISPLAY") || getenv("WAYLAND_DISPLAY") || getenv("SDL_VIDEODRIVER");
     if (!hasDisplay)
         throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
-    Gpu::PrepareDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using namespace Engine;
@@ -54,25 +55,36 @@ TEST(SoftwareDrawing, EachCoreDrawsUpToTwelveAndASingleOneOnTheCallingThread) {
         EXPECT_EQ(Gpu::SoftwareDrawingThreads(cores), threads) << cores << " cores";
 }
 
-TEST(SoftwareDrawing, TheDeviceStartsTheChosenThreadsWhereTheEnvironmentNamesNone) {
+/// What the environment named as the process was started, before the program changed any of it.
+std::optional<std::string> StartingSetting() {
+    std::ifstream file("/proc/self/environ");
+    const std::string prefix = std::string(ThreadsSetting) + "=";
+    for (std::string entry; std::getline(file, entry, '\0');)
+        if (entry.starts_with(prefix))
+            return entry.substr(prefix.size());
+    return std::nullopt;
+}
+
+TEST(SoftwareDrawing, TheProgramStartsWithTheChosenCountAndItsDeviceDrawsWithThatMany) {
     if (!HasAProcessOfItsOwn())
         return;
-    unsetenv(ThreadsSetting);
+    const std::string chosen =
+        StartingSetting().value_or(std::to_string(Gpu::SoftwareDrawingThreads(UsableCores())));
+    ASSERT_NE(getenv(ThreadsSetting), nullptr) << "no count was set before the program began";
+    EXPECT_EQ(getenv(ThreadsSetting), chosen);
     Gpu::EnsureContext();
-    const int chosen = Gpu::SoftwareDrawingThreads(UsableCores());
-    ASSERT_NE(getenv(ThreadsSetting), nullptr);
-    EXPECT_EQ(getenv(ThreadsSetting), std::to_string(chosen));
     if (!IsThreadedRasteriser())
         GTEST_SKIP() << "drawn by " << Gpu::DeviceName();
-    EXPECT_EQ(DrawingThreads(chosen), chosen) << "the driver read the count only after it was made";
+    EXPECT_EQ(DrawingThreads(std::stoi(chosen)), std::stoi(chosen));
 }
 
 TEST(SoftwareDrawing, ACountThatTheEnvironmentNamesStays) {
     if (!HasAProcessOfItsOwn())
         return;
     setenv(ThreadsSetting, "3", 1);
-    Gpu::EnsureContext();
+    Gpu::PrepareDriver();
     EXPECT_STREQ(getenv(ThreadsSetting), "3");
+    Gpu::EnsureContext();
     if (!IsThreadedRasteriser())
         GTEST_SKIP() << "drawn by " << Gpu::DeviceName();
     EXPECT_EQ(DrawingThreads(3), 3);

@@ -31,7 +31,6 @@ int UsableCores() {
 }
 
 void MakeContextWithoutDisplay() {
-    PrepareDriver();
     EGLDisplay display =
         eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
@@ -109,6 +108,14 @@ int SoftwareDrawingThreads(int cores) {
 void PrepareDriver() {
     // A count already there, the player's own or a harness's, stays.
     setenv("LP_NUM_THREADS", std::to_string(SoftwareDrawingThreads(UsableCores())).c_str(), 0);
+}
+
+namespace {
+
+/// Set as the program starts, before its `main` and so before any device is made, by any program,
+/// and before any thread is there to read the environment while it changes.
+[[maybe_unused]] const bool isDriverPrepared = (PrepareDriver(), true);
+
 }
 
 void AdoptWindowContext() {

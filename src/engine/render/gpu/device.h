@@ -11,7 +11,7 @@
 /// fragment shader writes.
 namespace Engine::Gpu {
 
-/// Called before any device is made, by the window as by `EnsureContext`. A software rasteriser
+/// Called once as every program that can draw starts, before its `main`: a software rasteriser
 /// left to itself starts a drawing thread for every core it may use and wakes them all for each
 /// part of a frame that it is handed; where the environment names no count (LP_NUM_THREADS), this
 /// sets that of `SoftwareDrawingThreads`. A driver for a graphics card reads no such setting.
