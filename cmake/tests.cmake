@@ -58,7 +58,7 @@ foreach(source ${bench_sources})
     target_compile_options(${name} PRIVATE -O2)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     # The start-up code too, for the figures of a whole start.
-    target_link_libraries(${name} PRIVATE ${LINK_game} launch benchmark)
+    target_link_libraries(${name} PRIVATE ${LINK_game} launch benchmark test_support)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY bench)
     add_dependencies(${name} baked_meshes)
     add_dependencies(benchmarks ${name})

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
+#include "support/test_folder.h"
 
 namespace Lumtree::Bench {
 
@@ -193,15 +194,16 @@ inline void TellFrame(std::string_view figure) {
                                picture.EncodePng());
 }
 
-/// Starts the game on a data folder of its own, named after `name` and given in `data`, in a window
-/// of that size, with the empty frame's scene in place. The whole run draws its chance from
-/// `seed`, the parts' streams of their own too (where a player appears, which sound plays, each
-/// game's draws as it starts), so that every run draws the same frames.
+/// Starts the game on a data folder of its own, named after `name` and given in `data`, which goes
+/// however the run ends (`FolderOfTheRun`), in a window of that size, with the empty frame's scene
+/// in place. The whole run draws its chance from `seed`, the parts' streams of their own too (where
+/// a player appears, which sound plays, each game's draws as it starts), so that every run draws
+/// the same frames.
 inline void StartRun(std::string_view name, int width, int height, std::filesystem::path& data,
                      int32_t seed = 1) {
     Log::StopPrinting();
     Random::SeedRun(seed);
-    data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
+    data = FolderOfTheRun(fmt::format("{}-bench", name));
     Application::SetDataFolder(data);
     Screen::SetSize(width, height);
     Application::Start();
@@ -209,7 +211,7 @@ inline void StartRun(std::string_view name, int width, int height, std::filesyst
 }
 
 /// Starts the game as `StartRun` does at Low quality, and measures the empty frame in rounds of
-/// the size that the game's figure is measured in. `Finish` takes the data folder away again.
+/// the size that the game's figure is measured in.
 struct Start {
     std::filesystem::path data;
     double emptyFrame = 0;
@@ -226,10 +228,7 @@ struct Start {
         emptyFrame = BestFrameMilliseconds(rounds, frames);
     }
 
-    void Finish() const {
-        Application::ShutDown();
-        std::filesystem::remove_all(data);
-    }
+    void Finish() const { Application::ShutDown(); }
 
     /// Prints the figure of the scene at play, drawn into a picture of the window's size, tells
     /// its frame and finishes.

@@ -98,10 +98,7 @@ struct IslandStart {
         DestroyNow(frame);
     }
 
-    void Finish() const {
-        Application::ShutDown();
-        std::filesystem::remove_all(data);
-    }
+    void Finish() const { Application::ShutDown(); }
 };
 
 /// Loads the island and runs on until the local player stands on it.

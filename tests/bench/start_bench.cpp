@@ -9,6 +9,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "hub/main_menu/main_menu_screen.h"
+#include "support/test_folder.h"
 #include "ui/loading/loading_screen.h"
 
 #include <sys/wait.h>
@@ -68,12 +69,10 @@ double StartOnce(const std::filesystem::path& data) {
 }
 
 int main() {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / fmt::format("start-bench-{}", getpid());
+    const std::filesystem::path data = FolderOfTheRun("start-bench");
     StartOnce(data);
     double best = Math::Infinity;
     for (int start = 0; start < Starts; ++start)
         best = std::min(best, StartOnce(data));
     fmt::print("start_to_menu_ms {:.0f} ms\n", best);
-    std::filesystem::remove_all(data);
 }

@@ -7,6 +7,8 @@
 // job, as ./test makes for all the areas it runs side by side, a test takes a byte before it starts
 // and gives it back when it ends, so that all the areas together run that many tests at once.
 
+#include "support/test_folder.h"
+
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -52,12 +54,12 @@ std::vector<std::string> TestsContaining(std::string_view word) {
 
 /// A new empty folder for everything that a test or the engine writes.
 std::filesystem::path MakeHome() {
-    std::string home = std::filesystem::temp_directory_path() / "lumtree-test-XXXXXX";
-    if (!mkdtemp(home.data())) {
-        fmt::print(stderr, "cannot make a folder for the test in {}: {}\n", home, strerror(errno));
+    try {
+        return NewTestFolder("lumtree-test");
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
         std::exit(2);
     }
-    return home;
 }
 
 /// Points the engine's settings, saves and caches at `home`, and the screen at no window.
