@@ -41,6 +41,16 @@ def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
     minigames.wait_until_back(player)
 
 
+def fruit_under_her_words(player, size):
+    """Fails where the fruit that the story points at lies under the dragon's words."""
+    shown = [cell for cell in player.objects(component=fruit.CELL)
+             if player.get(fruit.CELL, "isHelpHighlighted", of=cell.path)]
+    assert shown, "a fruit is pointed at"
+    under = [cell.path for cell in shown
+             if "/Messages/" in (player.project(cell.position).behind or "")]
+    assert not under, f"at {size} her words lie over the fruit that she points at: {under}"
+
+
 def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player)
@@ -60,9 +70,12 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player.wait_for_text("keep matching!")
     # She speaks beside the bar, whose top and the juice box on it stay in sight while she tells
     # of the juice that drains.
+    # Her words stand clear of the fruit that she points at, too, in the board's upper rows or its
+    # lower ones.
     vessa = "story/Canvas/Messages/Left/Character Message/Content"
     player.check_layout_at_every_size(apart=[(f"{vessa}/{part}", "Hud/Left/Juice")
-                                             for part in ("Portrait", "Name Tag")])
+                                             for part in ("Portrait", "Name Tag")],
+                                      also=lambda size: fruit_under_her_words(player, size))
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     player.wait_for_text("Out of juice!", timeout=90)
     assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"

@@ -11,6 +11,14 @@ namespace FindingFruit {
 namespace {
 
 constexpr float ResumeDelay = 0.5f;
+/// From the foot of the screen she speaks above the bar that says how to go on, right of the
+/// juice bar as at the top.
+constexpr Vector2 FootAnchor{0, 0};
+constexpr float FootHeight = 76;
+
+bool IsOnBoard(const Ref<FindingFruitGridCell>& cell) {
+    return cell && !cell->IsDoomed();
+}
 
 Ref<FindingFruitGrid> Grid() {
     const Ref<FindingFruitGameManager> manager = FindingFruitGameManager::Instance();
@@ -22,7 +30,7 @@ Ref<FindingFruitGrid> Grid() {
 void FindingFruitStoryEventResolver::Startup() {
     using Self = FindingFruitStoryEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
+        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::AlignClearOfTheBoard}},
         {SHOW_MATCH, {this, &Self::ShowMatch}},
         {HIGHLIGHT_HINT_BUTTON, {this, &Self::HighlightHintButton}},
         {SHOW_HINT, {this, &Self::ShowHint}},
@@ -32,6 +40,51 @@ void FindingFruitStoryEventResolver::Startup() {
         {RESUME_GAME, {this, &Self::ResumeGame}},
         {STORY_ENDED, {this, &Self::StoryCompleted}},
     };
+    for (const Ref<Decisions::Story::DialogueMessageAlignmentPosition>& side :
+         GetObject()->GetComponentsInChildren<Decisions::Story::DialogueMessageAlignmentPosition>(
+             Search::WithInactive)) {
+        if (side->speakingSide != Decisions::Story::StoryCharacterSpeakSide::LEFT)
+            continue;
+        m_SpeakingSide = side;
+        m_Speaking = side->GetObject()->GetRect();
+        if (m_Speaking) {
+            m_TopAnchor = m_Speaking->GetAnchorMin();
+            m_TopPosition = m_Speaking->GetAnchoredPosition();
+        }
+    }
+}
+
+void FindingFruitStoryEventResolver::AlignClearOfTheBoard(const EventData& eventData) {
+    SetCharacterAlignment(eventData);
+    const Ref<FindingFruitGameManager> manager = FindingFruitGameManager::Instance();
+    const Ref<FindingFruitGrid> grid = Grid();
+    if (!manager || !grid)
+        return;
+    // Once play has begun a story points at one fruit to move, as a slow match's does; the lesson
+    // before it at two to swap.
+    if (manager->sessionData.isStarted) {
+        grid->GetCellSwapMatch(m_Hint);
+        SpeakClearOf({m_Hint});
+    } else {
+        grid->GetCellSwapMatchInfo(m_ShownA, m_ShownB);
+        SpeakClearOf({m_ShownA, m_ShownB});
+    }
+}
+
+void FindingFruitStoryEventResolver::SpeakClearOf(
+    const std::vector<Ref<FindingFruitGridCell>>& cells) {
+    if (!m_Speaking || !m_SpeakingSide)
+        return;
+    // Her words at the top lie over the board's top two rows, and from its foot over its bottom
+    // two: a fruit in the upper half, and the line that its move makes, stand clear of the foot.
+    const bool fromFoot = std::ranges::any_of(cells, [](const Ref<FindingFruitGridCell>& cell) {
+        return IsOnBoard(cell) && cell->coord.row < 0;
+    });
+    m_Speaking->SetAnchors(fromFoot ? FootAnchor : m_TopAnchor,
+                           fromFoot ? FootAnchor : m_TopAnchor);
+    m_Speaking->SetAnchoredPosition(fromFoot ? Vector2{m_TopPosition.x, FootHeight}
+                                             : m_TopPosition);
+    m_SpeakingSide->rises = fromFoot;
 }
 
 void FindingFruitStoryEventResolver::ShowMatch(const EventData&) {
@@ -39,7 +92,9 @@ void FindingFruitStoryEventResolver::ShowMatch(const EventData&) {
     if (!grid)
         return;
     grid->RemoveHelp();
-    if (grid->GetCellSwapMatchInfo(m_ShownA, m_ShownB)) {
+    // The two that the story began with, unless one has left the board since.
+    if ((IsOnBoard(m_ShownA) && IsOnBoard(m_ShownB)) ||
+        grid->GetCellSwapMatchInfo(m_ShownA, m_ShownB)) {
         for (const Ref<FindingFruitGridCell>& cell : {m_ShownA, m_ShownB}) {
             cell->Bounce();
             cell->SetHelpHighlighted(true);
@@ -63,10 +118,9 @@ void FindingFruitStoryEventResolver::ShowHint(const EventData&) {
     if (!grid)
         return;
     grid->RemoveHelp();
-    Ref<FindingFruitGridCell> cell;
-    if (grid->GetCellSwapMatch(cell)) {
-        cell->SetHelpHighlighted(true);
-        cell->Bounce();
+    if (IsOnBoard(m_Hint) || grid->GetCellSwapMatch(m_Hint)) {
+        m_Hint->SetHelpHighlighted(true);
+        m_Hint->Bounce();
     }
 }
 

@@ -2,13 +2,15 @@
 
 #include "minigames/dragon/base/skarnel_story_resolver.h"
 #include "minigames/dragon/fruit/game_data.h"
+#include "minigames/host/story/views/story_messages_list.h"
 
 namespace FindingFruit {
 
 class FindingFruitGridCell;
 
 /// Stages the fruit game's story scenes: the dragon's side, a match or a hint shown on the board,
-/// the hint button bouncing, and the game's pause around the lines.
+/// the hint button bouncing, and the game's pause around the lines. The dragon speaks from the top
+/// of the screen, or from its foot where her words would lie over the fruit that she points at.
 class FindingFruitStoryEventResolver : public Skarnel::SkarnelStoryEventResolver {
 public:
     enum EventId {
@@ -31,10 +33,21 @@ public:
     void ShowHint(const EventData& eventData);
 
 private:
+    /// The dragon's side, and where she speaks from: the fruit that the story will point at are
+    /// chosen as it begins, so that her words stand clear of them from her first line.
+    void AlignClearOfTheBoard(const EventData& eventData);
+    /// From the foot of the screen, rising, when a cell lies in the upper half of the board, whose
+    /// top two rows her words at the top cover; else from the top.
+    void SpeakClearOf(const std::vector<Ref<FindingFruitGridCell>>& cells);
     void OnCellsMatched(int count);
 
     Ref<FindingFruitGridCell> m_ShownA;
     Ref<FindingFruitGridCell> m_ShownB;
+    Ref<FindingFruitGridCell> m_Hint;
+    Ref<RectTransform> m_Speaking;
+    Ref<Decisions::Story::DialogueMessageAlignmentPosition> m_SpeakingSide;
+    Vector2 m_TopAnchor;
+    Vector2 m_TopPosition;
 
     LUM_TYPE(FindingFruitStoryEventResolver)
 };
