@@ -10,6 +10,8 @@
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
+#include <new>
+
 LUM_DESCRIBE(Engine::Mesh, Engine::Asset)
 LUM_ASSET_FILES(Engine::Mesh, ".mesh.yaml")
 LUM_AT_LOAD(::Engine::Catalogue::AddBakedKind(&Engine::Mesh::StaticType, &Engine::Mesh::ReadBaked))
@@ -169,10 +171,21 @@ const MeshBuffer& Mesh::PrepareBuffer() {
         m_CoarseTriangles ? GetPosedTriangles() : drawn.subMeshes;
     const float detail =
         &triangles == &m_Data.subMeshes ? 1 : Quality::GetDrawnSettings().meshDetail;
-    if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp ||
-        std::exchange(m_BufferDetail, detail) != detail) {
+    if (m_BufferStamp == m_Stamp && m_BufferDetail == detail)
+        return m_Buffer;
+    try {
         m_Buffer.Upload(drawn, triangles);
+    } catch (const std::bad_alloc&) {
+        // The buffer kept the mesh before, and the upload is tried again next time, when memory
+        // may be back; a mesh whose triangles are wrong stays so until it changes.
+        throw;
+    } catch (...) {
+        m_BufferStamp = m_Stamp;
+        m_BufferDetail = detail;
+        throw;
     }
+    m_BufferStamp = m_Stamp;
+    m_BufferDetail = detail;
     return m_Buffer;
 }
 

@@ -1318,6 +1318,30 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
     EXPECT_NO_THROW(buffer.UploadPose());
 }
 
+TEST_F(Drawing, AStillMeshWhoseUploadRanOutOfMemoryIsUploadedAgainNextTime) {
+#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
+    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+#endif
+    AddCamera();
+    Quality::SetLevel(2);
+    const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {box: 1}})")
+                               ->GetComponent<MeshRenderer>()
+                               ->GetMesh();
+    const size_t boxTriangles = mesh->GetData().GetTriangleCount();
+    EXPECT_EQ(mesh->PrepareBuffer().TrianglesOf(0, 1).second, boxTriangles);
+    MeshData& huge = mesh->Edit();
+    huge.positions.resize(16'000'000);
+    huge.subMeshes = {{2, 0, 1, 0, 1, 15'999'999}};
+    {
+        const LittleMemoryLeft little;
+        ASSERT_TRUE(little.IsSet());
+        EXPECT_THROW(mesh->PrepareBuffer(), std::bad_alloc);
+    }
+    EXPECT_EQ(mesh->GetBuffer(), nullptr) << "the buffer holds the mesh before";
+    EXPECT_EQ(mesh->PrepareBuffer().TrianglesOf(0, 1), (std::pair<size_t, size_t>(0, 2)));
+    EXPECT_EQ(mesh->GetBuffer(), &mesh->PrepareBuffer());
+}
+
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
     AddCamera();
     const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [
