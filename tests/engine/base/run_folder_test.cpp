@@ -33,8 +33,9 @@ TEST(FolderOfTheRun, GoesAwayHoweverTheRunEndsAndTheProgramEndsAsTheRunDid) {
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.how);
-        int told[2];
+        int told[2], seen[2];
         ASSERT_EQ(pipe(told), 0);
+        ASSERT_EQ(pipe(seen), 0);
         const pid_t program = fork();
         ASSERT_GE(program, 0);
         if (program == 0) {
@@ -46,15 +47,21 @@ TEST(FolderOfTheRun, GoesAwayHoweverTheRunEndsAndTheProgramEndsAsTheRunDid) {
             const rlimit noCore{};
             setrlimit(RLIMIT_CORE, &noCore);
             close(told[0]);
+            close(seen[1]);
             const std::filesystem::path folder = FolderOfTheRun("run-folder-test");
             std::ofstream(folder / "written") << "by the run";
             const std::string path = folder.string() + "\n";
             if (write(told[1], path.data(), path.size()) != ssize_t(path.size()))
                 _exit(100);
+            // It ends once the folder has been seen, which its end may already take away.
+            char seenIt = 0;
+            if (read(seen[0], &seenIt, 1) != 1)
+                _exit(102);
             ending.run();
             _exit(101);
         }
         close(told[1]);
+        close(seen[0]);
         std::string path;
         char letter;
         while (read(told[0], &letter, 1) == 1 && letter != '\n')
@@ -62,6 +69,9 @@ TEST(FolderOfTheRun, GoesAwayHoweverTheRunEndsAndTheProgramEndsAsTheRunDid) {
         close(told[0]);
         ASSERT_FALSE(path.empty()) << "the run never told its folder";
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(path) / "written"));
+        const char seenIt = '+';
+        EXPECT_EQ(write(seen[1], &seenIt, 1), 1);
+        close(seen[1]);
         ending.stop(program);
         int status = 0;
         ASSERT_EQ(waitpid(program, &status, 0), program);
