@@ -237,13 +237,16 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
             }
             return part;
         };
-        const auto thin = [&](MeshData& part, uint32_t from, uint32_t to) {
+        const auto thin = [&](MeshData& part, uint32_t from, uint32_t to,
+                              std::span<const Vector3> beside) {
             if (part.subMeshes[0].empty())
                 return std::vector<uint32_t>();
             part.positions.assign(merged.positions.begin() + from, merged.positions.begin() + to);
             if (merged.uvs[0].size() == merged.positions.size())
                 part.uvs[0].assign(merged.uvs[0].begin() + from, merged.uvs[0].begin() + to);
-            return std::move(ThinTriangles(part, CrowdThinning)[0]);
+            Thinning thinning = CrowdThinning;
+            thinning.layersBeside = beside;
+            return std::move(ThinTriangles(part, thinning)[0]);
         };
         const auto isWithin = [](const std::vector<uint32_t>& indices, uint32_t count) {
             return std::ranges::all_of(indices, [&](uint32_t index) { return index < count; });
@@ -263,10 +266,16 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
         const bool isWornKnown =
             isKnown && thinned.worn == wornItems && isWithin(thinned.wornTriangles, end - ownEnd);
         if (!isKnown)
-            thinned.triangles = thin(own, first, ownEnd);
+            thinned.triangles = thin(own, first, ownEnd, {});
         if (!isWornKnown) {
+            // An accessory keeps apart from the body that it lies on as drawn, as a hat from the
+            // hair.
+            std::vector<Vector3> body;
+            body.reserve(thinned.triangles.size());
+            for (uint32_t index : thinned.triangles)
+                body.push_back(merged.positions[first + index]);
             thinned.worn = std::move(wornItems);
-            thinned.wornTriangles = thin(worn, ownEnd, end);
+            thinned.wornTriangles = thin(worn, ownEnd, end, body);
         }
         for (uint32_t index : thinned.triangles)
             coarse.push_back(index + first);

@@ -303,6 +303,27 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
     // Each layer is thinned still, and a surface with none close by as far as ever.
     EXPECT_LT(thinned.GetTriangleCount(), layers.GetTriangleCount() / 2);
     EXPECT_EQ(Thinned(free, apart).GetTriangleCount(), Thinned(free, loose).GetTriangleCount());
+
+    // The outer ball thinned alone keeps apart from the inner one, as thinned, beside it.
+    const MeshData innerBall = Build("{ball: 0.97, sides: 32}");
+    const std::vector<uint32_t> innerTriangles = Thinned(innerBall, apart).subMeshes[0];
+    std::vector<Vector3> inner;
+    for (uint32_t index : innerTriangles)
+        inner.push_back(innerBall.positions[index]);
+    const auto withInner = [&](const MeshData& outerThinned) {
+        MeshData both = layers;
+        both.subMeshes[0] = innerTriangles;
+        for (uint32_t index : outerThinned.subMeshes[0])
+            both.subMeshes[0].push_back(index + skin);
+        return both;
+    };
+    const int alone = showsThrough(withInner(Thinned(outer, apart)));
+    EXPECT_GT(alone, 0) << "the inner ball showed with nothing beside";
+    apart.layersBeside = inner;
+    // The steps are bounded where the vertices are, so that a spot between them may still sink a
+    // little too far.
+    EXPECT_LT(showsThrough(withInner(Thinned(outer, apart))), alone / 10);
+    EXPECT_LT(Thinned(outer, apart).GetTriangleCount(), outer.GetTriangleCount() / 2);
 }
 
 }

@@ -108,7 +108,7 @@ public:
                 AddTriangle({indices[first], indices[first + 1], indices[first + 2]}, subMesh);
         }
         if (thinning.keepsLayersApart)
-            KeepLayersApart(thinning.tolerance);
+            KeepLayersApart(thinning.tolerance, thinning.layersBeside);
         AddBorders();
         for (uint32_t place = 0; place < m_Copies.size(); ++place)
             Consider(place);
@@ -217,8 +217,9 @@ private:
     }
 
     /// Bounds the steps at each place by its gaps to the nearest surfaces straight over and under
-    /// it that do not run through the place itself, looked for no further than matters.
-    void KeepLayersApart(float tolerance) {
+    /// it that do not run through the place itself, its own or those `beside` it, looked for no
+    /// further than matters.
+    void KeepLayersApart(float tolerance, std::span<const Vector3> beside) {
         // A step that keeps to the tolerance on average may go further than it at a vertex.
         const float reach = 2 * tolerance;
         if (!(reach > 0) || !std::isfinite(reach))
@@ -240,17 +241,26 @@ private:
         const auto isFinite = [](Vector3 at) {
             return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
         };
+        // The triangles beside follow the mesh's own among the numbers.
+        const auto own = uint32_t(m_Triangles.size());
+        const auto cornersOf = [&](uint32_t id) -> std::array<Vector3, 3> {
+            if (id >= own)
+                return {beside[3 * (id - own)], beside[3 * (id - own) + 1],
+                        beside[3 * (id - own) + 2]};
+            const auto& corners = m_Triangles[id].corners;
+            return {Position(corners[0]), Position(corners[1]), Position(corners[2])};
+        };
         std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
         std::vector<Vector3> normals(m_Copies.size());
-        for (uint32_t id = 0; id < m_Triangles.size(); ++id) {
-            const auto& corners = m_Triangles[id].corners;
-            const std::array<Vector3, 3> at{Position(corners[0]), Position(corners[1]),
-                                            Position(corners[2])};
+        for (uint32_t id = 0; id < own + beside.size() / 3; ++id) {
+            const std::array<Vector3, 3> at = cornersOf(id);
             if (!std::ranges::all_of(at, isFinite))
                 continue;
-            const Vector3 face = Vector3::Cross(at[1] - at[0], at[2] - at[0]);
-            for (uint32_t corner : corners)
-                normals[m_PlaceOf[corner]] += face;
+            if (id < own) {
+                const Vector3 face = Vector3::Cross(at[1] - at[0], at[2] - at[0]);
+                for (uint32_t corner : m_Triangles[id].corners)
+                    normals[m_PlaceOf[corner]] += face;
+            }
             const auto least = cellOf(Vector3::Min(Vector3::Min(at[0], at[1]), at[2]));
             const auto most = cellOf(Vector3::Max(Vector3::Max(at[0], at[1]), at[2]));
             // A triangle wider than a few cells is far from most of them; its corners' cells do.
@@ -285,11 +295,11 @@ private:
                 if (found == cells.end())
                     continue;
                 for (uint32_t id : found->second) {
-                    const auto& corners = m_Triangles[id].corners;
-                    if (std::ranges::any_of(
-                            corners, [&](uint32_t corner) { return m_PlaceOf[corner] == place; }))
+                    if (id < own && std::ranges::any_of(
+                                        m_Triangles[id].corners,
+                                        [&](uint32_t c) { return m_PlaceOf[c] == place; }))
                         continue;
-                    if (const auto distance = DistanceAlong(from, way, corners))
+                    if (const auto distance = DistanceAlong(from, way, cornersOf(id)))
                         (*distance < 0 ? under : over) =
                             std::min(*distance < 0 ? under : over, std::abs(*distance));
                 }
@@ -303,10 +313,10 @@ private:
 
     /// How far the line through `from` runs along `way` to the triangle, if it meets it: less
     /// than none behind.
-    std::optional<float> DistanceAlong(Vector3 from, Vector3 way,
-                                       const std::array<uint32_t, 3>& corners) const {
-        const Vector3 a = Position(corners[0]);
-        const Vector3 along = Position(corners[1]) - a, across = Position(corners[2]) - a;
+    static std::optional<float> DistanceAlong(Vector3 from, Vector3 way,
+                                              const std::array<Vector3, 3>& corners) {
+        const Vector3 a = corners[0];
+        const Vector3 along = corners[1] - a, across = corners[2] - a;
         const Vector3 p = Vector3::Cross(way, across);
         const float determinant = Vector3::Dot(along, p);
         if (std::abs(determinant) <= std::numeric_limits<float>::min())

@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh/mesh_data.h"
 
+#include <span>
+
 namespace Engine {
 
 /// How far a mesh may be thinned out.
@@ -17,6 +19,10 @@ struct Thinning {
     /// hair over the head, a step sinks or raises the surface at a vertex by less than the gap
     /// there, so that neither shows through the other.
     bool keepsLayersApart = false;
+    /// Where layers are kept apart, the triangles of surfaces beside the mesh, three corners each
+    /// in the mesh's space, that it keeps apart from as from its own, as a hat from the hair it
+    /// sits on.
+    std::span<const Vector3> layersBeside;
 };
 
 /// Fewer triangles over the same vertices, for a mesh that is small on screen. Each step gives up
