@@ -1,12 +1,11 @@
 #include "support/backend_test.h"
 
-#include "backend/login/login_manager.h"
 #include "backend/login/tokens.h"
 #include "backend/requests/player/account_requests.h"
 #include "backend/save/save_system.h"
 #include "core/save/vyx_prefs.h"
-#include "core/save/vyx_save_parser.h"
 #include "engine/web/web.h"
+#include "support/sign_out.h"
 
 namespace {
 
@@ -30,19 +29,11 @@ BackendTest::BackendTest(Services::LocalServicesOptions options)
 }
 
 BackendTest::~BackendTest() {
-    // As a player signs out where the game has started, with the player's keys and file. That
-    // locks the keys until the next player's have loaded, which a test that does not start the
-    // game would wait for in vain.
-    if (LoginManager::IsLoggedIn() && vyxSaveParser::GetCurrentSave()) {
-        LoginManager::Logout();
-        Guarded([] { FinishRequests(); });
-    }
-    if (vyxPrefs::IsLocked() && !m_FoundKeysLocked)
-        vyxPrefs::Unlock();
+    EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked))
+        << "The sign-out's requests were never answered";
     // Once read, the balance is read again at each load; a process that has just started reads
     // it when first asked for.
     SaveSystem::UnsubscribeFromFireOnInitialised(&Tokens::Initialize);
-    R2UServerManager::LogOut();
     Application::SetServerAddress(m_FoundServer);
     const auto& [main, auth, pais, aws, media] = m_FoundURLs;
     R2UServerManager::UpdateAPIURLs(main, auth, pais, aws, media);

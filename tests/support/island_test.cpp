@@ -49,7 +49,7 @@ IslandTest::IslandTest() : ScriptedServerTest(&AddScenes) {
 IslandTest::~IslandTest() {
     // An island signs in a guest, and a room a member; the next island in this process opens to a
     // new guest.
-    SignOutAsTheGameDoes(m_FoundKeysLocked);
+    EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EndTheLoadingScreen();
 }

@@ -3,6 +3,7 @@
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "core/save/vyx_prefs.h"
+#include "core/save/vyx_save_parser.h"
 #include "engine/web/web.h"
 
 using namespace Backend;
@@ -14,12 +15,14 @@ constexpr double PatienceSeconds = 60;
 
 }
 
-void SignOutAsTheGameDoes(bool keysWereLocked) {
+bool SignOutAsTheGameDoes(bool keysWereLocked) {
+    bool answered = true;
     if (LoginManager::IsLoggedIn() && vyxSaveParser::GetCurrentSave()) {
         LoginManager::Logout();
-        Web::FinishCalls(PatienceSeconds);
+        answered = Web::FinishCalls(PatienceSeconds);
     }
     if (vyxPrefs::IsLocked() && !keysWereLocked)
         vyxPrefs::Unlock();
     R2UServerManager::LogOut();
+    return answered;
 }

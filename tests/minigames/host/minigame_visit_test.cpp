@@ -49,7 +49,7 @@ protected:
     /// The guest signs out as in the game, and the next test in the process starts another, with
     /// no loading screen up.
     ~MinigameVisitTest() override {
-        SignOutAsTheGameDoes(m_FoundKeysLocked);
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
         EndTheLoadingScreen();
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
