@@ -2,6 +2,7 @@
 #include "avatar/store/store_items.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "support/signed_in_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 using namespace Hub;
@@ -56,6 +57,8 @@ m_Trophies: [{Key: THIRD, ProgressKey: FIRST_LEVEL_UP, Requirement: 2, XPReward:
     }
 
     std::vector<std::pair<int, int>> m_Announced;
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(Experience, LevelsArePaidOnceEvenWhenTheirTrophyGivesMoreExperience) {

@@ -4,6 +4,7 @@
 #include "hub/progress/daily_goals/daily_goals_screen.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "support/signed_in_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/tutorial/tutorial_flags.h"
 
@@ -40,6 +41,8 @@ Categories:
     static void PassADay() { Time::SetUtcNow(Time::UtcNow().AddDays(1)); }
 
     DailyGoalsManager& m_Goals = DailyGoalsManager::Shared();
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(DailyGoals, ADayOffersOnlyBuiltGamesAndNoneOfYesterdaysGoals) {

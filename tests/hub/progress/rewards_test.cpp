@@ -2,6 +2,7 @@
 #include "hub/progress/popups/find_popups.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "support/signed_in_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/tutorial/tutorial_flags.h"
 
@@ -28,6 +29,8 @@ protected:
     void Collect() {
         Screen()->GetAttachedScript<Play_Rewards_UIScreen>()->OnCollectButton_Clicked();
     }
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(Rewards, CardsComeOneAtATimeAndThenTheScreenCloses) {

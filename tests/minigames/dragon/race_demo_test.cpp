@@ -4,6 +4,7 @@
 #include "minigames/dragon/race/race_messages.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "support/signed_in_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 namespace DragonRacing {
@@ -29,11 +30,6 @@ protected:
         game->LoadGame(Minigames::MinigameInputData());
     }
 
-    void TearDown() override {
-        World::TutorialFlags::TutorialActive = false;
-        SignedInTest::TearDown();
-    }
-
     /// Space now and then: it starts the race, locks the boost and reads the stories.
     bool RunPressingSpaceUntil(const std::function<bool()>& condition, double seconds) {
         int frame = 0;
@@ -50,6 +46,8 @@ protected:
 
     Ref<DragonRacingGameManager> game;
     int quits = 0;
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(RaceDemoTest, TheDemoRacesWithoutMenusAndQuitsOnceItsMessageIsClosed) {

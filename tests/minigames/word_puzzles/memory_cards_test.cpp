@@ -1,6 +1,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/word_puzzles/memory_cards/memory_grid_controller.h"
 #include "minigames/word_puzzles/puzzle_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 using namespace WordPuzzles;
@@ -37,6 +38,8 @@ protected:
     static int Trophy() { return Hub::TrophyProgress::Shared().GetProgress("TLMR_MEMORY_CARD"); }
 
     Ref<MemoryGridController> m_Game;
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(MemoryCardsTest, TheSecondsLeftGiveScoreAndMedal) {

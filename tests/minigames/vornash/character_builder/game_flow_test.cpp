@@ -27,6 +27,7 @@
 #include "minigames/vornash/character_builder/scene_environment.h"
 #include "minigames/vornash/character_builder/scene_transition.h"
 #include "support/pointer_test.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/tutorial/tutorial_flags.h"
 
 namespace Vornash::How2Make {
@@ -268,6 +269,8 @@ protected:
         }
         Release();
     }
+
+    const TutorialFlagsKept m_TutorialFlags;
 };
 
 TEST_F(DemonstrationTest, ItOpensOnItsLevelShowsTheWayAndQuitsWithoutSavingAResult) {
