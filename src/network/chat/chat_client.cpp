@@ -28,40 +28,76 @@ struct ChatClient::Link {
     /// answers each frame in turn, so once a ping's answer is in, so is all that the service said
     /// to the frames before it.
     int unansweredPings = 0;
+    /// What came in while a stepped clock waited, kept for the next service in the order it came.
+    std::vector<IncomingMessage> inbox;
+    bool hasEnded = false;
+    std::exception_ptr failure;
+    /// The wait may look from another thread than the one that services the client.
+    std::mutex receiving;
     /// A stepped clock waits for the connection to come about or to fail, and then for the
     /// service to answer what was sent: its answers, a player's own line or their arrival in a
     /// channel, come in at the same frame however busy the machine is.
     OutsideWork::Probe probe{[this] { return IsAwaitingService(); }};
 
     bool IsAwaitingService() {
-        Socket& socket = handler.GetSocket();
+        const std::lock_guard lock(receiving);
         if (!hasSentLogin)
-            return !socket.IsWritable();
-        return unansweredPings > 0 && !handler.HasBacklog() && !socket.IsReadable();
+            return !handler.GetSocket().IsWritable();
+        if (unansweredPings == 0 || handler.HasBacklog())
+            return false;
+        // Something to read is not yet the answer to the last ping: an earlier ping's answer, the
+        // one that keeps the connection alive, may come in ahead of the answer to a line.
+        Pull();
+        return unansweredPings > 0 && !hasEnded && !failure;
     }
 
     /// Sends a frame with a ping behind it. Throws when the connection is broken.
     void SendAwaitingAnswer(ByteSpan frame) {
         handler.Send(frame);
+        SendPing();
+    }
+
+    void SendPing() {
         handler.Send(PING.ToServer());
+        const std::lock_guard lock(receiving);
         ++unansweredPings;
     }
 
     /// False once the service has closed the connection.
     bool Receive(std::vector<IncomingMessage>& messages) {
+        const std::lock_guard lock(receiving);
+        Pull();
+        std::ranges::move(inbox, std::back_inserter(messages));
+        inbox.clear();
+        if (failure)
+            std::rethrow_exception(std::exchange(failure, nullptr));
+        return !hasEnded;
+    }
+
+private:
+    /// Takes in all that has come, counting the pings answered.
+    void Pull() {
         std::array<uint8_t, ReceiveBufferSize> buffer;
-        while (const std::optional<size_t> count = handler.GetSocket().Receive(buffer)) {
-            if (*count == 0)
-                return false;
-            waitingSince.reset();
-            handler.GetFrameReader().ExtractMessages(
-                ByteSpan(buffer).first(*count), [&](IncomingMessage message) {
-                    if (message.Tag == PING.Tag)
-                        unansweredPings = std::max(unansweredPings - 1, 0);
-                    messages.push_back(std::move(message));
-                });
+        try {
+            while (!hasEnded && !failure) {
+                const std::optional<size_t> count = handler.GetSocket().Receive(buffer);
+                if (!count)
+                    return;
+                if (*count == 0) {
+                    hasEnded = true;
+                    return;
+                }
+                waitingSince.reset();
+                handler.GetFrameReader().ExtractMessages(
+                    ByteSpan(buffer).first(*count), [&](IncomingMessage message) {
+                        if (message.Tag == PING.Tag)
+                            unansweredPings = std::max(unansweredPings - 1, 0);
+                        inbox.push_back(std::move(message));
+                    });
+            }
+        } catch (const std::exception&) {
+            failure = std::current_exception();
         }
-        return true;
     }
 };
 
@@ -143,8 +179,7 @@ std::string ChatClient::Exchange(Link& link, std::vector<IncomingMessage>& messa
     if (link.waitingSince && now - *link.waitingSince > AnswerLimitSeconds)
         return "The service does not answer";
     if (!link.waitingSince && now - link.lastPingAt >= PingIntervalSeconds) {
-        link.handler.Send(PING.ToServer());
-        ++link.unansweredPings;
+        link.SendPing();
         link.waitingSince = link.lastPingAt = now;
     }
     return {};
