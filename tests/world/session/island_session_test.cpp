@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
+#include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "world/fading/fade_under_interface.h"
 #include "world/session/island_model.h"
 #include "world/session/spawn_beacon.h"
@@ -269,6 +270,22 @@ TEST_F(IslandSessionTest, ARefusedJoinEndsTheSessionAndPlaysOffline) {
     EXPECT_TRUE(IslandManager::Instance()->IsOfflineMode());
     EXPECT_FALSE(m_Manager->IsConnectedToGameServer());
     EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(HasSubstr("Returning to main menu"))));
+}
+
+TEST_F(IslandSessionTest, AnIslandMakesTheExcerptPlayerOnlyWhereThereIsNone) {
+    using Hub::AudioBookExcerptManager;
+    const auto made = [] { return FindComponents<AudioBookExcerptManager>().size(); };
+    const Ref<AudioBookExcerptManager> first = AudioBookExcerptManager::Existing();
+    ASSERT_TRUE(first) << "the first island makes it";
+    Scenes::LoadNow("Other_island");
+    Pass(0.5);
+    EXPECT_EQ(AudioBookExcerptManager::Existing(), first) << "the next keeps it";
+    EXPECT_EQ(made(), 1u);
+    DestroyNow(first->GetObject());
+    Scenes::LoadNow("Test_island");
+    Pass(0.5);
+    EXPECT_TRUE(AudioBookExcerptManager::Existing()) << "one that went is made again";
+    EXPECT_EQ(made(), 1u);
 }
 
 TEST_F(IslandSessionTest, QuitsOnlyWhenTheCrashMessageNamesThisPlayer) {
