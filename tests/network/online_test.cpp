@@ -102,10 +102,13 @@ TEST_F(Online, GuestsAndTheHomeIslandNeverConnectAndARefusalMeansOfflinePlay) {
     Enter("HOME_island");
     EXPECT_THAT(Play(3), IsEmpty());
 
-    NetworkIslandJoiner::OnNameIsland.Add([](std::string& name) { name += "42"; });
+    const decltype(NetworkIslandJoiner::OnNameIsland)::Listener inGroup42(
+        [](std::string& name) { name += "42"; });
+    NetworkIslandJoiner::OnNameIsland.Add(inGroup42);
     Enter("MAIN_island");
     EXPECT_THAT(Play(3), ElementsAre("offline true popup true")) << "not a member of group 42";
     EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("ERROR Connecting via Gamelift")));
+    NetworkIslandJoiner::OnNameIsland.Remove(inGroup42);
 }
 
 TEST_F(Online, ChatNamesTheSenderAndKeepsARoomsChannelToThoseInIt) {
