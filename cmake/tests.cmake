@@ -13,9 +13,13 @@ endfunction()
 
 # Compiled one by one: an archive, from which each test binary takes only what it uses.
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
-list(FILTER support_sources EXCLUDE REGEX "/test_main.cpp$")
+list(FILTER support_sources EXCLUDE REGEX "/(test_main|test_folder).cpp$")
+# The folders of tests and runs, which the benchmarks take too, without the rest of the support.
+add_library(test_folder STATIC tests/support/test_folder.cpp cmake/precompiled.cpp)
+lumtree_test_target(test_folder precompiled_game_tests)
 add_library(test_support STATIC ${support_sources} cmake/precompiled.cpp)
 lumtree_test_target(test_support precompiled_game_tests)
+target_link_libraries(test_support PUBLIC test_folder)
 add_library(test_main OBJECT tests/support/test_main.cpp)
 lumtree_test_target(test_main)
 
@@ -58,7 +62,7 @@ foreach(source ${bench_sources})
     target_compile_options(${name} PRIVATE -O2)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     # The start-up code too, for the figures of a whole start.
-    target_link_libraries(${name} PRIVATE ${LINK_game} launch benchmark test_support)
+    target_link_libraries(${name} PRIVATE ${LINK_game} launch benchmark test_folder)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY bench)
     add_dependencies(${name} baked_meshes)
     add_dependencies(benchmarks ${name})
