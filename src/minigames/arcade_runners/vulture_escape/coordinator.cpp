@@ -73,11 +73,13 @@ void VultureCoordinator::GotoScene(std::string levelName, bool reset) {
 
 Routine VultureCoordinator::LoadNewScene(std::string levelName) {
     m_Load = LoadSceneWithPriority(levelName, SceneMode::Single, LevelLoadPriority);
+    // Each level steps its physics from its own start, however long the island, the menus and the
+    // loading before it ran, so that a run played alike goes alike. The load's callback comes as
+    // the level opens, before the physics steps of its first frame; this routine wakes after them,
+    // when one of the island's steps could already have moved the level.
+    m_Load.WhenDone(&Time::RestartPhysicsSteps);
     while (!m_Load.IsDone())
         co_await NextFrame();
-    // Each level steps its physics from its own start, however long the island, the menus and the
-    // loading before it ran, so that a run played alike goes alike.
-    Time::RestartPhysicsSteps();
     if (Dudu::Platformer::PlatformerHud::Instance()) {
         if (const Ref<Dudu::Platformer::PointsKeeper> keeper =
                 Dudu::Platformer::PointsKeeper::Instance()) {
