@@ -33,6 +33,7 @@ public:
     /// for less detail draws in place of the data's: for a mesh made in code. Throws when they do
     /// not fit the data.
     void SetCoarseTriangles(std::vector<std::vector<uint32_t>> subMeshes);
+    bool HasCoarseTriangles() const { return m_CoarseTriangles.has_value(); }
     /// Differs after every `Edit`.
     uint32_t GetStamp() const { return m_Stamp; }
 

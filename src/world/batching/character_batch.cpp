@@ -2,6 +2,7 @@
 
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "core/mesh/skinned_mesh_combiner.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh/thinning.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,6 +46,8 @@ constexpr std::array<Rect, 3> WornPlaces{{
 /// Hair lies a centimetre or two over the head, and sleeves over the arms: those layers keep apart,
 /// where a tolerance below their gaps would keep most of the triangles.
 constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.035f, .keepsLayersApart = true};
+/// Thins those triangles further for a member who stands small on screen.
+constexpr Thinning FarThinning{.keep = 0.5f, .tolerance = 0.05f, .keepsLayersApart = true};
 
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
 constexpr float HighestFraction = 1 - 0.5f / (BlockSize.x * Grid);
@@ -81,6 +84,52 @@ private:
     RenderTexture& m_Atlas;
     std::set<std::shared_ptr<TextureContent>> m_Drawn;
 };
+
+/// The triangles that thinning left a member's part, thinned further for when the member stands
+/// small on screen, but for those wholly among the vertices that `isKept` keeps, which stay; it
+/// keeps apart from the triangles `beside` as the crowd's own thinning does.
+std::vector<uint32_t> ThinFurther(MeshData& part, const std::vector<uint32_t>& near,
+                                  const std::function<bool(uint32_t)>& isKept,
+                                  std::span<const Vector3> beside) {
+    std::vector<uint32_t> far;
+    part.subMeshes[0].clear();
+    for (size_t at = 0; at + 2 < near.size(); at += 3) {
+        std::vector<uint32_t>& into =
+            std::all_of(&near[at], &near[at] + 3, isKept) ? far : part.subMeshes[0];
+        into.insert(into.end(), &near[at], &near[at] + 3);
+    }
+    if (!part.subMeshes[0].empty()) {
+        Thinning thinning = FarThinning;
+        thinning.layersBeside = beside;
+        const std::vector<uint32_t> thinned = ThinTriangles(part, thinning)[0];
+        far.insert(far.end(), thinned.begin(), thinned.end());
+    }
+    return far;
+}
+
+/// Whether a vertex of a member's own mesh is of their head or nose: a face shows a change the
+/// most.
+bool IsOfFace(const Avatar::BlankAvatarMesh& avatar, uint32_t vertex) {
+    return std::ranges::any_of(avatar.GetMeshSections(), [&](const auto& section) {
+        return (section.piece == Avatar::AVATARPIECE::HEAD ||
+                section.piece == Avatar::AVATARPIECE::NOSE) &&
+               int(vertex) >= section.firstVertex &&
+               int(vertex) < section.firstVertex + section.vertexCount;
+    });
+}
+
+/// A member's triangles in the merged mesh: those of their own mesh and of their accessories,
+/// each counted from its first vertex there.
+std::vector<uint32_t> Placed(const std::vector<uint32_t>& own, uint32_t ownFirst,
+                             const std::vector<uint32_t>& worn, uint32_t wornFirst) {
+    std::vector<uint32_t> placed;
+    placed.reserve(own.size() + worn.size());
+    for (uint32_t index : own)
+        placed.push_back(index + ownFirst);
+    for (uint32_t index : worn)
+        placed.push_back(index + wornFirst);
+    return placed;
+}
 
 /// A device that cannot hold the whole atlas gets it at a smaller scale.
 Vector2Int AtlasSizeFor(int rows, int largestSide) {
@@ -207,19 +256,18 @@ void CharacterBatch::ThinIfNeeded() {
 
 Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
     const Ref<Mesh> mesh = (isVisibleMesh ? m_VisibleRenderer : m_renderer)->GetMesh();
-    const std::vector<Share>& shares = isVisibleMesh ? m_VisibleShares : m_playersInBatch;
+    std::vector<Share>& shares = isVisibleMesh ? m_VisibleShares : m_playersInBatch;
     const MeshData& merged = mesh->GetData();
     // Whatever comes of it, it is not tried again for this mesh.
     (isVisibleMesh ? m_IsVisibleThinned : m_IsThinned) = true;
     if (merged.subMeshes.size() != 1)
         co_return;
     // Each member's vertices follow the last one's, and so do its triangles.
-    std::vector<uint32_t> coarse;
     std::vector<Thinned> thinnedMembers;
     const std::vector<uint32_t>& triangles = merged.subMeshes[0];
     size_t triangle = 0;
     for (size_t cell = 0; cell < shares.size(); ++cell) {
-        const Share& share = shares[cell];
+        Share& share = shares[cell];
         const uint32_t first = share.firstVertex;
         const uint32_t end = cell + 1 < shares.size() ? shares[cell + 1].firstVertex
                                                       : uint32_t(merged.positions.size());
@@ -265,8 +313,12 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
             known != m_ThinnedMembers.end() && isWithin(thinned.triangles, ownEnd - first);
         const bool isWornKnown =
             isKnown && thinned.worn == wornItems && isWithin(thinned.wornTriangles, end - ownEnd);
-        if (!isKnown)
+        if (!isKnown) {
             thinned.triangles = thin(own, first, ownEnd, {});
+            thinned.farTriangles =
+                ThinFurther(own, thinned.triangles,
+                            [&](uint32_t vertex) { return IsOfFace(*share.avatar, vertex); }, {});
+        }
         if (!isWornKnown) {
             // An accessory keeps apart from the body that it lies on as drawn, as a hat from the
             // hair.
@@ -276,18 +328,68 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
                 body.push_back(merged.positions[first + index]);
             thinned.worn = std::move(wornItems);
             thinned.wornTriangles = thin(worn, ownEnd, end, body);
+            std::vector<Vector3> farBody;
+            farBody.reserve(thinned.farTriangles.size());
+            for (uint32_t index : thinned.farTriangles)
+                farBody.push_back(merged.positions[first + index]);
+            thinned.wornFarTriangles =
+                ThinFurther(worn, thinned.wornTriangles, [](uint32_t) { return false; }, farBody);
         }
-        for (uint32_t index : thinned.triangles)
-            coarse.push_back(index + first);
-        for (uint32_t index : thinned.wornTriangles)
-            coarse.push_back(index + ownEnd);
+        share.nearTriangles = Placed(thinned.triangles, first, thinned.wornTriangles, ownEnd);
+        share.farTriangles = Placed(thinned.farTriangles, first, thinned.wornFarTriangles, ownEnd);
         if (!isWornKnown)
             co_await NextFrame();
     }
     m_ThinnedMembers = std::move(thinnedMembers);
-    // Triangles that came out of order are drawn as they are.
-    coarse.insert(coarse.end(), triangles.begin() + triangle, triangles.end());
-    mesh->SetCoarseTriangles({std::move(coarse)});
+    // Triangles that came out of order are drawn as they are, at any size.
+    if (!shares.empty()) {
+        for (std::vector<uint32_t>* kept :
+             {&shares.back().nearTriangles, &shares.back().farTriangles})
+            kept->insert(kept->end(), triangles.begin() + triangle, triangles.end());
+    }
+    PickDetailOf(shares);
+    mesh->SetCoarseTriangles({CoarseTrianglesOf(shares)});
+}
+
+void CharacterBatch::PickDetail() {
+    if (!IsThinningWanted() || !m_IsVisibleThinned || IsThinning() || !m_VisibleRenderer ||
+        !m_VisibleRenderer->GetMesh() || !m_VisibleRenderer->GetMesh()->HasCoarseTriangles())
+        return;
+    if (PickDetailOf(m_VisibleShares))
+        m_VisibleRenderer->GetMesh()->SetCoarseTriangles({CoarseTrianglesOf(m_VisibleShares)});
+}
+
+bool CharacterBatch::PickDetailOf(std::vector<Share>& shares) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return false;
+    const float halfHeight = camera->GetPixelRect().height / 2;
+    const float halfView = std::tan(Math::DegToRad * camera->GetFieldOfView() / 2);
+    const Vector3 eye = camera->GetObject()->GetPosition();
+    bool isChanged = false;
+    for (Share& share : shares) {
+        if (!share.player)
+            continue;
+        // By the distance, not the depth, so that a member who comes into view from the side
+        // already has the triangles that their size asks for.
+        const float seenHeight =
+            camera->IsOrthographic()
+                ? camera->GetSize()
+                : std::max(Vector3::Distance(eye, share.player->GetPosition()), 0.01f) * halfView;
+        const float pixels = MemberHeight * halfHeight / seenHeight;
+        const bool isFar = share.isFar ? pixels <= NearAbovePixels : pixels < FarBelowPixels;
+        isChanged |= std::exchange(share.isFar, isFar) != isFar;
+    }
+    return isChanged;
+}
+
+std::vector<uint32_t> CharacterBatch::CoarseTrianglesOf(const std::vector<Share>& shares) {
+    std::vector<uint32_t> coarse;
+    for (const Share& share : shares) {
+        const std::vector<uint32_t>& kept = share.isFar ? share.farTriangles : share.nearTriangles;
+        coarse.insert(coarse.end(), kept.begin(), kept.end());
+    }
+    return coarse;
 }
 
 void CharacterBatch::MergeMembers() {

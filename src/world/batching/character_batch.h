@@ -21,7 +21,8 @@ class IslandPlayer;
 /// Draws a crowd of avatars as one mesh with one material, whose textures are all one atlas with a
 /// block for each member, which holds their head, clothes and accessories. A rebuild takes several
 /// frames, during which the last mesh goes on showing. Where the quality level asks for less
-/// detail, the crowd draws about half its triangles.
+/// detail, the crowd draws about half its triangles, and a member who stands small on screen
+/// fewer still.
 class CharacterBatch : public Behaviour {
 public:
     static constexpr int GridSize = 8;
@@ -45,7 +46,18 @@ public:
     /// Gives the mesh that shows coarse triangles, a member a frame, when it needs them and no
     /// rebuild is under way, which would bring its own.
     void ThinIfNeeded();
+    /// Where the mesh that shows has coarse triangles, gives each member the coarser ones while
+    /// they stand small on screen, as the main camera sees them, and the others once they stand
+    /// clearly larger, so that a member who walks at the border keeps to one.
+    void PickDetail();
     bool RebuildBatch();
+
+    /// In pixels of the main camera's picture, of a member's height: below the first a member gets
+    /// the coarser triangles, above the second the others again.
+    static constexpr float FarBelowPixels = 100;
+    static constexpr float NearAbovePixels = 125;
+    /// In metres, about as tall as a member stands.
+    static constexpr float MemberHeight = 1.5f;
 
     /// The atlas has a row of blocks for each `GridSize` members, and at least one.
     static int RowsFor(int members);
@@ -80,6 +92,11 @@ private:
         /// The player's own mesh as it was merged.
         Ref<Mesh> mesh;
         uint32_t meshStamp = 0;
+        /// Once thinned, the member's coarse triangles, in the merged mesh, for when they stand
+        /// large on screen and for when they stand small, and which of them are drawn.
+        std::vector<uint32_t> nearTriangles;
+        std::vector<uint32_t> farTriangles;
+        bool isFar = false;
     };
 
     /// A member's coarse triangles, counted from its first vertex, for as long as its own mesh
@@ -89,9 +106,11 @@ private:
         Ref<Mesh> mesh;
         uint32_t meshStamp = 0;
         std::vector<uint32_t> triangles;
+        std::vector<uint32_t> farTriangles;
         /// Each accessory that the worn triangles were thinned for, with its count of vertices.
         std::vector<std::pair<Ref<Avatar::ClothingMeshComponent>, int>> worn;
         std::vector<uint32_t> wornTriangles;
+        std::vector<uint32_t> wornFarTriangles;
     };
 
     Routine Build();
@@ -102,6 +121,9 @@ private:
     /// Gives the mesh being put together, or the one that shows, coarse triangles, one member a
     /// frame.
     Routine ThinMembers(bool isVisibleMesh);
+    /// Whether any member's pick changed.
+    static bool PickDetailOf(std::vector<Share>& shares);
+    static std::vector<uint32_t> CoarseTrianglesOf(const std::vector<Share>& shares);
     void Show();
     void ApplyVisibility();
     static void CleanUpOldMesh(SkinnedMeshRenderer& renderer, Ref<Material> material);

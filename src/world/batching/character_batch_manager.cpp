@@ -99,8 +99,10 @@ void CharacterBatchManager::OnFrame() {
     if (m_BatchRebuilding >= 0)
         WatchRebuild();
     for (const Ref<CharacterBatch>& batch : m_batches) {
-        if (batch)
+        if (batch) {
             batch->ThinIfNeeded();
+            batch->PickDetail();
+        }
     }
 }
 

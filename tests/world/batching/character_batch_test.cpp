@@ -2,6 +2,7 @@
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "avatar/mesh/blank_avatar_mesh.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture/picture.h"
@@ -275,6 +276,38 @@ TEST_F(CharacterBatchTest, GlassesUnderABigHatKeepTheirShapeWhereTheLevelAsksFor
     }
     Quality::SetLevel(2);
     Settle();
+}
+
+TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLargerAgain) {
+    Quality::SetLevel(0);
+    Settle();
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 right = Players()->GetIslandPlayer(3)->GetPosition();
+    const float distance = Vector3::Distance(camera->GetObject()->GetPosition(), right);
+    // The screen's height sets how many pixels tall the member on the right stands.
+    const auto standTall = [&](float pixels) {
+        const float height = pixels * 2 * distance *
+                             std::tan(Math::DegToRad * camera->GetFieldOfView() / 2) /
+                             CharacterBatch::MemberHeight;
+        Screen::SetSize(Math::RoundToInt(height * 16 / 9), Math::RoundToInt(height));
+        RunFrames(2);
+        const std::vector<Vector3> posed = Crowd()->Bake().positions;
+        return std::ranges::count_if(Crowd()->GetMesh()->GetPosedTriangles()[0], [&](uint32_t i) {
+            return Vector3::Distance(posed[i], right) < 2;
+        });
+    };
+    const float between = (CharacterBatch::FarBelowPixels + CharacterBatch::NearAbovePixels) / 2;
+    const auto large = standTall(CharacterBatch::NearAbovePixels * 1.5f);
+    EXPECT_EQ(standTall(between), large) << "not yet small";
+    const auto small = standTall(CharacterBatch::FarBelowPixels * 0.6f);
+    EXPECT_LT(small, large * 95 / 100);
+    EXPECT_GT(small, large / 2);
+    EXPECT_EQ(standTall(between), small) << "not yet large";
+    EXPECT_EQ(standTall(CharacterBatch::NearAbovePixels * 1.1f), large);
+    // Above the lowest level every member draws all their triangles, at any size.
+    Quality::SetLevel(2);
+    Settle();
+    EXPECT_EQ(PosedTriangleCount(Crowd()), Crowd()->GetMesh()->GetData().GetTriangleCount());
 }
 
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {
