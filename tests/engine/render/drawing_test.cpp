@@ -1342,6 +1342,38 @@ TEST_F(Drawing, AStillMeshWhoseUploadRanOutOfMemoryIsUploadedAgainNextTime) {
     EXPECT_EQ(mesh->GetBuffer(), &mesh->PrepareBuffer());
 }
 
+TEST_F(Drawing, AMeshThatTheDeviceHasNoRoomForDrawsNothingAndIsUploadedAgainNextTime) {
+#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
+    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+#endif
+    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
+    if (!HasAProcessOfItsOwn())
+        return;
+    AddCamera();
+    Quality::SetLevel(2);
+    const Ref<Mesh> mesh =
+        Place(R"(MeshRenderer: {material: unlit, mesh: {box: 2, color: "#F00"}})")
+            ->GetComponent<MeshRenderer>()
+            ->GetMesh();
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    // Triangles of no size over so many vertices that what the upload makes on its way, about
+    // 25 MB, fits in what the limit leaves, and the device's own copy, 20 MB more, does not.
+    MeshData& grown = mesh->Edit();
+    const auto first = uint32_t(grown.positions.size());
+    constexpr uint32_t Added = 450'000;
+    grown.positions.resize(first + Added);
+    for (uint32_t vertex = first; vertex < first + Added; ++vertex)
+        grown.subMeshes[0].push_back(vertex);
+    {
+        const LittleMemoryLeft little;
+        ASSERT_TRUE(little.IsSet());
+        EXPECT_THROW(mesh->PrepareBuffer(), std::bad_alloc);
+        EXPECT_EQ(mesh->GetBuffer(), nullptr);
+    }
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red)) << "uploaded again";
+    EXPECT_EQ(mesh->GetBuffer(), &mesh->PrepareBuffer());
+}
+
 TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
     AddCamera();
     const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [

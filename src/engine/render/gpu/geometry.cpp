@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <new>
+
 namespace Engine::Gpu {
 
 namespace {
@@ -35,6 +37,21 @@ void HandOnWhenSoftware(size_t triangles) {
     glFlush();
 }
 
+/// Whether the device ran out of memory since it was last asked, as when a buffer found no room.
+/// Takes the errors of the calls before as well, which nothing else asks for, up to a bound, as a
+/// device that is lost may tell its loss every time.
+bool RanOutOfMemory() {
+    constexpr int MostErrors = 16;
+    bool ranOut = false;
+    for (int error = 0; error < MostErrors; ++error) {
+        const GLenum found = glGetError();
+        if (found == GL_NO_ERROR)
+            break;
+        ranOut |= found == GL_OUT_OF_MEMORY;
+    }
+    return ranOut;
+}
+
 }
 
 Geometry::~Geometry() {
@@ -61,6 +78,11 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
     PointAttributes(layout, stride);
     m_IndexCount = indices.size();
+    // Which of the two found no room is not told: neither is drawn.
+    const bool isHeld = !RanOutOfMemory();
+    m_IsHeld = {isHeld, isHeld};
+    if (!isHeld)
+        throw std::bad_alloc();
 }
 
 void Geometry::PointAttributes(std::span<const Attribute> layout, size_t stride) {
@@ -82,17 +104,25 @@ void Geometry::UploadIndices(std::span<const uint32_t> indices) {
     m_IndexCount = indices.size();
 }
 
+bool Geometry::CanDraw(size_t firstIndex, size_t indexCount) const {
+    return indexCount > 0 && firstIndex + indexCount <= m_IndexCount && m_IsHeld[0] && m_IsHeld[1];
+}
+
 void Geometry::Replace(unsigned target, std::span<const std::byte> data) {
     if (!m_Array)
         throw std::logic_error("Only what an earlier upload gave can be replaced");
     EnsureContext();
     glBindVertexArray(m_Array);
-    glBindBuffer(target, m_Buffers[target == GL_ARRAY_BUFFER ? 0 : 1]);
+    const int buffer = target == GL_ARRAY_BUFFER ? 0 : 1;
+    glBindBuffer(target, m_Buffers[buffer]);
     glBufferData(target, data.size_bytes(), data.data(), GL_STREAM_DRAW);
+    m_IsHeld[buffer] = !RanOutOfMemory();
+    if (!m_IsHeld[buffer])
+        throw std::bad_alloc();
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
-    if (indexCount == 0 || firstIndex + indexCount > m_IndexCount)
+    if (!CanDraw(firstIndex, indexCount))
         return;
     glBindVertexArray(m_Array);
     // A large mesh goes in parts, so that the rasteriser fills the pixels of the first while the
@@ -111,7 +141,7 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
 void Geometry::DrawInstanced(size_t firstIndex, size_t indexCount,
                              std::span<const std::byte> instances, size_t stride,
                              std::span<const Attribute> layout, size_t instanceCount) const {
-    if (indexCount == 0 || instanceCount == 0 || firstIndex + indexCount > m_IndexCount)
+    if (instanceCount == 0 || !CanDraw(firstIndex, indexCount))
         return;
     glBindVertexArray(m_Array);
     if (!m_InstanceBuffer)

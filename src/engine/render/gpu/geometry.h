@@ -3,6 +3,7 @@
 #include "engine/base/math/color.h"
 #include "engine/base/math/vector.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,7 +22,8 @@ struct Attribute {
 };
 
 /// Triangles on the device. Upload again as often as they change. A vertex type lists its fields
-/// in `static std::span<const Attribute> Layout()`.
+/// in `static std::span<const Attribute> Layout()`. An upload for which the device has no room
+/// throws `std::bad_alloc`, and nothing is drawn until one of what it lost goes through.
 class Geometry {
 public:
     Geometry() = default;
@@ -64,12 +66,15 @@ private:
     static void PointAttributes(std::span<const Attribute> layout, size_t stride);
     /// One of the two buffers, by its binding target.
     void Replace(unsigned target, std::span<const std::byte> data);
+    bool CanDraw(size_t firstIndex, size_t indexCount) const;
 
     unsigned m_Array = 0;
     unsigned m_Buffers[2] = {};
     /// Made at the first instanced draw.
     mutable unsigned m_InstanceBuffer = 0;
     size_t m_IndexCount = 0;
+    /// Of the two buffers: whether the last upload into it found room on the device.
+    std::array<bool, 2> m_IsHeld{true, true};
 };
 
 /// The vertex of sprites, lines, particles and the interface: locations 0, 1 and 2.

@@ -84,7 +84,8 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
     }
     // Everything is made aside and taken on only once the device holds it, so that an upload that
-    // fails on the way, as when memory runs out, leaves the buffer whole with the mesh before.
+    // fails on the way, as when memory runs out, leaves the buffer whole with the mesh before; one
+    // that the device itself has no room for leaves it drawing nothing.
     std::vector<size_t> starts = {0};
     for (const std::vector<uint32_t>& subMesh : subMeshes)
         starts.push_back(starts.back() + subMesh.size());
