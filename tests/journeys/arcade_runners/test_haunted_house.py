@@ -273,5 +273,4 @@ def test_a_game_goes_alike_however_long_the_island_ran_before_it(stage):
         player.key("Left", hold=1.51)
         return player.objects(component=CATCHER)[0].position, falling(player)
 
-    first, second = minigames.after_island_idles(stage, game)
-    assert first == second
+    minigames.check_alike_however_long_the_island_ran(stage, game)

@@ -128,8 +128,7 @@ def test_a_run_goes_alike_however_long_the_island_ran_before_it(stage):
         player.key("Right", hold=1.51)
         return vulture_bot.hero(player)
 
-    first, second = minigames.after_island_idles(stage, run, scene="SKRL_island", seed=GOLD_SEED)
-    assert first == second
+    minigames.check_alike_however_long_the_island_ran(stage, run, scene="SKRL_island", seed=GOLD_SEED)
 
 
 def screen_height_of(player, position, metres):

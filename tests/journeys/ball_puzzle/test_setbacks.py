@@ -111,8 +111,7 @@ def test_the_tutorial_rolls_alike_however_long_the_island_ran_before_it(stage):
         player.tap(balls.PLAY)
         return rolled(player, 0.51)
 
-    first, second = minigames.after_island_idles(stage, tutorial)
-    assert first == second
+    minigames.check_alike_however_long_the_island_ran(stage, tutorial)
 
 
 def test_a_level_rolls_alike_whether_or_not_the_tutorial_ran_before_it(stage):

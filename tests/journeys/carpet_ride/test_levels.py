@@ -40,5 +40,4 @@ def test_a_ride_flies_alike_however_long_the_island_ran_before_it(stage):
         player.key("Right", hold=1)
         return ride.rider(player).position
 
-    first, second = minigames.after_island_idles(stage, first_level)
-    assert first == second
+    minigames.check_alike_however_long_the_island_ran(stage, first_level)

@@ -1,7 +1,10 @@
 """A rider opens the escape ride from the launcher, goes through the title, the difficulty, level
-and rider menus, and wins the first level by its recorded ride, flip and all."""
+and rider menus, and wins the first level by its recorded ride, flip and all; the level rides
+alike however long the island ran before it."""
 
 import re
+
+from lumtree import minigames
 
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
@@ -34,3 +37,15 @@ def test_the_first_level_is_won_with_a_flip_by_the_keys_from_the_launcher_card(s
     [result] = [r for r in saved["levelResults"] if r["level"] == 0 and r["difficulty"] == 0]
     assert result["hasPassed"] and result["statusScore"] == 3
     assert saved["preferredCharacter"] == 1
+
+
+def test_the_first_level_rides_alike_however_long_the_island_ran_before_it(stage):
+    def first_level(player):
+        ride.open_from_launcher(player)
+        ride.through_menus(player, level=1)
+        ride.start_level(player)
+        player.ask("key", "Up", "down")
+        player.wait(1.51)
+        return ride.chassis(player).position
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_level, start=ride.returning_rider)

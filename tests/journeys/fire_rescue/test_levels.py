@@ -3,7 +3,7 @@ room's one bin, then red and blue barrels each into the bin of its colour, with 
 between the alarms and a way picked round bins and flames; play again after each pass opens the
 level menu on the next room. After the last room Morvik tells, once, that every room on Easy is
 saved, and play again opens the difficulty menu on Medium. The banner that sends Pip to the doors
-stands clear of her on every screen."""
+stands clear of her on every screen. A room goes alike however long the island ran before it."""
 
 import pytest
 from lumtree import island, minigames
@@ -94,3 +94,29 @@ def pip_on_screen(player):
     x, y, z = player.object(rescue.CHARACTER).position
     feet, head = (player.project(point).point for point in ((x, y, z), (x, y + PIP_HEIGHT, z)))
     return (min(feet[0], head[0]) - 1, feet[1], abs(head[0] - feet[0]) + 2, head[1] - feet[1])
+
+
+def test_a_room_goes_alike_however_long_the_island_ran_before_it(stage):
+    """A room chosen in the level menu is loaded as play starts, and steps alike all the same."""
+    drilled = rescue.enter(stage)
+    rescue.through_the_drill(drilled, "Easy")
+    drilled.quit()
+    settings = (drilled.data / "settings.json").read_text()
+
+    def back_on_the_island(stage):
+        (drilled.data / "settings.json").write_text(settings)
+        drilled.start()
+        island.wait_until_free(drilled)
+        return drilled
+
+    def first_room(player):
+        minigames.launch(player, rescue.CARD)
+        player.tap("Play")
+        rescue.choose_difficulty(player, "Easy")
+        rescue.choose_level(player, 1)
+        rescue.start_playing(player)
+        player.ask("key", "Right", "down")
+        player.wait(1.51)
+        return rescue.where(player)
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_room, start=back_on_the_island)

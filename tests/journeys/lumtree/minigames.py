@@ -22,16 +22,27 @@ def launch(player, game):
     wait_until_loaded(player)
 
 
-def after_island_idles(stage, play, idles=(0, 0.05), **options):
-    """What `play` finds in a game opened from each fresh start on the main island that idled a
-    while first: a seeded game plays alike however long the island ran before it."""
+# Frames of 1/60 s against physics steps of 1/50 s fall alike again every six frames, one of which
+# has no step. A game that the island's steps can still reach as it opens goes wrong only where it
+# opens on that frame: an island that idles for each of the six frames first opens the game at every
+# place among the steps, where two idles would find the fault only now and then.
+IDLES = tuple(frames / 60 for frames in range(6))
+
+
+def check_alike_however_long_the_island_ran(stage, play, start=island.guest, **options):
+    """Fails unless `play` finds the same in a game opened from each fresh start that idled on its
+    island for each of the `IDLES` first: a seeded game played alike goes alike however long the
+    island ran before it. `start(stage, **options)` starts each, by default a guest on the main
+    island."""
+    __tracebackhide__ = True
     found = []
-    for idle in idles:
-        player = island.guest(stage, **options)
+    for idle in IDLES:
+        player = start(stage, **options)
         player.wait(idle)
         found.append(play(player))
         player.quit()
-    return found
+    unlike = {f"{round(idle * 60)} frames": each for idle, each in zip(IDLES, found) if each != found[0]}
+    assert not unlike, f"after no idle: {found[0]}, but after {unlike}"
 
 
 def open_developer_menu(player):

@@ -22,5 +22,4 @@ def test_a_race_drives_alike_however_long_the_island_ran_before_it(stage):
         chase.race(player, dive=False, until=lambda: chase.session(player)["isStarted"] and next(drive, None) is None)
         return chase.chassis(player).position
 
-    first, second = minigames.after_island_idles(stage, first_race)
-    assert first == second
+    minigames.check_alike_however_long_the_island_ran(stage, first_race)
