@@ -320,9 +320,7 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
     const int alone = showsThrough(withInner(Thinned(outer, apart)));
     EXPECT_GT(alone, 0) << "the inner ball showed with nothing beside";
     apart.layersBeside = inner;
-    // The steps are bounded where the vertices are, so that a spot between them may still sink a
-    // little too far.
-    EXPECT_LT(showsThrough(withInner(Thinned(outer, apart))), alone / 10);
+    EXPECT_EQ(showsThrough(withInner(Thinned(outer, apart))), 0);
     EXPECT_LT(Thinned(outer, apart).GetTriangleCount(), outer.GetTriangleCount() / 2);
 }
 

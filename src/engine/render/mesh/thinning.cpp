@@ -1,5 +1,6 @@
 #include "engine/render/mesh/thinning.h"
 
+#include <numeric>
 #include <queue>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ constexpr float ColorTolerance = 1 / 64.0f;
 constexpr size_t MostNeighbours = 24;
 /// How much more a border resists bending than the surface.
 constexpr double BorderWeight = 4;
+/// Cells along each axis beyond which a step's triangles count as meeting another surface, as a
+/// step that moves the surface so far is not looked into.
+constexpr int64_t MostCellsAcross = 8;
 
 /// The sum of the squared distances from a point to a set of planes, each with a weight.
 struct Quadric {
@@ -216,99 +220,218 @@ private:
         }
     }
 
-    /// Bounds the steps at each place by its gaps to the nearest surfaces straight over and under
-    /// it that do not run through the place itself, its own or those `beside` it, looked for no
-    /// further than matters.
+    /// Files the triangles, the mesh's own and those `beside` it, by where they lie, for the steps
+    /// to keep off the surfaces that they do not move.
     void KeepLayersApart(float tolerance, std::span<const Vector3> beside) {
-        // A step that keeps to the tolerance on average may go further than it at a vertex.
-        const float reach = 2 * tolerance;
-        if (!(reach > 0) || !std::isfinite(reach))
+        m_Beside = beside;
+        m_OwnCount = uint32_t(m_Triangles.size());
+        m_Seen.assign(m_OwnCount + beside.size() / 3, 0);
+        // Cells about as wide as a triangle, or as far as a step that keeps to the tolerance on
+        // average may go at a vertex.
+        double widths = 0;
+        for (uint32_t id = 0; id < m_OwnCount; ++id) {
+            const std::array<Vector3, 3> at = LayerCornersOf(id);
+            const Vector3 size = Vector3::Max(Vector3::Max(at[0], at[1]), at[2]) -
+                                 Vector3::Min(Vector3::Min(at[0], at[1]), at[2]);
+            if (IsFinite(size))
+                widths += std::max({size.x, size.y, size.z});
+        }
+        m_CellWidth = std::max(2 * tolerance, float(widths / std::max(m_OwnCount, 1u)));
+        if (!(m_CellWidth > 0) || !std::isfinite(m_CellWidth))
             return;
-        // Triangles by the cells as wide as the reach that their boxes touch: a line of the reach
-        // each way from a place stays within its own cell and the next.
-        const auto cellOf = [&](Vector3 at) {
-            std::array<int64_t, 3> cell;
-            for (int axis = 0; axis < 3; ++axis)
-                cell[axis] = int64_t(std::floor(std::clamp(at[axis] / reach, -1e15f, 1e15f)));
-            return cell;
+        FindPieces();
+        for (uint32_t id = 0; id < m_Seen.size(); ++id)
+            File(id);
+    }
+
+    /// Gives each place the number of the piece of surface that it lies on: places that triangles
+    /// join are of one piece.
+    void FindPieces() {
+        m_PieceOf.resize(m_Copies.size());
+        std::iota(m_PieceOf.begin(), m_PieceOf.end(), 0);
+        const auto rootOf = [&](uint32_t place) {
+            while (m_PieceOf[place] != place)
+                place = m_PieceOf[place] = m_PieceOf[m_PieceOf[place]];
+            return place;
         };
-        const auto keyOf = [](int64_t x, int64_t y, int64_t z) {
-            uint64_t key = 1469598103934665603ull;
-            for (int64_t part : {x, y, z})
-                key = (key ^ uint64_t(part)) * 1099511628211ull;
-            return key;
-        };
-        const auto isFinite = [](Vector3 at) {
-            return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
-        };
-        // The triangles beside follow the mesh's own among the numbers.
-        const auto own = uint32_t(m_Triangles.size());
-        const auto cornersOf = [&](uint32_t id) -> std::array<Vector3, 3> {
-            if (id >= own)
-                return {beside[3 * (id - own)], beside[3 * (id - own) + 1],
-                        beside[3 * (id - own) + 2]};
-            const auto& corners = m_Triangles[id].corners;
-            return {Position(corners[0]), Position(corners[1]), Position(corners[2])};
-        };
-        std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
-        std::vector<Vector3> normals(m_Copies.size());
-        for (uint32_t id = 0; id < own + beside.size() / 3; ++id) {
-            const std::array<Vector3, 3> at = cornersOf(id);
-            if (!std::ranges::all_of(at, isFinite))
-                continue;
-            if (id < own) {
-                const Vector3 face = Vector3::Cross(at[1] - at[0], at[2] - at[0]);
-                for (uint32_t corner : m_Triangles[id].corners)
-                    normals[m_PlaceOf[corner]] += face;
-            }
-            const auto least = cellOf(Vector3::Min(Vector3::Min(at[0], at[1]), at[2]));
-            const auto most = cellOf(Vector3::Max(Vector3::Max(at[0], at[1]), at[2]));
-            // A triangle wider than a few cells is far from most of them; its corners' cells do.
-            if (most[0] - least[0] > 4 || most[1] - least[1] > 4 || most[2] - least[2] > 4) {
-                for (const Vector3 corner : at) {
-                    const auto cell = cellOf(corner);
-                    cells[keyOf(cell[0], cell[1], cell[2])].push_back(id);
-                }
-                continue;
-            }
-            for (int64_t x = least[0]; x <= most[0]; ++x) {
-                for (int64_t y = least[1]; y <= most[1]; ++y) {
-                    for (int64_t z = least[2]; z <= most[2]; ++z)
-                        cells[keyOf(x, y, z)].push_back(id);
-                }
+        for (const Triangle& triangle : m_Triangles) {
+            const uint32_t first = rootOf(m_PlaceOf[triangle.corners[0]]);
+            for (int corner = 1; corner < 3; ++corner) {
+                const uint32_t other = rootOf(m_PlaceOf[triangle.corners[corner]]);
+                m_PieceOf[std::max(first, other)] = std::min(first, other);
             }
         }
-        // A place with no surface within reach is bound by the tolerance alone.
-        m_MostSinks.assign(m_Copies.size(), std::numeric_limits<float>::infinity());
-        m_MostRises.assign(m_Copies.size(), std::numeric_limits<float>::infinity());
-        for (uint32_t place = 0; place < m_Copies.size(); ++place) {
-            const Vector3 from = Position(m_Copies[place][0]);
-            const float length = normals[place].Length();
-            if (!isFinite(from) || !(length > 0) || !std::isfinite(length))
-                continue;
-            const Vector3 way = normals[place] / length;
-            float under = reach, over = reach;
-            const auto cell = cellOf(from);
-            for (int step = 0; step < 27; ++step) {
-                const auto found = cells.find(keyOf(
-                    cell[0] + step % 3 - 1, cell[1] + step / 3 % 3 - 1, cell[2] + step / 9 - 1));
-                if (found == cells.end())
-                    continue;
-                for (uint32_t id : found->second) {
-                    if (id < own && std::ranges::any_of(
-                                        m_Triangles[id].corners,
-                                        [&](uint32_t c) { return m_PlaceOf[c] == place; }))
+        for (uint32_t place = 0; place < m_PieceOf.size(); ++place)
+            m_PieceOf[place] = rootOf(place);
+    }
+
+    static bool IsFinite(Vector3 at) {
+        return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+    }
+
+    /// Of the cells that the triangles are filed by.
+    std::array<int64_t, 3> CellOf(Vector3 at) const {
+        std::array<int64_t, 3> cell;
+        for (int axis = 0; axis < 3; ++axis)
+            cell[axis] = int64_t(std::floor(std::clamp(at[axis] / m_CellWidth, -1e15f, 1e15f)));
+        return cell;
+    }
+
+    static uint64_t KeyOf(int64_t x, int64_t y, int64_t z) {
+        uint64_t key = 1469598103934665603ull;
+        for (int64_t part : {x, y, z})
+            key = (key ^ uint64_t(part)) * 1099511628211ull;
+        return key;
+    }
+
+    /// The triangles beside follow the mesh's own among the numbers; the mesh's own as they stand.
+    std::array<Vector3, 3> LayerCornersOf(uint32_t id) const {
+        if (id >= m_OwnCount)
+            return {m_Beside[3 * (id - m_OwnCount)], m_Beside[3 * (id - m_OwnCount) + 1],
+                    m_Beside[3 * (id - m_OwnCount) + 2]};
+        const auto& corners = m_Triangles[id].corners;
+        return {Position(corners[0]), Position(corners[1]), Position(corners[2])};
+    }
+
+    /// Files the triangle under the cells that its box touches, where it stands now; a step files
+    /// the triangles that it moves again, and what they were filed under before stays, for
+    /// nothing is found there that is not checked.
+    void File(uint32_t id) {
+        const std::array<Vector3, 3> at = LayerCornersOf(id);
+        if (!std::ranges::all_of(at, IsFinite))
+            return;
+        const auto least = CellOf(Vector3::Min(Vector3::Min(at[0], at[1]), at[2]));
+        const auto most = CellOf(Vector3::Max(Vector3::Max(at[0], at[1]), at[2]));
+        // A triangle wider than a few cells is far from most of them; its corners' cells do.
+        if (most[0] - least[0] > 4 || most[1] - least[1] > 4 || most[2] - least[2] > 4) {
+            for (const Vector3 corner : at) {
+                const auto cell = CellOf(corner);
+                m_Cells[KeyOf(cell[0], cell[1], cell[2])].push_back(id);
+            }
+            return;
+        }
+        for (int64_t x = least[0]; x <= most[0]; ++x) {
+            for (int64_t y = least[1]; y <= most[1]; ++y) {
+                for (int64_t z = least[2]; z <= most[2]; ++z)
+                    m_Cells[KeyOf(x, y, z)].push_back(id);
+            }
+        }
+    }
+
+    /// Calls `visit` with the corners of each triangle filed in the cells of the box from `least`
+    /// to `most`, once, of the mesh's own as they stand but those of `piece`, or beside, until it
+    /// gives true, and gives whether it did. A box wider than a few cells, as one of a step that
+    /// moves the surface further than is looked for, counts as one that it gave true for.
+    template <class Visit>
+    bool FindNear(Vector3 least, Vector3 most, uint32_t piece, Visit visit) const {
+        const auto from = CellOf(least), to = CellOf(most);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (to[axis] - from[axis] > MostCellsAcross)
+                return true;
+        }
+        if (++m_Looked == 0) {
+            std::ranges::fill(m_Seen, 0);
+            m_Looked = 1;
+        }
+        for (int64_t x = from[0]; x <= to[0]; ++x) {
+            for (int64_t y = from[1]; y <= to[1]; ++y) {
+                for (int64_t z = from[2]; z <= to[2]; ++z) {
+                    const auto found = m_Cells.find(KeyOf(x, y, z));
+                    if (found == m_Cells.end())
                         continue;
-                    if (const auto distance = DistanceAlong(from, way, cornersOf(id)))
-                        (*distance < 0 ? under : over) =
-                            std::min(*distance < 0 ? under : over, std::abs(*distance));
+                    for (uint32_t id : found->second) {
+                        if (std::exchange(m_Seen[id], m_Looked) == m_Looked)
+                            continue;
+                        if (id < m_OwnCount &&
+                            (!m_Triangles[id].isAlive ||
+                             m_PieceOf[m_PlaceOf[m_Triangles[id].corners[0]]] == piece))
+                            continue;
+                        if (visit(LayerCornersOf(id)))
+                            return true;
+                    }
                 }
             }
-            if (under < reach)
-                m_MostSinks[place] = under;
-            if (over < reach)
-                m_MostRises[place] = over;
         }
+        return false;
+    }
+
+    /// Whether moving the triangles of `vertex` onto `target` leaves each other surface on the
+    /// side of them that it was on, between the vertices too: no moved triangle meets another
+    /// surface's that the triangles before did not meet, and no corner of another lies between the
+    /// two, as a small piece wholly between them would.
+    bool KeepsOffOtherSurfaces(uint32_t vertex, uint32_t target) const {
+        const uint32_t piece = m_PieceOf[m_PlaceOf[vertex]];
+        const auto before = [&](const Triangle& triangle) {
+            return std::array<Vector3, 3>{Position(triangle.corners[0]),
+                                          Position(triangle.corners[1]),
+                                          Position(triangle.corners[2])};
+        };
+        // How far the line through `point` along `way` runs back to the surface before, at the
+        // nearest.
+        const auto back = [&](Vector3 point, Vector3 way) {
+            std::optional<float> nearest;
+            ForEachAlive(vertex, [&](const Triangle& old) {
+                const auto distance = DistanceAlong(point, way, before(old));
+                if (distance && (!nearest || std::abs(*distance) < std::abs(*nearest)))
+                    nearest = distance;
+            });
+            return nearest;
+        };
+        const auto metBefore = [&](const std::array<Vector3, 3>& other) {
+            bool isMet = false;
+            ForEachAlive(vertex,
+                         [&](const Triangle& old) { isMet = isMet || Meet(before(old), other); });
+            return isMet;
+        };
+        Vector3 least = Position(vertex), most = least;
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            for (uint32_t corner : triangle.corners) {
+                least = Vector3::Min(least, Position(corner));
+                most = Vector3::Max(most, Position(corner));
+            }
+        });
+        bool keepsOff = true;
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            if (!keepsOff || triangle.Has(target))
+                return;
+            std::array<Vector3, 3> after = before(triangle);
+            for (int corner = 0; corner < 3; ++corner) {
+                if (triangle.corners[corner] == vertex)
+                    after[corner] = Position(target);
+            }
+            const Vector3 normal = Vector3::Cross(after[1] - after[0], after[2] - after[0]);
+            const float length = normal.Length();
+            if (!(length > 0) || !std::isfinite(length))
+                return;
+            const Vector3 way = normal / length;
+            keepsOff = !FindNear(least, most, piece, [&](const std::array<Vector3, 3>& corners) {
+                if (Meet(after, corners) && !metBefore(corners))
+                    return true;
+                for (const Vector3 corner : corners) {
+                    const auto onto = DistanceAlong(corner, way, after);
+                    if (!onto || *onto == 0)
+                        continue;
+                    const auto distance = back(corner, way);
+                    if (distance && *distance != 0 && (*onto > 0) != (*distance > 0))
+                        return true;
+                }
+                return false;
+            });
+        });
+        return keepsOff;
+    }
+
+    /// Whether two triangles meet: an edge of one runs through the other.
+    static bool Meet(const std::array<Vector3, 3>& a, const std::array<Vector3, 3>& b) {
+        for (const auto& [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+            for (int edge = 0; edge < 3; ++edge) {
+                const Vector3 from = (*one)[edge], to = (*one)[(edge + 1) % 3];
+                const auto along = DistanceAlong(from, to - from, *other);
+                if (along && *along >= 0 && *along <= 1)
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// How far the line through `from` runs along `way` to the triangle, if it meets it: less
@@ -486,14 +609,6 @@ private:
         if (m_TargetNeighbours.size() + neighbours.size() - 2 - 2 * shared > MostNeighbours)
             return false;
         bool isFlat = true;
-        // Where layers are kept apart, the surface may sink at the vertex, or rise, by no more than
-        // what its place and the target's allow.
-        float mostSink = std::numeric_limits<float>::infinity(), mostRise = mostSink;
-        if (!m_MostSinks.empty()) {
-            const uint32_t place = m_PlaceOf[vertex], onto = m_PlaceOf[target];
-            mostSink = std::min(m_MostSinks[place], m_MostSinks[onto]);
-            mostRise = std::min(m_MostRises[place], m_MostRises[onto]);
-        }
         ForEachAlive(vertex, [&](const Triangle& triangle) {
             if (triangle.Has(target) || !isFlat)
                 return;
@@ -508,10 +623,8 @@ private:
             const float oldLength = old.Length(), movedLength = moved.Length();
             isFlat = movedLength > LeastAreaShare * oldLength &&
                      Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
-            const float sink = Vector3::Dot(moved, Position(vertex) - after[0]) / movedLength;
-            isFlat &= sink <= mostSink && -sink <= mostRise;
         });
-        return isFlat;
+        return isFlat && (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target));
     }
 
     /// For each copy of `place`, the copy at `target` that its triangles move onto; none when
@@ -632,17 +745,14 @@ private:
                 } else {
                     std::ranges::replace(triangle.corners, vertex, onto);
                     m_Around[onto].push_back(id);
+                    if (!m_Cells.empty())
+                        File(id);
                 }
             }
             std::erase_if(m_Around[onto], [&](uint32_t id) { return !m_Triangles[id].isAlive; });
         }
         const uint32_t target = m_PlaceOf[moves.list[0].second];
         m_Quadrics[target] += m_Quadrics[place];
-        // The place now stands for both surfaces, and may move neither further than either may.
-        for (std::vector<float>* most : {&m_MostSinks, &m_MostRises}) {
-            if (!most->empty())
-                (*most)[target] = std::min((*most)[target], (*most)[place]);
-        }
         ++m_Versions[place];
         std::vector<uint32_t>& touched = m_Touched;
         touched = {target};
@@ -659,13 +769,21 @@ private:
 
     const MeshData& m_Mesh;
     const double m_MostCost;
-    /// Where layers are kept apart, for each place: how far a step may sink the surface there, or
-    /// raise it.
-    std::vector<float> m_MostSinks, m_MostRises;
+    /// Where layers are kept apart: the width of the cells, the triangles beside, which follow the
+    /// mesh's own among the numbers, and the numbers of all filed by the cells that they touch.
+    float m_CellWidth = 0;
+    std::span<const Vector3> m_Beside;
+    uint32_t m_OwnCount = 0;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_Cells;
+    /// For each of those triangles, the last look that met it, so that each look meets it once.
+    mutable std::vector<uint32_t> m_Seen;
+    mutable uint32_t m_Looked = 0;
     std::vector<Triangle> m_Triangles;
     /// For each vertex, the triangles that have or had it.
     std::vector<std::vector<uint32_t>> m_Around;
     std::vector<uint32_t> m_PlaceOf;
+    /// Where layers are kept apart, for each place, the piece of surface that it lies on.
+    std::vector<uint32_t> m_PieceOf;
     /// For each place, its vertices.
     std::vector<std::vector<uint32_t>> m_Copies;
     std::vector<Quadric> m_Quadrics;
