@@ -30,7 +30,10 @@ public:
     static float GetStepLength() { return s_StepLength; }
     static bool IsInPhysicsStep() { return s_IsInPhysicsStep; }
     /// Lays the physics steps out afresh from this frame, so that a game started now steps alike
-    /// whatever ran before it: the first step falls one step length after this frame.
+    /// whatever ran before it: the first step falls one step length after this frame. Asked once
+    /// this frame's steps have begun (in a step, a frame hook or a routine), it lays out the next
+    /// frame's and leaves those that ran, which stepped what stood then by the old layout: a level
+    /// that opens in this frame asks for it as it opens (in its load's callback), before the steps.
     static void RestartPhysicsSteps();
 
     static void FollowSystemClock();

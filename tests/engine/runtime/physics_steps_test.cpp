@@ -40,4 +40,29 @@ TEST_F(PhysicsSteps, FallAlikeAfterARestartWhateverRanBefore) {
         EXPECT_EQ(StepsPerFrameAfter(framesBefore), first) << framesBefore << " frames before";
 }
 
+struct RestartInAStep : StepCounter {
+    Routine Restart() {
+        co_await NextPhysicsStep();
+        Time::RestartPhysicsSteps();
+        co_await Count();
+    }
+};
+
+TEST_F(PhysicsSteps, ARestartAskedInAStepLeavesTheFramesOtherStepsAndLaysOutTheNextFrames) {
+    const std::vector<int> afterARestartBetweenFrames = StepsPerFrameAfter(0);
+    RestartInAStep counter;
+    const Ref<Behaviour> host = Spawn<Behaviour>();
+    host->StartRoutine(counter.Restart());
+    // A frame as long as four steps, whose first step asks for the restart.
+    FrameLoop::Step(4 * Time::GetStepLength());
+    EXPECT_EQ(counter.steps, 0);
+    std::vector<int> perFrame;
+    for (int frame = 0, before = counter.steps; frame < 12; ++frame, before = counter.steps) {
+        RunFrames();
+        perFrame.push_back(counter.steps - before);
+    }
+    EXPECT_EQ(perFrame, afterARestartBetweenFrames);
+    Destroy(host->GetObject());
+}
+
 }
