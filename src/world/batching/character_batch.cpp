@@ -300,7 +300,11 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
             return std::ranges::all_of(indices, [&](uint32_t index) { return index < count; });
         };
         MeshData own = takeTriangles(first, ownEnd);
-        MeshData worn = takeTriangles(ownEnd, end);
+        // Each accessory's triangles follow the one before's.
+        std::vector<MeshData> worn;
+        for (const Worn& item : share.worn)
+            worn.push_back(
+                takeTriangles(item.firstVertex, uint32_t(item.firstVertex + item.vertexCount)));
         std::vector<std::pair<Ref<Avatar::ClothingMeshComponent>, int>> wornItems;
         for (const Worn& item : share.worn)
             wornItems.emplace_back(item.item, item.vertexCount);
@@ -320,20 +324,48 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
                             [&](uint32_t vertex) { return IsOfFace(*share.avatar, vertex); }, {});
         }
         if (!isWornKnown) {
-            // An accessory keeps apart from the body that it lies on as drawn, as a hat from the
-            // hair.
-            std::vector<Vector3> body;
-            body.reserve(thinned.triangles.size());
-            for (uint32_t index : thinned.triangles)
-                body.push_back(merged.positions[first + index]);
             thinned.worn = std::move(wornItems);
-            thinned.wornTriangles = thin(worn, ownEnd, end, body);
-            std::vector<Vector3> farBody;
-            farBody.reserve(thinned.farTriangles.size());
-            for (uint32_t index : thinned.farTriangles)
-                farBody.push_back(merged.positions[first + index]);
-            thinned.wornFarTriangles =
-                ThinFurther(worn, thinned.wornTriangles, [](uint32_t) { return false; }, farBody);
+            // Each accessory is thinned alone, so that it keeps at least half of its triangles
+            // however many the others have to give, and apart from the body that it lies on as
+            // drawn and from the others, as a hat from the hair and the glasses under it: those
+            // thinned before it as they came out, and the others as they are.
+            const auto firstOf = [&](size_t item) {
+                return uint32_t(share.worn[item].firstVertex);
+            };
+            const auto besideOf = [&](size_t item, const std::vector<uint32_t>& body,
+                                      const std::vector<std::vector<uint32_t>>& done,
+                                      const std::vector<std::vector<uint32_t>>& undone) {
+                std::vector<Vector3> beside;
+                for (uint32_t index : body)
+                    beside.push_back(merged.positions[first + index]);
+                for (size_t other = 0; other < worn.size(); ++other) {
+                    if (other == item)
+                        continue;
+                    for (uint32_t index : other < item ? done[other] : undone[other])
+                        beside.push_back(merged.positions[firstOf(other) + index]);
+                }
+                return beside;
+            };
+            std::vector<std::vector<uint32_t>> whole, near(worn.size()), far(worn.size());
+            for (const MeshData& item : worn)
+                whole.push_back(item.subMeshes[0]);
+            for (size_t item = 0; item < worn.size(); ++item)
+                near[item] =
+                    thin(worn[item], firstOf(item), firstOf(item) + share.worn[item].vertexCount,
+                         besideOf(item, thinned.triangles, near, whole));
+            for (size_t item = 0; item < worn.size(); ++item)
+                far[item] = ThinFurther(
+                    worn[item], near[item], [](uint32_t) { return false; },
+                    besideOf(item, thinned.farTriangles, far, near));
+            thinned.wornTriangles.clear();
+            thinned.wornFarTriangles.clear();
+            for (size_t item = 0; item < worn.size(); ++item) {
+                const uint32_t offset = firstOf(item) - ownEnd;
+                for (uint32_t index : near[item])
+                    thinned.wornTriangles.push_back(offset + index);
+                for (uint32_t index : far[item])
+                    thinned.wornFarTriangles.push_back(offset + index);
+            }
         }
         share.nearTriangles = Placed(thinned.triangles, first, thinned.wornTriangles, ownEnd);
         share.farTriangles = Placed(thinned.farTriangles, first, thinned.wornFarTriangles, ownEnd);

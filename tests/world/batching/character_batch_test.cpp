@@ -261,19 +261,37 @@ TEST_F(CharacterBatchTest, GlassesUnderABigHatKeepTheirShapeWhereTheLevelAsksFor
     Quality::SetLevel(0);
     Settle();
     // The last member's accessories end the crowd's mesh, in the order of their slots; each keeps
-    // at least half of its own triangles, however many the others have to give.
+    // at least half of its own triangles, however many the others have to give, and drawn small
+    // at least half of those again.
     const auto worn = right->GetAvatarMesh()->GetWornAccessories();
     ASSERT_THAT(worn, testing::SizeIs(2));
-    const std::vector<uint32_t>& kept = Crowd()->GetMesh()->GetPosedTriangles()[0];
-    auto end = uint32_t(Crowd()->GetMesh()->GetData().positions.size());
-    for (auto item = worn.rbegin(); item != worn.rend(); ++item) {
-        const MeshData& own = item->renderer->GetMesh()->GetData();
-        const auto start = uint32_t(end - own.positions.size());
-        const auto corners = size_t(std::ranges::count_if(
-            kept, [&](uint32_t index) { return index >= start && index < end; }));
-        EXPECT_GE(corners * 2, own.GetTriangleCount() * 3) << "slot " << item->slot;
-        end = start;
+    const auto cornersOfEach = [&] {
+        const std::vector<uint32_t>& kept = Crowd()->GetMesh()->GetPosedTriangles()[0];
+        auto end = uint32_t(Crowd()->GetMesh()->GetData().positions.size());
+        std::vector<size_t> corners;
+        for (auto item = worn.rbegin(); item != worn.rend(); ++item) {
+            const auto start =
+                uint32_t(end - item->renderer->GetMesh()->GetData().positions.size());
+            corners.push_back(size_t(std::ranges::count_if(
+                kept, [&](uint32_t index) { return index >= start && index < end; })));
+            end = start;
+        }
+        return corners;
+    };
+    // Large on screen, and then small.
+    Screen::SetSize(3840, 2160);
+    RunFrames(2);
+    const std::vector<size_t> near = cornersOfEach();
+    for (size_t item = 0; item < worn.size(); ++item) {
+        const MeshData& own = worn[worn.size() - 1 - item].renderer->GetMesh()->GetData();
+        EXPECT_GE(near[item] * 2, own.GetTriangleCount() * 3) << "item " << item;
     }
+    Screen::SetSize(160, 90);
+    RunFrames(2);
+    const std::vector<size_t> far = cornersOfEach();
+    EXPECT_LT(std::reduce(far.begin(), far.end()), std::reduce(near.begin(), near.end()));
+    for (size_t item = 0; item < worn.size(); ++item)
+        EXPECT_GE(far[item] * 2, near[item]) << "item " << item;
     Quality::SetLevel(2);
     Settle();
 }
