@@ -368,15 +368,16 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
                                                                  bool showsItsPlate) const {
     const float slide = FindSlide(letters, room, BeyondTheBox, 0, showsItsPlate);
     // Far out of its box, the name would run over the board of the portal beside it: it goes no
-    // more than a little beyond its own, or, where that leaves it short of the screen, it stands
-    // over its board, clear of the other's, and goes as far along as it needs there.
+    // more than a little beyond its own, or, where that leaves it short of the screen, or the
+    // plate that it shows there past the screen's edge, it stands over its board, clear of the
+    // other's, and goes as far along as it needs there.
     if (!MeetsAnotherBox(letters, slide, 0, mindsItsPlate))
         return {slide, 0.f};
     // Its plate's rim, where it stands on its plate, goes no further than that.
     const float plateRim = mindsItsPlate ? GetPlateRim() : 0.f;
     const float rim = std::min(plateRim / letters.width, BeyondIntoAnother);
     const float near = FindSlide(letters, room, BeyondIntoAnother - rim, 0, showsItsPlate);
-    if (m_BoardAboveBox <= 0 || StandsInSight(letters, near, 0))
+    if (m_BoardAboveBox <= 0 || StandsInSight(letters, near, 0, showsItsPlate))
         return {near, 0.f};
     // On its plate there, the plate's rim keeps just clear of the boards.
     const float clear =
@@ -389,7 +390,7 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     for (const float rise : {0.f, 0.5f, 1.f}) {
         const float high = over + rise * letters.height;
         const float along = FindSlide(letters, room, BeyondTheBox + rim, high, showsItsPlate);
-        if (StandsInSight(letters, along, high) &&
+        if (StandsInSight(letters, along, high, showsItsPlate) &&
             !MeetsAnotherBox(letters, along, high, mindsItsPlate))
             return {along, high};
     }
@@ -501,8 +502,10 @@ Rect FadeUnderInterface::FindShownLetters(const Rect& letters, float slide, floa
     return ScreenPoints::GetScreenRect(GetObject(), at);
 }
 
-bool FadeUnderInterface::StandsInSight(const Rect& letters, float slide, float lift) const {
-    const Rect shown = FindShownLetters(letters, slide, lift);
+bool FadeUnderInterface::StandsInSight(const Rect& letters, float slide, float lift,
+                                       bool withItsPlate) const {
+    const Rect shown = withItsPlate ? FindStandingRoom(letters, slide, lift)
+                                    : FindShownLetters(letters, slide, lift);
     return HasArea(shown) && !IsCutByScreenEdge(shown);
 }
 

@@ -113,8 +113,10 @@ private:
                     bool showsItsPlate) const;
     /// Where its letters would stand on the screen, slid and risen so far from its own place.
     Rect FindShownLetters(const Rect& letters, float slide, float lift) const;
-    /// Whether its letters, slid and risen so far, stand whole within the screen.
-    bool StandsInSight(const Rect& letters, float slide, float lift) const;
+    /// Whether its letters, slid and risen so far, stand whole within the screen; `withItsPlate`,
+    /// with its plate round them where they would stand on it.
+    bool StandsInSight(const Rect& letters, float slide, float lift,
+                       bool withItsPlate = false) const;
     /// Whether its letters, slid and risen so far, with its plate where they would stand on it,
     /// would meet on the screen the board of another name that slides into sight, as that of the
     /// portal beside its own, or that name where it stands now, with its plate; its letters alone

@@ -418,6 +418,12 @@ children:
             // plate's rim, the letters alone keep off the board.
             EXPECT_FALSE(standing(name, row < fromAfar).Overlaps(boardOf(other)))
                 << name->GetName() << " on the board beside";
+            // From afar, where it stands on its plate, the plate stands whole within the screen.
+            if (row < fromAfar) {
+                const Rect seen = standing(name);
+                EXPECT_GE(seen.x, 0) << name->GetName() << "'s plate past the left edge";
+                EXPECT_LE(seen.XMax(), 1280) << name->GetName() << "'s plate past the right edge";
+            }
             if (isShown(other))
                 EXPECT_FALSE(standing(name).Overlaps(standing(other)))
                     << name->GetName() << " on the other name";
