@@ -300,6 +300,22 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
     const MeshData thinned = Thinned(layers, apart);
     EXPECT_EQ(showsThrough(thinned), 0);
     EXPECT_TRUE(IsClosed(thinned));
+    // A sliver from the inner ball's top to the outer one's makes them one surface, whose two
+    // layers keep apart all the same.
+    const auto topOf = [&](uint32_t from, uint32_t to) {
+        return uint32_t(std::max_element(layers.positions.begin() + from,
+                                         layers.positions.begin() + to,
+                                         [](Vector3 a, Vector3 b) { return a.y < b.y; }) -
+                        layers.positions.begin());
+    };
+    MeshData joined = layers;
+    const uint32_t outerTop = topOf(skin, end);
+    std::vector<uint32_t>& all = joined.subMeshes[0];
+    const size_t first = size_t(std::ranges::find(all, outerTop) - all.begin()) / 3 * 3;
+    ASSERT_LT(first, all.size());
+    const uint32_t next = all[first] != outerTop ? all[first] : all[first + 1];
+    all.insert(all.end(), {outerTop, next, topOf(0, skin)});
+    EXPECT_EQ(showsThrough(Thinned(joined, apart)), 0);
     // Each layer is thinned still, and a surface with none close by as far as ever.
     EXPECT_LT(thinned.GetTriangleCount(), layers.GetTriangleCount() / 2);
     EXPECT_EQ(Thinned(free, apart).GetTriangleCount(), Thinned(free, loose).GetTriangleCount());

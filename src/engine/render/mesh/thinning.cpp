@@ -1,6 +1,5 @@
 #include "engine/render/mesh/thinning.h"
 
-#include <numeric>
 #include <queue>
 #include <unordered_map>
 
@@ -239,30 +238,8 @@ private:
         m_CellWidth = std::max(2 * tolerance, float(widths / std::max(m_OwnCount, 1u)));
         if (!(m_CellWidth > 0) || !std::isfinite(m_CellWidth))
             return;
-        FindPieces();
         for (uint32_t id = 0; id < m_Seen.size(); ++id)
             File(id);
-    }
-
-    /// Gives each place the number of the piece of surface that it lies on: places that triangles
-    /// join are of one piece.
-    void FindPieces() {
-        m_PieceOf.resize(m_Copies.size());
-        std::iota(m_PieceOf.begin(), m_PieceOf.end(), 0);
-        const auto rootOf = [&](uint32_t place) {
-            while (m_PieceOf[place] != place)
-                place = m_PieceOf[place] = m_PieceOf[m_PieceOf[place]];
-            return place;
-        };
-        for (const Triangle& triangle : m_Triangles) {
-            const uint32_t first = rootOf(m_PlaceOf[triangle.corners[0]]);
-            for (int corner = 1; corner < 3; ++corner) {
-                const uint32_t other = rootOf(m_PlaceOf[triangle.corners[corner]]);
-                m_PieceOf[std::max(first, other)] = std::min(first, other);
-            }
-        }
-        for (uint32_t place = 0; place < m_PieceOf.size(); ++place)
-            m_PieceOf[place] = rootOf(place);
     }
 
     static bool IsFinite(Vector3 at) {
@@ -319,11 +296,13 @@ private:
     }
 
     /// Calls `visit` with the corners of each triangle filed in the cells of the box from `least`
-    /// to `most`, once, of the mesh's own as they stand but those of `piece`, or beside, until it
-    /// gives true, and gives whether it did. A box wider than a few cells, as one of a step that
-    /// moves the surface further than is looked for, counts as one that it gave true for.
+    /// to `most`, once, of the mesh's own as they stand but those with a corner at one of `places`
+    /// (in order), or beside, until it gives true, and gives whether it did. A box wider than a few
+    /// cells, as one of a step that moves the surface further than is looked for, counts as one
+    /// that it gave true for.
     template <class Visit>
-    bool FindNear(Vector3 least, Vector3 most, uint32_t piece, Visit visit) const {
+    bool FindNear(Vector3 least, Vector3 most, const std::vector<uint32_t>& places,
+                  Visit visit) const {
         const auto from = CellOf(least), to = CellOf(most);
         for (int axis = 0; axis < 3; ++axis) {
             if (to[axis] - from[axis] > MostCellsAcross)
@@ -343,8 +322,12 @@ private:
                         if (std::exchange(m_Seen[id], m_Looked) == m_Looked)
                             continue;
                         if (id < m_OwnCount &&
-                            (!m_Triangles[id].isAlive ||
-                             m_PieceOf[m_PlaceOf[m_Triangles[id].corners[0]]] == piece))
+                            (!m_Triangles[id].isAlive || std::ranges::any_of(
+                                                             m_Triangles[id].corners,
+                                                             [&](uint32_t corner) {
+                                                                 return std::ranges::binary_search(
+                                                                     places, m_PlaceOf[corner]);
+                                                             })))
                             continue;
                         if (visit(LayerCornersOf(id)))
                             return true;
@@ -358,9 +341,16 @@ private:
     /// Whether moving the triangles of `vertex` onto `target` leaves each other surface on the
     /// side of them that it was on, between the vertices too: no moved triangle meets another
     /// surface's that the triangles before did not meet, and no corner of another lies between the
-    /// two, as a small piece wholly between them would.
-    bool KeepsOffOtherSurfaces(uint32_t vertex, uint32_t target) const {
-        const uint32_t piece = m_PieceOf[m_PlaceOf[vertex]];
+    /// two, as a small piece wholly between them would. The surfaces that the triangles around the
+    /// vertex run into, at its neighbours, are their own.
+    bool KeepsOffOtherSurfaces(uint32_t vertex, uint32_t target,
+                               const std::vector<uint32_t>& neighbours) const {
+        std::vector<uint32_t>& places = m_FanPlaces;
+        places.assign({m_PlaceOf[vertex]});
+        for (uint32_t neighbour : neighbours)
+            places.push_back(m_PlaceOf[neighbour]);
+        std::ranges::sort(places);
+        places.erase(std::ranges::unique(places).begin(), places.end());
         const auto before = [&](const Triangle& triangle) {
             return std::array<Vector3, 3>{Position(triangle.corners[0]),
                                           Position(triangle.corners[1]),
@@ -404,7 +394,7 @@ private:
             if (!(length > 0) || !std::isfinite(length))
                 return;
             const Vector3 way = normal / length;
-            keepsOff = !FindNear(least, most, piece, [&](const std::array<Vector3, 3>& corners) {
+            keepsOff = !FindNear(least, most, places, [&](const std::array<Vector3, 3>& corners) {
                 if (Meet(after, corners) && !metBefore(corners))
                     return true;
                 for (const Vector3 corner : corners) {
@@ -624,7 +614,7 @@ private:
             isFlat = movedLength > LeastAreaShare * oldLength &&
                      Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
         });
-        return isFlat && (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target));
+        return isFlat && (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target, neighbours));
     }
 
     /// For each copy of `place`, the copy at `target` that its triangles move onto; none when
@@ -782,8 +772,6 @@ private:
     /// For each vertex, the triangles that have or had it.
     std::vector<std::vector<uint32_t>> m_Around;
     std::vector<uint32_t> m_PlaceOf;
-    /// Where layers are kept apart, for each place, the piece of surface that it lies on.
-    std::vector<uint32_t> m_PieceOf;
     /// For each place, its vertices.
     std::vector<std::vector<uint32_t>> m_Copies;
     std::vector<Quadric> m_Quadrics;
@@ -794,7 +782,7 @@ private:
     size_t m_AliveCount = 0;
     // Room for the steps' workings, kept to spare the allocations.
     mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched,
-        m_PlacesAround, m_TargetPlacesAround;
+        m_PlacesAround, m_TargetPlacesAround, m_FanPlaces;
     mutable std::vector<std::pair<uint32_t, int>> m_Edges;
 };
 

@@ -15,9 +15,10 @@ struct Thinning {
     /// stood for, on average over their area, in the mesh's units. It bounds the mean, not the
     /// worst: a step within a wide flat patch may drop a small bump that is higher.
     float tolerance = 0.01f;
-    /// Where another part of the mesh, one that no triangles join to the surface, lies close over
-    /// or under it, as clothes over skin or hair over the head, no step moves the surface through
-    /// it, at the vertices or between them, so that neither shows through the other.
+    /// Where another part of the mesh lies close over or under the surface, as clothes over skin
+    /// or hair over the head, whether or not triangles join the two further on, no step moves the
+    /// surface through it, at the vertices or between them, so that neither shows through the
+    /// other.
     bool keepsLayersApart = false;
     /// Where layers are kept apart, the triangles of surfaces beside the mesh, three corners each
     /// in the mesh's space, that it keeps apart from as from its own, as a hat from the hair it
