@@ -392,14 +392,18 @@ PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL, PODIUM_LEAN = 1.45, 0.75, 0.41, 0.29
 def stalls_and_podiums_cut_by_the_edge(player):
     """The store stalls and the book podiums whose middle is in sight, yet whose wares, counter or
     coin, or book, stand in part past the screen's edge, as a stall at the left edge of a wide
-    screen with half its counter gone: a child sees a half shop, or a podium without the half of
+    screen with half its counter gone, and the stalls whose shop-bag sign has its middle in sight
+    and its rim in part past the edge: a child sees a half shop, or a podium without the half of
     its book. One with no more than an end in sight is passed by at the edge."""
-    props = [(stall, stall_points(player, stall, counter=True))
-             for stall in player.objects(component="Avatar.StoreFront")]
-    props += [(podium, board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL,
-                                    PODIUM_LEAN, corners=True))
+    props = []
+    for stall in player.objects(component="Avatar.StoreFront"):
+        props += [(stall, "wares", stall_points(player, stall, counter=True)),
+                  (stall, "sign", board_points(player, stall, STALL_SIGN, STALL_SIGN_SIDE))]
+    props += [(podium, "book", board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL,
+                                            PODIUM_LEAN, corners=True))
               for podium in player.objects(component="Hub.BookPodiumV2")]
-    return [f"{thing.name}, cut by the screen's edge, on {player.scene}" for thing, points in props
+    return [f"{thing.name}'s {part}, cut by the screen's edge, on {player.scene}"
+            for thing, part, points in props
             if points[0].onScreen and not all(point.onScreen for point in points)]
 
 
