@@ -84,6 +84,15 @@ constexpr float Gap = 2;
 /// either way, and leave its letters to be read: a line's box keeps room above and below them, and
 /// a bubble's corner is round.
 constexpr float Brush = 0.2f;
+/// Of the lower of two names on one line, how far apart their ends must stand for a child to read
+/// them as two: a line's height is a few spaces.
+constexpr float NamesApart = 1.5f;
+
+/// A part over a player on the screen, and whether it is the player's name.
+struct Part {
+    Rect rect;
+    bool isName = false;
+};
 
 bool Covers(const Rect& nearer, const Rect& farther) {
     const Rect both = nearer.Intersection(farther);
@@ -91,27 +100,45 @@ bool Covers(const Rect& nearer, const Rect& farther) {
     return both.width > slack && both.height > slack;
 }
 
+/// Whether two names stand on one line so close, or over each other there, that they read as one.
+bool RunTogether(const Rect& nearer, const Rect& farther) {
+    const float height = std::min(nearer.height, farther.height);
+    const float shared = std::min(nearer.YMax(), farther.YMax()) - std::max(nearer.y, farther.y);
+    const float apart = std::max(nearer.x, farther.x) - std::min(nearer.XMax(), farther.XMax());
+    return shared > Brush * height && apart < NamesApart * height;
 }
 
-std::vector<float> IslandPlayerManager::FindRises(std::span<const std::vector<Rect>> nearestFirst) {
+bool Clashes(const Part& nearer, const Part& farther) {
+    return Covers(nearer.rect, farther.rect) ||
+           (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect));
+}
+
+}
+
+std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst) {
     std::vector<float> rises;
-    std::vector<Rect> placed;
-    for (const std::vector<Rect>& parts : nearestFirst) {
+    std::vector<Part> placed;
+    for (const OverheadParts& parts : nearestFirst) {
+        std::vector<Part> own;
+        if (parts.name)
+            own.push_back({*parts.name, true});
+        for (const Rect& said : parts.said)
+            own.push_back({said});
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
         float rise = 0;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Rect& nearer : placed)
-                for (Rect part : parts) {
-                    part.y += rise;
-                    if (Covers(nearer, part)) {
-                        rise += nearer.YMax() + Gap - part.y;
+            for (const Part& nearer : placed)
+                for (Part part : own) {
+                    part.rect.y += rise;
+                    if (Clashes(nearer, part)) {
+                        rise += nearer.rect.YMax() + Gap - part.rect.y;
                         moved = true;
                     }
                 }
         }
-        for (Rect part : parts) {
-            part.y += rise;
+        for (Part part : own) {
+            part.rect.y += rise;
             placed.push_back(part);
         }
         rises.push_back(rise);
@@ -149,7 +176,7 @@ void IslandPlayerManager::KeepNamesApart() {
         std::rotate(farther, at, std::next(at));
     }
     m_NameOrder.clear();
-    std::vector<std::vector<Rect>> stacks;
+    std::vector<OverheadParts> stacks;
     for (const Overhead& name : names) {
         m_NameOrder.push_back(name.player);
         stacks.push_back(name.home);
@@ -171,19 +198,19 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
     // what it says shows.
     const Ref<Text> text = player->GetShownName();
     const std::optional<Rect> letters = text ? FadeUnderInterface::FindLetters(text) : std::nullopt;
-    std::vector<Rect> drawn;
+    OverheadParts drawn;
     if (letters)
-        drawn.push_back(ScreenPoints::GetScreenRect(text->GetObject(), *letters));
+        drawn.name = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
     Ref<SceneObject> anchor = letters ? text->GetObject() : nullptr;
     for (const Ref<SceneObject>& part : player->GetShownOverhead()) {
         const Rect said = ScreenPoints::GetScreenRect(part->GetRect());
         if (said.width <= 0 || said.height <= 0)
             continue;
-        drawn.push_back(said);
+        drawn.said.push_back(said);
         if (!anchor)
             anchor = part;
     }
-    if (drawn.empty())
+    if (!anchor)
         return std::nullopt;
     const Vector3 at = anchor->GetPosition();
     const Vector3 seen = camera.WorldToScreenPoint(at);
@@ -191,8 +218,11 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
         camera.WorldToScreenPoint(at + camera.GetObject()->GetUp()).XY(), seen.XY());
     if (seen.z <= 0 || perMetre <= 0)
         return std::nullopt;
-    for (Rect& part : drawn)
-        part.y -= player->GetOverheadLift() * perMetre;
+    const float lift = player->GetOverheadLift() * perMetre;
+    if (drawn.name)
+        drawn.name->y -= lift;
+    for (Rect& part : drawn.said)
+        part.y -= lift;
     return Overhead{player, seen.z, std::move(drawn), perMetre};
 }
 

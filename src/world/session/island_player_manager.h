@@ -85,12 +85,19 @@ public:
     void SetSpawnBeacon(Ref<SpawnBeacon> beacon);
     Ref<vyxEventUI_ScreenObject> GetMainPlayerUI() const { return m_MainPlayerUI; }
 
+    /// What stands over a player on the screen in its own place: the line of its name, where it
+    /// shows, and what the player says or shows over it.
+    struct OverheadParts {
+        std::optional<Rect> name;
+        std::vector<Rect> said;
+    };
     /// How many pixels up each of the stacks over the players, the nearest first, must rise to
-    /// stand clear of the ones before it, each given by where its parts (a name's letters, a
-    /// bubble) stand on the screen in their own place: just above what it would cover, and no
-    /// higher than it stands already. Parts that only brush each other at an edge, where a line
-    /// keeps room round its letters and a bubble's corner is round, cover nothing.
-    static std::vector<float> FindRises(std::span<const std::vector<Rect>> nearestFirst);
+    /// stand clear of the ones before it: just above what it would cover, and no higher than it
+    /// stands already. Parts that only brush each other at an edge, where a line keeps room round
+    /// its letters and a bubble's corner is round, cover nothing; but two names on one line that
+    /// meet, or stand closer than one and a half times its height apart, read as one and rise
+    /// apart as well.
+    static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst);
 
 private:
     struct PooledAvatar {
@@ -128,7 +135,7 @@ private:
     struct Overhead {
         Ref<IslandPlayer> player;
         float depth;
-        std::vector<Rect> home;
+        OverheadParts home;
         float pixelsPerMetre;
     };
 

@@ -327,7 +327,8 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
     EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
 }
 
-TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverAndNotOverWhatTheyBrushOrStandBeside) {
+TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrush) {
+    using Parts = IslandPlayerManager::OverheadParts;
     // The nearer player's name, 30 px high, and its bubble over it, wider than the name.
     const Rect name(100, 100, 60, 30), bubble(60, 140, 200, 60);
     const struct {
@@ -337,19 +338,40 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverAndNotOverWhatTheyBrushOrStandB
     } cases[] = {
         {"meeting the bubble's end by 3 px", {257, 150, 80, 30}, 0},
         {"reaching 20 px under the bubble's end", {240, 150, 80, 30}, 52},
-        {"with its letters' top 4 px into the bubble's foot", {200, 114, 80, 30}, 0},
-        {"with its letters' top 10 px into the bubble's foot", {200, 120, 80, 30}, 82},
-        {"beside the name, under the bubble's overhang", {170, 105, 60, 30}, 0},
+        {"with its letters' top 4 px into the bubble's foot", {210, 114, 80, 30}, 0},
+        {"with its letters' top 10 px into the bubble's foot", {210, 120, 80, 30}, 82},
+        {"on the name's line a line and a half past its end", {205, 105, 60, 30}, 0},
+        {"on the name's line 10 px past its end, under the bubble", {170, 105, 60, 30}, 97},
         {"over half of the name", {130, 100, 60, 30}, 102},
     };
     for (const auto& [what, farther, rise] : cases) {
-        const std::vector<std::vector<Rect>> stacks = {{name, bubble}, {farther}};
+        const std::vector<Parts> stacks = {{name, {bubble}}, {farther, {}}};
+        EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(0, rise)) << what;
+    }
+
+    // Two names alone read as one on a line where they meet or stand closer than one and a half
+    // of its height; a bubble beside a name is no name.
+    const struct {
+        const char* what;
+        Parts farther;
+        float rise;
+    } names[] = {
+        {"meeting its end edge to edge", {Rect(157, 100, 60, 30), {}}, 32},
+        {"on its line 10 px past its end", {Rect(170, 100, 60, 30), {}}, 32},
+        {"half a line higher, 5 px past its end", {Rect(165, 115, 60, 30), {}}, 17},
+        {"on its line a line's height past its end", {Rect(190, 100, 60, 30), {}}, 32},
+        {"on its line a line and a half past its end", {Rect(205, 100, 60, 30), {}}, 0},
+        {"a line higher, brushing its top", {Rect(130, 125, 60, 30), {}}, 0},
+        {"a bubble alone on its line, 10 px past its end", {std::nullopt, {{170, 100, 60, 30}}}, 0},
+    };
+    for (const auto& [what, farther, rise] : names) {
+        const std::vector<Parts> stacks = {{name, {}}, farther};
         EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(0, rise)) << what;
     }
 
     // A third, behind both, rises over the second where that has risen to.
-    const std::vector<std::vector<Rect>> three = {
-        {name, bubble}, {{130, 100, 60, 30}}, {{140, 200, 60, 30}}};
+    const std::vector<Parts> three = {
+        {name, {bubble}}, {Rect(130, 100, 60, 30), {}}, {Rect(140, 200, 60, 30), {}}};
     EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
 }
 
