@@ -2,7 +2,7 @@
 
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
-
+#include "engine/render/camera.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
@@ -29,28 +29,28 @@ Vector3 SpawnBeacon::GetRandomSpawnLocation() const {
                                               GetObject()->GetName(), who));
     }
     // The one who arrives stands apart from the others already there, so that the names over
-    // their heads do not run into each other: of a few places drawn on the ring, the first that
-    // is far enough from all of them. Where none of them is, as when the others fill much of the
-    // ring, the ring is gone round in even steps from a drawn angle, at its edges and its middle,
-    // so that a clear place is found wherever there is one: the first clear one, or else the
-    // place furthest from the nearest of them.
+    // their heads do not run into each other, and beside them as the camera sees them, not hidden
+    // behind one or hiding one: of a few places drawn on the ring, the first that is far enough
+    // from all of them. Where none of them is, as when the others fill much of the ring, the ring
+    // is gone round in even steps from a drawn angle, at its edges and its middle, so that a clear
+    // place is found wherever there is one: the first clear one, or else the one with most room.
     const Ref<IslandPlayerManager> players = IslandManager::Players();
     const std::vector<Vector3> others =
         players ? players->FindPlacesOfOthers() : std::vector<Vector3>();
-    const auto roomAt = [&others](const Vector3& place) {
-        float nearest = Math::Infinity;
-        for (const Vector3& other : others)
-            nearest = std::min(nearest, Vector2::Distance(place.XZ(), other.XZ()));
-        return nearest;
-    };
+    // The camera's way along the ground; none when it looks straight down.
+    const Ref<Camera> camera = Camera::Main();
+    const Vector2 facing = camera ? camera->GetObject()->GetForward().XZ() : Vector2();
+    const std::optional<Vector2> along =
+        facing.Length() > LevelEnough ? std::optional(facing.Normalized()) : std::nullopt;
+    const Room clear(Apart, Beside, 0);
     Vector3 best;
-    float bestRoom = -1;
+    std::optional<Room> bestRoom;
     const auto consider = [&](const Vector3& place) {
-        if (const float room = roomAt(place); room > bestRoom) {
+        if (const Room room = FindRoom(place, others, along); !bestRoom || room > *bestRoom) {
             best = place;
             bestRoom = room;
         }
-        return bestRoom >= Apart;
+        return *bestRoom >= clear;
     };
     for (int draw = 0; draw < Draws; ++draw)
         if (consider(DrawPlace()))
@@ -61,6 +61,18 @@ Vector3 SpawnBeacon::GetRandomSpawnLocation() const {
             if (consider(PlaceAt(start + 360.f * float(step) / SweepSteps, along)))
                 return best;
     return best;
+}
+
+SpawnBeacon::Room SpawnBeacon::FindRoom(const Vector3& place, std::span<const Vector3> others,
+                                        std::optional<Vector2> along) {
+    float nearest = Math::Infinity, across = Math::Infinity;
+    for (const Vector3& other : others) {
+        const Vector2 way = place.XZ() - other.XZ();
+        nearest = std::min(nearest, way.Length());
+        if (along && std::abs(Vector2::Dot(way, *along)) < InLine)
+            across = std::min(across, std::abs(Vector2::Cross(*along, way)));
+    }
+    return {std::min(nearest, Apart), std::min(across, Beside), nearest};
 }
 
 Vector3 SpawnBeacon::DrawPlace() const {

@@ -227,6 +227,33 @@ TEST_F(IslandSessionTest, AMemberIsAnnouncedApartFromThePlayersOfTheRoomThatItJo
         EXPECT_GE(Vector2::Distance(place.XZ(), visitor.Position.XZ()), 1.6f) << visitor.PlayerName;
 }
 
+TEST_F(IslandSessionTest, AMemberIsAnnouncedBesideThePlayersAsTheCameraSeesThem) {
+    SignIn();
+    Scenes::LoadNow("Ring_island");
+    RunFrames(2);
+    // Three players on the beacon's ring, two on the far side, right and left, and one on the near
+    // side: most of the places 1.6 m clear of them all stand before or behind one of them as the
+    // camera looks, and only a stretch round the far middle stands beside them all.
+    const Vector3 beacon = Players()->GetSpawnBeacon()->GetObject()->GetPosition();
+    const Vector2 along = Camera::Main()->GetObject()->GetForward().XZ().Normalized();
+    std::vector<NetworkObjectModel> visitors;
+    for (const float degrees : {45.f, 315.f, 180.f}) {
+        const Vector2 way = along.Rotated(degrees) * 3;
+        visitors.push_back(Visitor(uint32_t(visitors.size() + 10),
+                                   fmt::format("redowl{}", visitors.size() + 10),
+                                   beacon + Vector3(way.x, 0, way.y)));
+    }
+
+    auto server = JoinRoomOf(visitors);
+    const Vector3 place = server.Await(ROOM_CREATE_OBJECT).Position;
+    for (const NetworkObjectModel& visitor : visitors) {
+        const Vector2 way = place.XZ() - visitor.Position.XZ();
+        EXPECT_GE(way.Length(), 1.6f) << visitor.PlayerName;
+        if (std::abs(Vector2::Dot(way, along)) < 5)
+            EXPECT_GE(std::abs(Vector2::Cross(along, way)), 1.2f) << visitor.PlayerName;
+    }
+}
+
 TEST_F(IslandSessionTest, TwoRequestsAtOnceMakeOneLocalPlayerAtTheOverride) {
     int told = 0;
     IslandPlayerManager::spawnPointOverride = {5, 0, 5};
