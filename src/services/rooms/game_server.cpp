@@ -44,9 +44,12 @@ private:
         m_Link.Send(LOGIN.ToClient({m_Id, {0}}));
     }
 
-    /// A seat is for one room, and the client knows that room as number 0.
+    /// A seat is for one room, and the client knows that room as number 0. Each join is answered
+    /// in the order of asking: nothing in an answer tells which join it is for.
     void Join(const Lobby_JoinRoom_C2S& request) {
-        if (m_Room || request.m_RoomID != 0)
+        if (m_Room)
+            return m_Room->RefuseJoin(m_Id, m_Link);
+        if (request.m_RoomID != 0)
             return m_Link.Send(JOIN_ROOM.ToClient({.m_Result = false}));
         const RoomInfo& info = m_Seat->room;
         m_Room = &m_Server.m_Rooms.try_emplace(info.gameSessionId, info, m_Server.m_Options)

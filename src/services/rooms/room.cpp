@@ -54,6 +54,14 @@ void Room::Join(uint32_t playerId, const PlayerIdentity& identity, Link& link) {
     LetNewcomersIn();
 }
 
+void Room::RefuseJoin(uint32_t playerId, Link& link) {
+    const auto waiting = std::ranges::find(m_Newcomers, playerId, &Newcomer::id);
+    if (waiting != m_Newcomers.end())
+        ++waiting->laterJoins;
+    else
+        link.Send(JOIN_ROOM.ToClient({.m_Result = false}));
+}
+
 void Room::LetNewcomersIn() {
     while (!m_Newcomers.empty() && !IsAnyoneArriving()) {
         const Newcomer newcomer = m_Newcomers.front();
@@ -80,6 +88,8 @@ void Room::Admit(const Newcomer& newcomer) {
     for (const auto& [id, member] : m_Members)
         reply.m_PlayerModels.push_back({{id, PlayerIndex}, member.identity.userName});
     newcomer.link->Send(JOIN_ROOM.ToClient(reply));
+    for (int later = 0; later < newcomer.laterJoins; ++later)
+        newcomer.link->Send(JOIN_ROOM.ToClient({.m_Result = false}));
     SendToAll(PLAYER_JOINED.ToClient(
         {newcomer.id, {PlayerIndex}, newcomer.identity.userName, "", PlatformType::Unknown}));
     m_Members.Add(newcomer.id, {newcomer.id, newcomer.identity, newcomer.link});

@@ -38,6 +38,9 @@ public:
     /// have placed their avatars, so that the snapshot shows where they stand and the newcomer
     /// takes a place apart from them.
     void Join(uint32_t playerId, const PlayerIdentity& identity, Link& link);
+    /// Refuses a join of a player who has asked to join already: after the answer to that join
+    /// while it still waits, as each join is answered in the order of asking.
+    void RefuseJoin(uint32_t playerId, Link& link);
     void Leave(uint32_t playerId);
     /// Ignores what the player has no right to send; throws at what is malformed.
     void Handle(uint32_t playerId, const IncomingMessage& message);
@@ -58,6 +61,8 @@ private:
         uint32_t id = 0;
         PlayerIdentity identity;
         Link* link = nullptr;
+        /// The joins asked for since, refused once this one is answered.
+        int laterJoins = 0;
     };
 
     /// Answers the newcomers in the order of their joins while nobody is still arriving.

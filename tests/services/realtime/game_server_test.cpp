@@ -145,6 +145,31 @@ TEST_F(GameServerTest, ANewcomerIsAnsweredOnceThoseWhoJoinedBeforeHavePlacedThei
     EXPECT_TRUE(answered(hi));
 }
 
+TEST_F(GameServerTest, AJoinAskedForAgainIsRefusedAfterTheAnswerToTheFirst) {
+    RoomPlayer cy = rig.AskToJoin("Cy");
+    RoomPlayer di = rig.AskToJoin("Di");
+    rig.Pass();
+    cy.TakeFrames();
+    // Di's join waits while Cy places no avatar; the one asked for again waits behind it.
+    di.Send(JOIN_ROOM.ToServer({.m_RoomID = 0}));
+    di.Send(JOIN_ROOM.ToServer({.m_RoomID = 1}));
+    rig.Pass();
+    EXPECT_THAT(di.TakeTags(), IsEmpty());
+    cy.Send(ROOM_CREATE_OBJECT.ToServer({}));
+    rig.Pass();
+    const std::vector<IncomingMessage> answers = di.TakeFrames();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[0].GetModel<Lobby_JoinRoom_S2C>().m_Result);
+    for (const IncomingMessage& later : {answers[1], answers[2]}) {
+        EXPECT_EQ(later.Tag, JOIN_ROOM.Tag);
+        EXPECT_FALSE(later.GetModel<Lobby_JoinRoom_S2C>().m_Result);
+    }
+
+    // In the room, a join asked for again is refused at once.
+    di.Send(JOIN_ROOM.ToServer({.m_RoomID = 0}));
+    EXPECT_FALSE(di.Await(JOIN_ROOM).m_Result);
+}
+
 TEST_F(GameServerTest, OwnStatesAreBatchedTenTimesASecondAndKeptAheadOfLaterActions) {
     RoomPlayer elsewhere = rig.Join("Cy", "Other");
     const uint32_t adas = Announce(ada), bos = Announce(bo);
