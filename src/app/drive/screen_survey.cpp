@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
+#include "world/player/player_components.h"
 
 #include <bit>
 #include <numbers>
@@ -40,6 +41,11 @@ constexpr uint8_t SeeThrough = 100;
 /// The share of a line's height, at its top and at its foot, that holds no letters but accents
 /// and tails, and that a neighbour may touch.
 constexpr float LineMargin = 0.2f;
+/// Of the smaller of two lines of letters that look alike on one line of the screen, how far apart
+/// their ends must stand for a child to read them as two, as two names over players standing side
+/// by side: a few spaces; and how much larger one may be than the other and still look alike.
+constexpr float LinesApart = 2;
+constexpr float SizesAlike = 1.5f;
 /// The angles, in degrees, at which the pieces that fill a box with round corners meet the arcs of
 /// its corners.
 constexpr float CornerSteps[] = {0, 22.5f, 45, 67.5f, 90};
@@ -79,6 +85,13 @@ struct TextFaults {
     bool offScreen = false;
 };
 
+/// A text that is read over an avatar in the world, by its place among the texts of a survey.
+struct OverheadText {
+    size_t entry;
+    const ShownGraphic* shown;
+    Ref<World::PlayerAnchors> avatar;
+};
+
 /// `alpha` is how opaque the text is drawn, its groups' fading included, so that a harness can
 /// tell a panel that is still fading in from one at rest.
 ValueMap DescribeText(const std::string& path, const std::string& text, const Rect& rect,
@@ -92,6 +105,7 @@ ValueMap DescribeText(const std::string& path, const std::string& text, const Re
     entry["veiled"] = faults.veiledBy.empty() ? Value(false) : Value(faults.veiledBy);
     entry["cut"] = faults.cut;
     entry["offScreen"] = faults.offScreen;
+    entry["runsInto"] = false;
     return entry;
 }
 
@@ -801,6 +815,48 @@ bool IsCutAcrossItsList(const Graphic& graphic, const Rect& drawn) {
     return false;
 }
 
+/// Whether two texts look alike, of one face and outline, so that two beside each other read on as
+/// one line would.
+bool LookAlike(const Text& one, const Text& other) {
+    return one.GetFont() == other.GetFont() && one.GetOutlineColor() == other.GetOutlineColor();
+}
+
+/// Whether two lines of letters of about one size stand on one line of the screen, sharing more
+/// than half of their height, and meet there or stand so close that they read as one.
+bool ReadAsOne(const Rect& one, const Rect& other) {
+    const float lower = std::min(one.height, other.height);
+    if (lower <= 0 || std::max(one.height, other.height) > SizesAlike * lower)
+        return false;
+    const float shared = std::min(one.YMax(), other.YMax()) - std::max(one.y, other.y);
+    const float apart = std::max(one.x, other.x) - std::min(one.XMax(), other.XMax());
+    return shared > lower / 2 && apart < LinesApart * lower;
+}
+
+/// Marks each text over an avatar that reads as one line with another over another avatar, that
+/// looks alike, as the names over two players who stand side by side: nobody can tell which name is
+/// whose. Of two names in the world neither covers the other, but this they do. What the world
+/// shows elsewhere, as a portal's name on its plate, is laid out by its own rules.
+void MarkRunningTogether(ValueList& texts, std::span<const OverheadText> overhead,
+                         Readings& readings) {
+    for (auto one = overhead.begin(); one != overhead.end(); ++one)
+        for (auto other = std::next(one); other != overhead.end(); ++other) {
+            const Text& a = *one->shown->graphic.As<Text>();
+            const Text& b = *other->shown->graphic.As<Text>();
+            if (one->avatar == other->avatar || !LookAlike(a, b))
+                continue;
+            const std::vector<Rect>& aLines = readings.GetLetters(*one->shown);
+            const std::vector<Rect>& bLines = readings.GetLetters(*other->shown);
+            if (!std::ranges::any_of(aLines, [&](const Rect& line) {
+                    return std::ranges::any_of(
+                        bLines, [&](const Rect& beside) { return ReadAsOne(line, beside); });
+                }))
+                continue;
+            for (const auto& [marked, with] : {std::pair(one, &b), std::pair(other, &a)})
+                if (Value& runsInto = texts[marked->entry].AsMap()["runsInto"]; !runsInto.IsText())
+                    runsInto = with->GetObject()->GetPath();
+        }
+}
+
 ValueMap DescribeCutPicture(const ShownGraphic& shown) {
     return DescribePlace(shown.graphic->GetObject()->GetPath(), shown.screenRect.Center(),
                          shown.screenRect);
@@ -811,6 +867,7 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
                                                Readings& readings) {
     ValueList texts;
     ValueList cutPictures;
+    std::vector<OverheadText> overhead;
     for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
         const std::span<const ShownGraphic> inFront(entry + 1, shown.end());
         const Ref<Text> text = entry->graphic.As<Text>();
@@ -861,6 +918,10 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }
         const Ref<Graphic> veil = FindVeil(ink, inFront, readings);
+        if (const Ref<World::PlayerAnchors> avatar =
+                inWorld && !covered && read ? text->GetComponentInParent<World::PlayerAnchors>()
+                                            : nullptr)
+            overhead.push_back({texts.size(), &*entry, avatar});
         texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                                      {.covered = covered,
                                       .partlyCoveredBy = coveredBy,
@@ -870,6 +931,7 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
                                       .offScreen = offScreen},
                                      readings.GetAlpha(*entry)));
     }
+    MarkRunningTogether(texts, overhead, readings);
     return {std::move(texts), std::move(cutPictures)};
 }
 

@@ -392,6 +392,25 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
     assert judge_covers(player.look(), by="text") == judged
 
 
+def test_names_in_the_world_that_read_as_one_line_fail_the_layout_check(stage, playground):
+    player = stage.player(**{**playground, "scene": "One Line"})
+    player.wait(0.1)
+    assert {text.text: text.runsInto for text in player.look().texts} == {
+        # Two names so close on one line that nobody can tell whose each is, and two of which the
+        # nearer lies over the end of the farther there.
+        "redowl2": "Pink Cat/Canvas/Name",
+        "pinkcat3": "Red Owl/Canvas/Name",
+        "greyhen9": "Far Yak/Canvas/Name",
+        "tanyak10": "Near Hen/Canvas/Name",
+        # Two with room between them, two a line over each other, a name beside what another
+        # says in a face of its own, and the two words of a sign over nobody, close on purpose.
+        **dict.fromkeys(["bluefox4", "greencat5", "goldbee6", "tealfrog7", "lilacowl8",
+                         "Hello there", "Open", "Today"], False),
+    }
+    with pytest.raises(JourneyFailure, match="'redowl2' .* read as one line with .*Pink Cat"):
+        player.check_layout()
+
+
 def test_a_toast_covers_what_another_screen_must_keep_in_sight_wherever_it_lies_over_it(
         stage, playground):
     player = stage.player(**{**playground, "scene": "Toasts"})

@@ -88,6 +88,48 @@ def test_a_second_member_sees_the_emotes_emojis_and_bubbles_of_the_first(stage):
                    and not owl.objects("Player bluefox1/Emoji"), "the bubble and emoji to go", 10)
 
 
+def test_members_who_arrive_at_once_stand_in_sight_and_their_names_read_apart(stage):
+    members = island.members(stage, ["bluefox2", "bluefox3", "redowl4", "greencat5"])
+    names = sorted(member.name for member in members)
+    # Each stands where the others can see them, beside one another as each camera looks, not
+    # hidden behind another's figure.
+    for member in members:
+        assert island.names(member) == names
+        for other in members:
+            x, y, z = island.position(member, other.name if other is not member else None)
+            hidden = member.project((x, y + 0.8, z)).hiddenBy or ""
+            assert not re.match(r"Player (?!%s/)" % other.name, hidden), \
+                f"{member.name} sees {other.name} behind {hidden}"
+
+    # Two say hello, and everyone reads each name and what it says as its own.
+    for member in members[:2]:
+        island.open_chat(member)
+        member.fill("Say something nice...", f"Hello from {member.name}")
+        member.tap("Send")
+        member.tap("Close Chat")
+    for member in members:
+        member.check_layout_at_every_size()
+
+    # Three walk up to stand side by side before the fourth, close enough for their names, on one
+    # line, to run into one another; they stand apart, each over its own figure.
+    viewer = members[-1]
+    x, _, z = island.position(viewer)
+    for step, member in zip((-1, 0, 1), members[:3]):
+        island.walk_to(member, (x + step, 0, z + 3.5))
+    stage.wait(2)
+
+    def over_own_figures(size):
+        for member in members[:3]:
+            name = viewer.look().find_text(member.name)
+            assert name, f"{member.name}'s name at {size}"
+            figure = viewer.project(island.position(viewer, member.name))
+            left, _, width, _ = name.rect
+            assert left - width / 2 < figure.x < left + 1.5 * width, \
+                f"{member.name}'s name stands away from its figure at {size}"
+
+    viewer.check_layout_at_every_size(also=over_own_figures)
+
+
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
     there = island.member(stage, "bluefox1", "BRKW_island")
     rider = island.member(stage, "bluefox2", **LAB)

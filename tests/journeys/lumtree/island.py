@@ -34,6 +34,23 @@ def member(stage, name="bluefox1", scene=start.MAIN_ISLAND, register=True, **opt
     return player
 
 
+def members(stage, names, scene=start.MAIN_ISLAND):
+    """Accounts on the shared server, as `member` makes them, that come onto the island at once."""
+    server = stage.server or stage.start_server()
+    players = []
+    for name in names:
+        start.dress(server, server.register(name, start.PASSWORD), name)
+        player = stage.player(name)
+        start.sign_in(player, name)
+        player.quit()
+        players.append(player)
+    for player in players:
+        player.start(scene=scene)
+    for player in players:
+        wait_until_free(player)
+    return players
+
+
 def own(player, field):
     """A field of the local `IslandPlayer`."""
     return player.get("World.IslandPlayer", field, of=own_name(player))

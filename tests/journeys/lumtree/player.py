@@ -429,12 +429,14 @@ class Player:
 
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, when
-        something drawn in front of a control in play covers a part of its picture, when a list's
-        window cuts a picture along an axis in which the list cannot scroll, and when a toast lies
-        over what another screen must keep in sight, in whole or in part."""
+        a text in the world reads as one line with another's, as two names over players side by
+        side, when something drawn in front of a control in play covers a part of its picture, when
+        a list's window cuts a picture along an axis in which the list cannot scroll, and when a
+        toast lies over what another screen must keep in sight, in whole or in part."""
         __tracebackhide__ = True
         look = self.look()
         faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
+                  + (f" read as one line with {t.runsInto}" if t.runsInto else "")
                   for t in look.faults()]
         faults += [f"the {c.kind} {c.path} under {c.partlyCovered}" for c in look.covered_controls()]
         faults += [f"a picture ({p.path})" for p in look.cut_pictures]

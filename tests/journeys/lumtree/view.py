@@ -84,9 +84,10 @@ class View:
         return labelled + named or bare
 
     def faults(self):
-        """The readable texts that are cut off, partly covered or reach beyond the screen."""
+        """The readable texts that are cut off, partly covered, reach beyond the screen or read as
+        one line with another text in the world."""
         return [text for text in self.readable
-                if text.cut or text.offScreen or text.partlyCovered]
+                if text.cut or text.offScreen or text.partlyCovered or text.runsInto]
 
     def covered_controls(self):
         """The controls in play whose picture something drawn in front of it covers in part."""
@@ -100,6 +101,8 @@ class View:
                 flags.append(f"partly under {text.partlyCovered}")
             if text.veiled:
                 flags.append(f"veiled by {text.veiled}")
+            if text.runsInto:
+                flags.append(f"runs into {text.runsInto}")
             lines.append(f"  text {text.text!r} at {text.x:.0f},{text.y:.0f}"
                          + "".join(f" [{flag}]" for flag in flags))
         for picture in self.cut_pictures:
