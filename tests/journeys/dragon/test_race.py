@@ -60,6 +60,8 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     race.read_talking(player)
     player.wait_for("NEXT LEVEL")  # the result panel has risen into place
     player.check_layout()
+    # The finished race's climb and dive buttons went with it.
+    assert not [button for button in race.BUTTONS.values() if player.objects(button)]
 
 
 def earth_reaches_the_foot(player, skimmed, flight):

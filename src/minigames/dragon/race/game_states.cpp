@@ -731,8 +731,13 @@ void RaceCompleteGameState::OnPlayerRaceCompleted(Ref<Player> player) {
 
 void RaceCompleteGameState::ShowResults() {
     const Ref<DragonRacingGameManager> manager = gameManager;
-    // The panels would stand half under the result; the next race's set-up brings them back.
+    // The panels would stand half under the result; the next race's set-up brings them back. The
+    // climb and dive buttons go with the race they steer, and come back at the next start.
     manager->hud->AnimateOut();
+    if (const Ref<DragonRacingPlayerControls> controls = manager->hud->playerControls) {
+        controls->ResetToStart();
+        controls->SetVisible(false);
+    }
     const auto panel = Instantiate<DragonRacingResultMessage>(manager->ResultMessageTemplate,
                                                               manager->canvasTransform);
     panel->onMainMenuPressed = {
