@@ -24,10 +24,12 @@ def generate(root):
     for pack in catalogue["packs"]:
         name = pack["name"]
         packs.append({"Name": name, "Thumbnail": pack["thumbnail"]})
-        for key, emoji in pack.get("objects", {}).items():
+        for key, picture in pack.get("objects", {}).items():
             path = f"objects/{key.lower()}"
             assets.append(entry(key, path, name, "Object"))
-            yield f"{SPRITES}/{path}.sprite.yaml", as_yaml({"picture": f"emoji:{emoji}"})
+            drawn = "/" in picture
+            yield f"{SPRITES}/{path}.sprite.yaml", as_yaml(
+                {"picture": picture if drawn else f"emoji:{picture}"})
         for key, drawing in pack.get("backgrounds", {}).items():
             assets.append(entry(key, f"backgrounds/{drawing}", name, "Background"))
         for key, bubble in pack.get("bubbles", {}).items():

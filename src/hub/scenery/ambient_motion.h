@@ -18,6 +18,22 @@ private:
     LUM_TYPE(Rotate)
 };
 
+/// Mirrors a side-on sprite that faces the camera so that it looks the way it moves across the
+/// screen, as a bird or a dragon flying round in a circle does.
+class FaceHeading : public Behaviour {
+public:
+    /// Whether the picture, unmirrored, looks to the right.
+    bool drawnFacingRight = true;
+
+private:
+    void OnEnable() override { m_Last.reset(); }
+    void OnLateFrame() override;
+
+    std::optional<Vector3> m_Last;
+
+    LUM_TYPE(FaceHeading)
+};
+
 /// Slides the textures of the water planes on and below its object.
 class WaterGroup : public Behaviour {
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer/pointers.h"
 #include "hub/scenery/joint_remapper.h"
 #include "hub/scenery/offset_follower.h"
@@ -100,6 +101,38 @@ TEST_F(SceneryTest, ATransitionStopsTheGameUntilTheNextSceneIsThere) {
     EXPECT_TRUE(Pointers::IsEnabled());
     EXPECT_FALSE(transition->GetObject()->FindChild("View")->IsActive());
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Transition out")));
+}
+
+TEST_F(SceneryTest, AFigureLooksTheWayItCrossesTheScreenAndKeepsItsSideWhenHeadOn) {
+    struct Case {
+        float cameraTurn;
+        bool drawnFacingRight;
+        bool mirroredGoingRight;
+    };
+    for (const Case& seen : {Case{0, true, false}, Case{180, true, true}, Case{0, false, true}}) {
+        SCOPED_TRACE(
+            fmt::format("camera {}, drawn right {}", seen.cameraTurn, seen.drawnFacingRight));
+        const Ref<SceneObject> camera = Spawn(
+            fmt::format("{{rotation: [0, {}, 0], components: {{Camera: {{}}}}}}", seen.cameraTurn));
+        const Ref<SceneObject> flier = Spawn(fmt::format(
+            "{{position: [0, 0, 5], components: {{SpriteRenderer: {{sprite: \"emoji:🐉\", facesCamera: "
+            "true}}, Hub.FaceHeading: {{drawnFacingRight: {}}}}}}}",
+            seen.drawnFacingRight));
+        const auto sprite = flier->GetComponent<SpriteRenderer>();
+        const auto flyBy = [&](Vector3 step) {
+            flier->SetPosition(flier->GetPosition() + step);
+            RunFrames();
+            return sprite->IsFlippedX();
+        };
+        RunFrames();
+        EXPECT_EQ(flyBy({1, 0, 0}), seen.mirroredGoingRight);
+        EXPECT_EQ(flyBy({-0.5f, 0, 0.5f}), !seen.mirroredGoingRight);
+        // Flying almost straight at the camera, a little to the right, it keeps its last side.
+        EXPECT_EQ(flyBy({0.1f, 0, -1}), !seen.mirroredGoingRight);
+        Destroy(camera);
+        Destroy(flier);
+        RunFrames();
+    }
 }
 
 TEST_F(SceneryTest, AFollowerVisitsTheBossAndFollowsItsPlayerAgain) {
