@@ -5,6 +5,7 @@
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/grid_effects.h"
 #include "minigames/dragon/fruit/hud.h"
+#include "minigames/dragon/fruit/story_resolver.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/host/minigame_data.h"
@@ -149,6 +150,39 @@ TEST_F(BoardTest, ALineOfThreeGoesAndTheColumnsFillAgain) {
     ASSERT_FALSE(m_Matched.empty());
     EXPECT_EQ(m_Matched.front(), 3);
     ExpectFullAndSettled();
+}
+
+TEST_F(BoardTest, VessaSpeaksClearOfTheFruitSheShowsAndOfTheLineTheirMoveMakes) {
+    Lay();
+    At(1, -3)->SetFruit(4);
+    At(1, -2)->SetFruit(1);
+    At(1, -1)->SetFruit(1);
+    ASSERT_EQ(At(0, 0)->ContentId(), 1);
+    // The middle row's fruit moved right makes a line that reaches two rows up.
+    const std::vector<Ref<FindingFruitGridCell>> up =
+        GetLineMadeBy(At(0, 0), At(1, 0), m_Grid->itemsMap);
+    EXPECT_THAT(up, testing::UnorderedElementsAre(At(1, 0), At(1, -1), At(1, -2)));
+    EXPECT_TRUE(GetLineMadeBy(At(0, 0), At(-1, 0), m_Grid->itemsMap).size() == 1)
+        << "no line to the left";
+
+    struct Case {
+        std::vector<Ref<FindingFruitGridCell>> pointed;
+        std::vector<Ref<FindingFruitGridCell>> line;
+        bool fromFoot;
+    };
+    const Case cases[] = {
+        {{At(0, 0)}, up, true},
+        {{At(0, 0)}, {At(1, 0), At(1, 1), At(1, 2)}, false},
+        {{At(0, 0)}, {}, false},
+        {{At(0, -1)}, {At(1, -1)}, true},
+        {{At(3, 2)}, {At(3, 1), At(3, 0), At(3, -2)}, false},
+        {{At(0, -2), At(0, -3)}, {}, true},
+    };
+    for (const Case& seen : cases) {
+        SCOPED_TRACE(fmt::format("pointed at row {}", seen.pointed.front()->coord.row));
+        EXPECT_EQ(FindingFruitStoryEventResolver::SpeaksFromFoot(seen.pointed, seen.line),
+                  seen.fromFoot);
+    }
 }
 
 TEST_F(BoardTest, ALineOfFourLeavesAFlameFruitAndAFiveARainbowBomb) {

@@ -82,6 +82,11 @@ std::vector<Ref<FindingFruitGridCell>> GetCellSwapMatchOptions(const CellMap& ma
 std::vector<SwapMatchResultInfo> GetCellSwapMatchInfoOptions(const CellMap& map,
                                                              int limit = MatchLimit);
 int GetTotalSwapMatches(const CellMap& map, int limit = MatchLimit);
+/// The fruit that stand in the lines which `moving` makes in the place of `partner`, and that
+/// place's fruit: all that a swap of the two shows going.
+std::vector<Ref<FindingFruitGridCell>> GetLineMadeBy(const Ref<FindingFruitGridCell>& moving,
+                                                     const Ref<FindingFruitGridCell>& partner,
+                                                     const CellMap& map);
 std::vector<Ref<FindingFruitGridCell>> GetAreaCells(GridCoord from, GridCoord size,
                                                     const CellMap& map);
 std::vector<Ref<FindingFruitGridCell>> GetRowCells(int row, const CellMap& map);

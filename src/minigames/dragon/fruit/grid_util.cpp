@@ -233,6 +233,19 @@ int FindingFruitUtil::GetTotalSwapMatches(const CellMap& map, int limit) {
     return int(GetCellSwapMatchOptions(map, limit).size());
 }
 
+Cells FindingFruitUtil::GetLineMadeBy(const Ref<FindingFruitGridCell>& moving,
+                                      const Ref<FindingFruitGridCell>& partner,
+                                      const CellMap& map) {
+    if (!moving || !partner)
+        return {};
+    const MatchResultInfo made = GetMatches(moving->ContentId(), moving, partner->coord, map);
+    Cells line{partner};
+    for (const Cells& run : {made.HasRowMatch() ? made.RowCells() : Cells(),
+                             made.HasColumnMatch() ? made.ColumnCells() : Cells()})
+        line.insert(line.end(), run.begin(), run.end());
+    return line;
+}
+
 Cells FindingFruitUtil::GetAreaCells(GridCoord from, GridCoord size, const CellMap& map) {
     Cells cells;
     for (const Ref<FindingFruitGridCell>& cell : GetCells(map)) {

@@ -15,9 +15,27 @@ constexpr float ResumeDelay = 0.5f;
 /// juice bar as at the top.
 constexpr Vector2 FootAnchor{0, 0};
 constexpr float FootHeight = 76;
+/// Her words at the top lie over the board's rows up to this one, and from its foot over those
+/// from this one down.
+constexpr int TopCoveredRow = -2;
+constexpr int FootCoveredRow = 2;
+
+using Cells = std::vector<Ref<FindingFruitGridCell>>;
 
 bool IsOnBoard(const Ref<FindingFruitGridCell>& cell) {
     return cell && !cell->IsDoomed();
+}
+
+/// How many of the cells her words would lie over, at the top and from the foot.
+std::pair<int, int> CoveredAtTopAndFoot(const Cells& cells) {
+    std::pair<int, int> covered;
+    for (const Ref<FindingFruitGridCell>& cell : cells) {
+        if (!IsOnBoard(cell))
+            continue;
+        covered.first += cell->coord.row <= TopCoveredRow;
+        covered.second += cell->coord.row >= FootCoveredRow;
+    }
+    return covered;
 }
 
 Ref<FindingFruitGrid> Grid() {
@@ -61,25 +79,38 @@ void FindingFruitStoryEventResolver::AlignClearOfTheBoard(const EventData& event
     if (!manager || !grid)
         return;
     // Once play has begun a story points at one fruit to move, as a slow match's does; the lesson
-    // before it at two to swap.
+    // before it at two to swap. The line that the move makes is what she speaks of too.
     if (manager->sessionData.isStarted) {
-        grid->GetCellSwapMatch(m_Hint);
-        SpeakClearOf({m_Hint});
+        Ref<FindingFruitGridCell> partner;
+        if (grid->GetCellSwapMatch(m_Hint)) {
+            MatchResultInfo made;
+            FindingFruitUtil::HasSwapMatch(m_Hint->coord, grid->itemsMap, made, partner);
+        }
+        SpeakClearOf({m_Hint}, FindingFruitUtil::GetLineMadeBy(m_Hint, partner, grid->itemsMap));
     } else {
         grid->GetCellSwapMatchInfo(m_ShownA, m_ShownB);
-        SpeakClearOf({m_ShownA, m_ShownB});
+        SpeakClearOf({m_ShownA, m_ShownB},
+                     FindingFruitUtil::GetLineMadeBy(m_ShownA, m_ShownB, grid->itemsMap));
     }
 }
 
-void FindingFruitStoryEventResolver::SpeakClearOf(
-    const std::vector<Ref<FindingFruitGridCell>>& cells) {
-    if (!m_Speaking || !m_SpeakingSide)
-        return;
-    // Her words at the top lie over the board's top two rows, and from its foot over its bottom
-    // two: a fruit in the upper half, and the line that its move makes, stand clear of the foot.
-    const bool fromFoot = std::ranges::any_of(cells, [](const Ref<FindingFruitGridCell>& cell) {
+bool FindingFruitStoryEventResolver::SpeaksFromFoot(const Cells& pointed, const Cells& line) {
+    // The fruit that she points at stand clear first, then the line that their move makes, which
+    // from a middle row may reach two rows up or down.
+    for (const Cells* cells : {&pointed, &line}) {
+        const auto [top, foot] = CoveredAtTopAndFoot(*cells);
+        if (top != foot)
+            return top > foot;
+    }
+    return std::ranges::any_of(pointed, [](const Ref<FindingFruitGridCell>& cell) {
         return IsOnBoard(cell) && cell->coord.row < 0;
     });
+}
+
+void FindingFruitStoryEventResolver::SpeakClearOf(const Cells& pointed, const Cells& line) {
+    if (!m_Speaking || !m_SpeakingSide)
+        return;
+    const bool fromFoot = SpeaksFromFoot(pointed, line);
     m_Speaking->SetAnchors(fromFoot ? FootAnchor : m_TopAnchor,
                            fromFoot ? FootAnchor : m_TopAnchor);
     m_Speaking->SetAnchoredPosition(fromFoot ? Vector2{m_TopPosition.x, FootHeight}

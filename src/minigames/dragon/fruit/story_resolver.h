@@ -32,13 +32,20 @@ public:
     void HighlightHintButton(const EventData& eventData);
     void ShowHint(const EventData& eventData);
 
+    /// Whether she speaks from the foot of the screen, rising, rather than from its top: where her
+    /// words would lie over fewer of the fruit that she points at, or else of the line that their
+    /// move makes; where neither tells, from the foot when a fruit that she points at lies in the
+    /// board's upper half.
+    static bool SpeaksFromFoot(const std::vector<Ref<FindingFruitGridCell>>& pointed,
+                               const std::vector<Ref<FindingFruitGridCell>>& line);
+
 private:
     /// The dragon's side, and where she speaks from: the fruit that the story will point at are
     /// chosen as it begins, so that her words stand clear of them from her first line.
     void AlignClearOfTheBoard(const EventData& eventData);
-    /// From the foot of the screen, rising, when a cell lies in the upper half of the board, whose
-    /// top two rows her words at the top cover; else from the top.
-    void SpeakClearOf(const std::vector<Ref<FindingFruitGridCell>>& cells);
+    /// From the foot of the screen or from its top, as `SpeaksFromFoot` tells.
+    void SpeakClearOf(const std::vector<Ref<FindingFruitGridCell>>& pointed,
+                      const std::vector<Ref<FindingFruitGridCell>>& line);
     void OnCellsMatched(int count);
 
     Ref<FindingFruitGridCell> m_ShownA;
