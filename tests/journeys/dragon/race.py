@@ -51,6 +51,8 @@ def height_at(flight, x):
 
 # The on-screen buttons that a finger holds instead of the arrow keys.
 BUTTONS = {"Up": "Hud/Panels/Controls/Climb", "Down": "Hud/Panels/Controls/Dive"}
+# The help and pause buttons beside the racers.
+HELP_AND_PAUSE = ["Hud/Panels/Help", "Hud/Panels/Options"]
 
 
 class Flight:

@@ -60,8 +60,10 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     race.read_talking(player)
     player.wait_for("NEXT LEVEL")  # the result panel has risen into place
     player.check_layout()
-    # The finished race's climb and dive buttons went with it.
-    assert not [button for button in race.BUTTONS.values() if player.objects(button)]
+    # The finished race's buttons went with it.
+    kept = [button for button in [*race.BUTTONS.values(), *race.HELP_AND_PAUSE]
+            if player.objects(button)]
+    assert not kept, f"{kept} stay beside the result"
 
 
 def earth_reaches_the_foot(player, skimmed, flight):
@@ -262,6 +264,8 @@ def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
             player.wait_for_text("Play again", timeout=30)
             player.tap("Play again")
         race.start_race(player)
+        # The help and pause buttons, gone with the last race's result, are back for this one.
+        assert all(player.objects(button) for button in race.HELP_AND_PAUSE), f"level {level}"
         race.Flight(player, flights[level]).fly_until(lambda: race.finished(player))
         assert race.session(player)["position"] == 1, f"level {level}"
         player.wait_until(lambda: race.story_talks(player) or player.sees("Play again")

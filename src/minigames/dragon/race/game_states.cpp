@@ -300,6 +300,7 @@ void RaceActiveGameState::SetupLevel() {
             manager->frameRateMonitor->GetAverageFPS() < SlowFrameRate ? SlowTimeFactor : 1;
 
     m_Hud->SetVisible(true);
+    m_Hud->SetRaceButtonsVisible(true);
     m_Hud->SetAnimatedOut();
     m_Hud->playerPositionList->SetData(racers);
     m_Hud->playerScreenLocation->SetData(m_LocalPlayer, racers);
@@ -732,8 +733,10 @@ void RaceCompleteGameState::OnPlayerRaceCompleted(Ref<Player> player) {
 void RaceCompleteGameState::ShowResults() {
     const Ref<DragonRacingGameManager> manager = gameManager;
     // The panels would stand half under the result; the next race's set-up brings them back. The
-    // climb and dive buttons go with the race they steer, and come back at the next start.
+    // help, pause, climb and dive buttons go with the race that they serve, and come back with the
+    // next.
     manager->hud->AnimateOut();
+    manager->hud->SetRaceButtonsVisible(false);
     if (const Ref<DragonRacingPlayerControls> controls = manager->hud->playerControls) {
         controls->ResetToStart();
         controls->SetVisible(false);

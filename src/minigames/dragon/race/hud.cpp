@@ -31,7 +31,7 @@ LUM_DESCRIBE(DragonRacing::DragonRacingHud, Engine::Behaviour,
                     playerScreenLocation, raceProgress, playerPositionList, lapTimeList,
                     playerRacePosition, playerControls, contentsTransform, messagesTransform,
                     trackingTransform, leftContentsTransform, rightContentsTransform,
-                    middleContentsTransform, canvasGroup),
+                    middleContentsTransform, canvasGroup, raceButtons),
              Methods(OnEventOptionsMenuPress, OnEventHelpPress))
 
 namespace DragonRacing {
@@ -63,6 +63,12 @@ void DragonRacingHud::OnCreate() {
 
 void DragonRacingHud::SetVisible(bool value) {
     canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void DragonRacingHud::SetRaceButtonsVisible(bool value) {
+    for (const Ref<SceneObject>& button : raceButtons)
+        if (button)
+            button->SetActive(value);
 }
 
 void DragonRacingHud::SetAnimatedOut() {

@@ -72,8 +72,11 @@ public:
     Ref<RectTransform> rightContentsTransform;
     Ref<RectTransform> middleContentsTransform;
     Ref<CanvasGroup> canvasGroup;
+    /// The help and pause buttons, which a finished race's result has no use for.
+    std::vector<Ref<SceneObject>> raceButtons;
 
     void SetVisible(bool value);
+    void SetRaceButtonsVisible(bool value);
     void SetAnimatedOut();
     void AnimateIn();
     /// Slides the panels off screen, as the race's result comes in over them.
