@@ -44,9 +44,14 @@ constexpr std::array<Rect, 3> WornPlaces{{
 /// The members are small on screen where the level asks for less detail; the whole part of u,
 /// which picks the texture, keeps its borders, and the avatars' colours are in their textures.
 /// Hair lies a centimetre or two over the head, and sleeves over the arms: those layers keep apart,
-/// where a tolerance below their gaps would keep most of the triangles.
-constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.035f, .keepsLayersApart = true};
-/// Thins those triangles further for a member who stands small on screen.
+/// where a tolerance below their gaps would keep most of the triangles. Sliding the texture counts
+/// half as much as moving the surface as far, so that a mouth or a collar drawn in it keeps its
+/// place and its shape.
+constexpr Thinning CrowdThinning{
+    .keep = 0.5f, .tolerance = 0.035f, .textureWeight = 0.5f, .keepsLayersApart = true};
+/// Thins those triangles further for a member who stands small on screen, whose face keeps all of
+/// them, and whose texture counts for nothing: a slide of it within the tolerance spans a few
+/// pixels.
 constexpr Thinning FarThinning{.keep = 0.5f, .tolerance = 0.05f, .keepsLayersApart = true};
 
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.

@@ -196,6 +196,40 @@ TEST_F(MeshThinning, SeamsBordersAndTexturesKeepTheirLines) {
     EXPECT_LT(indices.size(), sheet.subMeshes[0].size() / 2);
 }
 
+TEST_F(MeshThinning, WhereTheTextureWouldSlideAStepCostsAsMovingTheSurfaceAsFar) {
+    // A flat sheet whose texture is drawn three times as wide over its right half as over its
+    // left, and a sheet whose texture is drawn evenly.
+    const auto drawnAt = [](float x) { return (x <= 4 ? x : 4 + 3 * (x - 4)) / 16; };
+    MeshData bent = Sheet(8), even = Sheet(8);
+    for (size_t vertex = 0; vertex < bent.positions.size(); ++vertex)
+        bent.uvs[0][vertex].x = drawnAt(bent.positions[vertex].x);
+    // At the middle of each triangle, how far across the sheet the texture shown there lies from
+    // where the sheet had it, at the most.
+    const auto worstSlide = [&](const MeshData& thinned) {
+        float worst = 0;
+        const std::vector<uint32_t> indices = thinned.GetTriangles();
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            Vector3 middle;
+            float u = 0;
+            for (int corner = 0; corner < 3; ++corner) {
+                middle += thinned.positions[indices[first + corner]] / 3;
+                u += thinned.uvs[0][indices[first + corner]].x / 3;
+            }
+            worst = std::max(worst, std::abs(u - drawnAt(middle.x)) * 16);
+        }
+        return worst;
+    };
+    const Thinning loose{.keep = 0, .tolerance = 0.05f};
+    EXPECT_GT(worstSlide(Thinned(bent, loose)), 1) << "the texture slid without care";
+    Thinning counted = loose;
+    counted.textureWeight = 1;
+    const MeshData thinned = Thinned(bent, counted);
+    EXPECT_LT(worstSlide(thinned), 0.05f);
+    // Each half thins as far as ever, and a texture drawn evenly costs nothing to thin.
+    EXPECT_LT(thinned.GetTriangleCount(), bent.GetTriangleCount() / 4);
+    EXPECT_EQ(Thinned(even, counted).GetTriangleCount(), Thinned(even, loose).GetTriangleCount());
+}
+
 TEST_F(MeshThinning, AGradientKeepsItsColours) {
     const MeshData quad = Build(R"({quad: 6, rows: 8, color: ["#F00", "#FFF", "#00F"]})");
     const std::vector<uint32_t> kept = ThinTriangles(quad, {.keep = 0, .tolerance = 0.01f})[0];

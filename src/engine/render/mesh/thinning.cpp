@@ -61,6 +61,39 @@ struct Quadric {
     }
 };
 
+/// The sum of the squared distances by which a point's texture coordinates, scaled to the mesh's
+/// units, miss those that a set of triangles would give it where it stands, each with a weight: as
+/// a `Quadric` over the position and the two coordinates.
+struct TextureQuadric {
+    // The upper half of the symmetric 6 x 6 matrix of (x, y, z, u, v, 1).
+    std::array<double, 21> terms{};
+
+    /// `form` gives the miss of one coordinate as a sum over (x, y, z, u, v, 1).
+    void Add(const std::array<double, 6>& form, double weight) {
+        int term = 0;
+        for (int row = 0; row < 6; ++row) {
+            for (int column = row; column < 6; ++column)
+                terms[term++] += weight * form[row] * form[column];
+        }
+    }
+
+    void operator+=(const TextureQuadric& other) {
+        for (size_t term = 0; term < terms.size(); ++term)
+            terms[term] += other.terms[term];
+    }
+
+    double Error(Vector3 point, Vector2 scaled) const {
+        const double at[6] = {point.x, point.y, point.z, scaled.x, scaled.y, 1};
+        double sum = 0;
+        int term = 0;
+        for (int row = 0; row < 6; ++row) {
+            for (int column = row; column < 6; ++column)
+                sum += (row == column ? 1 : 2) * terms[term++] * at[row] * at[column];
+        }
+        return std::isfinite(sum) ? std::max(0.0, sum) : std::numeric_limits<double>::infinity();
+    }
+};
+
 struct Triangle {
     std::array<uint32_t, 3> corners;
     int subMesh = 0;
@@ -102,6 +135,8 @@ public:
         : m_Mesh(mesh), m_MostCost(double(thinning.tolerance) * thinning.tolerance),
           m_Around(mesh.positions.size()) {
         FindPlaces();
+        if (thinning.textureWeight > 0 && mesh.uvs[0].size() == mesh.positions.size())
+            ScaleTextures(thinning.textureWeight);
         m_Quadrics.resize(m_Copies.size());
         m_Versions.resize(m_Copies.size());
         m_Options.resize(m_Copies.size());
@@ -217,6 +252,90 @@ private:
             quadric.AddPlane(unit, -Vector3::Dot(unit, Position(corners[0])), doubleArea / 2);
             quadric.area += doubleArea / 2;
         }
+        if (!m_TextureQuadrics.empty())
+            AddTexture(corners, normal, doubleArea / 2);
+    }
+
+    /// Each texture's scale, from the whole part of u that picks it: the mesh's units for a unit of
+    /// its coordinates, over all the triangles that it covers, so that a step's sliding of the
+    /// texture costs as much as moving the surface as far.
+    void ScaleTextures(float weight) {
+        std::unordered_map<float, std::pair<double, double>> areas;
+        for (const std::vector<uint32_t>& indices : m_Mesh.subMeshes) {
+            for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+                const uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2];
+                if (std::max({a, b, c}) >= m_Mesh.positions.size())
+                    continue;
+                const Vector2 ua = m_Mesh.uvs[0][a], ub = m_Mesh.uvs[0][b], uc = m_Mesh.uvs[0][c];
+                const double flat = std::abs(double(ub.x - ua.x) * (uc.y - ua.y) -
+                                             double(ub.y - ua.y) * (uc.x - ua.x));
+                const double world =
+                    Vector3::Cross(Position(b) - Position(a), Position(c) - Position(a)).Length();
+                if (flat > 0 && std::isfinite(flat) && std::isfinite(world)) {
+                    auto& [worlds, flats] = areas[std::floor(ua.x)];
+                    worlds += world;
+                    flats += flat;
+                }
+            }
+        }
+        double worlds = 0, flats = 0;
+        for (const auto& [texture, sums] : areas) {
+            m_TextureScales[texture] = float(std::sqrt(sums.first / sums.second));
+            worlds += sums.first;
+            flats += sums.second;
+        }
+        // A vertex of a texture that no triangle covers, as one at the far edge of the one before,
+        // whose whole part of u has just turned over, takes the scale of all.
+        m_AllTexturesScale = flats > 0 ? float(std::sqrt(worlds / flats)) : 0;
+        m_TextureWeight = weight;
+        m_TextureQuadrics.resize(m_Mesh.positions.size());
+    }
+
+    /// The texture coordinates of a vertex in the mesh's units.
+    Vector2 ScaledUv(uint32_t vertex) const {
+        const Vector2 uv = m_Mesh.uvs[0][vertex];
+        const auto scale = m_TextureScales.find(std::floor(uv.x));
+        return uv * (scale == m_TextureScales.end() ? m_AllTexturesScale : scale->second);
+    }
+
+    /// The coordinates over the triangle change along it as a gradient in its plane: each corner
+    /// learns how far a point's coordinates miss that gradient.
+    void AddTexture(const std::array<uint32_t, 3>& corners, Vector3 normal, double area) {
+        const Vector3 p0 = Position(corners[0]);
+        const Vector3 along = Position(corners[1]) - p0, across = Position(corners[2]) - p0;
+        const double squared = normal.SquaredLength();
+        std::array<Vector2, 3> uvs;
+        for (int corner = 0; corner < 3; ++corner)
+            uvs[corner] = ScaledUv(corners[corner]);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float rise = uvs[1][axis] - uvs[0][axis], climb = uvs[2][axis] - uvs[0][axis];
+            const Vector3 gradient =
+                (Vector3::Cross(across, normal) * rise + Vector3::Cross(normal, along) * climb) /
+                float(squared);
+            std::array<double, 6> form{gradient.x, gradient.y, gradient.z, 0, 0, 0};
+            form[3 + axis] = -1;
+            form[5] = uvs[0][axis] - Vector3::Dot(gradient, p0);
+            for (uint32_t corner : corners)
+                m_TextureQuadrics[corner].Add(form, m_TextureWeight * area);
+        }
+    }
+
+    /// What moving each copy of `place` onto its neighbour at `target` slides the texture, over
+    /// the triangles that they stood for; none where a copy has no such neighbour, which the step
+    /// itself refuses.
+    double TextureError(uint32_t place, uint32_t target) const {
+        if (m_TextureQuadrics.empty())
+            return 0;
+        double error = 0;
+        for (uint32_t copy : m_Copies[place]) {
+            FindNeighbours(copy, m_Neighbours);
+            if (const std::optional<uint32_t> onto = NeighbourAt(m_Neighbours, target)) {
+                TextureQuadric joined = m_TextureQuadrics[copy];
+                joined += m_TextureQuadrics[*onto];
+                error += joined.Error(Position(*onto), ScaledUv(*onto));
+            }
+        }
+        return error;
     }
 
     /// Files the triangles, the mesh's own and those `beside` it, by where they lie, for the steps
@@ -705,7 +824,9 @@ private:
         for (uint32_t target : m_Targets) {
             Quadric joined = m_Quadrics[place];
             joined += m_Quadrics[target];
-            const double cost = joined.MeanError(m_Mesh.positions[m_Copies[target][0]]);
+            double cost = joined.MeanError(m_Mesh.positions[m_Copies[target][0]]);
+            if (!m_TextureQuadrics.empty() && joined.area > 0)
+                cost += TextureError(place, target) / joined.area;
             if (cost <= m_MostCost)
                 options.push_back({cost, place, target, version});
         }
@@ -725,6 +846,8 @@ private:
     void Collapse(uint32_t place, const Moves& moves) {
         for (size_t move = 0; move < moves.count; ++move) {
             const auto [vertex, onto] = moves.list[move];
+            if (!m_TextureQuadrics.empty())
+                m_TextureQuadrics[onto] += m_TextureQuadrics[vertex];
             for (uint32_t id : std::exchange(m_Around[vertex], {})) {
                 Triangle& triangle = m_Triangles[id];
                 if (!triangle.isAlive)
@@ -775,6 +898,12 @@ private:
     /// For each place, its vertices.
     std::vector<std::vector<uint32_t>> m_Copies;
     std::vector<Quadric> m_Quadrics;
+    /// Where the texture counts, for each vertex, and the scale of each texture by its whole part
+    /// of u.
+    std::vector<TextureQuadric> m_TextureQuadrics;
+    std::unordered_map<float, float> m_TextureScales;
+    float m_AllTexturesScale = 0;
+    float m_TextureWeight = 0;
     std::vector<uint32_t> m_Versions;
     /// For each place, the steps that it has not yet tried, the cheapest last.
     std::vector<std::vector<Step>> m_Options;

@@ -15,6 +15,11 @@ struct Thinning {
     /// stood for, on average over their area, in the mesh's units. It bounds the mean, not the
     /// worst: a step within a wide flat patch may drop a small bump that is higher.
     float tolerance = 0.01f;
+    /// How much a step's sliding of the texture over the surface counts beside its moving of the
+    /// surface, the texture's coordinates measured in the mesh's units by the area that each
+    /// texture covers: a feature drawn in it, as a mouth, keeps its place where the coordinates
+    /// bend or break. None leaves the texture out.
+    float textureWeight = 0;
     /// Where another part of the mesh lies close over or under the surface, as clothes over skin
     /// or hair over the head, whether or not triangles join the two further on, no step moves the
     /// surface through it, at the vertices or between them, so that neither shows through the
