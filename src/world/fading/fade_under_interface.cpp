@@ -341,11 +341,18 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
         };
         // Its plate stands within the screen too where the row leaves room for that. Where it
         // leaves no room for the plate's rim beside the board beside it, as the screen's edge,
-        // that board and the interface may squeeze it, its letters alone keep off the screen's
-        // edge, and then off the board: a rim over the tip of a star is better than no name.
+        // that board and the interface may squeeze it, the plate keeps within the screen with its
+        // rim over the end of that board and its letters clear of it, and where that fails too,
+        // its letters alone keep off the screen's edge, and then off the board: a rim over the
+        // tip of a star is better than a broken plate, and that better than no name.
+        const auto standsWhole = [&] {
+            return fits(FindStandingRoom(*letters, slide, lift)) &&
+                   fits(FindShownLetters(*letters, slide, lift));
+        };
         std::tie(slide, lift) = place(true, true);
-        if (!fits(FindStandingRoom(*letters, slide, lift)) ||
-            !fits(FindShownLetters(*letters, slide, lift))) {
+        if (!standsWhole())
+            std::tie(slide, lift) = place(false, true);
+        if (!standsWhole()) {
             std::tie(slide, lift) = place(true, false);
             if (!fits(FindShownLetters(*letters, slide, lift)))
                 std::tie(slide, lift) = place(false, false);
@@ -366,7 +373,10 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
                                                                  const Rect& room,
                                                                  bool mindsItsPlate,
                                                                  bool showsItsPlate) const {
-    const float slide = FindSlide(letters, room, BeyondTheBox, 0, showsItsPlate);
+    // Where it shows its plate, the plate's rim may reach as much beyond the letters' farthest
+    // place, so that at the end of a row that the screen's edge cuts the plate stands whole there.
+    const float plateReach = showsItsPlate ? GetPlateRim() / letters.width : 0.f;
+    const float slide = FindSlide(letters, room, BeyondTheBox + plateReach, 0, showsItsPlate);
     // Far out of its box, the name would run over the board of the portal beside it: it goes no
     // more than a little beyond its own, or, where that leaves it short of the screen, or the
     // plate that it shows there past the screen's edge, it stands over its board, clear of the

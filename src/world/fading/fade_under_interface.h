@@ -33,7 +33,9 @@ namespace World {
 /// stands over its board, clear of the other's, rising a little more where the other's stands
 /// higher on the screen, and slides as far along there. Where it has a
 /// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
-/// it, as nothing of its board is behind them there. Only then is it judged by the edge. Where a
+/// it, as nothing of its board is behind them there, and the plate stands whole in sight with them,
+/// its rim reaching as far beyond the letters' farthest place, or, where nothing else leaves it
+/// room, over the end of the board beside. Only then is it judged by the edge. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
 /// beside the piece, whole and clear of every piece and the other boards, rather than fade; not
 /// while a popup's backdrop is up, behind which the world keeps still.

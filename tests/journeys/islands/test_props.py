@@ -170,6 +170,27 @@ def names_cut_by_the_edge(player, size):
                  or text.rect[1] <= 0.5 or text.rect[1] + text.rect[3] >= height - 0.5)]
 
 
+def plates_cut_by_the_edge(player, size):
+    """The portals whose name, slid or risen off its board, stands on a plate of its own that
+    reaches past the screen's edge: a child sees the name's frame broken there."""
+    width, height = (int(side) for side in size.split("x"))
+    cut = []
+    for plate in player.objects("Plate"):
+        portal = plate.path.split("/")[0]
+        if not plate.path.endswith("Portal/Name/Plate") or name_alpha(player, portal) <= GONE:
+            continue
+        turn = math.radians(plate.rotation[1])
+        x, y, z = plate.position
+        half, tall = plate.scale[0] / 2, plate.scale[1] / 2
+        corners = [player.project((x + across * half * math.cos(turn), y + up * tall,
+                                   z - across * half * math.sin(turn)))
+                   for across in (-1, 1) for up in (-1, 1)]
+        if any(not -0.5 <= corner.x <= width + 0.5 or not -0.5 <= corner.y <= height + 0.5
+               for corner in corners):
+            cut.append(portal)
+    return cut
+
+
 def nameless_portals(player):
     """The portals whose game's picture has its middle in sight, yet whose name is not shown, as
     at the end of a row that the screen's edge cuts: a child sees a way into a game without
@@ -427,14 +448,16 @@ def ring_end(player, end):
 
 
 def what_is_missed(player, size, unread, hidden, back_from=None):
-    """Adds to `unread` the names in sight that are not read, cut by the screen's edge or missing
-    from a portal in sight, and to `hidden` the portals, plaques, books, guide boards and stalls'
-    wares, signs and coins not seen whole, and the props in front of the player, at the screen's
-    size; `back_from` is the portal before which the player stands, back from its game, whose
-    icon must stand clear of the HUD."""
+    """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
+    that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
+    books, guide boards and stalls' wares, signs and coins not seen whole, and the props in front
+    of the player, at the screen's size; `back_from` is the portal before which the player stands,
+    back from its game, whose icon must stand clear of the HUD."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
+    unread.extend(f"{portal}, its name's plate cut by the screen's edge, on {player.scene} at "
+                  f"{size}" for portal in plates_cut_by_the_edge(player, size))
     unread.extend(f"{portal}, without its name, on {player.scene} at {size}"
                   for portal in nameless_portals(player))
     hidden.extend(f"{portal} at {size}" for portal in portals_behind_props(player))

@@ -173,6 +173,45 @@ children:
         << "switched off, it stands in its own place";
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameThatFillsItsBoxKeepsItsPlateInSightAsFarAsItsLettersGo) {
+    ClearTheStage();
+    // As a portal's long name, its letters sized to fill its board's box.
+    const Ref<SceneObject> name = Spawn(R"(
+name: Sliding Name
+rect: {size: [4, 1]}
+components:
+  Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
+children:
+  - {name: Plate, active: false}
+)");
+    const auto fade = name->GetComponent<FadeUnderInterface>();
+    RunFrames();
+    const auto letters = [&] {
+        return ScreenPoints::GetScreenRect(
+            name, *FadeUnderInterface::FindLetters(name->GetComponent<Text>()));
+    };
+    const Rect home = letters();
+    const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
+    const float unit = name->GetRect()->GetSize().x / box.width;
+    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4, rim = 0.2f / unit;
+    ASSERT_LT(room, 5) << "the letters fill their box";
+    // So far past the right edge that its letters, kept 4 pixels off it, go nearly as far beyond
+    // their box as they may, and its plate's rim further.
+    for (const float short_ : {6.f, 10.f}) {
+        SCOPED_TRACE(fmt::format("the letters {} px short of the farthest they may go", short_));
+        fade->SetEnabled(false);
+        name->SetPosition(Vector3(1280 - home.XMax() + room + beyond - short_, 0, 0) * unit);
+        fade->SetEnabled(true);
+        RunFor(0.5);
+        ASSERT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+        ASSERT_TRUE(name->FindChild("Plate")->IsActiveSelf());
+        const Rect seen = letters();
+        EXPECT_GE(seen.x - rim, 0) << "its plate stays on the screen";
+        EXPECT_LE(seen.XMax() + rim, 1280 + 1) << "its plate stays on the screen";
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightStandsBesideAButtonOverIt) {
     m_Scene->FindChild("Name")->SetActive(false);
     // As a portal's name on its board, in the middle of the screen.
