@@ -92,7 +92,7 @@ private:
 
 /// The triangles that thinning left a member's part, thinned further for when the member stands
 /// small on screen, but for those wholly among the vertices that `isKept` keeps, which stay; it
-/// keeps apart from the triangles `beside` as the crowd's own thinning does.
+/// keeps apart from those and from the triangles `beside` as the crowd's own thinning does.
 std::vector<uint32_t> ThinFurther(MeshData& part, const std::vector<uint32_t>& near,
                                   const std::function<bool(uint32_t)>& isKept,
                                   std::span<const Vector3> beside) {
@@ -104,8 +104,12 @@ std::vector<uint32_t> ThinFurther(MeshData& part, const std::vector<uint32_t>& n
         into.insert(into.end(), &near[at], &near[at] + 3);
     }
     if (!part.subMeshes[0].empty()) {
+        // What stays, as the face, is kept apart from as what lies beside, as the hair from it.
+        std::vector<Vector3> around(beside.begin(), beside.end());
+        for (uint32_t index : far)
+            around.push_back(part.positions[index]);
         Thinning thinning = FarThinning;
-        thinning.layersBeside = beside;
+        thinning.layersBeside = around;
         const std::vector<uint32_t> thinned = ThinTriangles(part, thinning)[0];
         far.insert(far.end(), thinned.begin(), thinned.end());
     }

@@ -328,6 +328,76 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLa
     EXPECT_EQ(PosedTriangleCount(Crowd()), Crowd()->GetMesh()->GetData().GetTriangleCount());
 }
 
+TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
+    using Avatar::AVATARPIECE;
+    Quality::SetLevel(0);
+    Settle();
+    Screen::SetSize(160, 90);
+    RunFrames(2);
+    // The last member's own vertices end the mesh, before their accessories.
+    const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    const MeshData& merged = Crowd()->GetMesh()->GetData();
+    auto first = uint32_t(merged.positions.size() -
+                          avatar->GetCombinedMeshStage2()->GetMesh()->GetVertexCount());
+    for (const auto& worn : avatar->GetWornAccessories())
+        first -= worn.renderer->GetMesh()->GetVertexCount();
+    const auto rangeOf = [&](AVATARPIECE piece) {
+        const auto& sections = avatar->GetMeshSections();
+        const auto section =
+            std::ranges::find(sections, piece, &Avatar::BlankAvatarMesh::MeshSection::piece);
+        EXPECT_NE(section, sections.end());
+        return std::pair(first + section->firstVertex,
+                         first + section->firstVertex + section->vertexCount);
+    };
+    const auto head = rangeOf(AVATARPIECE::HEAD), hair = rangeOf(AVATARPIECE::HAIR);
+    Vector3 middle;
+    for (uint32_t vertex = head.first; vertex < head.second; ++vertex)
+        middle += merged.positions[vertex] / float(head.second - head.first);
+    // How far from the middle of the head the line along `way` leaves the part through the
+    // triangles among `indices`, at the nearest.
+    const auto leaves = [&](const std::vector<uint32_t>& indices, Vector3 way,
+                            std::pair<uint32_t, uint32_t> part) {
+        std::optional<float> nearest;
+        for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+            if (indices[at] < part.first || indices[at] >= part.second)
+                continue;
+            const Vector3 a = merged.positions[indices[at]] - middle;
+            const Vector3 ab = merged.positions[indices[at + 1]] - middle - a,
+                          ac = merged.positions[indices[at + 2]] - middle - a;
+            const Vector3 normal = Vector3::Cross(ab, ac);
+            const float facing = Vector3::Dot(normal, way);
+            if (facing <= 0)
+                continue;
+            const float distance = Vector3::Dot(normal, a) / facing;
+            const Vector3 met = way * distance - a;
+            const float u = Vector3::Dot(Vector3::Cross(met, ac), normal) / normal.SquaredLength();
+            const float v = Vector3::Dot(Vector3::Cross(ab, met), normal) / normal.SquaredLength();
+            if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0)
+                nearest = std::min(nearest.value_or(distance), distance);
+        }
+        return nearest;
+    };
+    const std::vector<uint32_t>& drawn = Crowd()->GetMesh()->GetPosedTriangles()[0];
+    int covered = 0, shown = 0;
+    constexpr int Ways = 400;
+    for (int way = 0; way < Ways; ++way) {
+        const float height = 1 - 2 * (float(way) + 0.5f) / Ways;
+        const float around = float(way) * Math::Pi * (3 - std::sqrt(5.0f));
+        const float across = std::sqrt(1 - height * height);
+        const Vector3 direction(across * std::cos(around), height, across * std::sin(around));
+        const auto wholeHair = leaves(merged.subMeshes[0], direction, hair);
+        const auto wholeHead = leaves(merged.subMeshes[0], direction, head);
+        if (!wholeHair || !wholeHead || *wholeHair <= *wholeHead)
+            continue;
+        ++covered;
+        const auto drawnHair = leaves(drawn, direction, hair);
+        const auto drawnHead = leaves(drawn, direction, head);
+        shown += drawnHair && drawnHead && *drawnHead >= *drawnHair;
+    }
+    EXPECT_GT(covered, Ways / 10);
+    EXPECT_EQ(shown, 0) << "of " << covered << " ways where the hair covers the head";
+}
+
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {
     EXPECT_EQ(std::tuple(CharacterBatch::RowsFor(0), CharacterBatch::RowsFor(8),
                          CharacterBatch::RowsFor(9), CharacterBatch::RowsFor(64)),
