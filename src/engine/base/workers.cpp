@@ -1,5 +1,7 @@
 #include "engine/base/workers.h"
 
+#include "engine/base/cores.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -33,7 +35,7 @@ public:
         // the system cannot start leaves the pieces to those that did start.
         if (pthread_atfork(nullptr, nullptr, [] { isForked = true; }) != 0)
             return;
-        const int wanted = std::min(MostWorkers, int(std::thread::hardware_concurrency()) - 1);
+        const int wanted = std::min(MostWorkers, Cores::Usable() - 1);
         try {
             for (; m_Workers < wanted; ++m_Workers)
                 std::thread([this] { Work(); }).detach();

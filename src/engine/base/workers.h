@@ -15,7 +15,9 @@ public:
     /// piece itself, and in a child that the process forked, the pieces run on the calling thread
     /// alone.
     static void Share(size_t count, const std::function<void(size_t)>& piece);
-    /// Threads that take pieces besides the calling one: none in a forked child.
+    /// Threads that take pieces besides the calling one: one fewer than the cores that the process
+    /// may keep busy as the first share comes (`Cores::Usable`), up to three; none in a forked
+    /// child.
     static int GetCount();
 };
 

@@ -1,6 +1,6 @@
+#include "engine/base/cores.h"
 #include "engine/render/gpu/device.h"
 #include "support/own_process.h"
-#include "support/test_folder.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -50,40 +50,6 @@ TEST(SoftwareDrawing, EachCoreDrawsUpToTwelveAndASingleOneOnTheCallingThread) {
         EXPECT_EQ(Gpu::SoftwareDrawingThreads(cores), threads) << cores << " cores";
 }
 
-void Write(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text << "\n";
-}
-
-TEST(SoftwareDrawing, TheCoresAreNoMoreThanTheControlGroupsGiveTheTimeOf) {
-    const std::filesystem::path root = NewTestFolder("control-groups");
-    Write(root / "cpu.max", "max 100000");
-    Write(root / "game/cpu.max", "250000 100000");
-    Write(root / "game/run/cpu.max", "max 100000");
-    Write(root / "half/cpu.max", "50000 100000");
-    Write(root / "cpu,cpuacct/old/cpu.cfs_quota_us", "200000");
-    Write(root / "cpu,cpuacct/old/cpu.cfs_period_us", "100000");
-    Write(root / "cpu,cpuacct/free/cpu.cfs_quota_us", "-1");
-    Write(root / "cpu,cpuacct/free/cpu.cfs_period_us", "100000");
-    const struct {
-        const char* groups;
-        std::optional<int> cores;
-    } cases[] = {
-        {"0::/game/run\n", 3},                     // from the group it is within, rounded up
-        {"0::/half\n", 1},                         // half a core's time is one core
-        {"0::/\n", std::nullopt},                  // no limit
-        {"0::/gone\n", std::nullopt},              // a group without its files
-        {"4:cpu,cpuacct:/old\n1:memory:/x\n", 2},  // the older kind, named by its controllers
-        {"4:cpu,cpuacct:/free\n", std::nullopt},   // where -1 sets none
-        {"4:cpu,cpuacct:/old\n0::/game/run\n", 2}, // both kinds: the fewest
-        {"4:memory:/old\n", std::nullopt},         // a group that sets no time
-        {"", std::nullopt},
-    };
-    for (const auto& [groups, cores] : cases)
-        EXPECT_EQ(Gpu::CoresInTimeLimit(root, groups), cores) << groups;
-    std::filesystem::remove_all(root);
-}
-
 /// What the environment named as the process was started, before the program changed any of it.
 std::optional<std::string> StartingSetting() {
     std::ifstream file("/proc/self/environ");
@@ -98,7 +64,7 @@ TEST(SoftwareDrawing, TheProgramStartsWithTheChosenCountAndItsDeviceDrawsWithTha
     if (!HasAProcessOfItsOwn())
         return;
     const std::string chosen =
-        StartingSetting().value_or(std::to_string(Gpu::SoftwareDrawingThreads(Gpu::UsableCores())));
+        StartingSetting().value_or(std::to_string(Gpu::SoftwareDrawingThreads(Cores::Usable())));
     ASSERT_NE(getenv(ThreadsSetting), nullptr) << "no count was set before the program began";
     EXPECT_EQ(getenv(ThreadsSetting), chosen);
     Gpu::EnsureContext();

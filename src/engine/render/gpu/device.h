@@ -3,7 +3,6 @@
 #include "engine/base/math/color.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,15 +16,8 @@ namespace Engine::Gpu {
 /// part of a frame that it is handed; where the environment names no count (LP_NUM_THREADS), this
 /// sets that of `SoftwareDrawingThreads`. A driver for a graphics card reads no such setting.
 void PrepareDriver();
-/// For that many cores, those of `UsableCores`.
+/// For that many cores, those of `Cores::Usable`.
 int SoftwareDrawingThreads(int cores);
-/// Those that the process may run on, as the rasteriser counts them, but no more than the process's
-/// control groups give it the time of (`CoresInTimeLimit`).
-int UsableCores();
-/// Cores' worth of time, rounded up, that the control groups listed in `groups` (as the system
-/// lists a process's own) allow in each period: the fewest that any of them or any group they are
-/// within allows, their folders under `root`; none where none of them sets a limit.
-std::optional<int> CoresInTimeLimit(const std::filesystem::path& root, std::string_view groups);
 
 /// The window calls this once its own context is current, and `ForgetContext` before it goes.
 void AdoptWindowContext();

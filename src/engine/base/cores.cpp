@@ -1,0 +1,79 @@
+#include "engine/base/cores.h"
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <thread>
+
+namespace Engine::Cores {
+namespace {
+
+/// The first line of a file; empty where there is none.
+std::string FirstLine(const std::filesystem::path& path) {
+    const std::string text = Files::ReadAll(path).value_or("");
+    return text.substr(0, text.find('\n'));
+}
+
+/// Cores' worth of `quota` in each `period`, rounded up; none for a quota that sets no limit.
+std::optional<int> QuotaCores(std::string_view quota, std::string_view period) {
+    long long time = 0, each = 0;
+    if (std::from_chars(quota.data(), quota.data() + quota.size(), time).ec != std::errc() ||
+        std::from_chars(period.data(), period.data() + period.size(), each).ec != std::errc() ||
+        time <= 0 || each <= 0)
+        return std::nullopt;
+    return int(std::min<long long>((time + each - 1) / each, std::numeric_limits<int>::max()));
+}
+
+}
+
+std::optional<int> InTimeLimit(const std::filesystem::path& root, std::string_view groups) {
+    std::optional<int> fewest;
+    // Each line is "hierarchy:controllers:path"; a group's limit holds for those within it too.
+    for (const std::string& line : Strings::Split(groups, '\n')) {
+        const size_t first = line.find(':'), second = line.find(':', first + 1);
+        if (second == std::string::npos)
+            continue;
+        const std::string controllers = line.substr(first + 1, second - first - 1);
+        const bool isUnified = line.substr(0, first) == "0" && controllers.empty();
+        if (!isUnified && std::ranges::count(Strings::Split(controllers, ','), "cpu") == 0)
+            continue;
+        const std::filesystem::path mount = isUnified ? root : root / controllers;
+        const std::filesystem::path path = std::filesystem::path(line.substr(second + 1));
+        for (std::filesystem::path group = path.relative_path();; group = group.parent_path()) {
+            const std::filesystem::path folder = mount / group;
+            std::optional<int> cores;
+            if (isUnified) {
+                const std::string both = FirstLine(folder / "cpu.max");
+                const size_t space = both.find(' ');
+                if (space != std::string::npos)
+                    cores = QuotaCores(std::string_view(both).substr(0, space),
+                                       std::string_view(both).substr(space + 1));
+            } else {
+                cores = QuotaCores(FirstLine(folder / "cpu.cfs_quota_us"),
+                                   FirstLine(folder / "cpu.cfs_period_us"));
+            }
+            if (cores && (!fewest || *cores < *fewest))
+                fewest = cores;
+            if (group.empty())
+                break;
+        }
+    }
+    return fewest;
+}
+
+int Usable() {
+    cpu_set_t cores;
+    const int mayRunOn = sched_getaffinity(0, sizeof(cores), &cores) == 0
+                             ? CPU_COUNT(&cores)
+                             : int(std::thread::hardware_concurrency());
+    const std::string groups = Files::ReadAll("/proc/self/cgroup").value_or("");
+    return std::max(1,
+                    std::min(mayRunOn, InTimeLimit("/sys/fs/cgroup", groups).value_or(mayRunOn)));
+}
+
+}
