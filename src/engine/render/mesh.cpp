@@ -61,6 +61,7 @@ Asset* Mesh::ReadBaked(const std::filesystem::path& file) {
 
 MeshData& Mesh::Edit() {
     ++m_Stamp;
+    ++m_DataStamp;
     m_Recipe.reset();
     m_RecipeFile.clear();
     m_CoarseTriangles.reset();
@@ -86,7 +87,7 @@ void Mesh::SetCoarseTriangles(std::vector<std::vector<uint32_t>> subMeshes) {
 }
 
 void Mesh::Survey() const {
-    if (std::exchange(m_SurveyStamp, m_Stamp) == m_Stamp)
+    if (std::exchange(m_SurveyStamp, m_DataStamp) == m_DataStamp)
         return;
     m_Bounds = m_Data.ComputeBounds();
     m_Translucent.clear();

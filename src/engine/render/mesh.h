@@ -34,8 +34,11 @@ public:
     /// not fit the data.
     void SetCoarseTriangles(std::vector<std::vector<uint32_t>> subMeshes);
     bool HasCoarseTriangles() const { return m_CoarseTriangles.has_value(); }
-    /// Differs after every `Edit`.
+    /// Differs after every `Edit` and every `SetCoarseTriangles`.
     uint32_t GetStamp() const { return m_Stamp; }
+    /// Differs after every `Edit` alone: the vertices, and what is made of them, such as the
+    /// bounds, stay as they were while only the coarse triangles change.
+    uint32_t GetDataStamp() const { return m_DataStamp; }
 
     const Bounds& GetBounds() const;
     int GetVertexCount() const { return static_cast<int>(m_Data.positions.size()); }
@@ -72,6 +75,7 @@ private:
     mutable float m_CoarseDetail = 1;
     std::vector<Ref<Material>> m_OwnMaterials;
     uint32_t m_Stamp = 1;
+    uint32_t m_DataStamp = 1;
     MeshBuffer m_Buffer;
     uint32_t m_BufferStamp = 0;
     float m_BufferDetail = 1;

@@ -219,7 +219,7 @@ const std::vector<Matrix4>& SkinnedMeshRenderer::GetBoneMatrices() const {
         const SceneObject* alive = object.Get();
         return PosedObject{object, alive ? std::optional(alive->GetPoseStamp()) : std::nullopt};
     };
-    const std::pair mesh(GetMesh(), GetMesh()->GetStamp());
+    const std::pair mesh(GetMesh(), GetMesh()->GetDataStamp());
     bool isCurrent =
         std::exchange(m_MatricesMesh, mesh) == mesh && m_MatricesPosed.size() == bones + 1;
     m_MatricesPosed.resize(bones + 1);
@@ -244,9 +244,9 @@ const std::vector<Matrix4>& SkinnedMeshRenderer::GetBoneMatrices() const {
     return m_Matrices;
 }
 
-SkinnedMeshRenderer::Pose SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices,
-                                                           bool isMirrored) const {
-    const Posing posing(GetMesh()->GetData(), matrices, isMirrored, m_BlendShapeWeights);
+SkinnedMeshRenderer::Pose
+SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
+    const Posing posing(GetMesh()->GetData(), matrices, false, m_BlendShapeWeights);
     const size_t count = GetMesh()->GetData().positions.size();
     Pose pose{std::vector<Vector3>(count), std::vector<Vector3>(count)};
     for (size_t i = 0; i < count; ++i)
@@ -268,7 +268,7 @@ MeshData SkinnedMeshRenderer::Bake() const {
 
 const std::vector<std::optional<SkinnedMeshRenderer::BoneBox>>&
 SkinnedMeshRenderer::GetBoneBoxes() const {
-    const std::pair current(GetMesh(), GetMesh()->GetStamp());
+    const std::pair current(GetMesh(), GetMesh()->GetDataStamp());
     if (std::exchange(m_BoundedMesh, current) == current)
         return m_BoneBoxes;
     const MeshData& mesh = GetMesh()->GetData();
@@ -385,7 +385,8 @@ bool SkinnedMeshRenderer::BeginPose() {
     const std::vector<std::vector<uint32_t>>& triangles = mesh->GetPosedTriangles();
     const bool isCoarse = &triangles != &data.subMeshes;
     const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
-    const std::vector<Matrix4>& bones = GetBoneMatrices();
+    // Made anew where a bone moved, which counts as a change of pose.
+    GetBoneMatrices();
     BufferedPose& buffered = m_BufferedPose;
     const bool hasTriangles = buffered.mesh == mesh && buffered.stamp == mesh->GetStamp() &&
                               buffered.isCoarse == isCoarse;
@@ -393,10 +394,9 @@ bool SkinnedMeshRenderer::BeginPose() {
         buffered.matrices == m_MatricesChanges && buffered.weights == m_BlendShapeWeights)
         return false;
     if (!hasTriangles) {
-        // Until the upload is through, the buffer holds nothing that can be drawn or posed again.
+        // Until the triangles are laid, the buffer holds nothing that can be drawn or posed again.
         buffered.mesh = {};
-        const Pose pose = ComputePose(bones, isMirrored);
-        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
+        m_Buffer.Lay(data, triangles);
     }
     buffered.mesh = mesh;
     buffered.stamp = mesh->GetStamp();
@@ -406,11 +406,13 @@ bool SkinnedMeshRenderer::BeginPose() {
     buffered.weights = m_BlendShapeWeights;
     buffered.data = &data;
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes, and
-    // only the vertices that they use, which coarse triangles leave a third of unused, are posed.
-    // Such a pose counts only once it is uploaded: one that failed on the way, as when memory ran
+    // only the vertices that they use, which coarse triangles leave a third of unused, are posed,
+    // on the workers with the other meshes'. Other coarse triangles over the same vertices, as a
+    // crowd's member gets who comes nearer, are laid anew, and the bounds and the bones' boxes
+    // stay. A pose counts only once it is uploaded: one that failed on the way, as when memory ran
     // out, is posed again in the next view.
-    buffered.isPosed = !hasTriangles;
-    return hasTriangles;
+    buffered.isPosed = false;
+    return true;
 }
 
 void SkinnedMeshRenderer::PoseVertices() {

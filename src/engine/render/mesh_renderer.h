@@ -83,10 +83,10 @@ private:
     /// mesh, a bone or the renderer's own object has changed, and counted in `m_MatricesChanges`
     /// where they then differ.
     const std::vector<Matrix4>& GetBoneMatrices() const;
-    /// Poses every vertex, turned over along x where mirrored.
-    Pose ComputePose(std::span<const Matrix4> matrices, bool isMirrored = false) const;
-    /// Makes the buffer ready for the pose that the bones stand in now, but for the vertices of a
-    /// new pose of the same mesh, which are still to be posed and uploaded where this is true.
+    /// Poses every vertex.
+    Pose ComputePose(std::span<const Matrix4> matrices) const;
+    /// Makes the buffer ready for the pose that the bones stand in now, but for its vertices,
+    /// which are still to be posed and uploaded where this is true.
     bool BeginPose();
     /// Poses the vertices that the buffer holds, as `BeginPose` left it to, and touches nothing
     /// but them: any thread may do it.

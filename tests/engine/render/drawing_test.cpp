@@ -1260,6 +1260,17 @@ TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndSh
     skin->SetBlendShapeWeight(0, 50);
     EXPECT_THAT(ColorAt(1, 0), Resembles(Color::Green));
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    // Other coarse triangles over the posed vertices, as a crowd's member gets who comes nearer.
+    skin->SetBlendShapeWeight(0, 0);
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Green));
+    skin->GetMesh()->SetCoarseTriangles({{all.begin(), all.begin() + std::ssize(all) / 2}});
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Black));
+    skin->GetMesh()->SetCoarseTriangles({all});
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Green)) << "where the arm's bone holds it";
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
 TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
@@ -1277,15 +1288,22 @@ TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
         EXPECT_THAT(moved, testing::IsEmpty());
         EXPECT_THROW(buffer.UploadPose(), std::logic_error);
     }
-    buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
+    buffer.Lay(mesh, mesh.subMeshes);
     EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(2u, 0u, 1u))
         << "without the vertex that no triangle uses";
     buffer.Pose(move);
     EXPECT_THAT(moved, testing::ElementsAre(2u, 0u, 1u));
     EXPECT_NO_THROW(buffer.UploadPose());
+    // Other triangles over the same vertices are drawn once the device holds them in a pose.
+    const std::vector<std::vector<uint32_t>> more = {{2, 0, 1, 3, 1, 0}};
+    buffer.Lay(mesh, more);
+    EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(2u, 0u, 1u, 3u));
+    EXPECT_EQ(buffer.TrianglesOf(0, 1), (std::pair<size_t, size_t>(0, 1)));
+    EXPECT_NO_THROW(buffer.UploadPose());
+    EXPECT_EQ(buffer.TrianglesOf(0, 1), (std::pair<size_t, size_t>(0, 2)));
     MeshData broken = mesh;
     broken.subMeshes = {{0, 1, 9}};
-    EXPECT_THROW(buffer.Upload(broken, broken.subMeshes, broken.positions, {}), std::out_of_range);
+    EXPECT_THROW(buffer.Lay(broken, broken.subMeshes), std::out_of_range);
     EXPECT_THROW(buffer.UploadPose(), std::logic_error);
 }
 
@@ -1300,7 +1318,8 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
     mesh.subMeshes = {{2, 0, 1}};
     MeshBuffer buffer;
-    buffer.Upload(mesh, mesh.subMeshes, mesh.positions, {});
+    buffer.Lay(mesh, mesh.subMeshes);
+    buffer.UploadPose();
     // So many vertices that the map of their places on the device, of 64 MB, cannot be made.
     MeshData huge = mesh;
     huge.positions.resize(16'000'000);
@@ -1308,7 +1327,7 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
     {
         const LittleMemoryLeft little;
         ASSERT_TRUE(little.IsSet());
-        EXPECT_THROW(buffer.Upload(huge, huge.subMeshes, huge.positions, {}), std::bad_alloc);
+        EXPECT_THROW(buffer.Lay(huge, huge.subMeshes), std::bad_alloc);
     }
     EXPECT_EQ(buffer.TrianglesOf(0, 1), (std::pair<size_t, size_t>(0, 1)));
     EXPECT_THAT(buffer.GetPosedVertices(), testing::ElementsAre(2u, 0u, 1u));

@@ -55,40 +55,31 @@ void FindBoxes(std::span<const uint32_t> indices, PositionOf positionOf, std::ve
 
 }
 
+struct MeshBuffer::Layout {
+    /// Of the vertices in the device's order.
+    std::vector<uint32_t> indices;
+    /// Where each sub-mesh begins among the indices, and where the last one ends.
+    std::vector<size_t> starts;
+    /// For each vertex on the device, the mesh's own that it is.
+    std::vector<uint32_t> order;
+    std::vector<Vertex> vertices;
+    bool sways = false;
+    float mostSway = 0;
+};
+
 MeshBuffer::MeshBuffer() = default;
 MeshBuffer::~MeshBuffer() = default;
 
-void MeshBuffer::Upload(const MeshData& mesh) {
-    Upload(mesh, mesh.subMeshes);
-}
-
-void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes) {
-    Upload(mesh, subMeshes, mesh.positions, mesh.normals, false);
-}
-
-void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
-                        std::span<const Vector3> positions, std::span<const Vector3> normals) {
-    Upload(mesh, subMeshes, positions, normals, true);
-}
-
-void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
-                        std::span<const Vector3> positions, std::span<const Vector3> normals,
-                        bool keepsVertices) {
-    std::vector<uint32_t> indices;
+MeshBuffer::Layout MeshBuffer::MakeLayout(const MeshData& mesh,
+                                          std::span<const std::vector<uint32_t>> subMeshes) const {
+    Layout layout;
     for (const std::vector<uint32_t>& subMesh : subMeshes)
-        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
-    if (!indices.empty() && std::ranges::max(indices) >= positions.size()) {
-        // A pose that follows can only be of a mesh that made it to the device.
-        m_PosedVertices = {};
-        m_IsPosed = false;
+        layout.indices.insert(layout.indices.end(), subMesh.begin(), subMesh.end());
+    if (!layout.indices.empty() && std::ranges::max(layout.indices) >= mesh.positions.size())
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
-    }
-    // Everything is made aside and taken on only once the device holds it, so that an upload that
-    // fails on the way, as when memory runs out, leaves the buffer whole with the mesh before; one
-    // that the device itself has no room for leaves it drawing nothing.
-    std::vector<size_t> starts = {0};
+    layout.starts = {0};
     for (const std::vector<uint32_t>& subMesh : subMeshes)
-        starts.push_back(starts.back() + subMesh.size());
+        layout.starts.push_back(layout.starts.back() + subMesh.size());
 
     // The device gets the vertices in the order that the triangles first use them, and only
     // those: a software rasteriser shades the vertices of a draw in batches of those that lie near
@@ -96,56 +87,99 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32
     // triangles wander over its vertices, or skip many, as coarse triangles do, is shaded several
     // times over. The triangles stay in their order, and so does every pixel.
     constexpr uint32_t Unplaced = UINT32_MAX;
-    std::vector<uint32_t> placeOf(positions.size(), Unplaced);
-    std::vector<uint32_t> order;
-    for (uint32_t& index : indices) {
+    std::vector<uint32_t> placeOf(mesh.positions.size(), Unplaced);
+    for (uint32_t& index : layout.indices) {
         uint32_t& place = placeOf[index];
         if (place == Unplaced) {
-            place = static_cast<uint32_t>(order.size());
-            order.push_back(index);
+            place = static_cast<uint32_t>(layout.order.size());
+            layout.order.push_back(index);
         }
         index = place;
     }
 
-    bool sways = false;
-    for (size_t i = 0; i < positions.size(); ++i)
-        sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
-    float mostSway = 0;
-    std::vector<Vertex> vertices;
-    vertices.reserve(order.size());
-    for (const uint32_t i : order) {
+    for (size_t i = 0; i < mesh.positions.size(); ++i)
+        layout.sways |= EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2()).y > 0;
+    layout.vertices.reserve(layout.order.size());
+    for (const uint32_t i : layout.order) {
         const Vector2 traits = EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2());
-        mostSway = std::max(mostSway, std::abs(traits.y));
-        vertices.push_back({positions[i], EntryOr(mesh.uvs[0], i, Vector2()),
-                            EntryOr(mesh.colors, i, Color::White), EntryOr(normals, i, Vector3::Up),
-                            Color(traits.x, traits.y, 0, 0)});
+        layout.mostSway = std::max(layout.mostSway, std::abs(traits.y));
+        layout.vertices.push_back({mesh.positions[i], EntryOr(mesh.uvs[0], i, Vector2()),
+                                   EntryOr(mesh.colors, i, Color::White),
+                                   EntryOr(mesh.normals, i, Vector3::Up),
+                                   Color(traits.x, traits.y, 0, 0)});
+    }
+    return layout;
+}
+
+void MeshBuffer::TakeTriangles(Layout& layout) {
+    m_Starts = std::move(layout.starts);
+    m_Sways = layout.sways;
+    m_MostSway = layout.mostSway;
+}
+
+void MeshBuffer::Upload(const MeshData& mesh) {
+    Upload(mesh, mesh.subMeshes);
+}
+
+void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes) {
+    // Everything is made aside and taken on only once the device holds it, so that an upload that
+    // fails on the way, as when memory runs out, leaves the buffer whole with the mesh before; one
+    // that the device itself has no room for leaves it drawing nothing.
+    Layout layout;
+    try {
+        layout = MakeLayout(mesh, subMeshes);
+    } catch (const std::out_of_range&) {
+        // A pose that follows can only be of a mesh that made it to the device.
+        m_PosedVertices = {};
+        m_IsPosed = false;
+        m_Unsent.reset();
+        throw;
     }
     std::vector<Bounds> boxes;
     std::vector<float> areas;
-    if (!keepsVertices)
-        FindBoxes(indices, [&](uint32_t place) { return positions[order[place]]; }, boxes, areas);
-    m_Geometry.Upload(vertices, indices);
-    m_Starts = std::move(starts);
-    m_Sways = sways;
-    m_MostSway = mostSway;
+    FindBoxes(
+        layout.indices, [&](uint32_t place) { return mesh.positions[layout.order[place]]; }, boxes,
+        areas);
+    m_Geometry.Upload(layout.vertices, layout.indices);
+    TakeTriangles(layout);
     m_TriangleBoxes = std::move(boxes);
     m_BoxAreas = std::move(areas);
-    if (keepsVertices) {
-        m_Order = std::move(order);
-        m_PosedVertices = std::move(vertices);
-        m_IsPosed = true;
-    } else {
-        // A still mesh is never posed, so it needs no map back to its own vertices.
+    // A still mesh is never posed, so it needs no map back to its own vertices.
+    m_PosedVertices = {};
+    m_Order = {};
+    m_IsPosed = false;
+    m_Unsent.reset();
+}
+
+void MeshBuffer::Lay(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes) {
+    std::unique_ptr<Layout> layout;
+    try {
+        layout = std::make_unique<Layout>(MakeLayout(mesh, subMeshes));
+    } catch (const std::out_of_range&) {
         m_PosedVertices = {};
-        m_Order = {};
         m_IsPosed = false;
+        m_Unsent.reset();
+        throw;
     }
+    m_Order = std::move(layout->order);
+    m_PosedVertices = std::move(layout->vertices);
+    m_IsPosed = true;
+    m_Unsent = std::move(layout);
 }
 
 void MeshBuffer::UploadPose() {
     if (!m_IsPosed)
         throw std::logic_error("A new pose needs the vertices of the posed mesh");
-    m_Geometry.UploadVertices(m_PosedVertices);
+    if (!m_Unsent) {
+        m_Geometry.UploadVertices(m_PosedVertices);
+        return;
+    }
+    m_Geometry.Upload(m_PosedVertices, m_Unsent->indices);
+    TakeTriangles(*m_Unsent);
+    // A posed mesh moves: no box holds its triangles for long.
+    m_TriangleBoxes = {};
+    m_BoxAreas = {};
+    m_Unsent.reset();
 }
 
 WorkBudget::WorkBudget(std::chrono::steady_clock::duration length)

@@ -4,6 +4,7 @@
 #include "engine/render/mesh/mesh_data.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace Engine {
@@ -19,12 +20,13 @@ public:
     /// With `subMeshes` as the triangles over the mesh's own vertices, one list for each of the
     /// mesh's, such as coarser ones; the vertices stay as they are, with no pose to follow.
     void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes);
-    /// With the vertices in another pose, and `subMeshes` as the triangles over them, one list for
-    /// each of the mesh's. Keeps a copy of the vertices for `UploadPose`.
-    void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
-                std::span<const Vector3> positions, std::span<const Vector3> normals);
-    /// Moves the vertices of the last posed upload, whose mesh has not changed since, to another
-    /// pose: `move(vertex, position, normal)` sets the place and normal of each of those of
+    /// For a mesh to be posed, with `subMeshes` as the triangles over its own vertices, one list
+    /// for each of the mesh's: keeps a copy of the vertices that they use, for `Pose` to move and
+    /// `UploadPose` to hand to the device with the triangles, and until then draws what it held.
+    /// Throws when an index points past the vertices, after which nothing is posed until the next.
+    void Lay(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes);
+    /// Moves the vertices of the last laid mesh, which has not changed since, to a pose:
+    /// `move(vertex, position, normal)` sets the place and normal of each of those of
     /// `GetPosedVertices`, given its number in the mesh. The triangles and the other channels stay
     /// as they are. Any thread may do it while no other touches the buffer; `UploadPose` then
     /// hands the pose to the device.
@@ -33,10 +35,12 @@ public:
         for (size_t i = 0; i < m_PosedVertices.size(); ++i)
             move(m_Order[i], m_PosedVertices[i].position, m_PosedVertices[i].normal);
     }
-    /// Throws unless the last upload was posed.
+    /// Throws unless the last mesh was laid, not uploaded still. A pose that fails on the way, as
+    /// when memory runs out, leaves the device with what it held, and the next hands it the
+    /// triangles still to come.
     void UploadPose();
-    /// Those of the posed mesh's own vertices that the device holds, in its order, the only ones
-    /// that `Pose` moves; none while the mesh is still.
+    /// Those of the laid mesh's own vertices that the device is to hold, in its order, the only
+    /// ones that `Pose` moves; none while the mesh is still.
     std::span<const uint32_t> GetPosedVertices() const {
         return m_IsPosed ? std::span<const uint32_t>(m_Order) : std::span<const uint32_t>();
     }
@@ -73,6 +77,14 @@ public:
     std::span<const float> GetBoxAreas() const { return m_BoxAreas; }
 
 private:
+    struct Vertex;
+    /// What an upload hands the device, made aside before any of it is taken on.
+    struct Layout;
+
+    Layout MakeLayout(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes) const;
+    /// Takes on the layout's triangles and what the draws read of them, once the device holds them.
+    void TakeTriangles(Layout& layout);
+
     struct Vertex {
         Vector3 position;
         Vector2 uv;
@@ -84,10 +96,6 @@ private:
         static std::span<const Gpu::Attribute> Layout();
     };
 
-    void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
-                std::span<const Vector3> positions, std::span<const Vector3> normals,
-                bool keepsVertices);
-
     Gpu::Geometry m_Geometry;
     /// Only while the mesh is posed.
     std::vector<Vertex> m_PosedVertices;
@@ -95,6 +103,8 @@ private:
     /// that it is.
     std::vector<uint32_t> m_Order;
     bool m_IsPosed = false;
+    /// The triangles of the laid mesh while the device does not hold them yet.
+    std::unique_ptr<Layout> m_Unsent;
     /// Where each sub-mesh begins among the indices, and where the last one ends.
     std::vector<size_t> m_Starts;
     std::vector<Bounds> m_TriangleBoxes;
