@@ -499,6 +499,17 @@ private:
                 most = Vector3::Max(most, Position(corner));
             }
         });
+        // Of the others, those whose boxes meet the box around the triangles before, in which
+        // those after lie too.
+        const Bounds fan = Bounds::FromMinMax(least, most);
+        std::vector<std::array<Vector3, 3>>& near = m_NearTriangles;
+        near.clear();
+        if (FindNear(least, most, places, [&](const std::array<Vector3, 3>& corners) {
+                if (BoxOf(corners).Intersects(fan))
+                    near.push_back(corners);
+                return false;
+            }))
+            return false;
         bool keepsOff = true;
         ForEachAlive(vertex, [&](const Triangle& triangle) {
             if (!keepsOff || triangle.Has(target))
@@ -513,10 +524,13 @@ private:
             if (!(length > 0) || !std::isfinite(length))
                 return;
             const Vector3 way = normal / length;
-            keepsOff = !FindNear(least, most, places, [&](const std::array<Vector3, 3>& corners) {
-                if (Meet(after, corners) && !metBefore(corners))
+            const Bounds box = BoxOf(after);
+            keepsOff = std::ranges::none_of(near, [&](const std::array<Vector3, 3>& corners) {
+                if (BoxOf(corners).Intersects(box) && Meet(after, corners) && !metBefore(corners))
                     return true;
                 for (const Vector3 corner : corners) {
+                    if (!fan.Contains(corner))
+                        continue;
                     const auto onto = DistanceAlong(corner, way, after);
                     if (!onto || *onto == 0)
                         continue;
@@ -528,6 +542,11 @@ private:
             });
         });
         return keepsOff;
+    }
+
+    static Bounds BoxOf(const std::array<Vector3, 3>& corners) {
+        return Bounds::FromMinMax(Vector3::Min(Vector3::Min(corners[0], corners[1]), corners[2]),
+                                  Vector3::Max(Vector3::Max(corners[0], corners[1]), corners[2]));
     }
 
     /// Whether two triangles meet: an edge of one runs through the other.
@@ -912,6 +931,7 @@ private:
     // Room for the steps' workings, kept to spare the allocations.
     mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched,
         m_PlacesAround, m_TargetPlacesAround, m_FanPlaces;
+    mutable std::vector<std::array<Vector3, 3>> m_NearTriangles;
     mutable std::vector<std::pair<uint32_t, int>> m_Edges;
 };
 
