@@ -36,6 +36,8 @@ const std::filesystem::path& TestContent() {
 
 /// Whether the running test wrote content, which goes when it ends.
 bool IsContentAdded = false;
+/// The folders that the running test laid over the content, which go when it ends.
+std::vector<std::filesystem::path> AddedFolders;
 
 std::set<std::string> Environment() {
     std::set<std::string> variables;
@@ -76,6 +78,11 @@ void EngineTest::TearDown() {
     if (std::exchange(IsContentAdded, false)) {
         std::filesystem::remove_all(TestContent());
         std::filesystem::create_directories(TestContent());
+        Catalogue::ListAgain();
+    }
+    if (!AddedFolders.empty()) {
+        for (const std::filesystem::path& folder : std::exchange(AddedFolders, {}))
+            ContentFolder::Remove(folder);
         Catalogue::ListAgain();
     }
     Time::SetScale(1);
@@ -161,6 +168,12 @@ void EngineTest::AddContent(const std::string& path, std::string_view text) {
     Files::WriteAtomically(file, text);
     Catalogue::ListAgain();
     IsContentAdded = true;
+}
+
+void EngineTest::AddContentFolder(const std::filesystem::path& folder) {
+    ContentFolder::Add(folder);
+    AddedFolders.push_back(folder);
+    Catalogue::ListAgain();
 }
 
 std::vector<std::string> EngineTest::ContentFaultsNaming(std::string_view part) {

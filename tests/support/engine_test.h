@@ -32,6 +32,9 @@ protected:
     /// Adds a file to this test's content, such as "props/chest.template.yaml", which goes when the
     /// test ends.
     static void AddContent(const std::string& path, std::string_view text);
+    /// Lays a folder over the game's content, as a journey's own content is, which goes when the
+    /// test ends; what the test loaded from the content is read afresh after it.
+    static void AddContentFolder(const std::filesystem::path& folder);
 
     /// The content check's faults that hold `part`, as a file's or an object's name; what the check
     /// logs on the way is taken from the log.

@@ -59,6 +59,12 @@ void Add(const fs::path& folder) {
     Folders().insert(Folders().begin(), fs::absolute(folder));
 }
 
+void Remove(const fs::path& folder) {
+    const auto added = std::ranges::find(Folders(), fs::absolute(folder));
+    if (added != Folders().end())
+        Folders().erase(added);
+}
+
 const std::vector<fs::path>& All() {
     return Folders();
 }

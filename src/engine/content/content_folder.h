@@ -14,6 +14,8 @@ const std::filesystem::path& Root();
 /// Lays another folder over the content: its files are found first. For tests; call it before
 /// anything is loaded.
 void Add(const std::filesystem::path& folder);
+/// Takes the folder that the last `Add` of it laid over the content away again. For tests.
+void Remove(const std::filesystem::path& folder);
 
 /// Every folder that is searched, in order: the added ones, `content/`, and what the build
 /// generated.

@@ -40,17 +40,19 @@ public:
 class MinigameVisitTest : public PointerTest {
 protected:
     MinigameVisitTest() {
-        ContentFolder::Add(ContentFolder::Root() / "../tests/journeys/hosting/content");
+        AddContentFolder(ContentFolder::Root() / "../tests/journeys/hosting/content");
         Application::Start("MAIN_island");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
         MiniGameManager::OnMinigame_Finished.Add(&m_Listening, [this] { ++m_Returns; });
     }
 
     /// The guest signs out as in the game, and the next test in the process starts another, with
-    /// no loading screen up.
+    /// no loading screen up and no place to come back to from a game that the test launched from
+    /// where the player stood, as a portal or a character does.
     ~MinigameVisitTest() override {
         EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
         EndTheLoadingScreen();
+        MiniGameManager::KeepReturnPlace({}, "", false);
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
 
