@@ -14,6 +14,10 @@
 #include "engine/platform/speakers.h"
 #include "support/test_folder.h"
 
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 /// A test draws the same chances in every run, whatever ran before it in its process.
@@ -177,9 +181,44 @@ void EngineTest::AddContentFolder(const std::filesystem::path& folder) {
 }
 
 std::vector<std::string> EngineTest::ContentFaultsNaming(std::string_view part) {
-    std::vector<std::string> faults = ContentCheck::Run();
-    m_Log.TakeErrors();
-    std::erase_if(faults,
-                  [part](const std::string& fault) { return fault.find(part) == fault.npos; });
+    const int kept = memfd_create("content faults", 0);
+    if (kept < 0) {
+        ADD_FAILURE() << "cannot keep the content check's faults: " << strerror(errno);
+        return {};
+    }
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string text;
+        for (const std::string& fault : ContentCheck::Run())
+            text.append(fault).push_back('\0');
+        for (size_t done = 0; done < text.size();) {
+            const ssize_t wrote = write(kept, text.data() + done, text.size() - done);
+            if (wrote < 0 && errno != EINTR)
+                _exit(1);
+            done += size_t(std::max<ssize_t>(wrote, 0));
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0)
+        ADD_FAILURE() << "cannot start the content check: " << strerror(errno);
+    else if (waitpid(child, &status, 0) != child)
+        ADD_FAILURE() << "lost the content check: " << strerror(errno);
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "the content check ended "
+                      << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "before its end");
+    std::vector<std::string> faults;
+    std::string text(lseek(kept, 0, SEEK_END), '\0');
+    if (pread(kept, text.data(), text.size(), 0) != ssize_t(text.size()))
+        ADD_FAILURE() << "cannot read the content check's faults: " << strerror(errno);
+    close(kept);
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\0', start);
+        const std::string_view fault = std::string_view(text).substr(start, end - start);
+        if (fault.find(part) != fault.npos)
+            faults.emplace_back(fault);
+    }
     return faults;
 }

@@ -36,8 +36,9 @@ protected:
     /// test ends; what the test loaded from the content is read afresh after it.
     static void AddContentFolder(const std::filesystem::path& folder);
 
-    /// The content check's faults that hold `part`, as a file's or an object's name; what the check
-    /// logs on the way is taken from the log.
+    /// The content check's faults that hold `part`, as a file's or an object's name. The check runs
+    /// in a child of the test's process, which takes away with it what the check logs and all that
+    /// it loads, as the pictures of models that would wait to be drawn in the next frame.
     std::vector<std::string> ContentFaultsNaming(std::string_view part);
 
     /// Destroys the objects of every loaded and kept scene at once.
