@@ -16,6 +16,9 @@ LUM_DESCRIBE(Hub::UpdateTextWithLocalUsername, Ui::vyxEventUI_EnforceCanvasHiera
 LUM_DESCRIBE(Hub::RegisterAccountPrompt, Engine::Behaviour,
              Fields(m_RegistrationUI, m_TimeToShowPrompt))
 LUM_DESCRIBE(Hub::ViewportHack, Engine::Behaviour)
+LUM_START_UP(BeforeFirstScene, [] {
+    Backend::LoginManager::SubscribeOnLogout(&Hub::RegisterAccountPrompt::CountAfresh);
+})
 
 namespace Hub {
 
@@ -99,6 +102,10 @@ void RegisterAccountPrompt::DisplayRegistrationUI() {
 void RegisterAccountPrompt::CloseWithoutRegistration() {
     Log::Warning("[Register Prompt] Continuing without registration...");
     m_PromptShowing = false;
+    m_LastTimePromptShown = Time::Now();
+}
+
+void RegisterAccountPrompt::CountAfresh() {
     m_LastTimePromptShown = Time::Now();
 }
 

@@ -52,12 +52,16 @@ public:
     void DisplayRegistrationUI();
     void CloseWithoutRegistration();
 
+    /// The next guest is reminded as long after this sign-out as a guest who started the game.
+    static void CountAfresh();
+
 private:
     void OnFrame() override;
 
     Ref<vyxEventUI_ScreenObject> m_RegistrationUI;
     float m_TimeToShowPrompt = 500;
-    /// For the whole run, so that "No Thanks" holds on the next island too.
+    /// For the whole run, so that "No Thanks" holds on the next island too, and from the last
+    /// sign-out, so that the next player is not reminded at once for the time that one played.
     static inline double m_LastTimePromptShown = 0;
     bool m_PromptShowing = false;
 

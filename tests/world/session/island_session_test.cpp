@@ -1,6 +1,7 @@
 #include "support/island_test.h"
 
 #include "avatar/mesh/blank_avatar_mesh.h"
+#include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -313,6 +314,23 @@ TEST_F(IslandSessionTest, AnIslandMakesTheExcerptPlayerOnlyWhereThereIsNone) {
     Pass(0.5);
     EXPECT_TRUE(AudioBookExcerptManager::Existing()) << "one that went is made again";
     EXPECT_EQ(made(), 1u);
+}
+
+TEST_F(IslandSessionTest, AGuestIsRemindedOfAnAccountFiveHundredSecondsAfterTheLastSignOut) {
+    const auto reminded = [] {
+        return std::ranges::any_of(FindComponents<Text>(), [](const Ref<Text>& text) {
+            return text->GetText() == "Register Your Account!" && text->IsRunning();
+        });
+    };
+    // The guest before played a hundred seconds; the game has run longer.
+    Backend::LoginManager::Logout();
+    RunFor(100);
+    ASSERT_FALSE(reminded());
+    Backend::LoginManager::Logout();
+    RunFor(490);
+    EXPECT_FALSE(reminded()) << "too soon for the guest after";
+    RunFor(20);
+    EXPECT_TRUE(reminded());
 }
 
 TEST_F(IslandSessionTest, QuitsOnlyWhenTheCrashMessageNamesThisPlayer) {
