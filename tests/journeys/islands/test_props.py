@@ -452,8 +452,8 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, and the props in front
     of the player, at the screen's size; `back_from` is the portal before which the player stands,
-    back from its game, whose icon must stand clear of the HUD, as on some islands must every ring
-    and name in sight."""
+    back from its game, whose icon must stand clear of the HUD, as must every ring and name in
+    sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -471,8 +471,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     # Back from a game every child stands on one spot and sees one view, which shows a stall or a
     # podium whole or not at all; from anywhere on the ring one at the screen's edge is passed by.
     if back_from:
-        if player.scene in RINGS_CLEAR_OF_THE_HUD:
-            hidden.extend(f"{portal} at {size}" for portal in portals_under_the_hud(player))
+        hidden.extend(f"{portal} at {size}" for portal in portals_under_the_hud(player))
         hidden.extend(f"{icon} at {size}" for icon in own_icon_missed(player, back_from))
         hidden.extend(f"{prop} at {size}" for prop in own_portal_behind_props(player, back_from))
         hidden.extend(f"{prop} at {size}" for prop in stalls_and_podiums_cut_by_the_edge(player))
@@ -480,9 +479,6 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
 
 # Metres from the middle of a portal's ring out to its rim, stones and all.
 PORTAL_RIM = 1.75
-# The islands from whose return spots no portal in sight has its ring or name under a button of the
-# HUD, even where the name would fade or slide aside.
-RINGS_CLEAR_OF_THE_HUD = {"SKRL_island"}
 
 
 def portals_under_the_hud(player):
