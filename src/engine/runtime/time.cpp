@@ -22,6 +22,8 @@ std::atomic<int64_t> WallOffsetTicks = 0;
 double FrameTime = 0;
 float FrameDelta = 0;
 double PhysicsTime = 0;
+/// The step length that the physics time goes on by.
+double StepSeconds = 0.02;
 
 /// One such number would spoil the clock for the rest of the run.
 void RequireFinite(float value, std::string_view meaning) {
@@ -64,6 +66,12 @@ void Time::SetScale(float scale) {
 void Time::SetStepLength(float seconds) {
     RequireFinite(seconds, "step length");
     s_StepLength = std::max(seconds, MinStepLength);
+    // A step of the float nearest a whole fraction of a second, as 1/60, is that fraction: the
+    // float's error would pile up step on step until a frame of the same length had none.
+    const double perSecond = std::round(1.0 / s_StepLength);
+    const bool isFraction = std::abs(1.0 / perSecond - s_StepLength) <=
+                            s_StepLength * std::numeric_limits<float>::epsilon();
+    StepSeconds = isFraction ? 1.0 / perSecond : s_StepLength;
 }
 
 bool FrameLoop::IsClockStepped() {
@@ -94,9 +102,9 @@ void Time::RestartPhysicsSteps() {
 }
 
 bool Time::NextPhysicsStep() {
-    s_IsInPhysicsStep = PhysicsTime + s_StepLength <= FrameTime + StepTolerance;
+    s_IsInPhysicsStep = PhysicsTime + StepSeconds <= FrameTime + StepTolerance;
     if (s_IsInPhysicsStep)
-        PhysicsTime += s_StepLength;
+        PhysicsTime += StepSeconds;
     s_Now = s_IsInPhysicsStep ? PhysicsTime : FrameTime;
     s_Delta = s_IsInPhysicsStep ? s_StepLength : FrameDelta;
     return s_IsInPhysicsStep;

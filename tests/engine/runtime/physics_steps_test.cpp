@@ -65,4 +65,23 @@ TEST_F(PhysicsSteps, ARestartAskedInAStepLeavesTheFramesOtherStepsAndLaysOutTheN
     Destroy(host->GetObject());
 }
 
+TEST_F(PhysicsSteps, OfAFramesLengthFallOneAFrameHoweverLongTheyRun) {
+    // The float nearest 1/60 s is a little longer than a frame of 1/60 s.
+    Time::SetStepLength(1.0f / 60.0f);
+    Time::RestartPhysicsSteps();
+    StepCounter counter;
+    const Ref<Behaviour> host = Spawn<Behaviour>();
+    host->StartRoutine(counter.Count());
+    RunFrames();
+    std::vector<int> unlike;
+    for (int frame = 1, before = counter.steps; frame < 1200; ++frame, before = counter.steps) {
+        RunFrames();
+        if (counter.steps - before != 1)
+            unlike.push_back(frame);
+    }
+    Destroy(host->GetObject());
+    Time::SetStepLength(0.02f);
+    EXPECT_EQ(unlike, std::vector<int>()) << "frames without one step";
+}
+
 }
