@@ -212,6 +212,65 @@ children:
     }
 }
 
+TEST_F(FadeUnderInterfaceTest,
+       ANameSqueezedAtTheEdgeKeepsItsPlateWholeWithItsRimOverTheBoardBeside) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    // The end of a row past the screen's right edge, the board beside it so near that the plate's
+    // rim cannot keep off it, and a row of buttons over the names, so that none can rise.
+    const Ref<SceneObject> names = Spawn(R"(
+children:
+  - name: Right
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+  - name: Left
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Word Scramble, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+)");
+    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
+    RunFrames();
+    const auto letters = [&] {
+        return ScreenPoints::GetScreenRect(
+            right, *FadeUnderInterface::FindLetters(right->GetComponent<Text>()));
+    };
+    const Rect home = letters();
+    const float unit =
+        right->GetRect()->GetSize().x / ScreenPoints::GetScreenRect(right->GetRect()).width;
+    const float rim = 0.2f / unit, beyond = 0.5f / unit, width = home.width;
+    // A third of its letters past the edge, further than they may go into the board beside.
+    const float past = width / 3;
+    // Where its letters stand once slid into sight with the plate round them, 4 pixels off the
+    // edge, and the end of the board beside between the plate's rim and the letters.
+    const float lettersAt = 1280 - 4 - rim - width;
+    const float boardEnd = lettersAt - rim / 2;
+    for (const auto& name : {right, left})
+        name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
+    right->SetPosition(Vector3(1280 + past - home.XMax(), 0, 0) * unit);
+    left->SetPosition(Vector3(boardEnd - beyond - home.XMax(), 0, 0) * unit);
+    const Rect board = [&] {
+        Rect box = ScreenPoints::GetScreenRect(left->GetRect());
+        return Rect{{box.x - beyond, box.y}, {box.width + 2 * beyond, box.height}};
+    }();
+    PlacePiece({0, home.YMax() + rim + 8}, {1280, 400});
+    for (const auto& name : {right, left})
+        name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    ASSERT_TRUE(right->FindChild("Plate")->IsActiveSelf());
+    const Rect seen = letters();
+    EXPECT_NEAR(seen.y, home.y, 0.5f) << "the buttons over it leave it no room to rise";
+    EXPECT_LE(seen.XMax() + rim, 1280 + 1) << "its plate stands whole in sight";
+    EXPECT_GE(seen.x, board.XMax()) << "its letters keep off the board beside";
+    EXPECT_LT(seen.x - rim, board.XMax()) << "its plate's rim runs over the board's end";
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightStandsBesideAButtonOverIt) {
     m_Scene->FindChild("Name")->SetActive(false);
     // As a portal's name on its board, in the middle of the screen.
