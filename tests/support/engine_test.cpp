@@ -93,6 +93,7 @@ void EngineTest::TearDown() {
     // As though the test had never set it: the wall clock has gone on by the real time it took.
     Time::SetUtcNow(m_Found.wall.AddSeconds(Time::RealNow() - m_Found.real));
     Application::SetServerAddress(m_Found.server);
+    Application::SetPlatform(m_Found.platform);
     Screen::SetSize(int(m_Found.screen.x), int(m_Found.screen.y));
     if (Screen::GetSafeArea() != m_Found.safeArea)
         Screen::SetSafeArea(m_Found.safeArea);
@@ -133,6 +134,7 @@ EngineTest::Conditions EngineTest::Current() {
     Conditions found{Time::UtcNow(),
                      Time::RealNow(),
                      Application::GetServerAddress(),
+                     Application::GetPlatform(),
                      Screen::GetSize(),
                      Screen::GetSafeArea(),
                      Quality::GetLevel(),

@@ -46,9 +46,9 @@ protected:
 
     /// A test hands on to the next one in its process an empty scene, no template that it spawned
     /// from text, no key, button or finger held, a game that quits only if it was quitting before,
-    /// and the game clock's pace, the wall clock, the server's address, the screen, how it reads
-    /// touches, the drawing quality, the physics, the speakers and the environment's variables as
-    /// it found them.
+    /// and the game clock's pace, the wall clock, the server's address, the platform, the screen,
+    /// how it reads touches, the drawing quality, the physics, the speakers and the environment's
+    /// variables as it found them.
     void TearDown() override;
     /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
     /// are read from the folder before it again.
@@ -62,6 +62,7 @@ private:
         DateTime wall;
         double real;
         std::string server;
+        PlatformKind platform;
         Vector2 screen;
         Rect safeArea;
         int quality;
