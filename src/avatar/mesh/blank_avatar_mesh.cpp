@@ -55,8 +55,11 @@ void BlankAvatarMesh::CreateNewMaterialInstanceForStage01Assets() {
 }
 
 void BlankAvatarMesh::PutOnDefaults() {
-    ChangePersonalComponenet(HAIR, m_defaultHair);
+    // The default hair is fitted to the default head that it goes on, and not to the random head
+    // that a new record drew, which is never worn and whose model would be made for nothing.
+    m_SetAppearanceData->SelectedHair = nullptr;
     ChangePersonalComponenet(HEAD, m_defaultHead);
+    ChangePersonalComponenet(HAIR, m_defaultHair);
     ChangePersonalComponenet(NOSE, m_defaultNose);
     for (const GarmentSlot& slot : GetGarmentSlots())
         SetWardrobeComponent(slot.piece, slot.fallback);

@@ -6,6 +6,7 @@
 #include "avatar/mesh/outfit_trophies.h"
 #include "avatar/mesh/part_skinning.h"
 #include "avatar/mesh/preset_look.h"
+#include "engine/object/census.h"
 #include "engine/render/material.h"
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/texture.h"
@@ -454,6 +455,35 @@ TEST_F(BlankAvatarMeshTest, AnAvatarThatGetsNoLookShowsTheDefaultOne) {
     RunFor(1);
     EXPECT_FALSE(forgotten->IsHidden() || forgotten->HasInitialised());
     EXPECT_EQ(m_Calls, 1);
+}
+
+/// The skinned meshes that the program holds, worn or not.
+size_t HeldSkinnedMeshes() {
+    size_t held = 0;
+    for (uint32_t slot = 1; slot < Engine::Detail::SlotsHandedOut(); ++slot)
+        held +=
+            dynamic_cast<const SkinnedMeshRenderer*>(Engine::Detail::Slots[slot].tenant) != nullptr;
+    return held;
+}
+
+TEST_F(BlankAvatarMeshTest, ANewAvatarMakesTheModelOfNoHeadButTheOneItWears) {
+    // The record that a new avatar starts from has a random head, which the default head replaces:
+    // the default hair goes on over the default head, and no model is made for the other.
+    const size_t heads = AvatarAssetsManager::GetAllAvatarComponents(HEAD).size();
+    ASSERT_GT(heads, 2u);
+    for (int seed = 0; seed < int(heads) * 4; ++seed) {
+        Random::Seed(seed);
+        const std::string drawn = NameOfPart(AvatarAppearanceData().SelectedHead);
+        Random::Seed(seed);
+        const size_t before = HeldSkinnedMeshes();
+        const Ref<BlankAvatarMesh> avatar = MakeAvatar();
+        EXPECT_EQ(HeldSkinnedMeshes() - before,
+                  avatar->GetComponentsInChildren<SkinnedMeshRenderer>(Search::WithInactive).size())
+            << "a new record drew " << drawn;
+        EXPECT_EQ(NameOfPart(avatar->GetSetAppearanceData()->SelectedHead),
+                  "Default Blank Avatar Head");
+        DestroyNow(avatar->GetObject());
+    }
 }
 
 TEST_F(BlankAvatarMeshTest, APresetLookDrawsFromItsSeedAndLeavesTheGamesChanceAsItWas) {
