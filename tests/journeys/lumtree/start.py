@@ -1,7 +1,12 @@
 """The steps from the first picture to an island, which most journeys begin with."""
 
+import functools
 import json
 import random
+
+import yaml
+
+from .driver import BUILD
 
 PASSWORD = "acorn-tree"
 EMAIL = "parent@example.com"
@@ -9,41 +14,59 @@ MAIN_ISLAND = "MAIN_island"
 CREATOR = "AvatarCreator"
 
 
-# What a look may be made of, slot by slot, as the avatar creator's own random look draws it: the
-# parts that it may draw, and for the wardrobe only the clothes that every player owns.
-LOOK_PARTS = {
-    "SelectedEyebrows": [f"LMTR_Eyebrows_{kind}" for kind in
-                         "Arched Bold Curious Dots Straight Thin".split()],
-    "SelectedEyeShape": [f"LMTR_Eyes_{kind}" for kind in
-                         "Almond Bright Flutter Gentle Lashes Smiling Tall".split()],
-    "SelectedEyePupils": [f"LMTR_Pupils_{kind}" for kind in "Deep Small Sparkle Wide".split()],
-    "SelectedMouth": [f"LMTR_Mouth_{kind}" for kind in
-                      "Bunny Cheeky Freckles Grin Laugh Smile Smirk Sweet".split()],
-    "SelectedNose": [f"LMTR_Nose_{kind}" for kind in "Long Pointy Round Tiny Wide".split()],
-    "SelectedHead": [f"LMTR_Head_{kind}" for kind in "BigEars Cheeky Heart Pixie Square".split()],
-    "SelectedHair": [f"LMTR_Hair_{kind}" for kind in
-                     "Bob Braids Bun Cloud Crop Curly Flick Locs Long Pigtails Ponytail Puffs "
-                     "Quiff Spiky Swoop".split()],
-    "HairColor": [f"LMTR_HairColor_{kind}" for kind in
-                  "Auburn Cherry Coffee Flax Ginger Golden Hazel Midnight Ocean Silver".split()],
-    "SkinColor": [f"LMTR_SkinColor_{kind}" for kind in
-                  "Amber Caramel Chestnut Cinnamon Cocoa Espresso Olive Peach Porcelain Rose "
-                  "Sand".split()],
-    "PupilColor": [f"LMTR_EyeColor_{kind}" for kind in
-                   "Amber Blue Dark Green Grey Hazel Teal".split()],
-    "SelectedBottoms": [f"LMTR_{number:04}" for number in range(20, 32)],
-    "SelectedShoes": [f"LMTR_{number:04}" for number in range(33, 42)],
-    "SelectedTops": [f"LMTR_{number:04}" for number in (*range(1, 16), 19)],
-    # A hat hides the hair: most wear none.
-    "SelectedAccessory1": ["NOT_EQUIPPED"] * 4 + ["LMTR_0042", "LMTR_0046", "LMTR_0048"],
+# Where the build keeps the parts of a look that the game draws from, as the generator made them.
+PARTS = BUILD / "generated/content"
+HOME_GROUP = "avatar/groups/LMTR"
+# The slots of a face, and their lists in the home group.
+FACE_LISTS = {
+    "SelectedEyebrows": "m_EyebrowTextures", "SelectedEyeShape": "m_EyeShapeTextures",
+    "SelectedEyePupils": "m_EyePupilTextures", "SelectedMouth": "m_MouthTextures",
+    "SelectedNose": "m_NoseTemplates", "SelectedHead": "m_HeadTemplates",
+    "SelectedHair": "m_HairTemplates", "HairColor": "m_HairColors", "SkinColor": "m_SkinColors",
+    "PupilColor": "m_PupilColors",
 }
+# For the wardrobe only clothes that every player owns, by their ids, which saves keep and which
+# never change: tops that leave the legs to the bottoms, and a few hats. A hat hides the hair: most
+# wear none.
+CLOTHES = {
+    "SelectedBottoms": ("m_BottomTemplates", [f"LMTR_{number:04}" for number in range(20, 32)]),
+    "SelectedShoes": ("m_ShoesTemplates", [f"LMTR_{number:04}" for number in range(33, 42)]),
+    "SelectedTops": ("m_TopTemplates", [f"LMTR_{number:04}" for number in (*range(1, 16), 19)]),
+    "SelectedAccessory1": ("m_HatTemplates", ["LMTR_0042", "LMTR_0046", "LMTR_0048"]),
+}
+HATLESS = 4
+
+
+def read_part(address):
+    return yaml.load((PARTS / f"{address}.asset.yaml").read_text(), yaml.CSafeLoader)
+
+
+@functools.cache
+def look_parts():
+    """What a look may be made of, slot by slot, as the avatar creator's own random look draws it:
+    the home group's parts that it may draw, less the built-in defaults, which the game gives a
+    player with no look of their own."""
+    group = read_part(HOME_GROUP)
+    parts = {}
+    for slot, listed in FACE_LISTS.items():
+        drawn = [read_part(address) for address in group[listed]]
+        parts[slot] = [part["name"] for part in drawn
+                       if "address" not in part and not part.get("m_BlockInRandom")]
+        assert parts[slot], f"the game has no {slot} to draw"
+    for slot, (listed, ids) in CLOTHES.items():
+        names = {read_part(address)["name"] for address in group[listed]}
+        missing = [item for item in ids if item not in names]
+        assert not missing, f"the game has no {slot} {missing}"
+        parts[slot] = ids
+    parts["SelectedAccessory1"] = ["NOT_EQUIPPED"] * HATLESS + parts["SelectedAccessory1"]
+    return parts
 
 
 def look_of(name):
     """The look that an account keeps when it was made by the server alone: its own, drawn from
     its name, as the avatar creator's would be, so that players side by side look apart."""
     chance = random.Random(name)
-    look = {slot: chance.choice(parts) for slot, parts in LOOK_PARTS.items()}
+    look = {slot: chance.choice(parts) for slot, parts in look_parts().items()}
     look.update({"SelectedAccessory2": "NOT_EQUIPPED", "SelectedAccessory3": "NOT_EQUIPPED",
                  "LastEquippedHair": "NOT_EQUIPPED"})
     return look
