@@ -115,6 +115,8 @@ def race_the_demo(player):
     message that leads back."""
     player.tap("How to play", timeout=60)
     player.wait_for_text("Get ready!")
+    # The demonstration leads straight back: it has no pause button.
+    assert not player.objects("Hud/Panels/Options"), "the demonstration shows a pause button"
     if player.options["platform"] == "android":
         player.tap("Get ready!")
     else:

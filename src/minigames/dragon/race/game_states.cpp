@@ -240,6 +240,9 @@ void RaceActiveGameState::SetupLevel() {
     session.Reset();
     const DragonRacingLevelData& level = manager->levelData;
     manager->sceneContainer->ShowSpeedBoostAreas();
+    // The help and pause buttons that the last race's result took come back, the pause button
+    // only outside the demonstration.
+    m_Hud->SetRaceButtonsVisible(true);
     manager->SetOptionsMenuActive(level.IsContentMode(LevelContentMode::Default));
     manager->trackLapTriggers.front()->isEnabled = false;
 
@@ -300,7 +303,6 @@ void RaceActiveGameState::SetupLevel() {
             manager->frameRateMonitor->GetAverageFPS() < SlowFrameRate ? SlowTimeFactor : 1;
 
     m_Hud->SetVisible(true);
-    m_Hud->SetRaceButtonsVisible(true);
     m_Hud->SetAnimatedOut();
     m_Hud->playerPositionList->SetData(racers);
     m_Hud->playerScreenLocation->SetData(m_LocalPlayer, racers);
