@@ -1,4 +1,5 @@
-"""Corvasse Run, the endless runner, from its portal on the main island and from the launcher."""
+"""Corvasse Run, the endless runner, from its portal on the main island and from the launcher; a
+run ridden alike ends alike however long the island ran before it."""
 
 import re
 
@@ -146,3 +147,15 @@ def test_a_run_pauses_restarts_ends_and_is_remembered(stage):
     assert player.get(MANAGER, "m_gameState") == 0
     player.tap("Screens/Start Screen/Leave")
     minigames.wait_until_back(player)
+
+
+def test_a_run_ends_alike_however_long_the_island_ran_before_it(stage):
+    """The bird flies by frames and meets what is on the track at the physics steps: riding
+    straight on, it is caught at the same moment of the run whenever the run began."""
+    def straight_on(player):
+        minigames.launch(player, "Corvasse Run")
+        start_run(player)
+        player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
+        return player.get(MANAGER, "m_CurrPlayTime"), player.object("Runner/Holder").position
+
+    minigames.check_alike_however_long_the_island_ran(stage, straight_on, seed=GOLD_SEED)

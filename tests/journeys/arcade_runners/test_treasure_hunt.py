@@ -1,7 +1,8 @@
 """The treasure hunt from its portal on Cheddar Cove: a recorded run through three levels to gold,
 with the trophy it won there after the game starts again; and from the launcher card: help, a level
 found through to its way out and the next season's longer one, the options' end, a replay, a new
-hunt from a way out, and a run that the rats end; and a level found through on a touch screen."""
+hunt from a way out, and a run that the rats end; and a level found through on a touch screen. A
+level played alike goes alike however long the island ran before it."""
 
 from lumtree import island, minigames
 
@@ -196,3 +197,16 @@ def test_a_level_is_found_through_on_a_touch_screen(stage):
     player.tap("Options")
     player.tap("Quit", under="Options Panel")
     minigames.wait_until_back(player)
+
+
+def test_a_level_goes_alike_however_long_the_island_ran_before_it(stage):
+    def first_level(player):
+        minigames.launch(player, "Treasure Hunt")
+        player.wait_for_text("Climb for treasure before the light goes!")
+        player.tap("Play")
+        start_level(player, 0)
+        player.ask("key", "Right", "down")
+        player.wait(1.51)
+        return explorer(player), [rat.position for rat in player.objects("Rat")]
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_level, seed=RUN_SEED)

@@ -1,4 +1,5 @@
-"""The survival maze from the island's portal: the lesson, each maze escaped, and a run lost."""
+"""The survival maze from the island's portal: the lesson, each maze escaped, and a run lost; a run
+goes alike however long the island ran before it."""
 
 import re
 
@@ -263,3 +264,21 @@ def test_the_note_as_a_run_begins_stands_clear_of_the_explorer(stage, size):
     for point in ((x, y, z), (x, y + EXPLORER_HEIGHT, z)):
         assert not inside(player.project(point).point, note), "the note covers the explorer"
     player.check_layout()
+
+
+def test_a_run_goes_alike_however_long_the_island_ran_before_it(stage):
+    def first_run(player):
+        minigames.enter_portal(player, "Maze Escape Portal")
+        maze.start_from_title(player)
+        maze.choose_difficulty(player, "Easy")
+        maze.finish_tutorial(player)
+        player.wait_until(lambda: maze.standing(player), "the explorer to stand", 30)
+        start = player.object("Character").position
+        # Whichever ways the junction leaves open, the explorer sets off along one.
+        for way in ("Up", "Left", "Right", "Down"):
+            player.key(way)
+            player.wait(0.3)
+        player.wait(1.2)
+        return start, player.object("Character").position
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_run, scene="BRKW_island")

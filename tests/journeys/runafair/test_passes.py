@@ -2,7 +2,7 @@
 steadily, by the arrow keys and Space; a shop whose stands are all filled bringing on the sale
 frenzy and its crowd; and a festival passed after a frenzy, whose crowd is more than the row of
 cards shows, with nobody angry winning both of its trophies. A seeded play draws the same
-customers every time."""
+customers every time, and goes alike however long the island ran before it."""
 
 import pytest
 
@@ -91,3 +91,17 @@ def is_unlocked(player, trophy):
     marks = [mark.y for mark in player.objects("Unlocked") if "Trophy List" in mark.path]
     rows = [text.y for text in player.look().texts if text.text == trophy and "Trophy List" in text.path]
     return bool(rows) and any(abs(rows[0] - mark) < 40 for mark in marks)
+
+
+def test_a_shop_goes_alike_however_long_the_island_ran_before_it(stage):
+    def first_shop(player):
+        minigames.enter_portal(player, "Stallmere Frenzy Portal")
+        fair.start_from_title(player)
+        fair.choose(player, "Easy")
+        fair.play_tutorial(player)
+        fair.wait_for_play(player)
+        player.ask("key", "Right", "down")
+        player.wait(1.51)
+        return fair.where(player), [c.position for c in player.objects(component=fair.CUSTOMER)]
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_shop, seed=7)
