@@ -2,6 +2,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "support/own_process.h"
 #include "support/pointer_test.h"
 #include "ui/dialogs/message_dialog_gui.h"
 #include "ui/loading/generic_loading_helpers.h"
@@ -245,6 +246,9 @@ TEST_F(LoadingTest, AReplacementCanBeEndedBeforeTheScreenHasAppeared) {
 }
 
 TEST_F(LoadingTest, AFailedTemplateIsTriedAgain) {
+    // The screen's template is read at the first loading screen of a run and kept.
+    if (!HasAProcessOfItsOwn())
+        return;
     AddContent("ui/loading/loading_screen.template.yaml", "address: Loading Screen");
     m_Manager->StartLoadingScreen(Custom("First"));
     RunFrames(2);

@@ -3,6 +3,7 @@
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/daily_goals/daily_goals_screen.h"
 #include "hub/progress/rewards/rewards_screen.h"
+#include "support/own_process.h"
 #include "support/signed_in_test.h"
 #include "support/tutorial_flags_kept.h"
 #include "ui/screens/event_ui_screen.h"
@@ -123,6 +124,12 @@ TEST_F(DailyGoals, ALogoutSavesTheLastUpdateAndLeavesNothingForTheNextPlayer) {
 
 class StoredDailyGoals : public DailyGoals {
 protected:
+    /// The goal list is read once in a run, at the game's first start.
+    void SetUp() override {
+        if (!HasAProcessOfItsOwn())
+            GTEST_SKIP() << "run in a process of its own";
+    }
+
     /// The guest's save is there before the goal list.
     static void LoadWith(std::string_view goalId) {
         LoginManager::CreateGuestAccount();

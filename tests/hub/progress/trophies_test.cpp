@@ -6,6 +6,7 @@
 #include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_overlay.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "support/own_process.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/screens/toast.h"
@@ -59,6 +60,12 @@ children:
         StartGame();
         m_Progress.OnTrophyEarned.Add(
             this, [this](const Trophy& trophy) { m_Earned.push_back(trophy.Name); });
+    }
+
+    /// The game reads the trophies at its first start in a run, here from this test's list.
+    void SetUp() override {
+        if (!HasAProcessOfItsOwn())
+            GTEST_SKIP() << "run in a process of its own";
     }
 
     static ValueMap Medals() { return vyxPrefs::GetValue<ValueMap>("Medals"); }
