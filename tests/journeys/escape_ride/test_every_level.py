@@ -2,9 +2,11 @@
 keys and Space, each ride going on from the last one's "Next level" or, for a level before the one
 just won, from the level menu; a rider who rides flat out
 into the saws crashes, starts again at the checkpoint behind and ends with the crash counted; and
-the gentler levels each have a saw that only a rider who waits for it gets past."""
+the gentler levels each have a saw that only a rider who waits for it gets past. The third level's
+crates settle alike however long the island ran before it."""
 
 import pytest
+from lumtree import minigames
 
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
@@ -65,3 +67,18 @@ def test_holding_the_throttle_alone_crashes_on_a_gentler_level(stage, number):
     assert player.objects(None, SAW), "the level has a saw to wait for"
     ride.ride(player, [[0, "Up", "down"]], limit=60, crashes=1)
     assert ride.session(player)["crashTotal"] == 1, "holding the throttle does not win"
+
+
+def test_the_crates_of_the_third_level_settle_alike_however_long_the_island_ran_before_it(stage):
+    """The track's parts come to life, crates and all, on physics steps of their own, and lie as
+    they settled when the ride begins."""
+    def third_level(player):
+        ride.open_from_launcher(player)
+        ride.through_menus(player, level=3)
+        ride.start_level(player)
+        player.ask("key", "Up", "down")
+        player.wait(1.51)
+        return sorted(tuple(body.position) for body in player.objects(component="Body2D"))
+
+    minigames.check_alike_however_long_the_island_ran(
+        stage, third_level, start=lambda stage: ride.rider_past_levels(stage, 2))

@@ -1,6 +1,6 @@
 """A rider opens the escape ride from the launcher, goes through the title, the difficulty, level
 and rider menus, and wins the first level by its recorded ride, flip and all; the level rides
-alike however long the island ran before it."""
+alike however long the island ran before it, and however long the rider took to be chosen."""
 
 import re
 
@@ -49,3 +49,27 @@ def test_the_first_level_rides_alike_however_long_the_island_ran_before_it(stage
         return ride.chassis(player).position
 
     minigames.check_alike_however_long_the_island_ran(stage, first_level, start=ride.returning_rider)
+
+
+def test_the_first_level_rides_alike_however_long_the_rider_was_chosen(stage):
+    """The track is read as the level is picked, and the ride steps from its own start whenever
+    the rider is chosen."""
+    def at_the_riders(stage):
+        player = ride.returning_rider(stage)
+        ride.open_from_launcher(player)
+        player.tap("Play", under="Title Screen")
+        player.wait_for_text("Pick a level")
+        player.tap("1", under="Level Menu")
+        player.tap("Play", under="Level Menu")
+        player.wait_for_text("Choose your rider", timeout=30)
+        return player
+
+    def first_level(player):
+        player.tap("Mr Torvin")
+        player.tap("Ride!")
+        ride.start_level(player)
+        player.ask("key", "Up", "down")
+        player.wait(1.51)
+        return ride.chassis(player).position
+
+    minigames.check_alike_however_long_the_island_ran(stage, first_level, start=at_the_riders)
