@@ -1,5 +1,6 @@
 #include "world/fading/fade_under_interface.h"
 
+#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -526,30 +527,46 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float
     if (!HasArea(shown))
         return false;
     for (const Ref<FadeUnderInterface>& other : s_Enabled) {
-        const Ref<RectTransform> box = other && other != this && other->m_SlidesIntoSight
-                                           ? other->GetObject()->GetRect()
-                                           : nullptr;
-        if (!box)
+        if (!other || other == this || !other->m_SlidesIntoSight || !other->GetObject()->GetRect())
             continue;
-        // Where its board stands, round its box as it stands of itself, whatever its own name
-        // has slid or risen.
-        Rect board = box->GetLocalRect();
-        board.x -= other->m_Slide + other->m_BoardBeyondBox;
-        board.y -= other->m_Lift;
-        board.width += 2 * other->m_BoardBeyondBox;
-        board.height += other->m_BoardAboveBox;
-        const Rect seen = ScreenPoints::GetScreenRect(other->GetObject(), board);
-        if (HasArea(seen) && seen.Overlaps(shown))
+        const Seen& seen = other->GetSeen();
+        if (HasArea(seen.board) && seen.board.Overlaps(shown))
             return true;
-        // And where its name stands now, with its plate, slid or risen off the board.
-        const std::optional<Rect> theirs = FindLetters(other->GetComponent<Text>());
-        if (!theirs)
-            continue;
-        const Rect theirStanding = other->FindStandingRoom(*theirs, other->m_Slide, other->m_Lift);
-        if (HasArea(theirStanding) && theirStanding.Overlaps(standing))
+        if (seen.standing && HasArea(*seen.standing) && seen.standing->Overlaps(standing))
             return true;
     }
     return false;
+}
+
+const FadeUnderInterface::Seen& FadeUnderInterface::GetSeen() const {
+    const Ref<SceneObject> object = GetObject();
+    const Ref<Camera> camera = ScreenPoints::GetCameraOf(object);
+    Seen::From from{.frame = Time::FrameCount(),
+                    .slide = m_Slide,
+                    .lift = m_Lift,
+                    .plateRim = GetPlateRim(),
+                    .poseStamp = object->GetPoseStamp(),
+                    .box = object->GetRect()->GetLocalRect(),
+                    .letters = FindLetters(GetComponent<Text>()),
+                    .camera = camera};
+    if (camera) {
+        from.cameraPoseStamp = camera->GetObject()->GetPoseStamp();
+        from.cameraPixels = camera->GetPixelRect();
+        from.isOrthographic = camera->IsOrthographic();
+        from.cameraSize = from.isOrthographic ? camera->GetSize() : camera->GetFieldOfView();
+    }
+    if (m_Seen && m_Seen->from == from)
+        return *m_Seen;
+    Rect board = from.box;
+    board.x -= m_Slide + m_BoardBeyondBox;
+    board.y -= m_Lift;
+    board.width += 2 * m_BoardBeyondBox;
+    board.height += m_BoardAboveBox;
+    m_Seen = Seen{.from = from, .board = ScreenPoints::GetScreenRect(object, board)};
+    // Slid or risen off the board, its name stands with its plate.
+    if (from.letters)
+        m_Seen->standing = FindStandingRoom(*from.letters, m_Slide, m_Lift);
+    return *m_Seen;
 }
 
 float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float reach, float lift,

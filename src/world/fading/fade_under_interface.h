@@ -5,6 +5,7 @@
 #include <span>
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
 class Graphic;
 class Text;
@@ -137,6 +138,33 @@ private:
     /// Shows its plate, stretched across its letters, or hides it.
     void ShowPlate(bool isShown);
 
+    /// Where the others that slide into sight keep their names off, on the screen: its board,
+    /// round its box as it stands of itself, whatever its own name has slid or risen, and its name
+    /// where it stands now, with its plate, where it has letters. Each of them asks many times a
+    /// frame, so they are kept with all that they follow from, and measured afresh once any of it
+    /// differs.
+    struct Seen {
+        struct From {
+            int frame = -1;
+            float slide = 0, lift = 0, plateRim = 0;
+            uint32_t poseStamp = 0;
+            Rect box;
+            std::optional<Rect> letters;
+            Ref<Camera> camera;
+            uint32_t cameraPoseStamp = 0;
+            Rect cameraPixels;
+            bool isOrthographic = false;
+            float cameraSize = 0;
+
+            bool operator==(const From&) const = default;
+        };
+        From from;
+        Rect board;
+        std::optional<Rect> standing;
+    };
+    /// Only for one that slides into sight and has a box.
+    const Seen& GetSeen() const;
+
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
     /// Pixels around the letters that the interface keeps clear of too.
@@ -170,6 +198,7 @@ private:
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
+    mutable std::optional<Seen> m_Seen;
 
     /// Those switched on.
     static inline std::vector<Ref<FadeUnderInterface>> s_Enabled;
