@@ -60,6 +60,7 @@ void SuperColliderGameManager::OnCreate() {
     Application::SetTargetFrameRate(TargetFrameRate);
     // One physics step a frame from the first run on, as after a slow motion, and not the
     // island's step length until the first collision.
+    m_HubStepLength = Time::GetStepLength();
     Time::SetStepLength(GameConstants::fixedDeltaTime);
     SavePhysicsSettings();
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
@@ -79,7 +80,8 @@ void SuperColliderGameManager::OnStart() {
 
 void SuperColliderGameManager::OnDestroy() {
     ForgetInstance(this);
-    Time::SetStepLength(GameConstants::fixedDeltaTime);
+    // The hub and the games after it step as they did before the puzzle.
+    Time::SetStepLength(m_HubStepLength);
     Time::SetScale(1);
     Physics2D::Settings().steppedByScript = false;
     RestorePhysicsSettings();
