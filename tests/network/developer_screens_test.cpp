@@ -24,8 +24,27 @@ void Click(std::string_view label) {
     FAIL() << "no button says " << label;
 }
 
-struct DeveloperBuild {
-    DeveloperBuild() { setenv("LUMTREE_DEVELOPER", "1", 1); }
+/// A developer's build, for the test only: the build and the network's settings are handed on to
+/// the next test in the process as they were found, since the build is made before the engine's
+/// test notes the environment that it hands on, and a developer's build chooses its own settings.
+class DeveloperBuild {
+public:
+    DeveloperBuild() { setenv(Variable, "1", 1); }
+    ~DeveloperBuild() {
+        if (m_Found)
+            setenv(Variable, m_Found->c_str(), 1);
+        else
+            unsetenv(Variable);
+        NetworkManager::CurrentNetworkSettings = m_FoundSettings;
+    }
+    DeveloperBuild(const DeveloperBuild&) = delete;
+    DeveloperBuild& operator=(const DeveloperBuild&) = delete;
+
+private:
+    static constexpr const char* Variable = "LUMTREE_DEVELOPER";
+    const std::optional<std::string> m_Found =
+        getenv(Variable) ? std::optional<std::string>(getenv(Variable)) : std::nullopt;
+    const NetworkSettingsStruct m_FoundSettings = NetworkManager::CurrentNetworkSettings;
 };
 
 class NetworkOverlay : DeveloperBuild, public ScriptedServerTest {};
