@@ -26,7 +26,9 @@ std::optional<int> QuotaCores(std::string_view quota, std::string_view period) {
         std::from_chars(period.data(), period.data() + period.size(), each).ec != std::errc() ||
         time <= 0 || each <= 0)
         return std::nullopt;
-    return int(std::min<long long>((time + each - 1) / each, std::numeric_limits<int>::max()));
+    // Rounded up without adding to `time`, which a file may make as large as a number can be.
+    const long long cores = time / each + (time % each != 0);
+    return int(std::min<long long>(cores, std::numeric_limits<int>::max()));
 }
 
 }

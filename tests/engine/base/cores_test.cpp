@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <limits>
+#include <set>
+#include <thread>
 
 using namespace Engine;
 
@@ -23,10 +28,14 @@ TEST(Cores, TheTimeLimitIsTheFewestCoresThatAnyGroupAroundTheProcessGivesTheTime
     Write(root / "game/cpu.max", "250000 100000");
     Write(root / "game/run/cpu.max", "max 100000");
     Write(root / "half/cpu.max", "50000 100000");
+    Write(root / "vast/cpu.max", "9223372036854775807 100000");
+    Write(root / "odd/cpu.max", "max");
+    Write(root / "odd/none/cpu.max", "0 100000");
     Write(root / "cpu,cpuacct/old/cpu.cfs_quota_us", "200000");
     Write(root / "cpu,cpuacct/old/cpu.cfs_period_us", "100000");
     Write(root / "cpu,cpuacct/free/cpu.cfs_quota_us", "-1");
     Write(root / "cpu,cpuacct/free/cpu.cfs_period_us", "100000");
+    constexpr int Most = std::numeric_limits<int>::max();
     const struct {
         const char* groups;
         std::optional<int> cores;
@@ -35,6 +44,8 @@ TEST(Cores, TheTimeLimitIsTheFewestCoresThatAnyGroupAroundTheProcessGivesTheTime
         {"0::/half\n", 1},                         // half a core's time is one core
         {"0::/\n", std::nullopt},                  // no limit
         {"0::/gone\n", std::nullopt},              // a group without its files
+        {"0::/vast\n", Most},                      // more time than cores can be counted
+        {"0::/odd/none\n", std::nullopt},          // no time, nor a file without its period
         {"4:cpu,cpuacct:/old\n1:memory:/x\n", 2},  // the older kind, named by its controllers
         {"4:cpu,cpuacct:/free\n", std::nullopt},   // where -1 sets none
         {"4:cpu,cpuacct:/old\n0::/game/run\n", 2}, // both kinds: the fewest
@@ -66,6 +77,20 @@ TEST(Cores, TheWorkersAreOneFewerThanTheCoresThatTheProcessMayRunOn) {
     const std::optional<cpu_set_t> two = FirstCores(2);
     if (!two || Cores::Usable() < 2)
         GTEST_SKIP() << "the process may keep a single core busy";
+    // On a single core the crew has nobody, and the calling thread does every piece.
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::optional<cpu_set_t> one = FirstCores(1);
+        std::set<std::thread::id> threads;
+        const bool isAlone = sched_setaffinity(0, sizeof(*one), &*one) == 0 &&
+                             Cores::Usable() == 1 && Workers::GetCount() == 0;
+        Workers::Share(8, [&](size_t) { threads.insert(std::this_thread::get_id()); });
+        std::_Exit(isAlone && threads == std::set{std::this_thread::get_id()} ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker on a single core";
     ASSERT_EQ(sched_setaffinity(0, sizeof(*two), &*two), 0);
     EXPECT_EQ(Cores::Usable(), 2);
     EXPECT_EQ(Workers::GetCount(), 1);
