@@ -1273,6 +1273,28 @@ TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndSh
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing,
+       APosedMeshWhoseCoarseTrianglesChangeAsItMovesIsNotCulledByTheBoundsOfTheOnesBefore) {
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
+                 {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
+    const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
+    const std::vector<uint32_t> all = mesh->GetData().subMeshes[0];
+    const auto half = all.begin() + std::ssize(all) / 2;
+    mesh->SetCoarseTriangles({{all.begin(), half}});
+    Quality::SetLevel(0);
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    // In one frame the hips go out of view, the arm stays in it and its triangles come back.
+    doll->FindChild("Hips")->SetLocalPosition({-10, 0, 0});
+    doll->FindChild("Hips/Arm")->SetLocalPosition({11, 0, 0});
+    mesh->SetCoarseTriangles({{half, all.end()}});
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Black));
+}
+
 TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
     MeshData mesh;
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
