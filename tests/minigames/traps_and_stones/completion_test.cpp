@@ -7,6 +7,8 @@
 #include "minigames/traps_and_stones/scene_environment.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 
 namespace TrapsAndStones {
@@ -36,9 +38,16 @@ protected:
             Time::SetUtcNow(Time::UtcNow().AddDays(1));
     }
 
+    /// The guest signs out as in the game, and the next test in the process starts another, with
+    /// the keys and the tutorial's flags as it found them and no loading screen up.
     ~CompletionTest() override {
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
+        EndTheLoadingScreen();
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
+
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
 
     /// Ends a play of the level with that result, as the play state would.
     void Finish(int id, DifficultyOption difficulty, Result result) {

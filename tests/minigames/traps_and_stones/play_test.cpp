@@ -11,14 +11,23 @@
 #include "minigames/traps_and_stones/map.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 
 namespace TrapsAndStones {
 namespace {
 
-/// A guest in Cheddar Cove, who starts the game from the island.
+/// A guest in Cheddar Cove, who starts the game from the island, and whom the test signs out as
+/// the game does, so that the next test in the process starts another with the keys and the
+/// tutorial's flags as it found them and no loading screen up.
 class LaunchTest : public PointerTest {
 protected:
+    ~LaunchTest() override {
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
+        EndTheLoadingScreen();
+    }
+
     static void Launch() {
         Application::Start("PLST_island");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
@@ -27,6 +36,10 @@ protected:
                                             World::IslandID::PLST, "");
         EXPECT_TRUE(RunUntil([] { return MiniGameManager::GetCurrentMinigame() != nullptr; }));
     }
+
+private:
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
 };
 
 /// A guest in Cheddar Cove, playing the first level with the tutorial behind them.
