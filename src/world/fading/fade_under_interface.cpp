@@ -107,6 +107,9 @@ constexpr float BeyondTheBox = 0.75f, BeyondIntoAnother = 0.25f, StillSlide = 0.
 /// Of the letters' height, how far over its board, and what adorns it, a name that stands there
 /// keeps clear of it, and the rim of the plate that it stands on there, where that reaches lower.
 constexpr float OverTheBoard = 0.1f, PlateOverTheBoard = 0.f;
+/// Of the height of a name's letters, how far another's may reach into them, as at the foot of a
+/// line, where none but tails stand, and leave them to be read.
+constexpr float LettersBrush = 0.2f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -159,7 +162,7 @@ void FadeUnderInterface::OnLateFrame() {
     if (m_SlidesIntoSight)
         SlideIntoSight(pieces);
     const std::vector<Rect> shown = FindScreenRects();
-    const bool hides = IsHidden(shown, pieces);
+    const bool hides = IsHidden(shown, pieces) || IsUnderANearerName(shown);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
     // the plate goes as it begins to fade.
     if (m_Plate)
@@ -248,6 +251,29 @@ bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
     return std::ranges::any_of(shown, [&](const Rect& each) {
         return IsUnder(each, pieces) || (words && IsCutByScreenEdge(each));
     });
+}
+
+bool FadeUnderInterface::IsUnderANearerName(std::span<const Rect> shown) const {
+    const Ref<Camera> camera = m_SlidesIntoSight ? Camera::Main() : nullptr;
+    if (!camera)
+        return false;
+    const float depth = camera->WorldToScreenPoint(GetObject()->GetPosition()).z;
+    for (const Ref<FadeUnderInterface>& other : s_Enabled) {
+        if (!other || other == this || !other->m_SlidesIntoSight || !other->m_Group ||
+            other->m_Group->GetAlpha() <= 0)
+            continue;
+        const float theirDepth = camera->WorldToScreenPoint(other->GetObject()->GetPosition()).z;
+        const std::optional<Rect> letters = FindLetters(other->GetComponent<Text>());
+        if (theirDepth <= 0 || theirDepth >= depth || !letters)
+            continue;
+        const Rect theirs = other->FindStandingRoom(*letters, other->m_Slide, other->m_Lift);
+        if (std::ranges::any_of(shown, [&](const Rect& mine) {
+                const Rect both = mine.Intersection(theirs);
+                return both.width > 0 && both.height > LettersBrush * mine.height;
+            }))
+            return true;
+    }
+    return false;
 }
 
 bool FadeUnderInterface::IsBlottedOut(std::span<const Rect> shown,

@@ -18,7 +18,9 @@ namespace World {
 /// while a piece of the interface drawn in front of it lies over any of it on the screen, and
 /// brings it back once it is clear: a child reads the whole name or none of it, never the end that
 /// peeks out beside a button. A name also fades while a part of it stands past the screen's edge,
-/// as the camera turns, and comes back once the whole of it is in sight. Faded, it takes no taps.
+/// as the camera turns, and comes back once the whole of it is in sight; and a name that slides
+/// into sight, as a portal's, while the name of a portal nearer the camera, or the plate that that
+/// stands on, lies over its letters. Faded, it takes no taps.
 /// What comes into sight under the interface does not show first. What covers most of the screen
 /// and all of the name, as a popup's backdrop does, puts it behind with the whole world and fades
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
@@ -80,6 +82,10 @@ private:
     /// Whether the screen's edge or one of the pieces hides any of it, where it stands on the
     /// screen.
     bool IsHidden(std::span<const Rect> shown, std::span<const Piece> pieces) const;
+    /// Whether, as a name that slides into sight, another such name nearer the camera, as the
+    /// portal's before its own, lies over its letters where they stand on the screen, with the
+    /// plate that it stands on: of the two, the farther is read whole or not at all.
+    bool IsUnderANearerName(std::span<const Rect> shown) const;
     /// Whether a backdrop that nothing shows through lies in front of all of it, where it stands
     /// on the screen: it is behind with the rest of the world, and not seen at all.
     bool IsBlottedOut(std::span<const Rect> shown, std::span<const Piece> pieces) const;

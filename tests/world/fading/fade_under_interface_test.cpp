@@ -938,3 +938,64 @@ children:
         EXPECT_FLOAT_EQ(fade->GetComponent<CanvasGroup>()->GetAlpha(), fades ? 0.f : 1.f) << what;
     }
 }
+
+TEST_F(FadeUnderInterfaceTest, OfTwoPortalsNamesTheFartherFadesWhileTheNearerLiesOverItsLetters) {
+    ClearTheStage();
+    // Two portals' names in the middle of the screen, the far one 10 m behind the near one.
+    const Ref<SceneObject> names = Spawn(R"(
+children:
+  - name: Near
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Maze Escape, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+  - name: Far
+    position: [0, 0, 10]
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Fire Rescue, size: 0.8}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+)");
+    const Ref<SceneObject> near = names->FindChild("Near"), far = names->FindChild("Far");
+    const auto alpha = [](const Ref<SceneObject>& name) {
+        return name->GetComponent<CanvasGroup>()->GetAlpha();
+    };
+    const auto letters = [](const Ref<SceneObject>& name) {
+        return ScreenPoints::GetScreenRect(
+            name, *FadeUnderInterface::FindLetters(name->GetComponent<Text>()));
+    };
+    RunFrames();
+    const Rect farLetters = letters(far);
+    const float unit =
+        near->GetRect()->GetSize().x / ScreenPoints::GetScreenRect(near->GetRect()).width;
+    const Rect nearLetters = letters(near);
+    // Where the near name's letters stand from the far one's, in pixels across and up.
+    const struct {
+        const char* where;
+        Vector2 apart;
+        bool farShows;
+    } cases[] = {
+        {"over the far one's middle", {0, 0}, false},
+        {"over the far one's end", {farLetters.width / 2 + nearLetters.width / 2 - 10, 0}, false},
+        {"just past the far one's end",
+         {farLetters.width / 2 + nearLetters.width / 2 + 4, 0},
+         true},
+        {"a line higher, its foot brushing the far one's top",
+         {0, farLetters.height / 2 + nearLetters.height / 2 - 2},
+         true},
+        {"a line and a half higher", {0, nearLetters.height * 1.5f}, true},
+    };
+    for (const auto& [where, apart, farShows] : cases) {
+        const Vector2 shift = farLetters.Center() - letters(near).Center() + apart;
+        near->SetPosition(near->GetPosition() + Vector3(shift.x, shift.y, 0) * unit);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(alpha(far), farShows ? 1.f : 0.f) << where;
+        EXPECT_FLOAT_EQ(alpha(near), 1.f) << "the nearer one is read, " << where;
+    }
+    DestroyNow(names);
+    RunFrames();
+}
