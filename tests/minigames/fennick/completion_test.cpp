@@ -2,6 +2,8 @@
 #include "minigames/fennick/game_states.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 
 namespace Fennick {
@@ -23,8 +25,13 @@ protected:
     // What the offline island asked of the server is refused in whichever frame the machine gets
     // to it, during a test as well as before it.
     ~BallCompletionTest() override {
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
+        EndTheLoadingScreen();
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
+
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
 
     /// A pass of `level` with `clayUsed` of its budget drawn.
     SuperColliderSessionData& Complete(int level, float clayUsed) {

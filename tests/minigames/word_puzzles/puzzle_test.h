@@ -4,9 +4,13 @@
 #include "minigames/host/mini_game_manager.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 
-/// A guest on the main island, who enters one of the puzzles.
+/// A guest on the main island, who enters one of the puzzles, and whom the test signs out as the
+/// game does, so that the next test in the process starts another with the keys and the tutorial's
+/// flags as it found them and no loading screen up.
 class PuzzleTest : public PointerTest {
 protected:
     PuzzleTest() {
@@ -15,8 +19,13 @@ protected:
     }
 
     ~PuzzleTest() override {
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
+        EndTheLoadingScreen();
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
+
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
 
     template <class Game>
     Ref<Game> Enter(Minigames::MiniGameType type) {

@@ -10,6 +10,8 @@
 #include "minigames/missions/shared/vantrix_game_manager.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "support/sign_out.h"
+#include "support/tutorial_flags_kept.h"
 #include "world/session/island_manager.h"
 
 namespace Dudu::Vantrix {
@@ -100,10 +102,7 @@ protected:
     MissionCompletionTest() {
         Application::Start("MAIN_island");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
-        for (auto& row : Minigames::MinigameInfo::Get()->m_MinigameInfoData) {
-            if (row.m_MiniGameType == MiniGameType::QVRX_CHUN_ClueHunt)
-                row.m_MinigameFirstLoadScene = "QVRX_GAM_CHUN_MainMenu";
-        }
+        ClueHuntRow().m_MinigameFirstLoadScene = "QVRX_GAM_CHUN_MainMenu";
         MiniGameManager::InitializeMiniGame(MiniGameType::QVRX_CHUN_ClueHunt, World::IslandID::MAIN,
                                             "");
         EXPECT_TRUE(RunUntil([] {
@@ -120,8 +119,22 @@ protected:
     }
 
     ~MissionCompletionTest() override {
+        EXPECT_TRUE(SignOutAsTheGameDoes(m_FoundKeysLocked));
+        EndTheLoadingScreen();
+        // The catalogue lasts the run.
+        ClueHuntRow().m_MinigameFirstLoadScene = m_FoundScene;
         EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
+
+    static Minigames::MinigameInfoData& ClueHuntRow() {
+        auto& rows = Minigames::MinigameInfo::Get()->m_MinigameInfoData;
+        return *std::ranges::find(rows, MiniGameType::QVRX_CHUN_ClueHunt,
+                                  &Minigames::MinigameInfoData::m_MiniGameType);
+    }
+
+    const TutorialFlagsKept m_TutorialFlags;
+    const bool m_FoundKeysLocked = vyxPrefs::IsLocked();
+    const std::string m_FoundScene = ClueHuntRow().m_MinigameFirstLoadScene;
 
     MissionCompletion& Complete(const MissionCompletionRules& rules, MissionRun run) {
         m_Game->calls.clear();
