@@ -130,6 +130,18 @@ bool HasContext() {
     return hasContext;
 }
 
+bool ClearErrors() {
+    constexpr int MostErrors = 16;
+    bool ranOut = false;
+    for (int error = 0; error < MostErrors; ++error) {
+        const GLenum found = glGetError();
+        if (found == GL_NO_ERROR)
+            break;
+        ranOut |= found == GL_OUT_OF_MEMORY;
+    }
+    return ranOut;
+}
+
 std::string DeviceName() {
     EnsureContext();
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));

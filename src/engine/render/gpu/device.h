@@ -28,6 +28,11 @@ void ForgetContext();
 void EnsureContext();
 bool HasContext();
 
+/// Reads off the errors that the calls before left, and gives whether the device ran out of memory
+/// among them, as when a buffer found no room. It reads a bounded number, as a device that is lost
+/// may tell its loss every time it is asked.
+bool ClearErrors();
+
 /// The name of the graphics card or of the software rasteriser.
 std::string DeviceName();
 bool IsSoftwareDevice();

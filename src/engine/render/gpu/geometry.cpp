@@ -37,21 +37,6 @@ void HandOnWhenSoftware(size_t triangles) {
     glFlush();
 }
 
-/// Whether the device ran out of memory since it was last asked, as when a buffer found no room.
-/// Takes the errors of the calls before as well, which nothing else asks for, up to a bound, as a
-/// device that is lost may tell its loss every time.
-bool RanOutOfMemory() {
-    constexpr int MostErrors = 16;
-    bool ranOut = false;
-    for (int error = 0; error < MostErrors; ++error) {
-        const GLenum found = glGetError();
-        if (found == GL_NO_ERROR)
-            break;
-        ranOut |= found == GL_OUT_OF_MEMORY;
-    }
-    return ranOut;
-}
-
 }
 
 Geometry::~Geometry() {
@@ -79,7 +64,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
     PointAttributes(layout, stride);
     m_IndexCount = indices.size();
     // Which of the two found no room is not told: neither is drawn.
-    const bool isHeld = !RanOutOfMemory();
+    const bool isHeld = !ClearErrors();
     m_IsHeld = {isHeld, isHeld};
     if (!isHeld)
         throw std::bad_alloc();
@@ -116,7 +101,7 @@ void Geometry::Replace(unsigned target, std::span<const std::byte> data) {
     const int buffer = target == GL_ARRAY_BUFFER ? 0 : 1;
     glBindBuffer(target, m_Buffers[buffer]);
     glBufferData(target, data.size_bytes(), data.data(), GL_STREAM_DRAW);
-    m_IsHeld[buffer] = !RanOutOfMemory();
+    m_IsHeld[buffer] = !ClearErrors();
     if (!m_IsHeld[buffer])
         throw std::bad_alloc();
 }

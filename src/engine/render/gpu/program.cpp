@@ -84,8 +84,7 @@ unsigned Program::LoadKept(const std::string& key) {
         return name;
     }
     // A format that the driver no longer takes leaves an error behind.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    ClearErrors();
     glDeleteProgram(name);
     Log::Info("The driver refused a kept shader program, which is made again");
     ProgramCache::Forget(key);
