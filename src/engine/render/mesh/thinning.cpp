@@ -23,6 +23,14 @@ constexpr double BorderWeight = 4;
 /// step that moves the surface so far is not looked into.
 constexpr int64_t MostCellsAcross = 8;
 
+/// The key of a cell of a grid, among those that a hash map files by.
+uint64_t KeyOf(const std::array<int64_t, 3>& cell) {
+    uint64_t key = 1469598103934665603ull;
+    for (int64_t part : cell)
+        key = (key ^ uint64_t(part)) * 1099511628211ull;
+    return key;
+}
+
 /// The sum of the squared distances from a point to a set of planes, each with a weight.
 struct Quadric {
     // The upper half of the symmetric 4 x 4 matrix (a, b, c, d)(a, b, c, d)^T.
@@ -200,12 +208,6 @@ private:
             }
             return cell;
         };
-        const auto keyOf = [](const std::array<int64_t, 3>& cell) {
-            uint64_t key = 1469598103934665603ull;
-            for (int64_t part : cell)
-                key = (key ^ uint64_t(part)) * 1099511628211ull;
-            return key;
-        };
         std::unordered_multimap<uint64_t, uint32_t> cells;
         m_PlaceOf.assign(m_Mesh.positions.size(), 0);
         for (uint32_t vertex = 0; vertex < m_Mesh.positions.size(); ++vertex) {
@@ -215,7 +217,7 @@ private:
             for (int step = 0; step < 27 && !found; ++step) {
                 const std::array<int64_t, 3> near{
                     cell[0] + step % 3 - 1, cell[1] + step / 3 % 3 - 1, cell[2] + step / 9 - 1};
-                const auto [from, to] = cells.equal_range(keyOf(near));
+                const auto [from, to] = cells.equal_range(KeyOf(near));
                 for (auto entry = from; entry != to && !found; ++entry) {
                     if (Vector3::Distance(Position(m_Copies[entry->second][0]), position) <=
                         closeness)
@@ -225,7 +227,7 @@ private:
             if (!found) {
                 found = m_Copies.size();
                 m_Copies.emplace_back();
-                cells.emplace(keyOf(cell), *found);
+                cells.emplace(KeyOf(cell), *found);
             }
             m_Copies[*found].push_back(vertex);
             m_PlaceOf[vertex] = *found;
@@ -373,13 +375,6 @@ private:
         return cell;
     }
 
-    static uint64_t KeyOf(int64_t x, int64_t y, int64_t z) {
-        uint64_t key = 1469598103934665603ull;
-        for (int64_t part : {x, y, z})
-            key = (key ^ uint64_t(part)) * 1099511628211ull;
-        return key;
-    }
-
     /// The triangles beside follow the mesh's own among the numbers; the mesh's own as they stand.
     std::array<Vector3, 3> LayerCornersOf(uint32_t id) const {
         if (id >= m_OwnCount)
@@ -402,14 +397,14 @@ private:
         if (most[0] - least[0] > 4 || most[1] - least[1] > 4 || most[2] - least[2] > 4) {
             for (const Vector3 corner : at) {
                 const auto cell = CellOf(corner);
-                m_Cells[KeyOf(cell[0], cell[1], cell[2])].push_back(id);
+                m_Cells[KeyOf(cell)].push_back(id);
             }
             return;
         }
         for (int64_t x = least[0]; x <= most[0]; ++x) {
             for (int64_t y = least[1]; y <= most[1]; ++y) {
                 for (int64_t z = least[2]; z <= most[2]; ++z)
-                    m_Cells[KeyOf(x, y, z)].push_back(id);
+                    m_Cells[KeyOf({x, y, z})].push_back(id);
             }
         }
     }
@@ -434,7 +429,7 @@ private:
         for (int64_t x = from[0]; x <= to[0]; ++x) {
             for (int64_t y = from[1]; y <= to[1]; ++y) {
                 for (int64_t z = from[2]; z <= to[2]; ++z) {
-                    const auto found = m_Cells.find(KeyOf(x, y, z));
+                    const auto found = m_Cells.find(KeyOf({x, y, z}));
                     if (found == m_Cells.end())
                         continue;
                     for (uint32_t id : found->second) {
