@@ -479,14 +479,23 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
 
 # Metres from the middle of a portal's ring out to its rim, stones and all.
 PORTAL_RIM = 1.75
+# Metres from a portal's foot up to the middle of its name's board, before its middle to the
+# board's face, and from the board's middle out to its ends and up and down to its edges: the
+# board holds the name's box where the name stands at home and reaches 0.57 m beyond it at either
+# end and 0.36 m above it.
+PORTAL_BOARD, PORTAL_BOARD_FRONT = 3.9, 0.43
+PORTAL_BOARD_END, PORTAL_BOARD_EDGE = PORTAL_NAME[0] + 0.57, PORTAL_NAME[1] + 0.18
 
 
 def portals_under_the_hud(player):
     """The portals in sight whose ring or name a button of the HUD lies over in part, as a ring in
     the foreground under the Emotes and Chat buttons or a name's board under the portrait: a child
     back from a game sees a way into another half under the buttons, and a tap there is the
-    button's. The ring's middle and eight points round its rim are looked at, and the corners and
-    the middle of the name's box where it stands of itself, whether the name shows or has faded."""
+    button's. The ring's middle and eight points round its rim are looked at, the middle, the
+    sides and the corners of the name's board, which stays where it is when the name slides along
+    it or rises off it to stand clear of a button, where some of the ring is in sight, and the
+    corners and the middle of the name's box where it stands then, as on a plate of its own,
+    whether the name shows or has faded."""
     under = []
     for portal in player.objects(component="Minigames.MinigamePortal"):
         x, y, z = portal.position
@@ -495,7 +504,13 @@ def portals_under_the_hud(player):
                           for angle in (math.pi * eighth / 4 for eighth in range(8))]
         ring = [player.project((x + side * math.cos(turn), y + PORTAL_RING + up,
                                 z - side * math.sin(turn))) for side, up in rim]
-        for part, points in (("ring", ring), ("name", name_points(player, portal.name))):
+        # Only the board of a portal in sight: the tip of a star beyond a ring out of sight
+        # shows no way in.
+        board = board_points(player, stall_front(portal, PORTAL_BOARD_FRONT), PORTAL_BOARD,
+                             PORTAL_BOARD_END, PORTAL_BOARD_EDGE, corners=True) \
+            if any(point.onScreen for point in ring) else []
+        for part, points in (("ring", ring), ("name's board", board),
+                             ("name", name_points(player, portal.name))):
             buttons = {point.behind for point in points
                        if point.onScreen and (point.behind or "").startswith("HUD")}
             under.extend(f"{portal.name}'s {part} under {button} on {player.scene}"
