@@ -428,6 +428,38 @@ def stalls_and_podiums_cut_by_the_edge(player):
             if points[0].onScreen and not all(point.onScreen for point in points)]
 
 
+# How much of a stall's wares or its sign, or of a podium's book, whose middle is in sight, may stand
+# past the screen's edge before a child sees it broken, as half a shop; a stall whose end alone
+# peeks in at the edge, or whose corner is cut, is passed by.
+MOST_PAST_THE_EDGE = 0.25
+
+
+def part_in_sight(one, other, size, steps=40):
+    """How much of the line between two points on the screen stands within it."""
+    width, height = (int(side) for side in size.split("x"))
+    inside = 0
+    for step in range(steps + 1):
+        x = one.x + (other.x - one.x) * step / steps
+        y = one.y + (other.y - one.y) * step / steps
+        inside += 0 <= x <= width and 0 <= y <= height
+    return inside / (steps + 1)
+
+
+def half_gone_at_the_edge(player, size):
+    """The store stalls whose wares or sign, and the book podiums whose book, stand with the middle
+    in sight and more than a quarter of them past the screen's edge, from side to side: a child
+    sees a shop or a book cut in half there, wherever the child stands."""
+    faces = []
+    for stall in player.objects(component="Avatar.StoreFront"):
+        faces += [(stall, board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0)),
+                  (stall, board_points(player, stall, STALL_SIGN, STALL_SIGN_SIDE))]
+    faces += [(podium, board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL))
+              for podium in player.objects(component="Hub.BookPodiumV2")]
+    cut = {thing.name for thing, (middle, left, right, *_) in faces
+           if middle.onScreen and part_in_sight(left, right, size) < 1 - MOST_PAST_THE_EDGE}
+    return [f"{name}, half gone at the screen's edge, on {player.scene}" for name in sorted(cut)]
+
+
 # The ends of the ring on which children arrive, as the camera looks: from the left and the right
 # end the view reaches furthest to that side, from the far end it shows the portals nearest, and
 # from the near end it is the widest and brings what stands by the arrival down to the buttons;
@@ -468,8 +500,10 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
+    hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
     # Back from a game every child stands on one spot and sees one view, which shows a stall or a
-    # podium whole or not at all; from anywhere on the ring one at the screen's edge is passed by.
+    # podium whole or not at all; from anywhere on the ring one whose end or corner alone stands
+    # past the screen's edge is passed by.
     if back_from:
         hidden.extend(f"{portal} at {size}" for portal in portals_under_the_hud(player))
         hidden.extend(f"{icon} at {size}" for icon in own_icon_missed(player, back_from))
