@@ -1,6 +1,7 @@
 #include "minigames/escape_ride/player.h"
 
 #include "engine/input/input.h"
+#include "engine/runtime/time.h"
 #include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_clock.h"
@@ -225,6 +226,9 @@ void PlayerGameStartingState::ShowLevelStart() {
 }
 
 void PlayerGameStartingState::StartCountdown() {
+    // Play's clock starts here: the ride's physics steps are laid out from this moment, so that
+    // however long the how-to-play card and the banner stayed up, the bike rides off alike.
+    Time::RestartPhysicsSteps();
     hasStarted = true;
     vehicle->SetSmokeParticleSystemEmitEnabled(true);
     vehicle->SetDirtParticleSystemEmitEnabled(true);

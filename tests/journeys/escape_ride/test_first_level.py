@@ -1,6 +1,7 @@
 """A rider opens the escape ride from the launcher, goes through the title, the difficulty, level
 and rider menus, and wins the first level by its recorded ride, flip and all; the level rides
-alike however long the island ran before it, and however long the rider took to be chosen."""
+alike however long the island ran before it, however long the rider took to be chosen, and
+however long the how-to-play card stayed up."""
 
 import re
 
@@ -73,3 +74,31 @@ def test_the_first_level_rides_alike_however_long_the_rider_was_chosen(stage):
         return ride.chassis(player).position
 
     minigames.check_alike_however_long_the_island_ran(stage, first_level, start=at_the_riders)
+
+
+def test_the_first_level_rides_alike_however_long_the_how_to_play_card_stayed_up(stage):
+    """The ride's steps are laid out from the countdown, so that a card passed a frame or a second
+    and more later rides off alike; the bike stands still under the card, settling on its wheels
+    by no more than a hair."""
+    def first_level(hold):
+        player = ride.returning_rider(stage)
+        ride.open_from_launcher(player)
+        ride.through_menus(player, level=1)
+        player.wait_for_text("TO START", timeout=30)
+        player.wait(hold)
+        player.key("Space")
+        player.wait_until(lambda: ride.session(player)["isStarted"] and ride.chassis(player),
+                          "the ride to begin", 30)
+        player.wait(1)
+        player.ask("key", "Up", "down")
+        player.wait(1.51)
+        position = ride.chassis(player).position
+        player.quit()
+        return position
+
+    # Thirty frames, one more, and a hundred and thirty-eight: each lays the steps out otherwise.
+    places = {hold: first_level(hold) for hold in (0.5, 0.517, 2.3)}
+    first = places[0.5]
+    apart = {hold: place for hold, place in places.items()
+             if max(abs(a - b) for a, b in zip(place, first)) > 1e-3}
+    assert not apart, f"the bike rode elsewhere after the card held for {first}: {apart}"
