@@ -175,10 +175,11 @@ def plates_cut_by_the_edge(player, size):
     reaches past the screen's edge: a child sees the name's frame broken there."""
     width, height = (int(side) for side in size.split("x"))
     cut = []
-    for plate in player.objects("Plate"):
-        portal = plate.path.split("/")[0]
-        if not plate.path.endswith("Portal/Name/Plate") or name_alpha(player, portal) <= GONE:
+    for portal in player.objects(component="Minigames.MinigamePortal"):
+        plates = player.objects(f"{portal.path}/Name/Plate")
+        if not plates or name_alpha(player, portal.name) <= GONE:
             continue
+        plate = plates[0]
         turn = math.radians(plate.rotation[1])
         x, y, z = plate.position
         half, tall = plate.scale[0] / 2, plate.scale[1] / 2
@@ -187,7 +188,7 @@ def plates_cut_by_the_edge(player, size):
                    for across in (-1, 1) for up in (-1, 1)]
         if any(not -0.5 <= corner.x <= width + 0.5 or not -0.5 <= corner.y <= height + 0.5
                for corner in corners):
-            cut.append(portal)
+            cut.append(portal.name)
     return cut
 
 
