@@ -85,12 +85,30 @@ struct TextFaults {
     bool offScreen = false;
 };
 
-/// A text that is read over an avatar in the world, by its place among the texts of a survey.
-struct OverheadText {
+/// A text that is read in the world, by its place among the texts of a survey.
+struct WorldText {
     size_t entry;
     const ShownGraphic* shown;
-    Ref<World::PlayerAnchors> avatar;
 };
+
+/// What a graphic in the world is a part of, and laid out with.
+Ref<SceneObject> FindThingOf(const Graphic& graphic) {
+    if (const Ref<World::PlayerAnchors> avatar =
+            graphic.GetComponentInParent<World::PlayerAnchors>())
+        return avatar->GetObject();
+    const Ref<Canvas> canvas = graphic.GetCanvas();
+    return canvas ? canvas->GetObject() : graphic.GetObject();
+}
+
+/// Whether two graphics in the world are judged against each other: of two things, both over
+/// players or both the world's own, as a portal's name and a sign. What stands over a player
+/// passes in front of the world's own texts and behind them as the figure under it walks, and is
+/// laid out among the players' alone.
+bool AreJudgedTogether(const Graphic& one, const Graphic& other) {
+    return FindThingOf(one) != FindThingOf(other) &&
+           bool(one.GetComponentInParent<World::PlayerAnchors>()) ==
+               bool(other.GetComponentInParent<World::PlayerAnchors>());
+}
 
 /// `alpha` is how opaque the text is drawn, its groups' fading included, so that a harness can
 /// tell a panel that is still fading in from one at rest.
@@ -679,10 +697,21 @@ std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Re
         return {};
     // What a mask cuts away is not there to be covered.
     const std::vector<Rect> letters = readings.GetLetters(shownText);
+    // Over a text in the world, what another thing judged with it shows in the world in front of
+    // it, as a bubble over a sign, covers it as the screen's own graphics do; what fades away is
+    // out of play.
+    const bool inWorld = !readings.IsOnScreen(shownText);
+    const auto coversInWorld = [&](const ShownGraphic& shown) {
+        if (!inWorld || !AreJudgedTogether(*shownText.graphic, *shown.graphic))
+            return false;
+        const Ref<World::FadeUnderInterface> fade =
+            shown.graphic->GetComponentInParent<World::FadeUnderInterface>();
+        return !fade || !fade->IsFaded();
+    };
     std::vector<std::pair<Ref<Graphic>, std::vector<Rect>>> covers;
     for (const ShownGraphic& shown : inFront) {
-        if (!shown.screenRect.Overlaps(ink) || !readings.IsOnScreen(shown) ||
-            !veiling.MayCover(shown))
+        if (!shown.screenRect.Overlaps(ink) ||
+            !(readings.IsOnScreen(shown) || coversInWorld(shown)) || !veiling.MayCover(shown))
             continue;
         std::vector<Rect> hiding;
         if (shown.graphic.As<Text>()) {
@@ -832,17 +861,16 @@ bool ReadAsOne(const Rect& one, const Rect& other) {
     return shared > lower / 2 && apart < LinesApart * lower;
 }
 
-/// Marks each text over an avatar that reads as one line with another over another avatar, that
-/// looks alike, as the names over two players who stand side by side: nobody can tell which name is
-/// whose. Of two names in the world neither covers the other, but this they do. What the world
-/// shows elsewhere, as a portal's name on its plate, is laid out by its own rules.
-void MarkRunningTogether(ValueList& texts, std::span<const OverheadText> overhead,
-                         Readings& readings) {
-    for (auto one = overhead.begin(); one != overhead.end(); ++one)
-        for (auto other = std::next(one); other != overhead.end(); ++other) {
+/// Marks each text in the world that reads as one line with another thing's judged with it, that
+/// looks alike, as the names over two players who stand side by side or of two portals whose boards
+/// stand close: nobody can tell which name is whose. What one thing shows, as a sign's words, is
+/// laid out together.
+void MarkRunningTogether(ValueList& texts, std::span<const WorldText> inWorld, Readings& readings) {
+    for (auto one = inWorld.begin(); one != inWorld.end(); ++one)
+        for (auto other = std::next(one); other != inWorld.end(); ++other) {
             const Text& a = *one->shown->graphic.As<Text>();
             const Text& b = *other->shown->graphic.As<Text>();
-            if (one->avatar == other->avatar || !LookAlike(a, b))
+            if (!AreJudgedTogether(a, b) || !LookAlike(a, b))
                 continue;
             const std::vector<Rect>& aLines = readings.GetLetters(*one->shown);
             const std::vector<Rect>& bLines = readings.GetLetters(*other->shown);
@@ -857,6 +885,42 @@ void MarkRunningTogether(ValueList& texts, std::span<const OverheadText> overhea
         }
 }
 
+/// Where a text in the world stands on the plate that it shows, as a portal's name off its board.
+std::optional<Rect> FindShownPlate(const ShownGraphic& shown) {
+    const Ref<World::FadeUnderInterface> fade =
+        shown.graphic->GetComponentInParent<World::FadeUnderInterface>();
+    return fade ? fade->FindShownPlate() : std::nullopt;
+}
+
+/// The texts in the world drawn in front of one in the world, each a thing's of its own, whose
+/// plate lies over its letters or meets its plate: a name with another's plate over its letters,
+/// or on a plate that meets another's as one board, reads as neither's. Letters over its letters
+/// the graphics in front find, and letters over no more than the rim of its plate leave it to be
+/// read; what one thing shows is laid out together, and a text that fades away is out of play.
+std::vector<Ref<Graphic>> FindPlateCovers(const ShownGraphic& shownText,
+                                          std::span<const ShownGraphic> inFront,
+                                          Readings& readings) {
+    const std::vector<Rect>& letters = readings.GetLetters(shownText);
+    const std::optional<Rect> plate = FindShownPlate(shownText);
+    std::vector<Ref<Graphic>> found;
+    for (const ShownGraphic& shown : inFront) {
+        const Ref<Text> text = shown.graphic.As<Text>();
+        if (!text || readings.IsOnScreen(shown) || readings.IsBlank(shown) ||
+            !AreJudgedTogether(*shownText.graphic, *text))
+            continue;
+        const Ref<World::FadeUnderInterface> fade =
+            text->GetComponentInParent<World::FadeUnderInterface>();
+        if (fade && fade->IsFaded())
+            continue;
+        const std::optional<Rect> theirs = FindShownPlate(shown);
+        if (theirs && (std::ranges::any_of(
+                           letters, [&](const Rect& line) { return Touches(*theirs, line); }) ||
+                       (plate && Touches(*plate, *theirs))))
+            found.push_back(shown.graphic);
+    }
+    return found;
+}
+
 ValueMap DescribeCutPicture(const ShownGraphic& shown) {
     return DescribePlace(shown.graphic->GetObject()->GetPath(), shown.screenRect.Center(),
                          shown.screenRect);
@@ -867,7 +931,7 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
                                                Readings& readings) {
     ValueList texts;
     ValueList cutPictures;
-    std::vector<OverheadText> overhead;
+    std::vector<WorldText> worldTexts;
     for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
         const std::span<const ShownGraphic> inFront(entry + 1, shown.end());
         const Ref<Text> text = entry->graphic.As<Text>();
@@ -902,9 +966,9 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
         const bool covered = IsHiddenWhole(*entry, inFront, readings);
         // A name or a sign in the world is read as the screen's own texts are, so what the screen
         // draws over its letters covers them, unless it fades away under the screen's panels as
-        // the camera moves: while it fades, in or out, it is out of play. Only the screen's
-        // graphics cover: of two names in the world, the nearer stands in front of the farther,
-        // as the players or the props under them do.
+        // the camera moves: while it fades, in or out, it is out of play. Of the world's own
+        // graphics, another thing's text in front covers it, with the plate it stands on: the
+        // rest, as the props and figures that names stand over, are the world that it is read in.
         const Ref<World::FadeUnderInterface> fade =
             text->GetComponentInParent<World::FadeUnderInterface>();
         const bool read = !fade || !fade->IsFaded();
@@ -914,14 +978,21 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
         const Rect shownInk = clip ? ink.Intersection(*clip) : ink;
         std::string coveredBy;
         if (!covered && read) {
-            for (const Ref<Graphic>& cover : FindPartCovers(*entry, shownInk, inFront, readings))
+            std::vector<Ref<Graphic>> covers = FindPartCovers(*entry, shownInk, inFront, readings);
+            if (inWorld)
+                for (const Ref<Graphic>& cover : FindPlateCovers(*entry, inFront, readings))
+                    if (std::ranges::find(covers, cover) == covers.end())
+                        covers.push_back(cover);
+            for (const Ref<Graphic>& cover : covers)
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }
         const Ref<Graphic> veil = FindVeil(ink, inFront, readings);
-        if (const Ref<World::PlayerAnchors> avatar =
-                inWorld && !covered && read ? text->GetComponentInParent<World::PlayerAnchors>()
-                                            : nullptr)
-            overhead.push_back({texts.size(), &*entry, avatar});
+        // Names are read as one line with each other: those over players, and those that the
+        // world shows as names, whole or not at all, as a portal's; a map's labels, a letter on
+        // each tile, stand side by side on purpose.
+        if (inWorld && !covered && read &&
+            (text->GetComponentInParent<World::PlayerAnchors>() || fade))
+            worldTexts.push_back({texts.size(), &*entry});
         texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                                      {.covered = covered,
                                       .partlyCoveredBy = coveredBy,
@@ -931,7 +1002,7 @@ std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> sho
                                       .offScreen = offScreen},
                                      readings.GetAlpha(*entry)));
     }
-    MarkRunningTogether(texts, overhead, readings);
+    MarkRunningTogether(texts, worldTexts, readings);
     return {std::move(texts), std::move(cutPictures)};
 }
 

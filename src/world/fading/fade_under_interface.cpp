@@ -361,6 +361,10 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
         const auto place = [&](bool mindsItsPlate, bool showsItsPlate) {
             const auto [along, over] =
                 PlaceBesideTheBoards(*letters, room, mindsItsPlate, showsItsPlate);
+            // Behind a popup's backdrop the world keeps still: a name beside a button stays
+            // there, and so does one risen over its board, where it would come down slid as far.
+            if (std::ranges::any_of(pieces, &Piece::isVeil))
+                return std::pair(m_Slide, m_Lift);
             return std::pair(SlideClearOf(*letters, room, along, over, pieces), over);
         };
         const auto fits = [&](const Rect& shown) {
@@ -436,9 +440,6 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
 
 float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, float slide,
                                        float lift, std::span<const Piece> pieces) const {
-    // Behind a popup's backdrop the world keeps still: a name beside a button stays there.
-    if (std::ranges::any_of(pieces, &Piece::isVeil))
-        return m_Slide;
     const Rect shown = FindShownLetters(letters, slide, lift);
     if (!HasArea(shown) || !IsUnder(shown, pieces))
         return slide;
@@ -512,6 +513,14 @@ Rect FadeUnderInterface::FindStandingRoom(const Rect& letters, float slide, floa
         standing = {letters.Min() - Vector2(rim, rim), letters.Size() + Vector2(2 * rim, 2 * rim)};
     }
     return FindShownLetters(standing, slide, lift);
+}
+
+std::optional<Rect> FadeUnderInterface::FindShownPlate() const {
+    if (!m_Plate || !m_Plate->IsActive())
+        return std::nullopt;
+    // It shows only where the letters stand off their board, and round them there.
+    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
+    return letters ? std::optional(FindStandingRoom(*letters, m_Slide, m_Lift)) : std::nullopt;
 }
 
 void FadeUnderInterface::ShowPlate(bool isShown) {

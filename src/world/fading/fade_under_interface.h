@@ -70,6 +70,9 @@ public:
                                    std::span<const ShownGraphic> interface);
     /// Where the letters stand in the text's own rect; none where it holds none.
     static std::optional<Rect> FindLetters(const Ref<Text>& text);
+    /// Where on the screen its plate stands now, round its letters, while it shows; none while it
+    /// does not, as while the name stands on its board.
+    std::optional<Rect> FindShownPlate() const;
 
 private:
     void OnCreate() override;

@@ -368,11 +368,14 @@ def test_a_text_in_the_world_is_judged_under_what_the_screen_draws_unless_it_fad
         "Over the gate": "Icons/Gate Icon",
         # A name that fades under the interface, with nothing over it yet, is read.
         "Behind the lid": "read",
-        # Of two names in the world, the nearer stands in front, as the things under them do; only
-        # the screen's graphics cover a name in the world, so the farther, whose end the nearer
-        # lies over, is read too.
+        # Of two names in the world, the nearer stands in front, and its letters over the end of
+        # the farther cover that; so does a bubble over the end of a sign behind it, and the plate
+        # of a name that slid off its box at the screen's edge over the sign beside it.
         "Nearer name": "read",
-        "Farther name": "read",
+        "Farther name": "Nearer/Canvas/Name",
+        "By the kiosk": "Speaker/Canvas/Bubble/Bubble and Speaker/Canvas/Bubble/Label",
+        "By the edge": "read",
+        "By the stall": "Edge Portal/Name",
         # So is a name of the world's own size, as a portal's, under the screen's icon, and one
         # that a panel of the screen hides whole is not read.
         "Past the portal": "Icons/Portal Icon",
@@ -402,10 +405,14 @@ def test_names_in_the_world_that_read_as_one_line_fail_the_layout_check(stage, p
         "pinkcat3": "Red Owl/Canvas/Name",
         "greyhen9": "Far Yak/Canvas/Name",
         "tanyak10": "Near Hen/Canvas/Name",
+        # And two names of the world's own size, as two portals' side by side, close on one line.
+        "Hill Quest": "Camp Gate/Name",
+        "Camp Games": "Quest Gate/Name",
         # Two with room between them, two a line over each other, a name beside what another
-        # says in a face of its own, and the two words of a sign over nobody, close on purpose.
+        # says in a face of its own, the two words of a sign over nobody, close on purpose, and a
+        # player's name passing close by a sign's word.
         **dict.fromkeys(["bluefox4", "greencat5", "goldbee6", "tealfrog7", "lilacowl8",
-                         "Hello there", "Open", "Today"], False),
+                         "Hello there", "Open", "Today", "Games", "violetbat11"], False),
     }
     with pytest.raises(JourneyFailure, match="'redowl2' .* read as one line with .*Pink Cat"):
         player.check_layout()

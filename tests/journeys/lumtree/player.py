@@ -429,8 +429,8 @@ class Player:
 
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, when
-        a text in the world reads as one line with another's, as two names over players side by
-        side, when something drawn in front of a control in play covers a part of its picture, when
+        a text in the world reads as one line with another thing's, as two names over players
+        side by side, when something drawn in front of a control in play covers a part of its picture, when
         a list's window cuts a picture along an axis in which the list cannot scroll, and when a
         toast lies over what another screen must keep in sight, in whole or in part."""
         __tracebackhide__ = True
