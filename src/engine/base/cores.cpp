@@ -3,11 +3,11 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 
-#include <sched.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace Engine::Cores {
@@ -68,11 +68,30 @@ std::optional<int> InTimeLimit(const std::filesystem::path& root, std::string_vi
     return fewest;
 }
 
+std::optional<int> InAffinity(const std::function<int(size_t bytes, cpu_set_t* cores)>& ask) {
+    // Up to four million cores, far beyond what a system can count.
+    constexpr int MostCores = 1 << 22;
+    const int known = int(std::thread::hardware_concurrency());
+    for (int count = std::max({CPU_SETSIZE, known, 1}); count <= MostCores; count *= 2) {
+        const auto release = [](cpu_set_t* cores) { CPU_FREE(cores); };
+        const std::unique_ptr<cpu_set_t, decltype(release)> cores(CPU_ALLOC(count), release);
+        if (!cores)
+            return std::nullopt;
+        const size_t bytes = CPU_ALLOC_SIZE(count);
+        CPU_ZERO_S(bytes, cores.get());
+        errno = 0;
+        if (ask(bytes, cores.get()) == 0)
+            return CPU_COUNT_S(bytes, cores.get());
+        if (errno != EINVAL)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 int Usable() {
-    cpu_set_t cores;
-    const int mayRunOn = sched_getaffinity(0, sizeof(cores), &cores) == 0
-                             ? CPU_COUNT(&cores)
-                             : int(std::thread::hardware_concurrency());
+    const int mayRunOn = InAffinity([](size_t bytes, cpu_set_t* cores) {
+                             return sched_getaffinity(0, bytes, cores);
+                         }).value_or(int(std::thread::hardware_concurrency()));
     const std::string groups = Files::ReadAll("/proc/self/cgroup").value_or("");
     return std::max(1,
                     std::min(mayRunOn, InTimeLimit("/sys/fs/cgroup", groups).value_or(mayRunOn)));

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -55,6 +56,35 @@ TEST(Cores, TheTimeLimitIsTheFewestCoresThatAnyGroupAroundTheProcessGivesTheTime
     for (const auto& [groups, cores] : cases)
         EXPECT_EQ(Cores::InTimeLimit(root, groups), cores) << groups;
     std::filesystem::remove_all(root);
+}
+
+TEST(Cores, TheAffinityIsAskedWithASetLargeEnoughForTheMachinesCores) {
+    // As the system answers on a machine of 3000 cores, where the process may run on three.
+    constexpr int MachineCores = 3000;
+    std::vector<size_t> asked;
+    const auto ofMachine = [&](size_t bytes, cpu_set_t* cores) {
+        asked.push_back(bytes);
+        if (bytes < CPU_ALLOC_SIZE(MachineCores)) {
+            errno = EINVAL;
+            return -1;
+        }
+        for (const int core : {5, 1500, MachineCores - 1})
+            CPU_SET_S(core, bytes, cores);
+        return 0;
+    };
+    EXPECT_EQ(Cores::InAffinity(ofMachine), 3);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_GE(asked.back(), CPU_ALLOC_SIZE(MachineCores));
+    EXPECT_LE(asked.back(), 2 * CPU_ALLOC_SIZE(MachineCores));
+    // Another failure is no count, nor is a set that never fits.
+    const auto failing = [](int error) {
+        return [error](size_t, cpu_set_t*) {
+            errno = error;
+            return -1;
+        };
+    };
+    EXPECT_EQ(Cores::InAffinity(failing(EPERM)), std::nullopt);
+    EXPECT_EQ(Cores::InAffinity(failing(EINVAL)), std::nullopt);
 }
 
 /// The first `count` cores that the calling thread may run on, if it may run on that many.
