@@ -123,8 +123,18 @@ Crew& GetCrew() {
 
 void Workers::Share(size_t count, const std::function<void(size_t)>& piece) {
     if (count <= 1 || isSharing || GetCount() == 0) {
-        for (size_t i = 0; i < count; ++i)
-            piece(i);
+        // As with the crew, a piece that throws leaves the others to run.
+        std::exception_ptr fault;
+        for (size_t i = 0; i < count; ++i) {
+            try {
+                piece(i);
+            } catch (...) {
+                if (!fault)
+                    fault = std::current_exception();
+            }
+        }
+        if (fault)
+            std::rethrow_exception(fault);
         return;
     }
     GetCrew().Share(count, piece);

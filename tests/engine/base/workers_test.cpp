@@ -15,7 +15,8 @@ namespace Engine {
 namespace {
 
 TEST(Workers, EveryPieceRunsOnceOnSeveralThreadsBeforeTheShareReturns) {
-    ASSERT_GT(Workers::GetCount(), 0) << "the tests run on a machine of several cores";
+    // On a single core the crew has nobody, and the sharing thread does every piece.
+    const bool hasCrew = Workers::GetCount() > 0;
     for (const size_t count : {0, 1, 2, 7, 500}) {
         std::vector<std::atomic<int>> runs(count);
         std::mutex mutex;
@@ -29,8 +30,10 @@ TEST(Workers, EveryPieceRunsOnceOnSeveralThreadsBeforeTheShareReturns) {
         });
         for (size_t i = 0; i < count; ++i)
             EXPECT_EQ(runs[i], 1) << i << " of " << count;
-        if (count == 500)
+        if (count == 500 && hasCrew)
             EXPECT_GT(threads.size(), 1u);
+        else if (count > 0 && !hasCrew)
+            EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
     }
 }
 
@@ -47,6 +50,18 @@ TEST(Workers, TheFirstFaultIsThrownOnceAllPiecesHaveRun) {
     runs = 0;
     Workers::Share(4, [&](size_t) { ++runs; });
     EXPECT_EQ(runs, 4) << "a share after a fault";
+    // So too where the sharing thread does every piece itself, as a piece that shares does.
+    runs = 0;
+    Workers::Share(2, [&](size_t) {
+        EXPECT_THROW(Workers::Share(5,
+                                    [&](size_t i) {
+                                        ++runs;
+                                        if (i == 1)
+                                            throw std::runtime_error("a piece failed");
+                                    }),
+                     std::runtime_error);
+    });
+    EXPECT_EQ(runs, 10);
 }
 
 /// Holds the threads that it is given, each in a signal handler, until it is dropped, as a machine
@@ -98,7 +113,8 @@ private:
 };
 
 TEST(Workers, AShareReturnsOnceItsPiecesAreDoneThoughNoWorkerWakes) {
-    ASSERT_GT(Workers::GetCount(), 0);
+    if (Workers::GetCount() == 0)
+        GTEST_SKIP() << "on a single core the crew has no worker to hold asleep";
     std::mutex mutex;
     std::set<pid_t> workers;
     for (int tries = 0; tries < 20 && std::ssize(workers) < Workers::GetCount(); ++tries) {
@@ -145,7 +161,7 @@ TEST(Workers, AForkedChildDoesEveryPieceItselfAndEndsAsAnyProcessDoes) {
     // own, which no forked child has: they are the driver's, and no part of the crew.
     if (!HasAProcessOfItsOwn())
         return;
-    ASSERT_GT(Workers::GetCount(), 0);
+    // Without a crew, as on a single core, the child has none left behind to wait for either.
     Workers::Share(2, [](size_t) {});
     const pid_t child = fork();
     if (child == 0) {
