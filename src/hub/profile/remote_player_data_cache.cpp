@@ -1,7 +1,9 @@
 #include "hub/profile/remote_player_data_cache.h"
 
+#include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/engine.h"
+#include "engine/runtime/application.h"
 
 namespace Hub::RemotePlayerDataCache {
 
@@ -14,30 +16,43 @@ struct RemotePlayerDataObject {
     ServerResponse m_ServerResponse;
 };
 
-std::map<std::string, RemotePlayerDataObject> m_RemotePlayerDataObjectDict;
+/// Forgotten at every sign-out: the next player may see what the last could not, or be refused
+/// what the last was given, and is not told the last one's failures.
+std::map<std::string, std::shared_ptr<RemotePlayerDataObject>> m_RemotePlayerDataObjectDict;
+
+void ForgetOnLogout() {
+    m_RemotePlayerDataObjectDict.clear();
+}
 
 }
 
 void GetSaveDataForPlayer(const std::string& userName, const std::string& saveKey,
                           const std::string& group, const HttpServerCallback& callback) {
     const std::string key = userName + "__" + saveKey + "__" + group;
-    const bool isNew = !m_RemotePlayerDataObjectDict.contains(key);
-    RemotePlayerDataObject& known = m_RemotePlayerDataObjectDict[key];
-    if (known.m_ServerResponse) {
-        callback(known.m_ServerRequest, known.m_ServerResponse);
+    std::shared_ptr<RemotePlayerDataObject>& known = m_RemotePlayerDataObjectDict[key];
+    if (known && known->m_ServerResponse) {
+        callback(known->m_ServerRequest, known->m_ServerResponse);
         return;
     }
-    known.m_Callbacks.Add(callback);
+    const bool isNew = !known;
+    if (isNew)
+        known = std::make_shared<RemotePlayerDataObject>();
+    known->m_Callbacks.Add(callback);
     if (!isNew)
         return;
 
-    const auto onAnswer = [key](const ServerRequest& request, const ServerResponse& response) {
-        RemotePlayerDataObject& entry = m_RemotePlayerDataObjectDict.at(key);
-        entry.m_ServerRequest = request;
-        entry.m_ServerResponse = response;
-        std::exchange(entry.m_Callbacks, {}).RaiseGuarded(request, response);
+    // Those who asked before a sign-out are still answered, but the next player asks afresh.
+    const auto onAnswer = [entry = known](const ServerRequest& request,
+                                          const ServerResponse& response) {
+        entry->m_ServerRequest = request;
+        entry->m_ServerResponse = response;
+        std::exchange(entry->m_Callbacks, {}).RaiseGuarded(request, response);
     };
     R2UServerManager::Storage_GetSaveGameData(saveKey, group, userName, {Forever, onAnswer});
 }
 
 }
+
+LUM_START_UP(BeforeFirstScene, [] {
+    Backend::LoginManager::SubscribeOnLogout(&Hub::RemotePlayerDataCache::ForgetOnLogout);
+})

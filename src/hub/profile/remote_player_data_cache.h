@@ -2,8 +2,8 @@
 
 #include "backend/requests/server_callback.h"
 
-/// Other players' saved values. Each is asked for once in a run, and its answer, even an error, is
-/// shared by all who ask.
+/// Other players' saved values. Each is asked for once while a player is signed in, and its answer,
+/// even an error, is shared by all who ask.
 namespace Hub::RemotePlayerDataCache {
 
 /// The value of a key that the player does not have, or does not show.

@@ -1,4 +1,5 @@
 #include "avatar/appearance/avatar_assets_manager.h"
+#include "backend/requests/player/storage_requests.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "hub/profile/experience/experience_manager.h"
@@ -8,6 +9,7 @@
 #include "hub/profile/names/text_reports.h"
 #include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/profile/profile_records.h"
+#include "hub/profile/remote_player_data_cache.h"
 #include "support/signed_in_test.h"
 
 using namespace Hub;
@@ -248,6 +250,36 @@ TEST_F(Profile, OnlyASignInBeforeTheDateMakesAFounder) {
         Play();
         EXPECT_EQ(TrophyCount("FOUNDER"), years > 0 ? 1 : 0);
     }
+}
+
+TEST_F(Profile, WhatOnePlayerWasToldOfOthersIsAskedAgainForTheNext) {
+    PlayAs("bluefox1");
+    ExperienceManager::AddXP(7);
+    Play(10);
+    LoginManager::Logout();
+    Play();
+    std::vector<std::string> heard;
+    const auto ask = [&] {
+        RemotePlayerDataCache::GetSaveDataForPlayer(
+            "bluefox1", ExperienceManager::SaveKey, "LMTR",
+            {this, [&heard](const ServerRequest&, const ServerResponse& response) {
+                 const auto* value = response->As<HttpServerResponse_Storage_GetAttribute>();
+                 heard.push_back(value ? value->Value.substr(0, 7) : "refused");
+             }});
+    };
+    // A guest may not read the stored values of others; a child who signs in after may.
+    LoginManager::CreateGuestAccount();
+    ask();
+    Play();
+    ask();
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox2");
+    ask();
+    // Who asked before a sign-out is still answered.
+    LoginManager::Logout();
+    Play();
+    EXPECT_THAT(heard, ElementsAre("refused", "refused", R"({"XP":7)"));
 }
 
 }
