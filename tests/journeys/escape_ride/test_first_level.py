@@ -78,17 +78,21 @@ def test_the_first_level_rides_alike_however_long_the_rider_was_chosen(stage):
 
 def test_the_first_level_rides_alike_however_long_the_how_to_play_card_stayed_up(stage):
     """The ride's steps are laid out from the countdown, so that a card passed a frame or a second
-    and more later rides off alike; the bike stands still under the card, settling on its wheels
-    by no more than a hair."""
-    def first_level(hold):
+    and more later, or a banner cut short, rides off alike; the bike stands still under the card,
+    settling on its wheels by no more than a hair."""
+    def first_level(frames, cut_short):
         player = ride.returning_rider(stage)
         ride.open_from_launcher(player)
         ride.through_menus(player, level=1)
         player.wait_for_text("TO START", timeout=30)
-        player.wait(hold)
+        player.wait(frames / 60)
         player.key("Space")
-        player.wait_until(lambda: ride.session(player)["isStarted"] and ride.chassis(player),
-                          "the ride to begin", 30)
+        if cut_short:
+            player.wait_for_text("TIME BONUS", timeout=10)
+            player.key("Space")
+        # From the frame in which the bike reaches the start gate.
+        assert player.wait_watching(1800, 1 / 60,
+                                    ("field", ride.GAME, "sessionData.isStarted", "is", True)) < 1800
         player.wait(1)
         player.ask("key", "Up", "down")
         player.wait(1.51)
@@ -96,9 +100,11 @@ def test_the_first_level_rides_alike_however_long_the_how_to_play_card_stayed_up
         player.quit()
         return position
 
-    # Thirty frames, one more, and a hundred and thirty-eight: each lays the steps out otherwise.
-    places = {hold: first_level(hold) for hold in (0.5, 0.517, 2.3)}
-    first = places[0.5]
-    apart = {hold: place for hold, place in places.items()
+    # Six frames hold five steps: a card held for each of six frames in a row lays them out each
+    # its own way, as one held two seconds and a half does, or one whose banner is cut short.
+    cases = [(frames, False) for frames in range(30, 36)] + [(150, False), (31, True)]
+    places = {case: first_level(*case) for case in cases}
+    first = places[cases[0]]
+    apart = {case: place for case, place in places.items()
              if max(abs(a - b) for a, b in zip(place, first)) > 1e-3}
-    assert not apart, f"the bike rode elsewhere after the card held for {first}: {apart}"
+    assert not apart, f"the bike rode elsewhere than at {first} by (frames held, banner cut): {apart}"
