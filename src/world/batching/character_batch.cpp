@@ -301,6 +301,9 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
             part.positions.assign(merged.positions.begin() + from, merged.positions.begin() + to);
             if (merged.uvs[0].size() == merged.positions.size())
                 part.uvs[0].assign(merged.uvs[0].begin() + from, merged.uvs[0].begin() + to);
+            if (merged.boneWeights.size() == merged.positions.size())
+                part.boneWeights.assign(merged.boneWeights.begin() + from,
+                                        merged.boneWeights.begin() + to);
             Thinning thinning = CrowdThinning;
             thinning.layersBeside = beside;
             return std::move(ThinTriangles(part, thinning)[0]);

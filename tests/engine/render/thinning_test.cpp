@@ -242,6 +242,38 @@ TEST_F(MeshThinning, AGradientKeepsItsColours) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(MeshThinning, ASkinnedSurfaceBendsWhereItsBonesMeet) {
+    // The left half goes with one bone, the right with another, the middle column with both.
+    MeshData sheet = Sheet(8);
+    for (const Vector3& at : sheet.positions) {
+        BoneWeight& weight = sheet.boneWeights.emplace_back();
+        weight.indices = {0, 1, 0, 0};
+        weight.weights = at.x < 4   ? std::array{1.0f, 0.0f, 0.0f, 0.0f}
+                         : at.x > 4 ? std::array{0.0f, 1.0f, 0.0f, 0.0f}
+                                    : std::array{0.5f, 0.5f, 0.0f, 0.0f};
+    }
+    // Edges from one side of the middle column to the other, which a pose would bend.
+    const auto crossings = [&](const std::vector<uint32_t>& kept) {
+        int crossing = 0;
+        for (size_t first = 0; first + 2 < kept.size(); first += 3) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const auto [left, right] =
+                    std::minmax(sheet.positions[kept[first + corner]].x,
+                                sheet.positions[kept[first + (corner + 1) % 3]].x);
+                crossing += left < 4 && right > 4;
+            }
+        }
+        return crossing;
+    };
+    const Thinning thinning{.keep = 0, .tolerance = 0.01f};
+    const std::vector<uint32_t> kept = ThinTriangles(sheet, thinning)[0];
+    EXPECT_LT(kept.size(), sheet.subMeshes[0].size() / 2) << "each side may be thinned";
+    EXPECT_EQ(crossings(kept), 0);
+    MeshData unskinned = sheet;
+    unskinned.boneWeights.clear();
+    EXPECT_GT(crossings(ThinTriangles(unskinned, thinning)[0]), 0) << "the bones make the bends";
+}
+
 TEST_F(MeshThinning, SubMeshesKeepTheirBordersAndBadTrianglesAreRefused) {
     MeshData sheet = Sheet(8);
     // The left half of the triangles takes another material.

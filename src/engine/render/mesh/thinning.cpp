@@ -15,6 +15,8 @@ constexpr float LeastAreaShare = 0.02f;
 constexpr float SamePlaceShare = 1e-5f;
 /// Vertex colours that differ by less in every channel count as one.
 constexpr float ColorTolerance = 1 / 64.0f;
+/// Bone weights that differ by less in all count as one.
+constexpr float WeightTolerance = 0.25f;
 /// The most neighbours that a step may leave a vertex with.
 constexpr size_t MostNeighbours = 24;
 /// How much more a border resists bending than the surface.
@@ -683,6 +685,36 @@ private:
                          std::abs(difference.a)}) <= ColorTolerance;
     }
 
+    /// A skinned surface bends in a pose as it did before a step: a vertex moves only onto one
+    /// that the same bones pull alike.
+    bool IsSameWeighting(uint32_t a, uint32_t b) const {
+        const std::vector<BoneWeight>& weights = m_Mesh.boneWeights;
+        if (weights.size() != m_Mesh.positions.size())
+            return true;
+        // Each bone's pull on the one less its pull on the other.
+        std::array<std::pair<int, float>, 8> pulls{};
+        size_t count = 0;
+        const auto add = [&](const BoneWeight& of, float sign) {
+            for (size_t slot = 0; slot < of.weights.size(); ++slot) {
+                if (of.weights[slot] == 0)
+                    continue;
+                auto pull =
+                    std::find_if(pulls.begin(), pulls.begin() + count, [&](const auto& entry) {
+                        return entry.first == of.indices[slot];
+                    });
+                if (pull == pulls.begin() + count)
+                    pulls[count++] = {of.indices[slot], 0.0f};
+                pull->second += sign * of.weights[slot];
+            }
+        };
+        add(weights[a], 1);
+        add(weights[b], -1);
+        float apart = 0;
+        for (size_t pull = 0; pull < count; ++pull)
+            apart += std::abs(pulls[pull].second);
+        return apart <= WeightTolerance;
+    }
+
     bool IsSameTexture(uint32_t a, uint32_t b) const {
         const std::vector<Vector2>& uvs = m_Mesh.uvs[0];
         return uvs.size() != m_Mesh.positions.size() ||
@@ -706,7 +738,8 @@ private:
     /// Whether the triangles of `vertex` can be moved onto `target` without folding over or
     /// joining the surface to itself.
     bool CanMove(uint32_t vertex, uint32_t target, const std::vector<uint32_t>& neighbours) const {
-        if (!IsSameTexture(vertex, target) || !IsSameColor(vertex, target))
+        if (!IsSameTexture(vertex, target) || !IsSameColor(vertex, target) ||
+            !IsSameWeighting(vertex, target))
             return false;
         // Only the triangles on the edge may have both ends; any other shared neighbour would
         // pinch the surface.

@@ -37,8 +37,10 @@ struct Thinning {
 /// the vertices are split for their texture or a crease keep their line, and their vertices move
 /// only along it; the borders between sub-meshes and between the textures that the whole part of u
 /// picks stay as they are; no triangle turns over, and the surface is never joined to itself.
-/// A vertex moves only onto one of its own vertex colour, so that gradients keep theirs. Gives one
-/// list of indices for each sub-mesh.
+/// A vertex moves only onto one of its own vertex colour, so that gradients keep theirs, and only
+/// onto one that the same bones pull alike, so that the lines where a pose bends the surface stay,
+/// and a sleeve keeps over the arm in it much as at rest. Gives one list of indices for each
+/// sub-mesh.
 std::vector<std::vector<uint32_t>> ThinTriangles(const MeshData& mesh, const Thinning& thinning);
 
 }
