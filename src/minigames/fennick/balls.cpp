@@ -350,9 +350,7 @@ void SlowMoCollisionBehaviour::OnFrame() {
 
 void SlowMoCollisionBehaviour::OnDestroy() {
     Time::SetScale(1);
-    // Gone with the puzzle, it leaves the step length to the puzzle, which gives the hub's back.
-    if (!GetObject()->IsDoomed())
-        Time::SetStepLength(GameConstants::fixedDeltaTime);
+    Time::SetStepLength(GameConstants::fixedDeltaTime);
 }
 
 void Shockwave::SetColor(Color color) {

@@ -60,7 +60,6 @@ void SuperColliderGameManager::OnCreate() {
     Application::SetTargetFrameRate(TargetFrameRate);
     // One physics step a frame from the first run on, as after a slow motion, and not the
     // island's step length until the first collision.
-    m_HubStepLength = Time::GetStepLength();
     Time::SetStepLength(GameConstants::fixedDeltaTime);
     SavePhysicsSettings();
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
@@ -80,8 +79,8 @@ void SuperColliderGameManager::OnStart() {
 
 void SuperColliderGameManager::OnDestroy() {
     ForgetInstance(this);
-    // The hub and the games after it step as they did before the puzzle.
-    Time::SetStepLength(m_HubStepLength);
+    // The host gives the island back the step length that it had before the game.
+    Time::SetStepLength(GameConstants::fixedDeltaTime);
     Time::SetScale(1);
     Physics2D::Settings().steppedByScript = false;
     RestorePhysicsSettings();

@@ -174,8 +174,6 @@ private:
 
     Dudu::StateSlot<SuperColliderGameState> m_State;
     bool m_IsLoadingEnvironment = false;
-    /// The physics step length that the hub had when the puzzle opened.
-    float m_HubStepLength = 0;
 
     LUM_TYPE(SuperColliderGameManager)
 };

@@ -82,7 +82,10 @@ protected:
 
 TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
     const PhysicsSettings physics = Physics2D::Settings();
+    const float stepLength = Time::GetStepLength();
     const Ref<MiniGameBase> game = Enter();
+    // As a game that steps its physics otherwise does, which leaves them so as it goes.
+    Time::SetStepLength(stepLength / 2);
     const MinigameReward row = MiniGameManager::GetCurrentReward();
     EndRound(MinigameMedal::GOLD);
     EndRound(MinigameMedal::NONE);
@@ -96,6 +99,7 @@ TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
     EXPECT_EQ(cards.back().XP, row.GoldMedalXP + row.NoMedalXP);
     ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
     EXPECT_EQ(Physics2D::Settings(), physics);
+    EXPECT_EQ(Time::GetStepLength(), stepLength) << "the island steps as it did before the game";
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_FALSE(MiniGameManager::GetCommonGUI());
 
