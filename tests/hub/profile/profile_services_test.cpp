@@ -86,15 +86,16 @@ TEST_F(Profile, APendingNicknameIsCheckedAgainAfterHalfAnHour) {
 }
 
 std::vector<std::vector<std::string>> Batches;
-Action<const ModeratedTexts::Texts&> AnswerBatch;
+Action<const std::optional<ModeratedTexts::Texts>&> AnswerBatch;
 
 TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
-    ModeratedTexts texts({.name = "Motto",
-                          .requestApproved = [](const std::vector<std::string>& names,
-                                                Action<const ModeratedTexts::Texts&> answer) {
-                              Batches.push_back(names);
-                              AnswerBatch = answer;
-                          }});
+    ModeratedTexts texts(
+        {.name = "Motto",
+         .requestApproved = [](const std::vector<std::string>& names,
+                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
+             Batches.push_back(names);
+             AnswerBatch = answer;
+         }});
     std::string heard;
     const auto ask = [&](const std::string& name) {
         texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
@@ -107,7 +108,7 @@ TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
     ask("a");
     ask("c");
     texts.ProcessBatch();
-    AnswerBatch({{"a", "A"}});
+    AnswerBatch(ModeratedTexts::Texts{{"a", "A"}});
     ask("b");
     texts.ProcessBatch();
     EXPECT_EQ(heard, "AA--");
@@ -280,6 +281,31 @@ TEST_F(Profile, WhatOnePlayerWasToldOfOthersIsAskedAgainForTheNext) {
     LoginManager::Logout();
     Play();
     EXPECT_THAT(heard, ElementsAre("refused", "refused", R"({"XP":7)"));
+}
+
+TEST_F(Profile, NamesAGuestWasRefusedAreAskedAgainForTheNextChild) {
+    PlayAs("bluefox1");
+    SetNickname("Pip");
+    SignatureManager::SetLocalSignature("I like owls", {});
+    Play();
+    LoginManager::Logout();
+    Play();
+    const auto signature = [this] {
+        std::string answer = "no answer";
+        SignatureManager::GetPlayerSignature(
+            "bluefox1",
+            {this, [&answer](const ModeratedText& text, bool) { answer = text.value_or("-"); }});
+        Play();
+        return answer;
+    };
+    LoginManager::CreateGuestAccount();
+    EXPECT_EQ(Nickname("bluefox1"), "-");
+    EXPECT_EQ(signature(), "-");
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox2");
+    EXPECT_EQ(Nickname("bluefox1"), "Pip");
+    EXPECT_EQ(signature(), "I like owls");
 }
 
 }

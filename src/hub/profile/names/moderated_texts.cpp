@@ -82,12 +82,14 @@ void ModeratedTexts::ProcessBatch() {
     std::vector<std::string> userNames;
     for (const auto& [userName, answers] : m_InFlight)
         userNames.push_back(userName);
-    m_Kind.requestApproved(userNames,
-                           {Forever, [this](const Texts& texts) { FinishBatch(texts); }});
+    m_Kind.requestApproved(
+        userNames, {Forever, [this](const std::optional<Texts>& texts) { FinishBatch(texts); }});
 }
 
 void ModeratedTexts::ResetOnLogout() {
     m_Texts.erase(std::exchange(m_OwnName, {}));
+    for (const std::string& userName : std::exchange(m_Unanswered, {}))
+        m_Texts.erase(userName);
     m_LocalState = ModerationState::NotRetrieved;
     m_LastTimePendingWasChecked = 0;
 }
@@ -104,9 +106,11 @@ void ModeratedTexts::AddToBatch(const std::string& userName, const Answer& answe
     (m_InFlight.contains(userName) ? m_InFlight : m_Waiting)[userName].Add(answer);
 }
 
-void ModeratedTexts::FinishBatch(const Texts& texts) {
+void ModeratedTexts::FinishBatch(const std::optional<Texts>& answer) {
+    const Texts texts = answer.value_or(Texts());
     for (const auto& [userName, text] : texts) {
         m_Texts[userName] = text;
+        m_Unanswered.erase(userName);
         if (IsLocalPlayerName(userName))
             m_LocalState = ModerationState::Approved;
     }
@@ -114,7 +118,8 @@ void ModeratedTexts::FinishBatch(const Texts& texts) {
     Lookups answered = std::exchange(m_InFlight, {});
     m_BatchInProgress = false;
     for (const auto& [userName, answers] : answered)
-        m_Texts.try_emplace(userName);
+        if (m_Texts.try_emplace(userName).second && !answer)
+            m_Unanswered.insert(userName);
     for (auto& [userName, answers] : answered)
         answers.RaiseGuarded(texts.contains(userName) ? texts.at(userName) : std::nullopt);
 }

@@ -14,7 +14,8 @@ using TextSentCallback = Action<const std::string&, bool>;
 enum class ModerationState { NotRetrieved, PendingModeration, Approved };
 
 /// One kind of text that every player may have, and that others see only once it is approved.
-/// Answers are kept for the run, and the lookups of a frame go out as one request.
+/// Answers are kept for the run, those the server failed to give until the next sign-out, and the
+/// lookups of a frame go out as one request.
 class ModeratedTexts {
 public:
     using Answer = Action<const ModeratedText&>;
@@ -34,8 +35,9 @@ public:
         /// Seconds of real time.
         float pendingCheckDelay;
         bool waitsForLogin;
-        /// A failure answers with no texts.
-        void (*requestApproved)(const std::vector<std::string>& userNames, Action<const Texts&>);
+        /// A failure answers with none.
+        void (*requestApproved)(const std::vector<std::string>& userNames,
+                                Action<const std::optional<Texts>&>);
         /// Answers with none when the server has no record, or cannot be reached.
         void (*requestOwn)(Action<const std::optional<OwnText>&>);
         void (*requestUpdate)(const std::string& text, Action<bool> onDone);
@@ -60,13 +62,16 @@ private:
 
     bool IsPendingFor(const std::string& userName) const;
     void AddToBatch(const std::string& userName, const Answer& answer);
-    void FinishBatch(const Texts& texts);
+    void FinishBatch(const std::optional<Texts>& texts);
     void KeepOwn(const std::string& userName, const OwnText& own);
 
     Kind m_Kind;
     Texts m_Texts;
     /// Whose entry in `m_Texts` may be one that no moderator has seen.
     std::string m_OwnName;
+    /// Who are known as having none only because the server did not answer, or refused the one
+    /// signed in: the next one to sign in asks again.
+    std::set<std::string> m_Unanswered;
     ModerationState m_LocalState = ModerationState::NotRetrieved;
     double m_LastTimePendingWasChecked = 0;
     Lookups m_Waiting;

@@ -18,12 +18,14 @@ using OwnText = ModeratedTexts::OwnText;
 std::string m_MyApprovedNickname;
 
 void RequestApproved(const std::vector<std::string>& userNames,
-                     Action<const ModeratedTexts::Texts&> onReply) {
+                     Action<const std::optional<ModeratedTexts::Texts>&> onReply) {
     const auto read = [onReply](const ServerRequest&, const ServerResponse& response) {
+        const auto* list = response->As<HttpServerResponse_Nickname_ListNicknames>();
+        if (!list)
+            return onReply(std::nullopt);
         ModeratedTexts::Texts texts;
-        if (const auto* list = response->As<HttpServerResponse_Nickname_ListNicknames>())
-            for (const NicknameModel& model : list->ResponseModel)
-                texts[model.userName] = model.nickname;
+        for (const NicknameModel& model : list->ResponseModel)
+            texts[model.userName] = model.nickname;
         onReply(texts);
     };
     R2UServerManager::ListNicknames(userNames, {Forever, read});

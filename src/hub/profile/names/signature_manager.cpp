@@ -14,13 +14,15 @@ namespace {
 using OwnText = ModeratedTexts::OwnText;
 
 void RequestApproved(const std::vector<std::string>& userNames,
-                     Action<const ModeratedTexts::Texts&> onReply) {
+                     Action<const std::optional<ModeratedTexts::Texts>&> onReply) {
     const auto read = [onReply](const ServerRequest&, const ServerResponse& response) {
+        const auto* list = response->As<HttpServerResponse_Signatures_Get>();
+        if (!list)
+            return onReply(std::nullopt);
         ModeratedTexts::Texts texts;
-        if (const auto* list = response->As<HttpServerResponse_Signatures_Get>())
-            for (const SignatureModel& model : list->Signatures)
-                if (model.text)
-                    texts[model.username] = model.text;
+        for (const SignatureModel& model : list->Signatures)
+            if (model.text)
+                texts[model.username] = model.text;
         onReply(texts);
     };
     SendRequest<HttpServerRequest_Signatures_Get>({Forever, read}, userNames);
