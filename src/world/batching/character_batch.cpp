@@ -448,6 +448,10 @@ void CharacterBatch::MergeMembers() {
                                                 .bones = body->GetBones(),
                                                 .mesh = body->GetMesh(),
                                                 .meshStamp = body->GetMesh()->GetStamp()});
+        // A member who stands at the border keeps to the triangles that they were drawn with.
+        if (const auto shown = std::ranges::find(m_VisibleShares, player, &Share::player);
+            shown != m_VisibleShares.end())
+            share.isFar = shown->isFar;
         Core::SkinnedMeshCombiner::Character& character =
             characters.emplace_back(Core::SkinnedMeshCombiner::Character{body, {}});
         int vertex = body->GetMesh()->GetVertexCount();

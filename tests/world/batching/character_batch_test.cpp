@@ -321,6 +321,11 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLa
     EXPECT_LT(small, large * 95 / 100);
     EXPECT_GT(small, large / 2);
     EXPECT_EQ(standTall(between), small) << "not yet large";
+    // A rebuild, as another joins, lays the coarser triangles again for a member not yet large.
+    Players()->SpawnPlayer(Visitor(4, "third", {0, 0, 8}));
+    RunFrames(3);
+    Settle();
+    EXPECT_EQ(standTall(between), small) << "after a rebuild";
     EXPECT_EQ(standTall(CharacterBatch::NearAbovePixels * 1.1f), large);
     // Above the lowest level every member draws all their triangles, at any size.
     Quality::SetLevel(2);
