@@ -1,5 +1,7 @@
 #include "minigames/escape_ride/gorvane_base.h"
 
+#include "engine/runtime/time.h"
+
 LUM_DESCRIBE(Dudu::Gorvane::GorvaneMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
              Watched(IsPaused, hasLoadedPlayerData))
 LUM_DESCRIBE_RECORD(
@@ -16,6 +18,9 @@ void GorvaneMiniGameBaseManager::Pause() {
 }
 
 void GorvaneMiniGameBaseManager::Resume() {
+    // The physics steps ran on under the pause with nothing to move; laid out afresh from the
+    // moment play comes back, they ride on alike however long the pause lasted.
+    Time::RestartPhysicsSteps();
     BrandMiniGameBaseManager::Resume();
     IsPaused = false;
 }

@@ -103,8 +103,34 @@ def test_the_first_level_rides_alike_however_long_the_how_to_play_card_stayed_up
     # Six frames hold five steps: a card held for each of six frames in a row lays them out each
     # its own way, as one held two seconds and a half does, or one whose banner is cut short.
     cases = [(frames, False) for frames in range(30, 36)] + [(150, False), (31, True)]
-    places = {case: first_level(*case) for case in cases}
-    first = places[cases[0]]
+    check_alike({case: first_level(*case) for case in cases}, "(frames held, banner cut)")
+
+
+def test_the_first_level_rides_on_alike_however_long_the_help_paused_it(stage):
+    """Play comes back from a pause on steps laid out afresh, so that a pause a frame longer or
+    shorter leaves the ride as it was."""
+    def paused(frames):
+        player = ride.returning_rider(stage)
+        ride.open_from_launcher(player)
+        ride.through_menus(player, level=1)
+        ride.start_level(player)
+        player.ask("key", "Up", "down")
+        player.wait(0.5)
+        player.tap("Hud/HUD/Play/Help")
+        player.wait(frames / 60)
+        player.tap("Screens/Instructions/Panel/Close")
+        player.wait(2)
+        position = ride.chassis(player).position
+        player.quit()
+        return position
+
+    check_alike({frames: paused(frames) for frames in range(30, 36)}, "frames paused")
+
+
+def check_alike(places, how):
+    """Fails unless each of `places` lies within a hair of the first."""
+    __tracebackhide__ = True
+    first = next(iter(places.values()))
     apart = {case: place for case, place in places.items()
              if max(abs(a - b) for a, b in zip(place, first)) > 1e-3}
-    assert not apart, f"the bike rode elsewhere than at {first} by (frames held, banner cut): {apart}"
+    assert not apart, f"the bike rode elsewhere than at {first} by {how}: {apart}"
