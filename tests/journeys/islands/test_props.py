@@ -29,6 +29,12 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
 
     island.use(fox, "South Portal")
     wait_until_both_see_fox_at((-6.5, 0, 14.6))
+    # Back by the shore, the child stands before the South Portal, whose face, and not its bare
+    # back, is turned to the camera there, as a child looking for it sees it.
+    island.use(fox, "North Portal")
+    wait_until_both_see_fox_at((10.5, 0, -23.8))
+    south = fox.object("South Portal")
+    assert portal_turned_away(fox, south) is None, "the South Portal shows the camera its back"
 
     island.use(fox, "West Bench")
     fox.wait_until(lambda: is_sitting(fox))
