@@ -358,13 +358,22 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
     float slide = 0, lift = 0;
     if (letters && box) {
         const Rect room = box->GetLocalRect();
+        // Behind a popup's backdrop the world keeps still: a name beside a button stays there,
+        // and so does one risen over its board, where it would come down slid as far; but where
+        // the screen changes under the backdrop, as it turns or is made smaller, and its place
+        // stands past the edge, it takes its place on the new screen, as though no button were
+        // there, rather than fade off its board.
+        const bool veiled = std::ranges::any_of(pieces, &Piece::isVeil);
+        const bool keepsStill = veiled &&
+                                !IsCutByScreenEdge(FindStandingRoom(*letters, m_Slide, m_Lift)) &&
+                                !IsCutByScreenEdge(FindShownLetters(*letters, m_Slide, m_Lift));
         const auto place = [&](bool mindsItsPlate, bool showsItsPlate) {
+            if (keepsStill)
+                return std::pair(m_Slide, m_Lift);
             const auto [along, over] =
                 PlaceBesideTheBoards(*letters, room, mindsItsPlate, showsItsPlate);
-            // Behind a popup's backdrop the world keeps still: a name beside a button stays
-            // there, and so does one risen over its board, where it would come down slid as far.
-            if (std::ranges::any_of(pieces, &Piece::isVeil))
-                return std::pair(m_Slide, m_Lift);
+            if (veiled)
+                return std::pair(along, over);
             return std::pair(SlideClearOf(*letters, room, along, over, pieces), over);
         };
         const auto fits = [&](const Rect& shown) {

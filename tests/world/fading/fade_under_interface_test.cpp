@@ -352,6 +352,20 @@ components:
     RunFor(0.5);
     EXPECT_NEAR(letters().x, beside, 0.5f) << "behind a backdrop, the world keeps still";
     EXPECT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    // Where the screen changes under the backdrop and leaves its place past the edge, it takes
+    // its place on the new screen rather than fade off its board.
+    const float unit = name->GetRect()->GetSize().x / box.width;
+    fade->SetEnabled(false);
+    const Vector3 standing = name->GetPosition();
+    name->SetPosition(standing + Vector3(1280 - home.XMax() + room / 2, 0, 0) * unit);
+    fade->SetEnabled(true);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(name->GetComponent<CanvasGroup>()->GetAlpha(), 1.f)
+        << "behind a backdrop, past the edge of a changed screen";
+    EXPECT_LE(letters().XMax(), 1280) << "behind a backdrop, past the edge of a changed screen";
+    fade->SetEnabled(false);
+    name->SetPosition(standing);
+    fade->SetEnabled(true);
     DestroyNow(backdrop);
     PlacePiece({0, 0}, {10, 10});
     RunFor(0.5);
