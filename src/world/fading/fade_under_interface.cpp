@@ -110,6 +110,9 @@ constexpr float OverTheBoard = 0.1f, PlateOverTheBoard = 0.f;
 /// Of the height of a name's letters, how far another's may reach into them, as at the foot of a
 /// line, where none but tails stand, and leave them to be read.
 constexpr float LettersBrush = 0.2f;
+/// Of a name's distance from the camera, how much nearer or farther another's stands that is as
+/// near as it, as two boards side by side.
+constexpr float NearlyLevel = 0.02f;
 
 /// Whether a part of the letters stands past the screen's edge, where the rest would be read as
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
@@ -258,13 +261,21 @@ bool FadeUnderInterface::IsUnderANearerName(std::span<const Rect> shown) const {
     if (!camera)
         return false;
     const float depth = camera->WorldToScreenPoint(GetObject()->GetPosition()).z;
+    const float level = NearlyLevel * std::abs(depth);
+    bool isPast = false;
     for (const Ref<FadeUnderInterface>& other : s_Enabled) {
+        if (other == this)
+            isPast = true;
         if (!other || other == this || !other->m_SlidesIntoSight || !other->m_Group ||
             other->m_Group->GetAlpha() <= 0)
             continue;
         const float theirDepth = camera->WorldToScreenPoint(other->GetObject()->GetPosition()).z;
         const std::optional<Rect> letters = FindLetters(other->GetComponent<Text>());
-        if (theirDepth <= 0 || theirDepth >= depth || !letters)
+        // Of two nearly level, the one that came first stands before the other whichever the
+        // camera's least move brings nearer, so that one of them is read and neither flickers.
+        const bool isNearer =
+            theirDepth < depth - level || (!isPast && theirDepth <= depth + level);
+        if (theirDepth <= 0 || !isNearer || !letters)
             continue;
         const Rect theirs = other->FindStandingRoom(*letters, other->m_Slide, other->m_Lift);
         if (std::ranges::any_of(shown, [&](const Rect& mine) {

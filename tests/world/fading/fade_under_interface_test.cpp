@@ -1010,6 +1010,18 @@ children:
         EXPECT_FLOAT_EQ(alpha(far), farShows ? 1.f : 0.f) << where;
         EXPECT_FLOAT_EQ(alpha(near), 1.f) << "the nearer one is read, " << where;
     }
+    // Nearly level, over each other, one of them is read, and the same one as the camera's least
+    // move brings the other a hair nearer or farther.
+    const Vector3 level = far->GetPosition();
+    std::optional<float> first;
+    for (const float hair : {0.f, 0.01f, -0.01f, 0.02f, -0.02f}) {
+        near->SetPosition(level + Vector3(0, 0, hair));
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(alpha(near) + alpha(far), 1.f) << "one of the two is read, " << hair;
+        if (!first)
+            first = alpha(near);
+        EXPECT_FLOAT_EQ(alpha(near), *first) << "the same one is read, " << hair;
+    }
     DestroyNow(names);
     RunFrames();
 }
