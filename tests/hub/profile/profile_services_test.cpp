@@ -115,6 +115,37 @@ TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
     EXPECT_THAT(Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
 }
 
+std::vector<Action<const std::optional<ModeratedTexts::Texts>&>> Answers;
+
+TEST(ModeratedTexts, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
+    ModeratedTexts texts(
+        {.name = "Motto",
+         .requestApproved = [](const std::vector<std::string>&,
+                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
+             Answers.push_back(answer);
+         }});
+    std::string heard;
+    const auto ask = [&](const std::string& name) {
+        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
+                             heard += text.value_or("-");
+                         }});
+    };
+    ask("a");
+    texts.ProcessBatch();
+    texts.ResetOnLogout();
+    ask("a");
+    texts.ProcessBatch();
+    ASSERT_EQ(Answers.size(), 2u) << "the next one signed in asks for itself";
+    // The one who signed out was refused; that is not what the next one is told.
+    Answers[0](std::nullopt);
+    EXPECT_EQ(heard, "-");
+    Answers[1](ModeratedTexts::Texts{{"a", "A"}});
+    ask("a");
+    texts.ProcessBatch();
+    EXPECT_EQ(heard, "-AA");
+    EXPECT_EQ(Answers.size(), 2u) << "what the next one was told is kept";
+}
+
 TEST_F(Profile, AnotherPlayersModelIsFilledFromTheServer) {
     PlayAs("bluefox1");
     SetNickname("Pip");

@@ -78,12 +78,14 @@ void ModeratedTexts::ProcessBatch() {
     if (m_Kind.waitsForLogin && !R2UServerManager::IsLoggedIn())
         return;
     m_BatchInProgress = true;
-    m_InFlight = std::exchange(m_Waiting, {});
+    m_InFlight = std::make_shared<Lookups>(std::exchange(m_Waiting, {}));
     std::vector<std::string> userNames;
-    for (const auto& [userName, answers] : m_InFlight)
+    for (const auto& [userName, answers] : *m_InFlight)
         userNames.push_back(userName);
-    m_Kind.requestApproved(
-        userNames, {Forever, [this](const std::optional<Texts>& texts) { FinishBatch(texts); }});
+    m_Kind.requestApproved(userNames,
+                           {Forever, [this, batch = m_InFlight](const std::optional<Texts>& texts) {
+                                FinishBatch(batch, texts);
+                            }});
 }
 
 void ModeratedTexts::ResetOnLogout() {
@@ -92,6 +94,9 @@ void ModeratedTexts::ResetOnLogout() {
         m_Texts.erase(userName);
     m_LocalState = ModerationState::NotRetrieved;
     m_LastTimePendingWasChecked = 0;
+    // The next one to sign in asks for itself rather than wait for an answer given to the last.
+    m_InFlight = std::make_shared<Lookups>();
+    m_BatchInProgress = false;
 }
 
 std::string ModeratedTexts::Shorten(const std::string& text, int limit) {
@@ -103,23 +108,30 @@ bool ModeratedTexts::IsPendingFor(const std::string& userName) const {
 }
 
 void ModeratedTexts::AddToBatch(const std::string& userName, const Answer& answer) {
-    (m_InFlight.contains(userName) ? m_InFlight : m_Waiting)[userName].Add(answer);
+    (m_InFlight->contains(userName) ? *m_InFlight : m_Waiting)[userName].Add(answer);
 }
 
-void ModeratedTexts::FinishBatch(const std::optional<Texts>& answer) {
+void ModeratedTexts::FinishBatch(const std::shared_ptr<Lookups>& batch,
+                                 const std::optional<Texts>& answer) {
+    const bool isCurrent = batch == m_InFlight;
     const Texts texts = answer.value_or(Texts());
     for (const auto& [userName, text] : texts) {
         m_Texts[userName] = text;
         m_Unanswered.erase(userName);
-        if (IsLocalPlayerName(userName))
+        if (isCurrent && IsLocalPlayerName(userName))
             m_LocalState = ModerationState::Approved;
     }
     // All is stored before anyone is told, because an answer often leads to a further lookup.
-    Lookups answered = std::exchange(m_InFlight, {});
-    m_BatchInProgress = false;
-    for (const auto& [userName, answers] : answered)
+    Lookups answered = std::exchange(*batch, {});
+    if (isCurrent)
+        m_BatchInProgress = false;
+    for (const auto& [userName, answers] : answered) {
+        // A failure told to one who has signed out says nothing of what the next one may see.
+        if (!answer && !isCurrent)
+            continue;
         if (m_Texts.try_emplace(userName).second && !answer)
             m_Unanswered.insert(userName);
+    }
     for (auto& [userName, answers] : answered)
         answers.RaiseGuarded(texts.contains(userName) ? texts.at(userName) : std::nullopt);
 }

@@ -62,7 +62,7 @@ private:
 
     bool IsPendingFor(const std::string& userName) const;
     void AddToBatch(const std::string& userName, const Answer& answer);
-    void FinishBatch(const std::optional<Texts>& texts);
+    void FinishBatch(const std::shared_ptr<Lookups>& batch, const std::optional<Texts>& texts);
     void KeepOwn(const std::string& userName, const OwnText& own);
 
     Kind m_Kind;
@@ -75,7 +75,9 @@ private:
     ModerationState m_LocalState = ModerationState::NotRetrieved;
     double m_LastTimePendingWasChecked = 0;
     Lookups m_Waiting;
-    Lookups m_InFlight;
+    /// The batch asked for by the one signed in; one asked before a sign-out answers only those
+    /// who asked for it, and tells the cache nothing of its failure.
+    std::shared_ptr<Lookups> m_InFlight = std::make_shared<Lookups>();
     bool m_BatchInProgress = false;
 };
 
