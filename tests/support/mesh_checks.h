@@ -2,6 +2,10 @@
 
 #include "engine/render/mesh/mesh_data.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace Testing {
 
 /// Positive only if the surface is closed and faces outward.
@@ -16,6 +20,33 @@ inline float VolumeOf(const Engine::MeshData& mesh) {
             Engine::Vector3::Dot(corner(i), Engine::Vector3::Cross(corner(i + 1), corner(i + 2))) /
             6;
     return float(volume);
+}
+
+/// How far from `origin` the line from it along `way` meets, at the nearest, the triangles among
+/// `indices` whose first corner is one of the vertices `from` to `to`.
+inline std::optional<float> ReachAlong(const std::vector<Engine::Vector3>& positions,
+                                       const std::vector<uint32_t>& indices, Engine::Vector3 origin,
+                                       Engine::Vector3 way, uint32_t from, uint32_t to) {
+    using Engine::Vector3;
+    std::optional<float> nearest;
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        if (indices[first] < from || indices[first] >= to)
+            continue;
+        const Vector3 a = positions[indices[first]] - origin;
+        const Vector3 ab = positions[indices[first + 1]] - origin - a,
+                      ac = positions[indices[first + 2]] - origin - a;
+        const Vector3 normal = Vector3::Cross(ab, ac);
+        const float facing = Vector3::Dot(normal, way);
+        if (facing <= 0)
+            continue;
+        const float distance = Vector3::Dot(normal, a) / facing;
+        const Vector3 met = way * distance - a;
+        const float u = Vector3::Dot(Vector3::Cross(met, ac), normal) / normal.SquaredLength();
+        const float v = Vector3::Dot(Vector3::Cross(ab, met), normal) / normal.SquaredLength();
+        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0)
+            nearest = std::min(nearest.value_or(distance), distance);
+    }
+    return nearest;
 }
 
 }

@@ -303,35 +303,6 @@ TEST_F(MeshThinning, SubMeshesKeepTheirBordersAndBadTrianglesAreRefused) {
     EXPECT_TRUE(ThinTriangles(MeshData{}, {}).empty());
 }
 
-namespace {
-
-/// How far from the middle the line from it along `way` meets the triangles of `from` to `to`
-/// among the corners, at the nearest.
-std::optional<float> ReachAlong(const MeshData& mesh, Vector3 way, uint32_t from, uint32_t to) {
-    std::optional<float> nearest;
-    const std::vector<uint32_t> indices = mesh.GetTriangles();
-    for (size_t first = 0; first < indices.size(); first += 3) {
-        if (indices[first] < from || indices[first] >= to)
-            continue;
-        const Vector3 a = mesh.positions[indices[first]];
-        const Vector3 ab = mesh.positions[indices[first + 1]] - a,
-                      ac = mesh.positions[indices[first + 2]] - a;
-        const Vector3 normal = Vector3::Cross(ab, ac);
-        const float facing = Vector3::Dot(normal, way);
-        if (facing <= 0)
-            continue;
-        const float distance = Vector3::Dot(normal, a) / facing;
-        const Vector3 at = way * distance - a;
-        const float u = Vector3::Dot(Vector3::Cross(at, ac), normal) / normal.SquaredLength();
-        const float v = Vector3::Dot(Vector3::Cross(ab, at), normal) / normal.SquaredLength();
-        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0)
-            nearest = std::min(nearest.value_or(distance), distance);
-    }
-    return nearest;
-}
-
-}
-
 TEST_F(MeshThinning, LayersKeptApartStayApart) {
     // A ball with a skin three hundredths over it, as hair over a head, and a free ball beside.
     MeshData layers = Build("{ball: 0.97, sides: 32}");
@@ -345,6 +316,7 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
     const MeshData free = Build("{ball: 1, sides: 32}");
     const auto showsThrough = [&](const MeshData& thinned) {
         int shown = 0;
+        const std::vector<uint32_t> triangles = thinned.GetTriangles();
         constexpr int Ways = 400;
         for (int way = 0; way < Ways; ++way) {
             // Spread evenly over the ball.
@@ -352,8 +324,10 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
             const float around = float(way) * Math::Pi * (3 - std::sqrt(5.0f));
             const float across = std::sqrt(1 - height * height);
             const Vector3 direction(across * std::cos(around), height, across * std::sin(around));
-            const auto under = ReachAlong(thinned, direction, 0, skin);
-            const auto over = ReachAlong(thinned, direction, skin, end);
+            const auto under =
+                Testing::ReachAlong(thinned.positions, triangles, {}, direction, 0, skin);
+            const auto over =
+                Testing::ReachAlong(thinned.positions, triangles, {}, direction, skin, end);
             shown += !under || !over || *under >= *over;
         }
         return shown;

@@ -1,4 +1,5 @@
 #include "support/island_test.h"
+#include "support/mesh_checks.h"
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "avatar/mesh/blank_avatar_mesh.h"
@@ -362,25 +363,7 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
     // triangles among `indices`, at the nearest.
     const auto leaves = [&](const std::vector<uint32_t>& indices, Vector3 way,
                             std::pair<uint32_t, uint32_t> part) {
-        std::optional<float> nearest;
-        for (size_t at = 0; at + 2 < indices.size(); at += 3) {
-            if (indices[at] < part.first || indices[at] >= part.second)
-                continue;
-            const Vector3 a = merged.positions[indices[at]] - middle;
-            const Vector3 ab = merged.positions[indices[at + 1]] - middle - a,
-                          ac = merged.positions[indices[at + 2]] - middle - a;
-            const Vector3 normal = Vector3::Cross(ab, ac);
-            const float facing = Vector3::Dot(normal, way);
-            if (facing <= 0)
-                continue;
-            const float distance = Vector3::Dot(normal, a) / facing;
-            const Vector3 met = way * distance - a;
-            const float u = Vector3::Dot(Vector3::Cross(met, ac), normal) / normal.SquaredLength();
-            const float v = Vector3::Dot(Vector3::Cross(ab, met), normal) / normal.SquaredLength();
-            if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0)
-                nearest = std::min(nearest.value_or(distance), distance);
-        }
-        return nearest;
+        return Testing::ReachAlong(merged.positions, indices, middle, way, part.first, part.second);
     };
     const std::vector<uint32_t>& drawn = Crowd()->GetMesh()->GetPosedTriangles()[0];
     int covered = 0, shown = 0;
