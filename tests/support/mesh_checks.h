@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/math/scalar.h"
 #include "engine/render/mesh/mesh_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,18 @@ inline std::optional<float> ReachAlong(const std::vector<Engine::Vector3>& posit
             nearest = std::min(nearest.value_or(distance), distance);
     }
     return nearest;
+}
+
+/// `count` ways out from a point, spread evenly over the ball around it.
+inline std::vector<Engine::Vector3> WaysOverABall(int count) {
+    std::vector<Engine::Vector3> ways;
+    for (int way = 0; way < count; ++way) {
+        const float height = 1 - 2 * (float(way) + 0.5f) / float(count);
+        const float around = float(way) * Engine::Math::Pi * (3 - std::sqrt(5.0f));
+        const float across = std::sqrt(1 - height * height);
+        ways.emplace_back(across * std::cos(around), height, across * std::sin(around));
+    }
+    return ways;
 }
 
 }

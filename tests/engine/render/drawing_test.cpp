@@ -28,6 +28,20 @@
 #endif
 #endif
 
+// Begins a test that runs the process out of memory: skipped where the address sanitizer ends a
+// process that does, and run only in a process of its own, since room that earlier tests freed
+// in the heap would hold what the limit leaves no room to map.
+#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
+#define RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN()                                               \
+    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory"
+#else
+#define RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN()                                               \
+    do {                                                                                           \
+        if (!HasAProcessOfItsOwn())                                                                \
+            return;                                                                                \
+    } while (false)
+#endif
+
 namespace {
 
 MATCHER_P(Resembles, expected, "#" + expected.ToHex(true)) {
@@ -1090,12 +1104,7 @@ private:
 };
 
 TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
-#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
-    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
-#endif
-    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
-    if (!HasAProcessOfItsOwn())
-        return;
+    RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN();
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
         bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
@@ -1330,12 +1339,7 @@ TEST_F(Drawing, OnlyTheVerticesOfAPosedUploadTakeANewPose) {
 }
 
 TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
-#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
-    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
-#endif
-    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
-    if (!HasAProcessOfItsOwn())
-        return;
+    RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN();
     MeshData mesh;
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
     mesh.subMeshes = {{2, 0, 1}};
@@ -1360,12 +1364,7 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
 }
 
 TEST_F(Drawing, AStillMeshWhoseUploadRanOutOfMemoryIsUploadedAgainNextTime) {
-#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
-    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
-#endif
-    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
-    if (!HasAProcessOfItsOwn())
-        return;
+    RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN();
     AddCamera();
     Quality::SetLevel(2);
     const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {box: 1}})")
@@ -1387,12 +1386,7 @@ TEST_F(Drawing, AStillMeshWhoseUploadRanOutOfMemoryIsUploadedAgainNextTime) {
 }
 
 TEST_F(Drawing, AMeshThatTheDeviceHasNoRoomForDrawsNothingAndIsUploadedAgainNextTime) {
-#ifdef DRAWING_TEST_ENDS_OUT_OF_MEMORY
-    GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
-#endif
-    // Room that earlier tests freed in the heap would hold what the limit leaves no room to map.
-    if (!HasAProcessOfItsOwn())
-        return;
+    RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN();
     AddCamera();
     Quality::SetLevel(2);
     const Ref<Mesh> mesh =

@@ -317,13 +317,7 @@ TEST_F(MeshThinning, LayersKeptApartStayApart) {
     const auto showsThrough = [&](const MeshData& thinned) {
         int shown = 0;
         const std::vector<uint32_t> triangles = thinned.GetTriangles();
-        constexpr int Ways = 400;
-        for (int way = 0; way < Ways; ++way) {
-            // Spread evenly over the ball.
-            const float height = 1 - 2 * (float(way) + 0.5f) / Ways;
-            const float around = float(way) * Math::Pi * (3 - std::sqrt(5.0f));
-            const float across = std::sqrt(1 - height * height);
-            const Vector3 direction(across * std::cos(around), height, across * std::sin(around));
+        for (const Vector3& direction : Testing::WaysOverABall(400)) {
             const auto under =
                 Testing::ReachAlong(thinned.positions, triangles, {}, direction, 0, skin);
             const auto over =

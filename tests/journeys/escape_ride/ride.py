@@ -108,6 +108,15 @@ def into_the_ride(player, level=None):
     start_level(player)
 
 
+def ride_from_launcher(player, level, seconds=1.51):
+    """A level opened from the launcher and ridden forward for `seconds` from its start."""
+    open_from_launcher(player)
+    through_menus(player, level=level)
+    start_level(player)
+    player.ask("key", "Up", "down")
+    player.wait(seconds)
+
+
 def start_level(player, touch=False, escape=False):
     """Past the how-to-play card (by Space, by a tap, or by Escape, as a phone's back key), the
     banner and the countdown; ends once the rider has the bike and the HUD has come in."""

@@ -73,11 +73,7 @@ def test_the_crates_of_the_third_level_settle_alike_however_long_the_island_ran_
     """The track's parts come to life, crates and all, on physics steps of their own, and lie as
     they settled when the ride begins."""
     def third_level(player):
-        ride.open_from_launcher(player)
-        ride.through_menus(player, level=3)
-        ride.start_level(player)
-        player.ask("key", "Up", "down")
-        player.wait(1.51)
+        ride.ride_from_launcher(player, level=3)
         return sorted(tuple(body.position) for body in player.objects(component="Body2D"))
 
     minigames.check_alike_however_long_the_island_ran(

@@ -42,11 +42,7 @@ def test_the_first_level_is_won_with_a_flip_by_the_keys_from_the_launcher_card(s
 
 def test_the_first_level_rides_alike_however_long_the_island_ran_before_it(stage):
     def first_level(player):
-        ride.open_from_launcher(player)
-        ride.through_menus(player, level=1)
-        ride.start_level(player)
-        player.ask("key", "Up", "down")
-        player.wait(1.51)
+        ride.ride_from_launcher(player, level=1)
         return ride.chassis(player).position
 
     minigames.check_alike_however_long_the_island_ran(stage, first_level, start=ride.returning_rider)

@@ -259,10 +259,7 @@ def zobo_racers_again(player):
 
 def stallmere_frenzy_served_nobody(player):
     minigames.launch(player, "Stallmere Frenzy")
-    fair.start_from_title(player)
-    fair.choose(player, "Easy")
-    fair.play_tutorial(player)
-    fair.wait_for_play(player)
+    fair.first_easy_shop(player)
     # The shopkeeper stands at the door, reading what is said, until the shop closes.
     player.wait_until(lambda: fair.read_stories(player, 0.25) or fair.session(player)["isCompleted"],
                       "the shop to close", 400)

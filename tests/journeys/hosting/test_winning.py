@@ -499,10 +499,7 @@ def board_go_on(player):
 
 def fair_begin(player):
     minigames.enter_portal(player, "Stallmere Frenzy Portal")
-    fair.start_from_title(player)
-    fair.choose(player, "Easy")
-    fair.play_tutorial(player)
-    fair.wait_for_play(player)
+    fair.first_easy_shop(player)
 
 
 def fair_play(player):

@@ -372,6 +372,14 @@ def wait_for_play(player):
     player.wait_until(lambda: session(player)["isActive"], "the clock to start", 30)
 
 
+def first_easy_shop(player):
+    """From the title, the easy shop of a first visit: its tutorial played, until its clock runs."""
+    start_from_title(player)
+    choose(player, "Easy")
+    play_tutorial(player)
+    wait_for_play(player)
+
+
 def open_shop(stage, difficulty, seed=7, platform="desktop"):
     """A guest's first shop of a difficulty, from the main island's portal, past the tutorial
     until the clock runs."""

@@ -96,10 +96,7 @@ def is_unlocked(player, trophy):
 def test_a_shop_goes_alike_however_long_the_island_ran_before_it(stage):
     def first_shop(player):
         minigames.enter_portal(player, "Stallmere Frenzy Portal")
-        fair.start_from_title(player)
-        fair.choose(player, "Easy")
-        fair.play_tutorial(player)
-        fair.wait_for_play(player)
+        fair.first_easy_shop(player)
         player.ask("key", "Right", "down")
         player.wait(1.51)
         return fair.where(player), [c.position for c in player.objects(component=fair.CUSTOMER)]

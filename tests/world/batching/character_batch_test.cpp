@@ -368,11 +368,7 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
     const std::vector<uint32_t>& drawn = Crowd()->GetMesh()->GetPosedTriangles()[0];
     int covered = 0, shown = 0;
     constexpr int Ways = 400;
-    for (int way = 0; way < Ways; ++way) {
-        const float height = 1 - 2 * (float(way) + 0.5f) / Ways;
-        const float around = float(way) * Math::Pi * (3 - std::sqrt(5.0f));
-        const float across = std::sqrt(1 - height * height);
-        const Vector3 direction(across * std::cos(around), height, across * std::sin(around));
+    for (const Vector3& direction : Testing::WaysOverABall(Ways)) {
         const auto wholeHair = leaves(merged.subMeshes[0], direction, hair);
         const auto wholeHead = leaves(merged.subMeshes[0], direction, head);
         if (!wholeHair || !wholeHead || *wholeHair <= *wholeHead)
