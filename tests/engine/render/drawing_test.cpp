@@ -94,6 +94,14 @@ protected:
         return canvas;
     }
 
+    /// A skinned mesh of a red box at the left on its hips and a green one at the right on its arm.
+    Ref<SceneObject> PlaceRedAndGreenDoll() {
+        return Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+            bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+            shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
+                     {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
+    }
+
     /// Gives a mesh of a red box at the left and a green one at the right the red box's triangles
     /// as its coarse ones, and checks that they alone are drawn at the low level, which it sets.
     static void ThinToTheRedBox(const Ref<Mesh>& mesh) {
@@ -1213,10 +1221,7 @@ TEST_F(Drawing, TheLowLevelDrawsRecipesWithFewerSidesAndKeepsTheirData) {
 
 TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     AddCamera();
-    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
-        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
-        shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
-                 {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
+    const Ref<SceneObject> doll = PlaceRedAndGreenDoll();
     const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
     const std::vector<uint32_t> all = mesh->GetData().subMeshes[0];
     ThinToTheRedBox(mesh);
@@ -1285,10 +1290,7 @@ TEST_F(Drawing, CoarseTrianglesOverAPosedMeshsLaterVerticesFollowTheirBonesAndSh
 TEST_F(Drawing,
        APosedMeshWhoseCoarseTrianglesChangeAsItMovesIsNotCulledByTheBoundsOfTheOnesBefore) {
     AddCamera();
-    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
-        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
-        shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
-                 {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
+    const Ref<SceneObject> doll = PlaceRedAndGreenDoll();
     const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
     const std::vector<uint32_t> all = mesh->GetData().subMeshes[0];
     const auto half = all.begin() + std::ssize(all) / 2;

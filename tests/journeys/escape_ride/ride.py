@@ -82,6 +82,14 @@ def open_from_launcher(player):
 def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     """From the title: Play, the difficulty menu when one is named (through the level menu's
     Back), the level of that number, and the rider."""
+    to_the_riders(player, level, difficulty)
+    player.tap(rider)
+    player.tap("Ride!")
+
+
+def to_the_riders(player, level=1, difficulty=None):
+    """From the title: Play, the difficulty menu when one is named (through the level menu's
+    Back) and the level of that number, until the riders are offered."""
     player.tap("Play", under="Title Screen")
     player.wait_for_text("Pick a level")
     if difficulty:
@@ -92,8 +100,6 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     player.tap(str(level), under="Level Menu")
     player.tap("Play", under="Level Menu")
     player.wait_for_text("Choose your rider", timeout=30)
-    player.tap(rider)
-    player.tap("Ride!")
 
 
 def into_the_ride(player, level=None):

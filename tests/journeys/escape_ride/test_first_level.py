@@ -54,11 +54,7 @@ def test_the_first_level_rides_alike_however_long_the_rider_was_chosen(stage):
     def at_the_riders(stage):
         player = ride.returning_rider(stage)
         ride.open_from_launcher(player)
-        player.tap("Play", under="Title Screen")
-        player.wait_for_text("Pick a level")
-        player.tap("1", under="Level Menu")
-        player.tap("Play", under="Level Menu")
-        player.wait_for_text("Choose your rider", timeout=30)
+        ride.to_the_riders(player, level=1)
         return player
 
     def first_level(player):
