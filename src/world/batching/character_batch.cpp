@@ -391,8 +391,24 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
              {&shares.back().nearTriangles, &shares.back().farTriangles})
             kept->insert(kept->end(), triangles.begin() + triangle, triangles.end());
     }
+    // A member who stands at the border keeps to the triangles that they are drawn with as the
+    // new mesh comes to show, as the mesh that shows has picked them while this one was put
+    // together.
+    if (!isVisibleMesh) {
+        for (Share& share : shares) {
+            if (const auto shown = std::ranges::find(m_VisibleShares, share.player, &Share::player);
+                share.player && shown != m_VisibleShares.end())
+                share.isFar = shown->isFar;
+        }
+    }
     PickDetailOf(shares);
     mesh->SetCoarseTriangles({CoarseTrianglesOf(shares)});
+}
+
+bool CharacterBatch::IsDrawnFar(const Ref<IslandPlayer>& player) const {
+    const auto share = std::ranges::find(m_VisibleShares, player, &Share::player);
+    return share != m_VisibleShares.end() && share->isFar && m_VisibleRenderer &&
+           m_VisibleRenderer->GetMesh() && m_VisibleRenderer->GetMesh()->HasCoarseTriangles();
 }
 
 void CharacterBatch::PickDetail() {
@@ -448,10 +464,6 @@ void CharacterBatch::MergeMembers() {
                                                 .bones = body->GetBones(),
                                                 .mesh = body->GetMesh(),
                                                 .meshStamp = body->GetMesh()->GetStamp()});
-        // A member who stands at the border keeps to the triangles that they were drawn with.
-        if (const auto shown = std::ranges::find(m_VisibleShares, player, &Share::player);
-            shown != m_VisibleShares.end())
-            share.isFar = shown->isFar;
         Core::SkinnedMeshCombiner::Character& character =
             characters.emplace_back(Core::SkinnedMeshCombiner::Character{body, {}});
         int vertex = body->GetMesh()->GetVertexCount();

@@ -51,6 +51,8 @@ public:
     /// clearly larger, so that a member who walks at the border keeps to one.
     void PickDetail();
     bool RebuildBatch();
+    /// Whether the mesh that shows draws the member from the coarser triangles.
+    bool IsDrawnFar(const Ref<IslandPlayer>& player) const;
 
     /// In pixels of the main camera's picture, of a member's height: below the first a member gets
     /// the coarser triangles, above the second the others again.

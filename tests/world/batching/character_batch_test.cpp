@@ -3,6 +3,7 @@
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "avatar/mesh/blank_avatar_mesh.h"
+#include "core/quality/quality_adaption.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -298,6 +299,10 @@ TEST_F(CharacterBatchTest, GlassesUnderABigHatKeepTheirShapeWhereTheLevelAsksFor
 }
 
 TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLargerAgain) {
+    // The island's picker would raise the level after a few seconds of quick frames.
+    for (const Ref<Core::QualityAdaption>& adaption :
+         FindComponents<Core::QualityAdaption>(Search::WithInactive))
+        adaption->SetEnabled(false);
     Quality::SetLevel(0);
     Settle();
     const Ref<Camera> camera = Camera::Main();
@@ -327,6 +332,20 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLa
     RunFrames(3);
     Settle();
     EXPECT_EQ(standTall(between), small) << "after a rebuild";
+    // One who grows clearly larger while a rebuild is under way, and then stands between again,
+    // keeps the finer triangles as the new mesh comes to show.
+    const Ref<IslandPlayer> member = Players()->GetIslandPlayer(3);
+    const Ref<CharacterBatch> batch = m_Batcher->GetBatch(member);
+    EXPECT_TRUE(batch->IsDrawnFar(member));
+    Players()->SpawnPlayer(Visitor(5, "fourth", {0, 0, -8}));
+    ASSERT_TRUE(RunUntil([&] { return batch->IsRebuilding(); }));
+    EXPECT_EQ(standTall(CharacterBatch::NearAbovePixels * 1.5f), large);
+    EXPECT_FALSE(batch->IsDrawnFar(member));
+    standTall(between);
+    ASSERT_TRUE(batch->IsRebuilding()) << "the rebuild spans the frames";
+    Settle();
+    EXPECT_FALSE(batch->IsDrawnFar(member)) << "as the new mesh shows";
+    EXPECT_EQ(standTall(between), large);
     EXPECT_EQ(standTall(CharacterBatch::NearAbovePixels * 1.1f), large);
     // Above the lowest level every member draws all their triangles, at any size.
     Quality::SetLevel(2);
