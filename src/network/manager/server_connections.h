@@ -8,7 +8,8 @@
 namespace Network {
 
 /// All that the network manager shares with the transport's threads, under one lock: the game and
-/// routing sessions, the room's players, and what has happened since the last frame.
+/// routing sessions, the room's players, and what has happened since the last frame. It is made
+/// whatever threads the system allows: while it refuses one, each connection attempt fails.
 class ServerConnections {
 public:
     struct News {

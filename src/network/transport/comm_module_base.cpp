@@ -57,7 +57,15 @@ void CommModuleBase::Connect(const EndPoint& endPoint, SessionType type) {
     const std::string name = fmt::format("{} Work Thread", GetModuleName());
     Logger::WriteLine("[{}(CommModuleBase)] Connect - starting new thread named ({}) @{}",
                       GetModuleName(), name, endPoint.ToString());
-    StartThread(name, [=, this](Worker& worker) { ConnectTo(endPoint, type, worker); }, type);
+    try {
+        StartRefusedThreads();
+        StartThread(name, [=, this](Worker& worker) { ConnectTo(endPoint, type, worker); }, type);
+    } catch (const std::system_error& error) {
+        Logger::WriteLineError("[{}(CommModuleBase)] Connect - the system refused a thread [{}]",
+                               GetModuleName(), error.what());
+        ReportFailedAttempt(type);
+        return;
+    }
     Logger::WriteLine("[{}(CommModuleBase)] Started new thread named ({}) @{}", GetModuleName(),
                       name, endPoint.ToString());
 }
@@ -151,6 +159,31 @@ void CommModuleBase::StartThread(std::string name, Worker::Job job,
     m_Threads.remove_if([](const Thread& thread) { return thread.worker->IsFinished(); });
     m_Threads.push_back(
         {std::make_unique<Worker>(m_Clock, std::move(name), std::move(job)), attempt});
+}
+
+void CommModuleBase::KeepRunning(std::string name, Worker::Job job) {
+    {
+        const std::lock_guard lock(m_ThreadsMutex);
+        m_LastingThreads.push_back({std::move(name), std::move(job)});
+    }
+    try {
+        StartRefusedThreads();
+    } catch (const std::system_error& error) {
+        Logger::WriteLineError("[{}(CommModuleBase)] The system refused a thread [{}]; the next "
+                               "connection attempt asks again",
+                               GetModuleName(), error.what());
+    }
+}
+
+void CommModuleBase::StartRefusedThreads() {
+    const std::lock_guard lock(m_ThreadsMutex);
+    for (LastingThread& lasting : m_LastingThreads) {
+        if (lasting.isStarted || m_AreThreadsStopped)
+            continue;
+        m_Threads.push_back(
+            {std::make_unique<Worker>(m_Clock, lasting.name, lasting.job), std::nullopt});
+        lasting.isStarted = true;
+    }
 }
 
 void CommModuleBase::StopThreads() {

@@ -29,7 +29,9 @@ public:
 
     void BeginConnectionToIP(const std::string& address, int port, SessionType type);
     void BeginConnectionToAddress(const std::string& name, int port, SessionType type);
-    /// Returns at once; the outcome is `OnNewSession` or `OnConnectionTimedOut`.
+    /// Returns at once; the outcome is `OnNewSession` or `OnConnectionTimedOut`. An attempt for
+    /// which the system refuses a thread, its own or one of those that keep every session alive,
+    /// fails at once.
     void Connect(const EndPoint& endPoint, SessionType type);
     /// Gives up the attempts of that type which have not become sessions yet, without an event.
     void CancelConnecting(SessionType type);
@@ -58,6 +60,12 @@ protected:
     void ReportFailedAttempt(SessionType type);
 
     void StartThread(std::string name, Worker::Job job);
+    /// Starts a thread that runs until the module shuts down. Should the system refuse it, that is
+    /// logged and the next connection attempt asks again.
+    void KeepRunning(std::string name, Worker::Job job);
+    /// Starts those of `KeepRunning` that the system refused before; throws `std::system_error`
+    /// while it still refuses one.
+    void StartRefusedThreads();
     /// Stops and joins every thread; none starts afterwards. Not for the module's own threads.
     void StopThreads();
 
@@ -75,6 +83,11 @@ private:
         /// Set while the thread is making a connection.
         std::optional<SessionType> attempt;
     };
+    struct LastingThread {
+        std::string name;
+        Worker::Job job;
+        bool isStarted = false;
+    };
 
     void StartThread(std::string name, Worker::Job job, std::optional<SessionType> attempt);
 
@@ -86,6 +99,7 @@ private:
 
     std::mutex m_ThreadsMutex;
     std::list<Thread> m_Threads;
+    std::vector<LastingThread> m_LastingThreads;
     bool m_AreThreadsStopped = false;
 };
 

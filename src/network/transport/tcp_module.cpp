@@ -46,8 +46,8 @@ void SendBacklog(SocketHandler& handler) {
 
 TCPModule::TCPModule(std::shared_ptr<TransportClock> clock, int listenPort)
     : CommModuleBase(ConnectionType::TCP, std::move(clock)), m_ListenPort(listenPort) {
-    StartThread("Heartbeat Thread", EverySecond([this] { DoHeartBeats(); }));
-    StartThread("Ping Thread", EverySecond([this] { DoPings(); }));
+    KeepRunning("Heartbeat Thread", EverySecond([this] { DoHeartBeats(); }));
+    KeepRunning("Ping Thread", EverySecond([this] { DoPings(); }));
 }
 
 TCPModule::~TCPModule() {

@@ -20,7 +20,8 @@ public:
     /// Stops the threads and says goodbye to every peer, without raising `OnSessionQuit`.
     void Shutdown() override;
 
-    /// Accepted connections become sessions of type `Unassigned`.
+    /// Accepted connections become sessions of type `Unassigned`. Throws `std::system_error` when
+    /// the system refuses a thread that it needs.
     void StartListeningThread();
     void StopListeningThread();
     /// Once listening has begun, the port that was really taken.

@@ -44,6 +44,7 @@ void TCPModule::StartListeningThread() {
     Logger::WriteLine("[{}(CommModuleBase)] StartListeningThread - named ({}) @ NULL:{}",
                       GetModuleName(), name, GetListenPort());
     StopListeningThread();
+    StartRefusedThreads();
     m_ListenerThread =
         std::make_unique<Worker>(m_Clock, name, [this](Worker& worker) { StartListening(worker); });
 }

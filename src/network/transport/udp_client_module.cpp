@@ -25,7 +25,7 @@ constexpr int FrameNumberSize = 2;
 UDPClientModule::UDPClientModule(std::shared_ptr<TransportClock> clock, GameSender sendToGameServer)
     : CommModuleBase(ConnectionType::UDP, std::move(clock)),
       m_SendToGameServer(std::move(sendToGameServer)), m_Buffer(UdpReceiveBufferSize) {
-    StartThread("UDP Ping Thread", [this](Worker& worker) { DoPings(worker); });
+    KeepRunning("UDP Ping Thread", [this](Worker& worker) { DoPings(worker); });
 }
 
 UDPClientModule::~UDPClientModule() {

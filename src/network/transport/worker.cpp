@@ -43,15 +43,20 @@ Worker::Worker(std::shared_ptr<TransportClock> clock, std::string name, Job job)
     if (m_Bell < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
     const std::lock_guard lock(m_Clock->m_Mutex);
-    m_Thread = std::thread([this, job = std::move(job)] {
-        pthread_setname_np(pthread_self(), m_Name.substr(0, LongestThreadName).c_str());
-        try {
-            job(*this);
-        } catch (const std::exception& error) {
-            Logger::CatchException(error.what());
-        }
-        m_IsFinished = true;
-    });
+    try {
+        m_Thread = std::thread([this, job = std::move(job)] {
+            pthread_setname_np(pthread_self(), m_Name.substr(0, LongestThreadName).c_str());
+            try {
+                job(*this);
+            } catch (const std::exception& error) {
+                Logger::CatchException(error.what());
+            }
+            m_IsFinished = true;
+        });
+    } catch (const std::system_error&) {
+        close(m_Bell);
+        throw;
+    }
     m_Clock->m_Workers.push_back(this);
 }
 

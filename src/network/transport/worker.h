@@ -40,7 +40,8 @@ private:
 };
 
 /// A thread that can always be stopped at once, because it waits only through this class.
-/// Destruction stops and joins it. An exception that ends its job is logged.
+/// Destruction stops and joins it. An exception that ends its job is logged. The system's refusal
+/// of the thread or of what wakes it throws `std::system_error`.
 class Worker {
 public:
     static constexpr double Forever = std::numeric_limits<double>::infinity();

@@ -5,6 +5,15 @@
 #include "network/handlers/routing_inbound.h"
 #include "support/scripted_server_test.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#if defined(__has_feature)
+#if __has_feature(undefined_behavior_sanitizer)
+#define NETWORK_TEST_HAS_CHECKS_THAT_NEED_DESCRIPTORS 1
+#endif
+#endif
+
 using namespace LobbyToClient_Messages;
 using namespace Testing;
 using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
@@ -44,6 +53,27 @@ protected:
     std::vector<std::string> m_Events;
     /// Whose the listeners on the manager's events are, which go with the test.
     const Tracked m_Listening;
+};
+
+/// While it lives, the system gives the process no further descriptor, and so no thread the bell
+/// that wakes it.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        getrlimit(RLIMIT_NOFILE, &m_Before);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit none = m_Before;
+        none.rlim_cur = rlim_t(lowestFree);
+        m_IsSet = lowestFree >= 0 && setrlimit(RLIMIT_NOFILE, &none) == 0;
+    }
+    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &m_Before); }
+
+    bool IsSet() const { return m_IsSet; }
+
+private:
+    rlimit m_Before{};
+    bool m_IsSet = false;
 };
 
 }
@@ -115,6 +145,42 @@ TEST_F(NetworkManagerTest, AnAttemptThatIsGivenUpOrOvertakenLeavesNoGhostInTheRo
         EXPECT_THAT(old->TakeTags(), IsEmpty());
         EXPECT_TRUE(old->IsClosed());
     }
+}
+
+TEST_F(NetworkManagerTest, OneMadeWhileTheSystemRefusesThreadsFailsEachAttemptUntilItGetsThem) {
+#ifdef NETWORK_TEST_HAS_CHECKS_THAT_NEED_DESCRIPTORS
+    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
+#endif
+    const Ref<Template> made = Assets::Load<Template>("network/network_manager");
+    DestroyNow(m_Manager->GetObject());
+    {
+        const NoDescriptorLeft refusing;
+        ASSERT_TRUE(refusing.IsSet());
+        m_Manager = Instantiate<NetworkManager>(made);
+    }
+    ASSERT_TRUE(m_Manager);
+    EXPECT_EQ(NetworkManager::Instance(), m_Manager);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("refused a thread [eventfd"),
+                                                HasSubstr("refused a thread [eventfd")));
+    m_Manager->DisconnectFromGameServer();
+    m_Manager->SendNetworkMessage(PING);
+    EXPECT_THAT(EventsAfter(), IsEmpty());
+    EXPECT_FALSE(m_Manager->IsConnectedToGameServer());
+
+    {
+        const NoDescriptorLeft refusing;
+        m_Manager->ConnectToGameServerGameLift("127.0.0.1", m_Port, "seat");
+    }
+    EXPECT_THAT(EventsAfter(), ElementsAre("failed"));
+    EXPECT_FALSE(m_Manager->IsConnectingToGame());
+    EXPECT_THAT(m_Log.TakeErrors(),
+                ElementsAre(HasSubstr("Connect - the system refused a thread")));
+
+    WirePeer server = JoinRoom();
+    EXPECT_THAT(EventsAfter(), ElementsAre("+UserName[7.0]", "connected", "joined"));
+    // Only the heartbeat, which the system refused at first, finds a session that has ended.
+    server.Close();
+    EXPECT_THAT(EventsAfter(1.1), ElementsAre("disconnected"));
 }
 
 TEST_F(NetworkManagerTest, ARefusedJoinChangesNothingAndASlowLoginResetsTheFlagOnce) {

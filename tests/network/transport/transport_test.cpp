@@ -1,7 +1,18 @@
 #include "network/transport/socket_handler.h"
 #include "network/transport/tcp_module.h"
 #include "network/transport/udp_client_module.h"
+#include "support/own_process.h"
 #include "support/wire_peer.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sys/resource.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRANSPORT_TEST_HOLDS_MORE_ROOM_THAN_A_LIMIT_LEAVES 1
+#endif
+#endif
 
 using namespace Network;
 using namespace Testing;
@@ -233,6 +244,40 @@ TEST_F(Transport, TheUdpChannelConfirmsCountsGapsAndPings) {
     Pass(0);
     EXPECT_EQ(session->GetPingUDP(), 62);
     EXPECT_EQ(session->GetAveragePingUDP(), 6);
+}
+
+TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
+#ifdef TRANSPORT_TEST_HOLDS_MORE_ROOM_THAN_A_LIMIT_LEAVES
+    GTEST_SKIP() << "the address sanitizer holds more room than the limit below leaves";
+#else
+    // In a process of its own, so that no stack that a thread before it left is there to be used.
+    if (!HasAProcessOfItsOwn())
+        return;
+    const auto lowestFreeDescriptor = [] {
+        const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(descriptor);
+        return descriptor;
+    };
+    const int lowest = lowestFreeDescriptor();
+    const auto clock = std::make_shared<TransportClock>();
+    rlimit before{};
+    getrlimit(RLIMIT_AS, &before);
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    // Room for the heap to grow a little, but none to map a thread's stack.
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (1 << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    bool isRefused = false;
+    try {
+        const Worker worker(clock, "Refused", [](Worker&) {});
+    } catch (const std::system_error&) {
+        isRefused = true;
+    }
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_TRUE(isRefused);
+    EXPECT_EQ(lowestFreeDescriptor(), lowest);
+#endif
 }
 
 TEST(Socket, HasEndedOnlyOnceItsPeerHasGoneOrTheAttemptFailed) {
