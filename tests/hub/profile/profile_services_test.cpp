@@ -135,10 +135,12 @@ TEST(ModeratedTexts, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
     texts.ResetOnLogout();
     ask("a");
     texts.ProcessBatch();
-    ASSERT_EQ(Answers.size(), 2u) << "the next one signed in asks for itself";
+    ASSERT_EQ(Answers.size(), 1u) << "one batch at a time";
     // The one who signed out was refused; that is not what the next one is told.
     Answers[0](std::nullopt);
     EXPECT_EQ(heard, "-");
+    texts.ProcessBatch();
+    ASSERT_EQ(Answers.size(), 2u) << "the next one signed in asks for itself";
     Answers[1](ModeratedTexts::Texts{{"a", "A"}});
     ask("a");
     texts.ProcessBatch();

@@ -94,9 +94,9 @@ void ModeratedTexts::ResetOnLogout() {
         m_Texts.erase(userName);
     m_LocalState = ModerationState::NotRetrieved;
     m_LastTimePendingWasChecked = 0;
-    // The next one to sign in asks for itself rather than wait for an answer given to the last.
+    // The next one to sign in asks for itself rather than wait for an answer given to the last, but
+    // only once that answer has come, since one batch at a time is under way.
     m_InFlight = std::make_shared<Lookups>();
-    m_BatchInProgress = false;
 }
 
 std::string ModeratedTexts::Shorten(const std::string& text, int limit) {
@@ -123,8 +123,7 @@ void ModeratedTexts::FinishBatch(const std::shared_ptr<Lookups>& batch,
     }
     // All is stored before anyone is told, because an answer often leads to a further lookup.
     Lookups answered = std::exchange(*batch, {});
-    if (isCurrent)
-        m_BatchInProgress = false;
+    m_BatchInProgress = false;
     for (const auto& [userName, answers] : answered) {
         // A failure told to one who has signed out says nothing of what the next one may see.
         if (!answer && !isCurrent)

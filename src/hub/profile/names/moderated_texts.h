@@ -78,6 +78,7 @@ private:
     /// The batch asked for by the one signed in; one asked before a sign-out answers only those
     /// who asked for it, and tells the cache nothing of its failure.
     std::shared_ptr<Lookups> m_InFlight = std::make_shared<Lookups>();
+    /// Whether a request is under way, whoever asked for it: the next waits for its answer.
     bool m_BatchInProgress = false;
 };
 
