@@ -74,8 +74,20 @@ TrailRenderer::TrailRenderer() {
     SetWidthCurve(Curve::Linear(0, 1, 1, 0));
 }
 
+void TrailRenderer::SetEmitting(bool isEmitting) {
+    if (m_Emitting && !isEmitting && !m_Marks.empty()) {
+        const Vector3 position = GetObject()->GetPosition();
+        if (position != m_Marks.front().position)
+            m_Marks.push_front({position, Time::Now()});
+    }
+    m_Emitting = isEmitting;
+}
+
 void TrailRenderer::OnLateFrame() {
-    while (!m_Marks.empty() && Time::Now() - m_Marks.back().time > m_Lifetime)
+    // A mark exactly its lifetime old stays for this frame whatever rounding the clock has gathered
+    // in the run so far, so that a trail runs out in the same frame however long the game ran.
+    constexpr double Tolerance = 1e-7;
+    while (!m_Marks.empty() && Time::Now() - m_Marks.back().time > m_Lifetime + Tolerance)
         m_Marks.pop_back();
     const Vector3 position = GetObject()->GetPosition();
     if (m_Emitting &&

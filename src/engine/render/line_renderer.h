@@ -87,9 +87,11 @@ class TrailRenderer final : public RibbonRenderer {
 public:
     TrailRenderer();
 
-    /// While it is off nothing is added, and what is there runs out.
+    /// While it is off nothing is added, and what is there runs out: turned off, it keeps the
+    /// stretch to where its object stands as a last mark, so that the trail does not shorten at
+    /// once.
     bool IsEmitting() const { return m_Emitting; }
-    void SetEmitting(bool isEmitting) { m_Emitting = isEmitting; }
+    void SetEmitting(bool isEmitting);
     /// In seconds.
     float GetLifetime() const { return m_Lifetime; }
     void SetLifetime(float seconds) { m_Lifetime = seconds; }

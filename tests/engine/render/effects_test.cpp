@@ -145,6 +145,24 @@ TEST_F(Effects, ATrailFollowsAndFadesAway) {
     EXPECT_EQ(trail->GetPointCount(), 0);
 }
 
+TEST_F(Effects, ATrailTurnedOffKeepsItsStretchToWhereItStoppedUntilThatRunsOut) {
+    const auto trail = Make<TrailRenderer>("TrailRenderer: {lifetime: 0.25, spacing: 4}");
+    // Slower at the end than a mark a frame, as a coin that eases in: the last marks stand
+    // behind it.
+    for (const float step : {4, 4, 4, 1, 1, 1}) {
+        trail->GetObject()->MoveBy(step * Vector3::Right);
+        RunFrames();
+    }
+    const Bounds drawn = trail->GetBounds();
+    trail->SetEmitting(false);
+    RunFrames();
+    EXPECT_EQ(trail->GetBounds(), drawn);
+    RunFor(0.2);
+    EXPECT_GT(trail->GetPointCount(), 0) << "the stretch to where it stopped is the last to go";
+    RunFor(0.1);
+    EXPECT_EQ(trail->GetPointCount(), 0);
+}
+
 TEST_F(Effects, ASplineShapeBakesItsColliderWhenTold) {
     const auto hill = Make<SplineShape>(
         "SplineShape: {spline: [[-4, 0], [0, 2, smooth], [4, 0]], colliderOffset: 0.2}, PolygonCollider2D: {}");
