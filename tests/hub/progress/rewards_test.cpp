@@ -53,6 +53,18 @@ TEST_F(Rewards, CardsComeOneAtATimeAndThenTheScreenCloses) {
     EXPECT_FALSE(Screen()->IsOpen());
 }
 
+TEST_F(Rewards, TheCardsThatOnePlayerLeftUnseenAreNotTheNextPlayers) {
+    StartGame();
+    PlayAs("bluefox1");
+    Play_Rewards_UIScreen::AddReward(RewardScreenData::OfTokens(15));
+    ASSERT_EQ(Play_Rewards_UIScreen::GetUncollectedTokens(), 15);
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox2");
+    EXPECT_THAT(Play_Rewards_UIScreen::GetQueuedRewards(), testing::IsEmpty());
+    EXPECT_EQ(Play_Rewards_UIScreen::GetUncollectedTokens(), 0) << "the HUD counts all the tokens";
+}
+
 TEST_F(Rewards, TheTutorialSeesOnlyLevelUps) {
     std::vector<std::string> heard;
     Play_Rewards_UIScreen::OnTutorialLevelUpShown.Add(this, [&] { heard.push_back("shown"); });

@@ -1,5 +1,6 @@
 #include "hub/progress/rewards/rewards_screen.h"
 
+#include "backend/login/login_manager.h"
 #include "core/events/component_extentions.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -14,6 +15,10 @@ LUM_DESCRIBE(Hub::Play_Rewards_UIScreen, Engine::Behaviour,
                     m_GOTDTokenArrow, m_GOTDXPArrow, m_LevelUpLevelText, m_LevelUpTokenText,
                     m_LevelUpGearImage, m_OnLevelUp, m_OnTokenCollect, m_OnXPCollect),
              Methods(OnCollectButton_Clicked))
+
+LUM_START_UP(BeforeFirstScene, [] {
+    Backend::LoginManager::SubscribeOnLogout(&Hub::Play_Rewards_UIScreen::ForgetQueued);
+})
 
 namespace Hub {
 
@@ -41,6 +46,10 @@ int Play_Rewards_UIScreen::GetUncollectedTokens() {
     for (const RewardScreenData& card : m_Rewards)
         tokens += TokensOf(card);
     return tokens;
+}
+
+void Play_Rewards_UIScreen::ForgetQueued() {
+    m_Rewards.clear();
 }
 
 void Play_Rewards_UIScreen::OnCreate() {

@@ -47,7 +47,7 @@ struct RewardScreenData {
 };
 
 /// Shows the queued reward cards one at a time and closes after the last. The queue outlives
-/// scenes. The screen is hub/progress/rewards/rewards.
+/// scenes, but not the player's sign-out. The screen is hub/progress/rewards/rewards.
 class Play_Rewards_UIScreen : public Behaviour {
 public:
     /// Does not open the screen.
@@ -56,6 +56,9 @@ public:
     /// The tokens of the queued cards and of the card on show: paid and saved already, they are
     /// left out of the HUD's count until the player collects them.
     static int GetUncollectedTokens();
+    /// Drops the cards still to come, when the player signs out: they are of what that player
+    /// earned, and the next one neither sees them nor finds their tokens left out of the count.
+    static void ForgetQueued();
 
     // Raised only during the tutorial, whose tour waits for them.
     [[clang::no_destroy]] static inline constinit Event<> OnTutorialLevelUpShown;
