@@ -74,13 +74,19 @@ TEST_F(ModeratedProfile, TheNextPlayerDoesNotSeeAPendingNickname) {
     EXPECT_EQ(Nickname("bluefox1"), "-");
 }
 
-TEST_F(Profile, APendingNicknameIsCheckedAgainAfterHalfAnHour) {
+TEST_F(Profile, APendingNicknameIsCheckedAgainHalfAnHourAfterItWasSet) {
+    const auto playHalfAnHour = [] {
+        for (const double start = Time::UnscaledNow();
+             Time::UnscaledNow() - start <= NicknameManager::PENDING_NICKNAME_CHECK_DELAY;)
+            FrameLoop::Step(10);
+    };
+    // However long the game ran before the child signed in.
+    playHalfAnHour();
     PlayAs("bluefox1");
     SetNickname("Pip");
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
-    while (Time::UnscaledNow() <= NicknameManager::PENDING_NICKNAME_CHECK_DELAY)
-        FrameLoop::Step(10);
+    playHalfAnHour();
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
     EXPECT_EQ(Nickname("bluefox1"), "Pip");
 }

@@ -138,6 +138,10 @@ void ModeratedTexts::FinishBatch(const std::shared_ptr<Lookups>& batch,
 void ModeratedTexts::KeepOwn(const std::string& userName, const OwnText& own) {
     m_OwnName = userName;
     m_Texts[userName] = own.text;
+    // A text that has only now gone to the moderators, or been found waiting for them, is asked
+    // after again a whole delay from now, however long the game ran before.
+    if (own.state == ModerationState::PendingModeration)
+        m_LastTimePendingWasChecked = Time::UnscaledNow();
     m_LocalState = own.state;
 }
 
