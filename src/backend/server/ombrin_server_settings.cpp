@@ -40,11 +40,7 @@ SharedServerSettings ReadSharedSettings() {
 }
 
 const SharedServerSettings& SharedServerSettings::Get() {
-    // The game lists its content once; a test that writes the file lists it again.
-    static std::optional<std::pair<uint64_t, SharedServerSettings>> read;
-    if (!read || read->first != Catalogue::GetListingsAsked())
-        read.emplace(Catalogue::GetListingsAsked(), ReadSharedSettings());
-    return read->second;
+    return ReadOncePerListing([] { return ReadSharedSettings(); });
 }
 
 Ref<OmbrinServerSettings> OmbrinServerSettings::Instance() {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace Engine {
 
@@ -64,5 +66,17 @@ public:
     /// That asset for the entry's file, or none.
     static Asset* ReadBaked(const CatalogueEntry& entry);
 };
+
+/// What `read` makes of the content, made when first asked for and kept: the game lists its
+/// content once, and a test that writes content lists it again, which has it made afresh. Each
+/// lambda keeps its own, as `return ReadOncePerListing([] { return Table(); });`.
+template <class Read>
+const auto& ReadOncePerListing(Read read) {
+    using Value = std::invoke_result_t<Read>;
+    static std::optional<std::pair<uint64_t, Value>> kept;
+    if (!kept || kept->first != Catalogue::GetListingsAsked())
+        kept.emplace(Catalogue::GetListingsAsked(), read());
+    return kept->second;
+}
 
 }

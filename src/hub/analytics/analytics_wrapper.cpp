@@ -40,12 +40,6 @@ std::deque<WebGLTrackingData> m_WebGLTrackingQueue;
 bool m_IsWebGLRoutineRunning = false;
 double m_LastWebGLTrackingSendTime = 0;
 
-void ClearVariables() {
-    m_EventDict.clear();
-    m_EVarDict.clear();
-    m_PropDict.clear();
-}
-
 std::string SanitiseValue(std::string_view value) {
     return Strings::Replace(value, ": ", ":");
 }
@@ -104,6 +98,12 @@ Routine WebGLTracking_Routine() {
     m_IsWebGLRoutineRunning = false;
 }
 
+}
+
+void ClearVariables() {
+    m_EventDict.clear();
+    m_EVarDict.clear();
+    m_PropDict.clear();
 }
 
 void Initialise() {

@@ -16,6 +16,8 @@ void SetVisitorID(std::string visitorID);
 
 /// Forgets the last report's variables and sets those that every report carries.
 void SetGlobalVars();
+/// Forgets the variables set so far, as `SetGlobalVars` does first.
+void ClearVariables();
 void AddEvent(int a_EventNumber, std::string_view a_Value);
 void SetEVar(int a_EVarNumber, std::string_view a_Value);
 void SetProp(int a_PropNumber, std::string_view a_Value);

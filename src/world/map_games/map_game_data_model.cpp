@@ -1,5 +1,6 @@
 #include "world/map_games/map_game_data_model.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 
 LUM_DESCRIBE(World::MapGameDataModel, Engine::DataAsset,
@@ -8,8 +9,7 @@ LUM_DESCRIBE(World::MapGameDataModel, Engine::DataAsset,
 namespace World {
 
 const MapGameDataModelList& MapGameDataModelList::Instance() {
-    static const MapGameDataModelList list;
-    return list;
+    return ReadOncePerListing([] { return MapGameDataModelList(); });
 }
 
 MapGameDataModelList::MapGameDataModelList()

@@ -1,5 +1,6 @@
 #include "world/session/island_model.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 
 LUM_DESCRIBE_ENUM(World::IslandID, MAIN, BRKW, ZQVU, SKRL, HOME, TLMR, VRNA, PLST, TUTO, EVENT,
@@ -30,8 +31,7 @@ IslandModelList::IslandModelList() : m_IslandModels(Assets::LoadAll<IslandModel>
 }
 
 const IslandModelList& IslandModelList::Instance() {
-    static const IslandModelList list;
-    return list;
+    return ReadOncePerListing([] { return IslandModelList(); });
 }
 
 Ref<IslandModel> IslandModelList::GetIslandDataModel(IslandID id) const {

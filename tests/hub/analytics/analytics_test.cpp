@@ -25,10 +25,14 @@ namespace {
 
 class Analytics : public EngineTest, public Tracked {
 protected:
+    /// Each test begins with no variables set, as the first report of a run does, and leaves no
+    /// address to send to for the next.
     Analytics() {
+        Wrapper::ClearVariables();
         AnalyticsSink::OnReport.Add(
             this, [this](const AnalyticsSink::Report& report) { m_Reports.push_back(report); });
     }
+    ~Analytics() override { Wrapper::SetStandaloneBaseUrl({}); }
 
     /// The reports since the last call, as "name|event|eVars", without the global variables.
     std::vector<std::string> Take() {

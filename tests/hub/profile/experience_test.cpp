@@ -100,7 +100,7 @@ TEST_F(Experience, AnUnheardLevelWaitsUntilTheTutorialAllowsIt) {
 
 TEST_F(Experience, EarlyExperienceIsHeldAndOthersCanReadTheRecord) {
     ExperienceManager::AddXP(7);
-    LoginManager::Event_LoginSuccess.Add([] { ExperienceManager::AddXP(30); });
+    LoginManager::Event_LoginSuccess.Add(this, [] { ExperienceManager::AddXP(30); });
     PlayAs("bluefox1");
     EXPECT_THAT(LevelAndXP(), Pair(1, 30));
     LoginManager::Logout();
