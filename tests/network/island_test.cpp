@@ -77,17 +77,22 @@ struct Island : Tracked, IIslandPlayers, IIslandMapGames, IMapGameHandler {
 class NetworkedIsland : public ScriptedServerTest {
 protected:
     NetworkedIsland() {
+        Happenings.clear();
         IIslandPlayers::Current = &island;
         IIslandMapGames::Current = &island;
         mine->ManuallySetDataForNetworkSync({9});
         NetworkObjectFactory::SyncLocalObjectToServer(mine);
+        // The reference counts on through the run, whichever tests synced an object before.
+        const std::string reference = mine->GetReferenceID();
+        EXPECT_EQ(reference.size(), 1u);
         EXPECT_THAT(
             TakeSent(server),
-            ElementsAre(FromHex(
-                "66 1A000000 01 07 0201 05'Test' 00 00 00000000 00000000 00000000 0209 01")));
+            ElementsAre(FromHex(fmt::format(
+                "66 1A000000 01 07 02{:02X} 05'Test' 00 00 00000000 00000000 00000000 0209 01",
+                uint8_t(reference[0])))));
         Pass(0.3);
         EXPECT_THAT(TakeSent(server), IsEmpty()) << "nothing is sent before the id is known";
-        NetworkObjectFactory::InitializeExistingObject({LocalId, 3, "\1"});
+        NetworkObjectFactory::InitializeExistingObject({LocalId, 3, reference});
         NetworkObjectFactory::SpawnNetworkObject(
             {.OwnerID = 5, .ObjectID = 4, .Properties = {{"NBD", {8}}}});
         theirs = island.dolls.at(1);

@@ -13,6 +13,8 @@ protected:
 
     /// Runs `addContent` and the start-up hooks, and makes the manager.
     explicit ScriptedServerTest(void (*addContent)() = nullptr);
+    /// The network's settings, which last the run, go back as the test found them.
+    ~ScriptedServerTest() override { NetworkManager::CurrentNetworkSettings = m_FoundSettings; }
 
     /// Runs frames, each only once the transport's threads have nothing left to do and what either
     /// side has sent has reached the other's system. With no time
@@ -26,6 +28,7 @@ protected:
     /// The frames that the server has got, but for pings.
     static std::vector<Bytes> TakeSent(Testing::WirePeer& server);
 
+    const NetworkSettingsStruct m_FoundSettings = NetworkManager::CurrentNetworkSettings;
     Socket m_Listener = Testing::ListenOnLoopback();
     int m_Port = m_Listener.GetLocalEndPoint().port;
     Ref<NetworkManager> m_Manager;

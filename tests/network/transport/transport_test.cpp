@@ -30,9 +30,16 @@ protected:
     }
 
     void Watch(CommModuleBase& watched) {
+        // By the order in which the test saw the ids: the ids are the run's, and a test's first
+        // may be one that a session of an earlier test freed.
         watched.OnNewSession = [this](const SessionPtr& added) {
             session = added;
-            Note(fmt::format("new {}", added->GetSessionID()));
+            size_t number = 0;
+            {
+                const std::lock_guard lock(mutex);
+                number = ids.try_emplace(added->GetSessionID(), ids.size() + 1).first->second;
+            }
+            Note(fmt::format("new {}", number));
         };
         watched.OnSessionQuit = [this](const SessionPtr&) { Note("quit"); };
         watched.OnConnectionTimedOut = [this](SessionType) { Note("failed"); };
@@ -72,6 +79,8 @@ protected:
     int port = listener.GetLocalEndPoint().port;
     std::mutex mutex;
     std::vector<std::string> events;
+    /// The number of each session id in the order of its first session here.
+    std::map<uint32_t, size_t> ids;
     SessionPtr session;
     std::shared_ptr<TransportClock> clock =
         std::make_shared<TransportClock>(TransportClock::Kind::Stepped);
