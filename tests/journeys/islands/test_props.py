@@ -489,10 +489,10 @@ def ring_end(player, end):
 def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
-    books, guide boards and stalls' wares, signs and coins not seen whole, and the props in front
-    of the player, at the screen's size; `back_from` is the portal before which the player stands,
-    back from its game, whose icon must stand clear of the HUD, as must every ring and name in
-    sight."""
+    books, guide boards and stalls' wares, signs and coins not seen whole, the teleporters cut by
+    the screen's edge or under the HUD, and the props in front of the player, at the screen's
+    size; `back_from` is the portal before which the player stands, back from its game, whose icon
+    must stand clear of the HUD, as must every ring and name in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -508,6 +508,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
+    hidden.extend(f"{teleporter} at {size}" for teleporter in teleporters_cut_or_covered(player))
     # Back from a game every child stands on one spot and sees one view, which shows a stall or a
     # podium whole or not at all; from anywhere on the ring one whose end or corner alone stands
     # past the screen's edge is passed by.
@@ -528,6 +529,17 @@ PORTAL_BOARD, PORTAL_BOARD_FRONT = 3.9, 0.43
 PORTAL_BOARD_END, PORTAL_BOARD_EDGE = PORTAL_NAME[0] + 0.57, PORTAL_NAME[1] + 0.18
 
 
+def ring_points(player, thing, height, rim):
+    """Where the middle of a ring that stands `height` above a prop's foot, facing as the prop does,
+    and eight points round its rim, `rim` from the middle, stand on the screen."""
+    x, y, z = thing.position
+    turn = math.radians(thing.rotation[1])
+    round_it = [(0, 0)] + [(rim * math.cos(angle), rim * math.sin(angle))
+                           for angle in (math.pi * eighth / 4 for eighth in range(8))]
+    return [player.project((x + side * math.cos(turn), y + height + up, z - side * math.sin(turn)))
+            for side, up in round_it]
+
+
 def portals_under_the_hud(player):
     """The portals in sight whose ring or name a button of the HUD lies over in part, as a ring in
     the foreground under the Emotes and Chat buttons or a name's board under the portrait: a child
@@ -539,12 +551,7 @@ def portals_under_the_hud(player):
     whether the name shows or has faded."""
     under = []
     for portal in player.objects(component="Minigames.MinigamePortal"):
-        x, y, z = portal.position
-        turn = math.radians(portal.rotation[1])
-        rim = [(0, 0)] + [(PORTAL_RIM * math.cos(angle), PORTAL_RIM * math.sin(angle))
-                          for angle in (math.pi * eighth / 4 for eighth in range(8))]
-        ring = [player.project((x + side * math.cos(turn), y + PORTAL_RING + up,
-                                z - side * math.sin(turn))) for side, up in rim]
+        ring = ring_points(player, portal, PORTAL_RING, PORTAL_RIM)
         # Only the board of a portal in sight: the tip of a star beyond a ring out of sight
         # shows no way in.
         board = board_points(player, stall_front(portal, PORTAL_BOARD_FRONT), PORTAL_BOARD,
@@ -607,6 +614,28 @@ def what_hides_the_player(player):
               if seen.onScreen and not seen.behind and seen.hiddenBy
               and not is_part_of(seen.hiddenBy, own)}
     return [f"the player behind {prop} on {player.scene}" for prop in sorted(hiders)]
+
+
+# Metres from a teleporter's foot up to the middle of its ring, and from there out to the ring.
+TELEPORTER_RING, TELEPORTER_RIM = 1.55, 1.5
+
+
+def teleporters_cut_or_covered(player):
+    """The teleporters, the rings that take a child to another spot of the island, of which a part
+    is seen while another stands past the screen's edge, or a button of the HUD lies over a part in
+    sight: a child sees half a way to somewhere, and a tap there is the button's. Only what no prop
+    hides counts as seen, as of a ring far off behind the portals."""
+    missed = []
+    for teleporter in player.objects(component="World.Portal"):
+        ring = ring_points(player, teleporter, TELEPORTER_RING, TELEPORTER_RIM)
+        seen = [point for point in ring
+                if point.onScreen and not hidden_by_another(point, teleporter.path)]
+        if seen and not all(point.onScreen for point in ring):
+            missed.append(f"{teleporter.name}, cut by the screen's edge, on {player.scene}")
+        buttons = {point.behind for point in seen if (point.behind or "").startswith("HUD")}
+        missed.extend(f"{teleporter.name} under {button} on {player.scene}"
+                      for button in sorted(buttons))
+    return missed
 
 
 def what_is_missed_here(player, back_from=None):
