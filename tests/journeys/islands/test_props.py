@@ -745,6 +745,42 @@ def test_a_child_back_from_a_game_sees_as_much(stage, game):
         f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 
 
+def teleporter_seen(player, teleporter):
+    """Whether any of a teleporter's ring is in sight, with no prop before it."""
+    return any(point.onScreen and not hidden_by_another(point, teleporter.path)
+               for point in ring_points(player, teleporter, TELEPORTER_RING, TELEPORTER_RIM))
+
+
+# How far from the middle of a teleporter's ring, in parts of the screen's height, the label that
+# names it on the overview may stand and still be read as its.
+LABEL_BESIDE = 0.15
+
+
+def test_the_overview_names_the_teleporter_that_a_child_arriving_does_not_see(stage):
+    """The South Portal stands by the shore behind the arrival, out of sight there: the island's
+    overview shows it with its label beside its ring, at every size, and none of the ring under it."""
+    guest = island.guest(stage)
+    south = guest.object("South Portal")
+    assert not teleporter_seen(guest, south), "a child arriving sees the South Portal"
+    guest.tap("Explore")
+    guest.wait(2)  # for the camera to rise to the overview
+
+    def beside(size):
+        height = int(size.split("x")[1])
+        label = guest.look().find_text("Magic Portal")
+        assert label, f"the overview has no label for the South Portal at {size}"
+        ring = ring_points(guest, south, TELEPORTER_RING, TELEPORTER_RIM)
+        x, y, width, tall = label.rect
+        gaps = [math.hypot(max(x - point.x, 0, point.x - x - width),
+                           max(y - point.y, 0, point.y - y - tall)) for point in ring]
+        assert all(point.onScreen for point in ring), f"the South Portal is out of sight at {size}"
+        assert 0 < min(gaps) and gaps[0] < LABEL_BESIDE * height, \
+            f"at {size} the label stands {gaps[0]:.0f} px from the ring's middle, and " \
+            f"{min(gaps):.0f} px from the nearest point of its ring"
+
+    guest.check_layout_at_every_size(settle=0.5, also=beside)
+
+
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
 # book box, walks the whole of its round.
 LOOKING_ROUND = 16
