@@ -97,8 +97,11 @@ bool HasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
 
-/// Pixels of the letters' box that may stand past the screen's edge: the room beside a letter,
-/// not a letter.
+/// Pixels of the letters' box, or of the plate round them, that may stand past the screen's edge:
+/// the room beside a letter, not a letter, and a plate's rounded corner, not its rim.
+constexpr float PastTheEdge = 0.5f;
+/// Pixels by which a name brought beside the screen's edge or a piece of the interface may miss
+/// the place that it is brought to, and how far it stands from a piece beside it.
 constexpr float EdgeSlack = 1;
 /// Of the letters' width, how much of a name that slides into sight may stand beyond its box, as
 /// far as where another such name's box stands on the screen and beyond it, and how little a slide
@@ -118,7 +121,7 @@ constexpr float NearlyLevel = 0.02f;
 /// the whole name, as "agging Buddies" for "Tagging Buddies".
 bool IsCutByScreenEdge(const Rect& name) {
     const Vector2 lost = name.Size() - name.Intersection({{}, Screen::GetSize()}).Size();
-    return HasArea(name) && (lost.x > EdgeSlack || lost.y > EdgeSlack);
+    return HasArea(name) && (lost.x > PastTheEdge || lost.y > PastTheEdge);
 }
 
 /// Whether a backdrop lies over all of what the screen shows of the name, and so puts it behind
@@ -167,9 +170,10 @@ void FadeUnderInterface::OnLateFrame() {
     const std::vector<Rect> shown = FindScreenRects();
     const bool hides = IsHidden(shown, pieces) || IsUnderANearerName(shown);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
-    // the plate goes as it begins to fade.
+    // the plate goes as it begins to fade. Where no place leaves room for the plate whole in
+    // sight, the letters stand on their own rather than on a plate that the screen's edge breaks.
     if (m_Plate)
-        ShowPlate(!hides && !shown.empty() && IsOffItsBoard());
+        ShowPlate(!hides && !shown.empty() && IsOffItsBoard() && IsPlateInSight());
     // What comes into sight under the interface does not flash up first.
     const bool isNew = std::exchange(m_WasHidden, shown.empty());
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
@@ -447,10 +451,18 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     // The board beside it, nearer the camera, may stand higher on the screen than its own: it
     // rises as much as half its letters' height again, or their height, to clear that. Up there,
     // on its plate alone, it may go as much further along as the plate's rim reaches beyond the
-    // letters, which it keeps off the screen's edge where the rim runs past it.
+    // letters, which it keeps off the screen's edge where the rim runs past it; and where it
+    // shows its plate, as far again as the plate's rim and the margin that keeps it off the
+    // screen's edge, so that where its letters alone would stand at the edge, the plate round
+    // them stands whole beside it.
+    const Rect shown = FindShownLetters(letters, m_Slide, m_Lift);
+    const float plateRoom = showsItsPlate && shown.width > 0
+                                ? GetPlateRim() / letters.width + m_Margin / shown.width
+                                : 0.f;
     for (const float rise : {0.f, 0.5f, 1.f}) {
         const float high = over + rise * letters.height;
-        const float along = FindSlide(letters, room, BeyondTheBox + rim, high, showsItsPlate);
+        const float along =
+            FindSlide(letters, room, BeyondTheBox + rim + plateRoom, high, showsItsPlate);
         if (StandsInSight(letters, along, high, showsItsPlate) &&
             !MeetsAnotherBox(letters, along, high, mindsItsPlate))
             return {along, high};
@@ -522,17 +534,28 @@ bool FadeUnderInterface::IsOffItsBoard(const Rect& letters, float slide, float l
     return letters.x + slide < room.x || letters.XMax() + slide > room.XMax();
 }
 
+bool FadeUnderInterface::IsPlateInSight() const {
+    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
+    return letters && StandsInSight(*letters, m_Slide, m_Lift, true);
+}
+
 float FadeUnderInterface::GetPlateRim() const {
     return m_Plate ? m_PlateRim : 0.f;
 }
 
 Rect FadeUnderInterface::FindStandingRoom(const Rect& letters, float slide, float lift) const {
-    Rect standing = letters;
-    if (IsOffItsBoard(letters, slide, lift)) {
-        const float rim = GetPlateRim();
-        standing = {letters.Min() - Vector2(rim, rim), letters.Size() + Vector2(2 * rim, 2 * rim)};
-    }
-    return FindShownLetters(standing, slide, lift);
+    if (!m_Plate || !IsOffItsBoard(letters, slide, lift))
+        return FindShownLetters(letters, slide, lift);
+    const Rect plate = {letters.Min() - Vector2(m_PlateRim, m_PlateRim),
+                        letters.Size() + Vector2(2 * m_PlateRim, 2 * m_PlateRim)};
+    // It is measured where it is drawn, as far behind the letters as it stands: seen at a slant,
+    // or near the screen's edge, that is not quite where the letters' plane would show it.
+    const Vector3 at = m_Plate->GetLocalPosition(), size = m_Plate->GetLocalScale();
+    if (size.x == 0 || size.y == 0)
+        return FindShownLetters(plate, slide, lift);
+    const Vector2 min = plate.Min() + Vector2(slide - m_Slide, lift - m_Lift) - at.XY();
+    return ScreenPoints::GetScreenRect(
+        m_Plate, {{min.x / size.x, min.y / size.y}, {plate.width / size.x, plate.height / size.y}});
 }
 
 std::optional<Rect> FadeUnderInterface::FindShownPlate() const {

@@ -38,7 +38,8 @@ namespace World {
 /// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
 /// it, as nothing of its board is behind them there, and the plate stands whole in sight with them,
 /// its rim reaching as far beyond the letters' farthest place, or, where nothing else leaves it
-/// room, over the end of the board beside. Only then is it judged by the edge. Where a
+/// room, over the end of the board beside; where no place leaves it whole, the letters stand
+/// without it. Only then is it judged by the edge. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
 /// beside the piece, whole and clear of every piece and the other boards, rather than fade; not
 /// while a popup's backdrop is up, behind which the world keeps still.
@@ -139,10 +140,12 @@ private:
     /// as its `letters` would, slid and risen so far from its own place.
     bool IsOffItsBoard() const;
     bool IsOffItsBoard(const Rect& letters, float slide, float lift) const;
+    /// Whether its plate, where its letters stand now, would stand whole within the screen.
+    bool IsPlateInSight() const;
     /// How far its plate, where it has one, reaches beyond its letters, in its rect's units.
     float GetPlateRim() const;
     /// Where on the screen its letters would stand, slid and risen so far from its own place, with
-    /// the plate round them where they would stand on it.
+    /// the plate round them, where it is drawn, where they would stand on it.
     Rect FindStandingRoom(const Rect& letters, float slide, float lift) const;
     /// Shows its plate, stretched across its letters, or hides it.
     void ShowPlate(bool isShown);
@@ -190,7 +193,7 @@ private:
     /// What it stands on while it is shown with its letters out of its box, risen over its board
     /// or slid beyond an end of it, stretched across its letters and `m_PlateRim` beyond them on
     /// every side, in its rect's units; optional. It stands as far behind the letters as it is
-    /// placed.
+    /// placed, and is measured on the screen there.
     Ref<SceneObject> m_Plate;
     float m_PlateRim = 0;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a

@@ -649,14 +649,20 @@ def what_is_missed_here(player, back_from=None):
     return unread, hidden
 
 
-def what_an_arrival_misses(player, end=None):
-    """What a child arriving on each island with portals does not see as it should; with `end`, at
-    that end of the ring rather than where the child arrived."""
-    unread, hidden = [], []
+def each_portal_island(player):
+    """Brings the player onto each island with portals in turn, just arrived, ready to walk."""
     for scene in PORTAL_ISLANDS:
         if player.scene != scene:
             player.restart(scene=scene)
             island.wait_until_free(player)
+        yield scene
+
+
+def what_an_arrival_misses(player, end=None):
+    """What a child arriving on each island with portals does not see as it should; with `end`, at
+    that end of the ring rather than where the child arrived."""
+    unread, hidden = [], []
+    for _ in each_portal_island(player):
         if end:
             island.walk_to(player, ring_end(player, end), near=0.15)
             player.wait(1.5)  # for the camera to come to rest
@@ -687,6 +693,38 @@ def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
     assert not unread and not hidden, \
         f"from the ring's {end}, these names are not read: {unread}; these are not seen whole: " \
         f"{hidden}"
+
+
+# Metres along the row of portals, to the camera's left or its right, at which a child who walks
+# off from where it arrived stops on its way, and how near it gets to each stop where a prop stands
+# there: as the camera follows it, the names at the screen's edges slide along their boards, rise
+# over them and stand on their plates.
+WALK_STOPS, NEAR_A_STOP = (3, 6), 1.5
+
+
+@pytest.mark.parametrize("side", [-1, 1], ids=["left", "right"])
+def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, side):
+    """On its first walk from where it arrived, at each stop and every size of the screen, no
+    portal's name nor the plate that it stands on shows cut by the screen's edge."""
+    player = island.guest(stage)
+    cut = []
+    for scene in each_portal_island(player):
+        x, y, z = island.position(player)
+        turn = math.radians(player.object("Island/Main Camera").rotation[1])
+        for metres in WALK_STOPS:
+            along = side * metres
+            island.walk_to(player, (x + along * math.cos(turn), y, z - along * math.sin(turn)),
+                           near=NEAR_A_STOP)
+            player.wait(1.5)  # for the camera to come to rest
+
+            def look(size, stop=f"{metres} m along on {scene}"):
+                cut.extend(f"{portal} {stop} at {size}"
+                           for portal in names_cut_by_the_edge(player, size))
+                cut.extend(f"{portal}'s plate {stop} at {size}"
+                           for portal in plates_cut_by_the_edge(player, size))
+
+            player.check_layout_at_every_size(settle=0.5, also=look)
+    assert not cut, f"on a walk along the row, these names show cut by the screen's edge: {cut}"
 
 
 GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"
@@ -789,10 +827,7 @@ LOOKING_ROUND = 16
 def test_what_roams_an_island_keeps_out_of_the_portals_a_child_arriving_sees(stage):
     guest = island.guest(stage, size=(1024, 768))
     hidden = []
-    for scene in PORTAL_ISLANDS:
-        if guest.scene != scene:
-            guest.restart(scene=scene)
-            island.wait_until_free(guest)
+    for _ in each_portal_island(guest):
         for second in range(LOOKING_ROUND):
             guest.wait(1)
             hidden.extend(f"{portal} {second + 1} s after arriving"

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -8,6 +9,26 @@
 #include "world/interaction/hovering_icon.h"
 
 using namespace World;
+
+/// The last two portals' names of a row, their letters filling their boards' boxes, each board
+/// reaching half a unit beyond its box and 0.4 above it.
+constexpr const char* RowEnd = R"(
+children:
+  - name: Right
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+  - name: Left
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Word Scramble, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
+    children:
+      - {name: Plate, active: false}
+)";
 
 class FadeUnderInterfaceTest : public EngineTest {
 protected:
@@ -45,6 +66,19 @@ children:
     void ClearTheStage() {
         PlacePiece({0, 0}, {10, 10});
         m_Scene->FindChild("Name")->SetActive(false);
+    }
+
+    /// Where a name stands on a plate of its own, the plate, where it is drawn, stands whole
+    /// within the screen, past its edge by no more than half a pixel.
+    static void ExpectPlateInSight(const Ref<SceneObject>& name) {
+        const Ref<SceneObject> plate = name->FindChild("Plate");
+        if (!plate->IsActiveSelf())
+            return;
+        const Rect seen = ScreenPoints::GetScreenRect(plate, {{-0.5f, -0.5f}, {1, 1}});
+        EXPECT_GE(seen.x, -0.5f) << name->GetName() << "'s plate past the left edge";
+        EXPECT_LE(seen.XMax(), 1280.5f) << name->GetName() << "'s plate past the right edge";
+        EXPECT_GE(seen.y, -0.5f) << name->GetName() << "'s plate past the foot of the screen";
+        EXPECT_LE(seen.YMax(), 720.5f) << name->GetName() << "'s plate past the top";
     }
 
     Ref<SceneObject> m_Scene;
@@ -217,23 +251,7 @@ TEST_F(FadeUnderInterfaceTest,
     m_Scene->FindChild("Name")->SetActive(false);
     // The end of a row past the screen's right edge, the board beside it so near that the plate's
     // rim cannot keep off it, and a row of buttons over the names, so that none can rise.
-    const Ref<SceneObject> names = Spawn(R"(
-children:
-  - name: Right
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-  - name: Left
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Word Scramble, size: 0.8, minSize: 0.2, autoSize: true}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-)");
+    const Ref<SceneObject> names = Spawn(RowEnd);
     const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
     RunFrames();
     const auto letters = [&] {
@@ -269,6 +287,75 @@ children:
     EXPECT_LE(seen.XMax() + rim, 1280 + 1) << "its plate stands whole in sight";
     EXPECT_GE(seen.x, board.XMax()) << "its letters keep off the board beside";
     EXPECT_LT(seen.x - rim, board.XMax()) << "its plate's rim runs over the board's end";
+}
+
+TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsToStandWhole) {
+    m_Scene->FindChild("Name")->SetActive(false);
+    const Ref<SceneObject> names = Spawn(RowEnd);
+    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
+    RunFrames();
+    const auto letters = [&] {
+        return ScreenPoints::GetScreenRect(
+            right, *FadeUnderInterface::FindLetters(right->GetComponent<Text>()));
+    };
+    const Rect home = letters(), box = ScreenPoints::GetScreenRect(right->GetRect());
+    const float unit = right->GetRect()->GetSize().x / box.width;
+    const float rim = 0.2f / unit, beyond = 0.5f / unit;
+    // So far past the right edge that, risen over the boards and gone as far along there as its
+    // letters alone may, they would stand a pixel inside the edge, and its plate's rim past it;
+    // the board beside so near that it may not slide along its own.
+    const float past = (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - 1;
+    for (const auto& name : {right, left})
+        name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
+    right->SetPosition(Vector3(1280 - 1 + past - home.XMax(), 0, 0) * unit);
+    left->SetPosition(Vector3(1280 - 1 + past - home.XMax() - box.width - 2 * beyond - 10, 0, 0) *
+                      unit);
+    const Rect board = ScreenPoints::GetScreenRect(left->GetRect());
+    for (const auto& name : {right, left})
+        name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    EXPECT_GT(letters().y, board.YMax() + 0.4f / unit) << "it stands over the boards";
+    EXPECT_TRUE(right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
+    ExpectPlateInSight(right);
+}
+
+TEST_F(FadeUnderInterfaceTest, ANamesPlateIsMeasuredWhereItIsDrawnBehindItsLetters) {
+    ClearTheStage();
+    // A portal's long name seen at a slant, its plate standing well behind its letters: the plate
+    // is drawn further toward the screen's right edge than the letters' plane would show it.
+    const Ref<Camera> eye = m_Scene->FindChild("Eye")->GetComponent<Camera>();
+    eye->SetOrthographic(true);
+    eye->SetSize(5);
+    const Ref<SceneObject> name = Spawn(R"(
+name: Sliding Name
+rect: {size: [4, 1]}
+rotation: [0, 40, 0]
+components:
+  Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+  World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
+children:
+  - {name: Plate, active: false, position: [0, 0, 0.6]}
+)");
+    const auto fade = name->GetComponent<FadeUnderInterface>();
+    RunFrames();
+    const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
+    // Units of the world for each pixel across.
+    const float unit = 10.f / 720;
+    int onItsPlate = 0;
+    // Further and further past the right edge, as far as its letters may go beyond their box.
+    for (float past = 0; past < box.width; past += box.width / 32) {
+        SCOPED_TRACE(fmt::format("its box {} px past the right edge", past));
+        fade->SetEnabled(false);
+        name->SetPosition(Vector3(1280 + past - box.XMax(), 0, 0) * unit);
+        fade->SetEnabled(true);
+        RunFor(0.5);
+        if (name->GetComponent<CanvasGroup>()->GetAlpha() < 1)
+            continue;
+        onItsPlate += name->FindChild("Plate")->IsActiveSelf();
+        ExpectPlateInSight(name);
+    }
+    EXPECT_GT(onItsPlate, 3) << "it is seen on its plate, slid beyond its box";
 }
 
 TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightStandsBesideAButtonOverIt) {
@@ -439,8 +526,10 @@ children:
             else
                 EXPECT_NEAR(shown.y, home.y, 0.5f) << "on its own board, it stays at its height";
             // Beyond its box or over the boards, with none of its own behind its letters, it
-            // stands on a plate of its own, behind its letters and a little beyond them.
+            // stands on a plate of its own, behind its letters and a little beyond them, and all
+            // of it in sight.
             ASSERT_TRUE(plate->IsActiveSelf());
+            ExpectPlateInSight(right);
             const Rect box = *FadeUnderInterface::FindLetters(right->GetComponent<Text>());
             EXPECT_EQ(plate->GetLocalPosition(), Vector3(box.Center().x, box.Center().y, 0.2f));
             EXPECT_EQ(plate->GetLocalScale(), Vector3(box.width + 0.2f, box.height + 0.2f, 1));
@@ -530,12 +619,9 @@ children:
             // plate's rim, the letters alone keep off the board.
             EXPECT_FALSE(standing(name, row < fromAfar).Overlaps(boardOf(other)))
                 << name->GetName() << " on the board beside";
-            // From afar, where it stands on its plate, the plate stands whole within the screen.
-            if (row < fromAfar) {
-                const Rect seen = standing(name);
-                EXPECT_GE(seen.x, 0) << name->GetName() << "'s plate past the left edge";
-                EXPECT_LE(seen.XMax(), 1280) << name->GetName() << "'s plate past the right edge";
-            }
+            // Wherever it stands on its plate, the plate stands whole within the screen; from near
+            // by, where no place leaves room for that, its letters stand on their own.
+            ExpectPlateInSight(name);
             if (isShown(other))
                 EXPECT_FALSE(standing(name).Overlaps(standing(other)))
                     << name->GetName() << " on the other name";
