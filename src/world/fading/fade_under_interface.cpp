@@ -174,9 +174,13 @@ void FadeUnderInterface::OnLateFrame() {
     // sight, the letters stand on their own rather than on a plate that the screen's edge breaks.
     if (m_Plate)
         ShowPlate(!hides && !shown.empty() && IsOffItsBoard() && IsPlateInSight());
-    // What comes into sight under the interface does not flash up first.
+    // What comes into sight under the interface does not flash up first; and where the screen
+    // has changed its size, the whole of it is laid out afresh at once: a name that no longer
+    // fits goes with the old screen, rather than fade there cut by the new one's edge.
     const bool isNew = std::exchange(m_WasHidden, shown.empty());
-    const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
+    const bool isResized = std::exchange(m_ScreenSize, Screen::GetSize()) != Screen::GetSize();
+    const float step =
+        m_FadeSeconds > 0 && !isNew && !isResized ? Time::Delta() / m_FadeSeconds : 1.f;
     const float alpha = Math::MoveTowards(m_Group->GetAlpha(), hides ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
         m_Group->SetAlpha(alpha);

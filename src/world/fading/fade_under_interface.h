@@ -39,7 +39,8 @@ namespace World {
 /// it, as nothing of its board is behind them there, and the plate stands whole in sight with them,
 /// its rim reaching as far beyond the letters' farthest place, or, where nothing else leaves it
 /// room, over the end of the board beside; where no place leaves it whole, the letters stand
-/// without it. Only then is it judged by the edge. Where a
+/// without it. Only then is it judged by the edge. Where the screen changes its size, each name
+/// shows or goes at once, as the rest of the screen is laid out afresh. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
 /// beside the piece, whole and clear of every piece and the other boards, rather than fade; not
 /// while a popup's backdrop is up, behind which the world keeps still.
@@ -210,6 +211,8 @@ private:
     Ref<CanvasGroup> m_Group;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
+    /// The screen's size in the last frame.
+    Vector2 m_ScreenSize;
     mutable std::optional<Seen> m_Seen;
 
     /// Those switched on.

@@ -135,6 +135,28 @@ TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPartOfItStandsPastTheScreensEdge)
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameIsLaidOutAtOnceWhereTheScreenChangesItsSize) {
+    PlacePiece({0, 0}, {10, 10});
+    const Ref<SceneObject> name = m_Scene->FindChild("Name");
+    const float unit = name->GetRect()->GetSize().x / m_Name.width;
+    // Whole beside the right edge of a wide screen, past the edge of a narrower one.
+    name->SetPosition(Vector3(1280 - 10 - m_Name.XMax(), 0, 0) * unit);
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(GetAlpha(), 1);
+    for (const auto& [width, height, shows] : {std::tuple{1024, 768, false}, {1280, 720, true}}) {
+        SCOPED_TRACE(fmt::format("at {} x {}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames();
+        EXPECT_FLOAT_EQ(GetAlpha(), shows ? 1.f : 0.f) << "it does not fade on the new screen";
+        // Where it moves past the edge afterwards, it fades as ever.
+        if (shows) {
+            name->SetPosition(Vector3(1280 + 10 - m_Name.x, 0, 0) * unit);
+            RunFrames();
+            EXPECT_TRUE(GetAlpha() > 0 && GetAlpha() < 1) << "it fades away";
+        }
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameThatSlidesIntoSightKeepsToItsBoxAtTheScreensEdge) {
     ClearTheStage();
     // As a portal's name on its board: the box is wider than the letters.
