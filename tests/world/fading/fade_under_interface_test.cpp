@@ -81,6 +81,38 @@ children:
         EXPECT_LE(seen.YMax(), 720.5f) << name->GetName() << "'s plate past the top";
     }
 
+    /// The last two portals' names of a row, as `RowEnd` spawns them.
+    struct Row {
+        Ref<SceneObject> right, left;
+        /// Units of the world for each pixel across, where they stand of themselves.
+        float unit = 0;
+
+        /// Where the right one's letters stand on the screen.
+        Rect FindRightLetters() const {
+            return ScreenPoints::GetScreenRect(
+                right, *FadeUnderInterface::FindLetters(right->GetComponent<Text>()));
+        }
+        /// Moves them, as their owner would, while they are switched off: each to so many pixels
+        /// across from where it stands of itself.
+        void Place(float rightAt, float leftAt) const {
+            for (const auto& name : {right, left})
+                name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
+            right->SetPosition(Vector3(rightAt, 0, 0) * unit);
+            left->SetPosition(Vector3(leftAt, 0, 0) * unit);
+            for (const auto& name : {right, left})
+                name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
+        }
+    };
+    Row SpawnRowEnd() {
+        m_Scene->FindChild("Name")->SetActive(false);
+        const Ref<SceneObject> names = Spawn(RowEnd);
+        Row row{names->FindChild("Right"), names->FindChild("Left")};
+        RunFrames();
+        row.unit = row.right->GetRect()->GetSize().x /
+                   ScreenPoints::GetScreenRect(row.right->GetRect()).width;
+        return row;
+    }
+
     Ref<SceneObject> m_Scene;
     Ref<FadeUnderInterface> m_Fade;
     Ref<SceneObject> m_Piece;
@@ -270,41 +302,27 @@ children:
 
 TEST_F(FadeUnderInterfaceTest,
        ANameSqueezedAtTheEdgeKeepsItsPlateWholeWithItsRimOverTheBoardBeside) {
-    m_Scene->FindChild("Name")->SetActive(false);
     // The end of a row past the screen's right edge, the board beside it so near that the plate's
     // rim cannot keep off it, and a row of buttons over the names, so that none can rise.
-    const Ref<SceneObject> names = Spawn(RowEnd);
-    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
-    RunFrames();
-    const auto letters = [&] {
-        return ScreenPoints::GetScreenRect(
-            right, *FadeUnderInterface::FindLetters(right->GetComponent<Text>()));
-    };
-    const Rect home = letters();
-    const float unit =
-        right->GetRect()->GetSize().x / ScreenPoints::GetScreenRect(right->GetRect()).width;
-    const float rim = 0.2f / unit, beyond = 0.5f / unit, width = home.width;
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const float rim = 0.2f / row.unit, beyond = 0.5f / row.unit, width = home.width;
     // A third of its letters past the edge, further than they may go into the board beside.
     const float past = width / 3;
     // Where its letters stand once slid into sight with the plate round them, 4 pixels off the
     // edge, and the end of the board beside between the plate's rim and the letters.
     const float lettersAt = 1280 - 4 - rim - width;
     const float boardEnd = lettersAt - rim / 2;
-    for (const auto& name : {right, left})
-        name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
-    right->SetPosition(Vector3(1280 + past - home.XMax(), 0, 0) * unit);
-    left->SetPosition(Vector3(boardEnd - beyond - home.XMax(), 0, 0) * unit);
+    PlacePiece({0, home.YMax() + rim + 8}, {1280, 400});
+    row.Place(1280 + past - home.XMax(), boardEnd - beyond - home.XMax());
     const Rect board = [&] {
-        Rect box = ScreenPoints::GetScreenRect(left->GetRect());
+        Rect box = ScreenPoints::GetScreenRect(row.left->GetRect());
         return Rect{{box.x - beyond, box.y}, {box.width + 2 * beyond, box.height}};
     }();
-    PlacePiece({0, home.YMax() + rim + 8}, {1280, 400});
-    for (const auto& name : {right, left})
-        name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
     RunFor(0.5);
-    ASSERT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
-    ASSERT_TRUE(right->FindChild("Plate")->IsActiveSelf());
-    const Rect seen = letters();
+    ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    ASSERT_TRUE(row.right->FindChild("Plate")->IsActiveSelf());
+    const Rect seen = row.FindRightLetters();
     EXPECT_NEAR(seen.y, home.y, 0.5f) << "the buttons over it leave it no room to rise";
     EXPECT_LE(seen.XMax() + rim, 1280 + 1) << "its plate stands whole in sight";
     EXPECT_GE(seen.x, board.XMax()) << "its letters keep off the board beside";
@@ -312,34 +330,22 @@ TEST_F(FadeUnderInterfaceTest,
 }
 
 TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsToStandWhole) {
-    m_Scene->FindChild("Name")->SetActive(false);
-    const Ref<SceneObject> names = Spawn(RowEnd);
-    const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
-    RunFrames();
-    const auto letters = [&] {
-        return ScreenPoints::GetScreenRect(
-            right, *FadeUnderInterface::FindLetters(right->GetComponent<Text>()));
-    };
-    const Rect home = letters(), box = ScreenPoints::GetScreenRect(right->GetRect());
-    const float unit = right->GetRect()->GetSize().x / box.width;
-    const float rim = 0.2f / unit, beyond = 0.5f / unit;
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
+    const float rim = 0.2f / row.unit, beyond = 0.5f / row.unit;
     // So far past the right edge that, risen over the boards and gone as far along there as its
     // letters alone may, they would stand a pixel inside the edge, and its plate's rim past it;
     // the board beside so near that it may not slide along its own.
-    const float past = (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - 1;
-    for (const auto& name : {right, left})
-        name->GetComponent<FadeUnderInterface>()->SetEnabled(false);
-    right->SetPosition(Vector3(1280 - 1 + past - home.XMax(), 0, 0) * unit);
-    left->SetPosition(Vector3(1280 - 1 + past - home.XMax() - box.width - 2 * beyond - 10, 0, 0) *
-                      unit);
-    const Rect board = ScreenPoints::GetScreenRect(left->GetRect());
-    for (const auto& name : {right, left})
-        name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
+    const float at = 1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
+    row.Place(at, at - box.width - 2 * beyond - 10);
+    const Rect board = ScreenPoints::GetScreenRect(row.left->GetRect());
     RunFor(0.5);
-    ASSERT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
-    EXPECT_GT(letters().y, board.YMax() + 0.4f / unit) << "it stands over the boards";
-    EXPECT_TRUE(right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
-    ExpectPlateInSight(right);
+    ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    EXPECT_GT(row.FindRightLetters().y, board.YMax() + 0.4f / row.unit)
+        << "it stands over the boards";
+    EXPECT_TRUE(row.right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
+    ExpectPlateInSight(row.right);
 }
 
 TEST_F(FadeUnderInterfaceTest, ANamesPlateIsMeasuredWhereItIsDrawnBehindItsLetters) {
