@@ -226,8 +226,10 @@ void PlayerGameStartingState::ShowLevelStart() {
 }
 
 void PlayerGameStartingState::StartCountdown() {
-    // Play's clock starts here: the ride's physics steps are laid out from this moment, so that
-    // however long the how-to-play card and the banner stayed up, the bike rides off alike.
+    // The ride's physics steps are laid out afresh from this moment, so that however long the
+    // how-to-play card and the banner stayed up, the bike rides off alike. Two things went on under
+    // them all the same: the bodies were only stilled, and settle on their wheels by a hair, and
+    // the spawners' waits have run since the track came to life.
     Time::RestartPhysicsSteps();
     hasStarted = true;
     vehicle->SetSmokeParticleSystemEmitEnabled(true);
