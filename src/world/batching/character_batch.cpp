@@ -45,10 +45,16 @@ constexpr std::array<Rect, 3> WornPlaces{{
 /// which picks the texture, keeps its borders, and the avatars' colours are in their textures.
 /// Hair lies a centimetre or two over the head, and sleeves over the arms: those layers keep apart,
 /// where a tolerance below their gaps would keep most of the triangles. Sliding the texture counts
-/// half as much as moving the surface as far, so that a mouth or a collar drawn in it keeps its
-/// place and its shape.
-constexpr Thinning CrowdThinning{
-    .keep = 0.5f, .tolerance = 0.035f, .textureWeight = 0.5f, .keepsLayersApart = true};
+/// half as much as moving the surface as far, so that a stripe or a pocket drawn in it keeps its
+/// place and its shape, and twice as much on the head and the top, by the order of `Atlases`, as a
+/// slide shows the most on the face and on the neckline under it: at half, a thin mouth faded away
+/// and a round neckline was notched.
+constexpr std::array<float, 2> CrowdTextureWeights{2, 2};
+constexpr Thinning CrowdThinning{.keep = 0.5f,
+                                 .tolerance = 0.035f,
+                                 .textureWeight = 0.5f,
+                                 .textureWeights = CrowdTextureWeights,
+                                 .keepsLayersApart = true};
 /// Thins those triangles further for a member who stands small on screen, whose face keeps all of
 /// them, and whose texture counts for nothing: a slide of it within the tolerance spans a few
 /// pixels.

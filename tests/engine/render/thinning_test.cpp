@@ -228,6 +228,32 @@ TEST_F(MeshThinning, WhereTheTextureWouldSlideAStepCostsAsMovingTheSurfaceAsFar)
     // Each half thins as far as ever, and a texture drawn evenly costs nothing to thin.
     EXPECT_LT(thinned.GetTriangleCount(), bent.GetTriangleCount() / 4);
     EXPECT_EQ(Thinned(even, counted).GetTriangleCount(), Thinned(even, loose).GetTriangleCount());
+
+    // Where each texture is given a weight of its own, one that counts keeps its drawing beside one
+    // that does not, which slides as it would without care: the sheet twice, side by side, the
+    // second with a texture of its own.
+    MeshData pair = bent;
+    const auto count = uint32_t(bent.positions.size());
+    for (uint32_t vertex = 0; vertex < count; ++vertex) {
+        pair.positions.push_back(bent.positions[vertex] + Vector3(0, 0, 10));
+        pair.uvs[0].push_back(bent.uvs[0][vertex] + Vector2(1, 0));
+    }
+    for (uint32_t index : bent.subMeshes[0])
+        pair.subMeshes[0].push_back(index + count);
+    const std::array<float, 2> weights{1, 0};
+    Thinning each = loose;
+    each.textureWeights = weights;
+    MeshData first = bent, second = bent;
+    first.subMeshes[0].clear();
+    second.subMeshes[0].clear();
+    const std::vector<uint32_t> kept = ThinTriangles(pair, each)[0];
+    for (size_t at = 0; at < kept.size(); at += 3) {
+        MeshData& sheet = kept[at] < count ? first : second;
+        for (int corner = 0; corner < 3; ++corner)
+            sheet.subMeshes[0].push_back(kept[at + corner] % count);
+    }
+    EXPECT_LT(worstSlide(first), 0.05f);
+    EXPECT_GT(worstSlide(second), 1);
 }
 
 TEST_F(MeshThinning, AGradientKeepsItsColours) {

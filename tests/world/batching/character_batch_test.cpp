@@ -401,6 +401,59 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
     EXPECT_EQ(shown, 0) << "of " << covered << " ways where the hair covers the head";
 }
 
+TEST_F(CharacterBatchTest, AMemberLargeOnScreenKeepsTheFaceDrawnOnTheirHeadWhereItWas) {
+    for (const Ref<Core::QualityAdaption>& adaption :
+         FindComponents<Core::QualityAdaption>(Search::WithInactive))
+        adaption->SetEnabled(false);
+    Quality::SetLevel(0);
+    Settle();
+    Screen::SetSize(3840, 2160);
+    RunFrames(2);
+    // The last member's own vertices end the mesh, before their accessories; their head's are
+    // those of the head's texture, the first of the atlas.
+    const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    const MeshData& merged = Crowd()->GetMesh()->GetData();
+    auto first = uint32_t(merged.positions.size() -
+                          avatar->GetCombinedMeshStage2()->GetMesh()->GetVertexCount());
+    for (const auto& worn : avatar->GetWornAccessories())
+        first -= worn.renderer->GetMesh()->GetVertexCount();
+    const auto end = uint32_t(merged.positions.size());
+    Vector3 middle;
+    int headVertices = 0;
+    for (uint32_t vertex = first; vertex < end; ++vertex) {
+        if (std::floor(merged.uvs[0][vertex].x) == 0) {
+            middle += merged.positions[vertex];
+            ++headVertices;
+        }
+    }
+    middle /= float(headVertices);
+    // Looked at from the middle of the head over the face's lower half, where the mouth is drawn,
+    // the texture shows much where it did: in pixels of the atlas, whose blocks are 256 wide and
+    // 512 tall, one row of them here.
+    const std::vector<uint32_t>& drawn = Crowd()->GetMesh()->GetPosedTriangles()[0];
+    float worst = 0;
+    int seen = 0;
+    for (const Vector3& way : Testing::WaysOverABall(2000)) {
+        if (way.z < 0.6f || way.y > 0.3f)
+            continue;
+        const auto whole =
+            Testing::HitAlong(merged.positions, merged.subMeshes[0], middle, way, first, end);
+        const auto thinned = Testing::HitAlong(merged.positions, drawn, middle, way, first, end);
+        if (!whole || !thinned)
+            continue;
+        const Vector2 was = whole->UvIn(merged, merged.subMeshes[0]);
+        const Vector2 is = thinned->UvIn(merged, drawn);
+        if (std::floor(was.x) != 0 || std::floor(is.x) != 0)
+            continue;
+        ++seen;
+        worst = std::max(worst, std::hypot((was.x - is.x) * 256 * CharacterBatch::GridSize,
+                                           (was.y - is.y) * 512));
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_LT(worst, 2.5f) << "pixels, at the most";
+    EXPECT_LT(drawn.size(), merged.subMeshes[0].size() * 3 / 4) << "thinned all the same";
+}
+
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {
     EXPECT_EQ(std::tuple(CharacterBatch::RowsFor(0), CharacterBatch::RowsFor(8),
                          CharacterBatch::RowsFor(9), CharacterBatch::RowsFor(64)),

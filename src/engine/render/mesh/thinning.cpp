@@ -145,8 +145,11 @@ public:
         : m_Mesh(mesh), m_MostCost(double(thinning.tolerance) * thinning.tolerance),
           m_Around(mesh.positions.size()) {
         FindPlaces();
-        if (thinning.textureWeight > 0 && mesh.uvs[0].size() == mesh.positions.size())
-            ScaleTextures(thinning.textureWeight);
+        if ((thinning.textureWeight > 0 ||
+             std::ranges::any_of(thinning.textureWeights,
+                                 [](float weight) { return weight > 0; })) &&
+            mesh.uvs[0].size() == mesh.positions.size())
+            ScaleTextures(thinning.textureWeight, thinning.textureWeights);
         m_Quadrics.resize(m_Copies.size());
         m_Versions.resize(m_Copies.size());
         m_Options.resize(m_Copies.size());
@@ -263,7 +266,7 @@ private:
     /// Each texture's scale, from the whole part of u that picks it: the mesh's units for a unit of
     /// its coordinates, over all the triangles that it covers, so that a step's sliding of the
     /// texture costs as much as moving the surface as far.
-    void ScaleTextures(float weight) {
+    void ScaleTextures(float weight, std::span<const float> weights) {
         std::unordered_map<float, std::pair<double, double>> areas;
         for (const std::vector<uint32_t>& indices : m_Mesh.subMeshes) {
             for (size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -292,7 +295,20 @@ private:
         // whose whole part of u has just turned over, takes the scale of all.
         m_AllTexturesScale = flats > 0 ? float(std::sqrt(worlds / flats)) : 0;
         m_TextureWeight = weight;
+        m_TextureWeights = weights;
         m_TextureQuadrics.resize(m_Mesh.positions.size());
+    }
+
+    /// How much sliding a triangle's texture counts: the most of its corners' textures'.
+    float TextureWeightOf(const std::array<uint32_t, 3>& corners) const {
+        float most = 0;
+        for (uint32_t corner : corners) {
+            const float texture = std::floor(m_Mesh.uvs[0][corner].x);
+            most = std::max(most, texture >= 0 && texture < float(m_TextureWeights.size())
+                                      ? m_TextureWeights[size_t(texture)]
+                                      : m_TextureWeight);
+        }
+        return most;
     }
 
     /// The texture coordinates of a vertex in the mesh's units.
@@ -308,6 +324,9 @@ private:
         const Vector3 p0 = Position(corners[0]);
         const Vector3 along = Position(corners[1]) - p0, across = Position(corners[2]) - p0;
         const double squared = normal.SquaredLength();
+        const double weight = TextureWeightOf(corners) * area;
+        if (weight <= 0)
+            return;
         std::array<Vector2, 3> uvs;
         for (int corner = 0; corner < 3; ++corner)
             uvs[corner] = ScaledUv(corners[corner]);
@@ -320,7 +339,7 @@ private:
             form[3 + axis] = -1;
             form[5] = uvs[0][axis] - Vector3::Dot(gradient, p0);
             for (uint32_t corner : corners)
-                m_TextureQuadrics[corner].Add(form, m_TextureWeight * area);
+                m_TextureQuadrics[corner].Add(form, weight);
         }
     }
 
@@ -946,11 +965,12 @@ private:
     std::vector<std::vector<uint32_t>> m_Copies;
     std::vector<Quadric> m_Quadrics;
     /// Where the texture counts, for each vertex, and the scale of each texture by its whole part
-    /// of u.
+    /// of u, and how much its sliding counts, for any and for each from 0 up.
     std::vector<TextureQuadric> m_TextureQuadrics;
     std::unordered_map<float, float> m_TextureScales;
     float m_AllTexturesScale = 0;
     float m_TextureWeight = 0;
+    std::span<const float> m_TextureWeights;
     std::vector<uint32_t> m_Versions;
     /// For each place, the steps that it has not yet tried, the cheapest last.
     std::vector<std::vector<Step>> m_Options;
