@@ -68,6 +68,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
+    // Before the test's content goes, which the scene may be read from.
+    Scenes::CallOffWaitingLoads();
     // A key, a button or a finger that the test left down comes up, as when the window loses
     // focus, at the next test's first frame: a frame here would hand the test what it had left
     // under way, as a late answer's error.
@@ -90,6 +92,8 @@ void EngineTest::TearDown() {
         Catalogue::ListAgain();
     }
     Time::SetScale(1);
+    Time::SetStepLength(m_Found.stepLength);
+    Time::RestartPhysicsSteps();
     // As though the test had never set it: the wall clock has gone on by the real time it took.
     Time::SetUtcNow(m_Found.wall.AddSeconds(Time::RealNow() - m_Found.real));
     Application::SetServerAddress(m_Found.server);
@@ -140,6 +144,7 @@ EngineTest::Conditions EngineTest::Current() {
                      Quality::GetLevel(),
                      Quality::GetSettings(),
                      Quality::GetRenderScale(),
+                     Time::GetStepLength(),
                      Physics2D::Settings(),
                      Physics3D::Settings(),
                      Speakers::GetBoard() != nullptr,
@@ -174,6 +179,10 @@ void EngineTest::AddContent(const std::string& path, std::string_view text) {
     Files::WriteAtomically(file, text);
     Catalogue::ListAgain();
     IsContentAdded = true;
+}
+
+void EngineTest::ListContentAfresh() {
+    Catalogue::ListAgain();
 }
 
 void EngineTest::AddContentFolder(const std::filesystem::path& folder) {

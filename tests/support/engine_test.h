@@ -32,6 +32,9 @@ protected:
     /// Adds a file to this test's content, such as "props/chest.template.yaml", which goes when the
     /// test ends.
     static void AddContent(const std::string& path, std::string_view text);
+    /// Lists the content afresh, so that the test finds none of it read, as a game's first start
+    /// does, whatever the tests before it read.
+    static void ListContentAfresh();
     /// Lays a folder over the game's content, as a journey's own content is, which goes when the
     /// test ends; what the test loaded from the content is read afresh after it.
     static void AddContentFolder(const std::filesystem::path& folder);
@@ -44,11 +47,13 @@ protected:
     /// Destroys the objects of every loaded and kept scene at once.
     static void EmptyTheScenes();
 
-    /// A test hands on to the next one in its process an empty scene, no template that it spawned
-    /// from text, no key, button or finger held, a game that quits only if it was quitting before,
-    /// and the game clock's pace, the wall clock, the server's address, the platform, the screen,
-    /// how it reads touches, the drawing quality, the physics, the speakers and the environment's
-    /// variables as it found them.
+    /// A test hands on to the next one in its process an empty scene, no scene load waiting, no
+    /// template that it spawned from text, no key, button or finger held, a game that quits only
+    /// if it was quitting before, the physics steps laid out afresh from its last frame, as a new
+    /// process lays them out from its first, and the game clock's pace, the length of a physics
+    /// step, the wall clock, the server's address, the platform, the screen, how it reads
+    /// touches, the drawing quality, the physics, the speakers and the environment's variables as
+    /// it found them.
     void TearDown() override;
     /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
     /// are read from the folder before it again.
@@ -68,6 +73,7 @@ private:
         int quality;
         Quality::Settings settings;
         Vector2 renderScale;
+        float stepLength;
         PhysicsSettings physics2D;
         PhysicsSettings physics3D;
         bool speakers;

@@ -80,6 +80,18 @@ SceneLoad LoadSceneWithPriority(std::string_view name, SceneMode mode, int prior
     return load;
 }
 
+void Scenes::CallOffWaitingLoads() {
+    std::vector<Request> calledOff;
+    std::erase_if(Waiting, [&](Request& request) {
+        if (request.name.empty())
+            return false;
+        calledOff.push_back(std::move(request));
+        return true;
+    });
+    for (const Request& request : calledOff)
+        request.operation.Fail(fmt::format("The load of '{}' was called off.", request.name));
+}
+
 Ref<Scene> Scenes::LoadNow(std::string_view name, SceneMode mode) {
     Ref<Scene> scene;
     Guarded([&] { scene = Open(name, mode); });

@@ -65,6 +65,9 @@ public:
     /// The names of all scene files, by build index.
     static std::vector<std::string> GetAllNames();
     static bool IsLoading();
+    /// Calls off the loads that no frame has begun yet, which fail: for a test that hands the
+    /// process on, so that a scene it asked for and did not wait for opens in no later test.
+    static void CallOffWaitingLoads();
 
     /// New objects without a parent go here. There always is one.
     static Ref<Scene> GetActive();
