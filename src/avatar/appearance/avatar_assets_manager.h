@@ -158,6 +158,8 @@ private:
     static inline References m_loadedAvatarComponentReferences;
     [[clang::no_destroy]] static inline constinit Event<> m_OnAvatarComponentsLoaded;
     static inline bool m_IsCatalogueWanted = false;
+    /// The listing of the content that the wardrobe was read from.
+    static inline uint64_t m_CatalogueListing = 0;
     static inline bool m_AvatarComponentsLoaded = false;
     static inline int m_ReferenceLoadsUnderWay = 0;
     static inline bool m_ShowAllAssets = false;

@@ -5,6 +5,7 @@
 #include "core/addressable_asset_api.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/base/text.h"
+#include "engine/content/catalogue.h"
 
 LUM_START_UP(BeforeFirstScene, &Avatar::AvatarAssetsManager::LoadAvatarBundles)
 
@@ -53,11 +54,24 @@ void AvatarAssetsManager::LoadAvatarBundles() {
 }
 
 void AvatarAssetsManager::NeedCatalogue() {
+    // The game lists its content once; a test that writes content lists it again, and the
+    // wardrobe is then read afresh from it when next wanted, as it was the first time.
+    if (m_IsCatalogueWanted && m_CatalogueListing != Catalogue::GetListingsAsked()) {
+        m_Defaults.clear();
+        m_PartsByKind.clear();
+        m_globalLoadedComponents.clear();
+        m_loadedAvatarComponentReferences.clear();
+        m_OtherPlayerAppearances.clear();
+        m_AvatarComponentsLoaded = false;
+        m_IsCatalogueWanted = false;
+    }
+    m_CatalogueListing = Catalogue::GetListingsAsked();
     if (!std::exchange(m_IsCatalogueWanted, true))
         InitialiseAvatarAssets();
 }
 
 Ref<AvatarComponent> AvatarAssetsManager::GetDefault(AVATARPIECE piece) {
+    NeedCatalogue();
     Ref<AvatarComponent>& part = m_Defaults[piece];
     if (!part) {
         const auto entry = std::ranges::find(DefaultNames, piece, [](auto& e) { return e.first; });

@@ -4,10 +4,22 @@
 #include "backend/requests/player/store_requests.h"
 #include "backend/server/r2u_server_manager.h"
 #include "core/helpers/helper_functions.h"
+#include "engine/content/catalogue.h"
 
 namespace Avatar {
 
+void StoreItems::ForgetIfContentListedAgain() {
+    if (m_Items && m_Listing != Catalogue::GetListingsAsked())
+        m_Items.reset();
+}
+
+const StoreItems::List* StoreItems::GetItems() {
+    ForgetIfContentListedAgain();
+    return m_Items ? &*m_Items : nullptr;
+}
+
 const StoreItem* StoreItems::Find(std::string_view uniqueId) {
+    ForgetIfContentListedAgain();
     if (!m_Items)
         return nullptr;
     const auto found = std::ranges::find(*m_Items, uniqueId, &StoreItem::UniqueID);
@@ -21,6 +33,7 @@ void StoreItems::UpdateStoreItems(const Action<const List&>& callback, const Act
 }
 
 void StoreItems::AnswerOrRequest() {
+    ForgetIfContentListedAgain();
     if (m_Items && (!m_Items->empty() || m_CurrentlyRequestingServerItems))
         return FireCallback();
     m_CurrentlyRequestingServerItems = true;
@@ -41,6 +54,7 @@ void StoreItems::OnServerGetAllItemsReturn(const ServerRequest&, const ServerRes
         return !HelperFunctions::IsClientBuildVersionHigherOrEqualToTargetVersion(item.MinVersion);
     });
     m_Items = std::move(items);
+    m_Listing = Catalogue::GetListingsAsked();
     FireCallback();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Avatar {
 
-/// The store's goods, fetched from the server once in a run.
+/// The store's goods, fetched from the server once in a run, or again once a test has listed the
+/// content afresh, which the goods' parts come from.
 class StoreItems {
 public:
     using List = std::vector<StoreItem>;
@@ -14,7 +15,7 @@ public:
     [[clang::no_destroy]] static inline constinit Event<const List&> OnItemsUpdated;
 
     /// Null until a load has succeeded, and again after one has failed.
-    static const List* GetItems() { return m_Items ? &*m_Items : nullptr; }
+    static const List* GetItems();
     /// The first of that id; null without one, or without a list.
     static const StoreItem* Find(std::string_view uniqueId);
 
@@ -28,11 +29,15 @@ private:
     static void OnServerGetAllItemsReturn(const ServerRequest& request,
                                           const ServerResponse& response);
     static void FireCallback();
+    /// Drops a list fetched before the content was listed again.
+    static void ForgetIfContentListedAgain();
 
     static inline std::optional<List> m_Items;
     [[clang::no_destroy]] static inline constinit Event<const List&> OnItemsUpdated_Private;
     [[clang::no_destroy]] static inline constinit Event<> m_OnFailure;
     static inline bool m_CurrentlyRequestingServerItems = false;
+    /// The listing of the content that the list was fetched in.
+    static inline uint64_t m_Listing = 0;
 };
 
 }

@@ -254,6 +254,7 @@ TEST_F(AppearanceTest, DaysOfWearAndOfChangeAreCounted) {
 class WardrobeLoadTest : public SignedInTest {};
 
 TEST_F(WardrobeLoadTest, TheWardrobeIsReadWhenFirstWantedAndThenAtOnce) {
+    ListContentAfresh();
     StartGame();
     Play();
     const CatalogueEntry* group =
