@@ -242,6 +242,8 @@ void AvatarAssetsManager::OnLocalPlayerLogout() {
     SecurePlayerPrefs::DeleteKey(AppearanceCacheKey);
     m_LocalInitialisationAttempts = 0;
     m_LastLocalInitialisationAttempt.reset();
+    // Asked for again by the next player, as the saved values that they come from are.
+    m_OtherPlayerAppearances.clear();
 }
 
 void AvatarAssetsManager::DebugNullAppearanceData() {

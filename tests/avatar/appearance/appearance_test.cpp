@@ -161,6 +161,25 @@ TEST_F(AppearanceTest, ASavedLookComesBackAndOthersCanFetchIt) {
     EXPECT_TRUE(IsSameLook(LocalLook(), saved));
 }
 
+TEST_F(AppearanceTest, TheNextChildSeesAnotherPlayersLookAsItNowIs) {
+    LocalLook();
+    Manager::SaveLocalAppearanceData(LookWearing("LMTR_0004"));
+    Play(10);
+    SignInAgainAs("bluefox2");
+    Manager::GetAppearanceData("bluefox1", Keep());
+    Play();
+    ASSERT_TRUE(m_Looks.back() && m_Looks.back()->Wears("LMTR_0004"));
+
+    SignInAgainAs("bluefox1");
+    Manager::SaveLocalAppearanceData(LookWearing("LMTR_0001"));
+    Play(10);
+    SignInAgainAs("bluefox3");
+    Manager::GetAppearanceData("bluefox1", Keep());
+    Play();
+    ASSERT_TRUE(m_Looks.back());
+    EXPECT_TRUE(m_Looks.back()->Wears("LMTR_0001"));
+}
+
 TEST_F(AppearanceTest, AStandInNeverReplacesALookWhosePartsAreOnTheirWay) {
     StoreTop("LATE_0001");
     EXPECT_FALSE(LocalLook()->Wears("LATE_0001"));
