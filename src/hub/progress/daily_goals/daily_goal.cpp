@@ -3,6 +3,7 @@
 #include "backend/login/tokens.h"
 #include "core/addressable_asset_api.h"
 #include "engine/base/text.h"
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/progress/rewards/rewards_screen.h"
@@ -15,12 +16,14 @@ LUM_DESCRIBE_RECORD(Hub::DailyGoal, Fields(UniqueID, DisplayDescription, Interna
 LUM_DESCRIBE(Hub::DailyGoalsCategory, Engine::DataAsset, Fields(Icon, Goals))
 LUM_DESCRIBE(Hub::DailyGoalsList, Engine::DataAsset,
              Fields(EasyReward, MediumReward, HardReward, Categories))
-LUM_START_UP(BeforeFirstScene, &Hub::DailyGoalsList::SetupAddressableData)
+LUM_AT_EVERY_START(BeforeFirstScene, &Hub::DailyGoalsList::SetupAddressableData)
 
 namespace Hub {
 
 namespace {
 WaitingLine ListSettled;
+/// The listing of the content that the list was read from.
+std::optional<uint64_t> ReadInListing;
 }
 
 int DailyGoal::GetTotalReward() const {
@@ -28,6 +31,17 @@ int DailyGoal::GetTotalReward() const {
 }
 
 void DailyGoalsList::SetupAddressableData() {
+    // Read once in a run: a later start reads it again only where a test has listed the content
+    // afresh, as one that writes a list of its own does.
+    if (ReadInListing == Catalogue::GetListingsAsked())
+        return;
+    if (ReadInListing) {
+        ListSettled.Close();
+        DailyGoalCategories.clear();
+        DailyGoals.clear();
+        m_Instance = nullptr;
+    }
+    ReadInListing = Catalogue::GetListingsAsked();
     AddressableAssetAPI::FireOnRemoteDownloadURLValid(&LoadAddressableData);
 }
 

@@ -44,6 +44,7 @@ class DailyGoalsList : public DataAsset {
 public:
     static constexpr std::string_view Address = "Misc/Daily Goals.asset";
 
+    /// At every start; the list is read at the first.
     static void SetupAddressableData();
     /// Once the load has ended, whether or not it succeeded.
     static void WhenSettled(const Action<>& action);
