@@ -154,6 +154,35 @@ TEST(ModeratedTexts, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
     EXPECT_EQ(Answers.size(), 2u) << "what the next one was told is kept";
 }
 
+TEST(ModeratedTexts, WhatABatchFromBeforeASignOutAnswersIsNotAskedForAgain) {
+    Batches.clear();
+    ModeratedTexts texts(
+        {.name = "Motto",
+         .requestApproved = [](const std::vector<std::string>& names,
+                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
+             Batches.push_back(names);
+             AnswerBatch = answer;
+         }});
+    std::string heard;
+    const auto ask = [&](const std::string& name) {
+        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
+                             heard += text.value_or("-");
+                         }});
+    };
+    ask("a");
+    ask("b");
+    texts.ProcessBatch();
+    texts.ResetOnLogout();
+    ask("b");
+    ask("c");
+    texts.ProcessBatch();
+    AnswerBatch(ModeratedTexts::Texts{{"b", "B"}});
+    EXPECT_EQ(heard, "-B");
+    texts.ProcessBatch();
+    EXPECT_EQ(heard, "-BB") << "the next one is told what came meanwhile";
+    EXPECT_THAT(Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
+}
+
 TEST_F(Profile, AnotherPlayersModelIsFilledFromTheServer) {
     PlayAs("bluefox1");
     SetNickname("Pip");

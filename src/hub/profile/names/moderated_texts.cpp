@@ -77,6 +77,19 @@ void ModeratedTexts::ProcessBatch() {
         return;
     if (m_Kind.waitsForLogin && !R2UServerManager::IsLoggedIn())
         return;
+    // A batch asked before a sign-out may have answered meanwhile for those that the next one
+    // waits for, who then need no asking again. The local player's own waits for the server.
+    Lookups known;
+    std::erase_if(m_Waiting, [&](auto& entry) {
+        if (IsLocalPlayerName(entry.first) || !m_Texts.contains(entry.first))
+            return false;
+        known.emplace(entry.first, std::move(entry.second));
+        return true;
+    });
+    for (auto& [userName, answers] : known)
+        answers.RaiseGuarded(m_Texts.at(userName));
+    if (m_Waiting.empty())
+        return;
     m_BatchInProgress = true;
     m_InFlight = std::make_shared<Lookups>(std::exchange(m_Waiting, {}));
     std::vector<std::string> userNames;

@@ -46,7 +46,8 @@ public:
     explicit ModeratedTexts(Kind kind) : m_Kind(std::move(kind)) {}
 
     void Get(const std::string& userName, const ModeratedTextCallback& callback);
-    /// Asks the server, whatever is known already.
+    /// Asks the server for the local player's own, whatever is known already; another's known text
+    /// is told at the next batch without asking.
     void Fetch(const std::string& userName, const Answer& answer);
     void SetLocal(const std::string& text, const TextSentCallback& callback);
     void GetLocalState(const std::string& userName, const Action<ModerationState>& callback);
