@@ -435,14 +435,23 @@ def stalls_and_podiums_cut_by_the_edge(player):
             if points[0].onScreen and not all(point.onScreen for point in points)]
 
 
-# How much of a stall's wares or its sign, or of a podium's book, whose middle is in sight, may stand
-# past the screen's edge before a child sees it broken, as half a shop; a stall whose end alone
-# peeks in at the edge, or whose corner is cut, is passed by.
+# How much of a stall's wares or its sign, or of a podium's book, may stand past the screen's edge
+# before a child sees it broken, as half a shop; a stall whose corner alone is cut is passed by.
 MOST_PAST_THE_EDGE = 0.25
+# How much of one may peek in at the screen's edge, its middle and the rest past it, and be passed by
+# as the end of something beyond; more, and a child sees half a shop there, whether or not its
+# middle is in sight.
+MOST_AT_THE_EDGE = 0.25
+# The islands on which a stall or a podium still stands half past the screen's edge, its middle out
+# of sight, from some spot of the ring, and is held to the rule only where its middle is in sight.
+HALF_AT_THE_EDGE_WITHOUT_THE_MIDDLE = {"MAIN_island"}
 
 
 def part_in_sight(one, other, size, steps=40):
-    """How much of the line between two points on the screen stands within it."""
+    """How much of the line between two points on the screen stands within it; none of one with an
+    end behind the camera, which has no place on the screen."""
+    if one.x is None or other.x is None:
+        return 0
     width, height = (int(side) for side in size.split("x"))
     inside = 0
     for step in range(steps + 1):
@@ -453,17 +462,21 @@ def part_in_sight(one, other, size, steps=40):
 
 
 def half_gone_at_the_edge(player, size):
-    """The store stalls whose wares or sign, and the book podiums whose book, stand with the middle
-    in sight and more than a quarter of them past the screen's edge, from side to side: a child
-    sees a shop or a book cut in half there, wherever the child stands."""
+    """The store stalls whose wares or sign, and the book podiums whose book, stand with more than
+    a quarter of them past the screen's edge, from side to side, and more than a quarter in sight,
+    or the middle: a child sees a shop or a book cut in half there, wherever the child stands."""
     faces = []
     for stall in player.objects(component="Avatar.StoreFront"):
         faces += [(stall, board_points(player, stall_front(stall), STALL_COUNTER, STALL_WARES, 0)),
                   (stall, board_points(player, stall, STALL_SIGN, STALL_SIGN_SIDE))]
     faces += [(podium, board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL))
               for podium in player.objects(component="Hub.BookPodiumV2")]
-    cut = {thing.name for thing, (middle, left, right, *_) in faces
-           if middle.onScreen and part_in_sight(left, right, size) < 1 - MOST_PAST_THE_EDGE}
+    peeking = 1 if player.scene in HALF_AT_THE_EDGE_WITHOUT_THE_MIDDLE else MOST_AT_THE_EDGE
+    cut = set()
+    for thing, (middle, left, right, *_) in faces:
+        share = part_in_sight(left, right, size)
+        if share < 1 - MOST_PAST_THE_EDGE and (middle.onScreen or share > peeking):
+            cut.add(thing.name)
     return [f"{name}, half gone at the screen's edge, on {player.scene}" for name in sorted(cut)]
 
 
