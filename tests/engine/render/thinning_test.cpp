@@ -256,6 +256,50 @@ TEST_F(MeshThinning, WhereTheTextureWouldSlideAStepCostsAsMovingTheSurfaceAsFar)
     EXPECT_GT(worstSlide(second), 1);
 }
 
+TEST_F(MeshThinning, ARimKeepsItsRoundWhereStepsAtACreaseAreBounded) {
+    // A collar: a low band round an octagon whose top turns inward at a sharp rim, as a sweater's.
+    std::string rows;
+    for (const auto& [height, radius] :
+         {std::pair(0.0f, 0.145f), std::pair(0.07f, 0.125f), std::pair(0.07f, 0.05f)}) {
+        std::string row;
+        for (int side = 0; side <= 8; ++side) {
+            const float angle = Math::DegToRad * (-180 + 45.0f * float(side));
+            row +=
+                fmt::format("{}[{}, {}, {}, {}, {}]", side ? ", " : "", -std::sin(angle) * radius,
+                            height, std::cos(angle) * radius * 0.9f, side / 8.0f, height / 0.07f);
+        }
+        rows += fmt::format("{}[{}]", rows.empty() ? "" : ", ", row);
+    }
+    const MeshData collar = Build(fmt::format("{{surface: [{}]}}", rows));
+    // How far the rim's corners lie from the thinned surface, at the most.
+    const auto worstNotch = [&](const MeshData& thinned) {
+        const std::vector<uint32_t> indices = thinned.GetTriangles();
+        float worst = 0;
+        for (const Vector3& corner : collar.positions) {
+            if (corner.y < 0.07f || Vector2(corner.x, corner.z).Length() < 0.1f)
+                continue;
+            float nearest = std::numeric_limits<float>::infinity();
+            for (size_t first = 0; first < indices.size(); first += 3)
+                nearest =
+                    std::min(nearest, DistanceToTriangle(corner, thinned.positions[indices[first]],
+                                                         thinned.positions[indices[first + 1]],
+                                                         thinned.positions[indices[first + 2]]));
+            worst = std::max(worst, nearest);
+        }
+        return worst;
+    };
+    const Thinning loose{.keep = 0, .tolerance = 0.035f};
+    EXPECT_GT(worstNotch(Thinned(collar, loose)), 0.03f) << "a corner of the rim was cut off";
+    Thinning bounded = loose;
+    bounded.mostAtCrease = 0.02f;
+    const MeshData thinned = Thinned(collar, bounded);
+    EXPECT_LE(worstNotch(thinned), 0.02f);
+    EXPECT_LT(thinned.GetTriangleCount(), collar.GetTriangleCount()) << "thinned all the same";
+    // A flat sheet has no crease, and thins as far as ever.
+    const MeshData sheet = Sheet(8, 0.3f);
+    EXPECT_EQ(Thinned(sheet, bounded).GetTriangleCount(), Thinned(sheet, loose).GetTriangleCount());
+}
+
 TEST_F(MeshThinning, AGradientKeepsItsColours) {
     const MeshData quad = Build(R"({quad: 6, rows: 8, color: ["#F00", "#FFF", "#00F"]})");
     const std::vector<uint32_t> kept = ThinTriangles(quad, {.keep = 0, .tolerance = 0.01f})[0];

@@ -2,6 +2,8 @@
 
 #include "engine/base/math/matrix.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -82,6 +84,35 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
     }
     const float along = -SignedDistance(ray.origin) / approach;
     return along >= 0 ? std::optional(along) : std::nullopt;
+}
+
+float DistanceToTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
+    // By the region of the triangle's plane that the point lies over: a corner's, an edge's or the
+    // face's.
+    const Vector3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return Vector3::Distance(point, a);
+    const Vector3 bp = point - b;
+    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return Vector3::Distance(point, b);
+    const Vector3 cp = point - c;
+    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return Vector3::Distance(point, c);
+    const float nearC = d1 * d4 - d3 * d2, nearB = d5 * d2 - d1 * d6, nearA = d3 * d6 - d5 * d4;
+    if (nearC <= 0 && d1 >= 0 && d3 <= 0)
+        return Vector3::Distance(point, a + ab * (d1 / (d1 - d3)));
+    if (nearB <= 0 && d2 >= 0 && d6 <= 0)
+        return Vector3::Distance(point, a + ac * (d2 / (d2 - d6)));
+    if (nearA <= 0 && d4 >= d3 && d5 >= d6)
+        return Vector3::Distance(point, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    const float sum = nearA + nearB + nearC;
+    if (!(std::abs(sum) > 0))
+        return std::min({Vector3::Distance(point, a), Vector3::Distance(point, b),
+                         Vector3::Distance(point, c)});
+    return Vector3::Distance(point, a + ab * (nearB / sum) + ac * (nearC / sum));
 }
 
 }

@@ -9,6 +9,9 @@ namespace {
 
 /// A new triangle may turn from the one it replaces by up to this (60 degrees).
 constexpr float LeastFacingCosine = 0.5f;
+/// Two triangles around a vertex that turn from one another by more than this (about 72 degrees)
+/// make a crease there.
+constexpr float CreaseCosine = 0.3f;
 /// Below this share of its old area a triangle counts as squashed.
 constexpr float LeastAreaShare = 0.02f;
 /// Of the mesh's size: vertices that are closer are at one place.
@@ -143,7 +146,7 @@ class Thinner {
 public:
     Thinner(const MeshData& mesh, const Thinning& thinning)
         : m_Mesh(mesh), m_MostCost(double(thinning.tolerance) * thinning.tolerance),
-          m_Around(mesh.positions.size()) {
+          m_MostAtCrease(thinning.mostAtCrease), m_Around(mesh.positions.size()) {
         FindPlaces();
         if ((thinning.textureWeight > 0 ||
              std::ranges::any_of(thinning.textureWeights,
@@ -799,7 +802,42 @@ private:
             isFlat = movedLength > LeastAreaShare * oldLength &&
                      Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
         });
-        return isFlat && (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target, neighbours));
+        return isFlat && (!(m_MostAtCrease > 0) || KeepsCrease(vertex, target)) &&
+               (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target, neighbours));
+    }
+
+    /// Whether moving the triangles of `vertex` onto `target` leaves the vertex's place within
+    /// `m_MostAtCrease` of them where they turn sharply from one another at it.
+    bool KeepsCrease(uint32_t vertex, uint32_t target) const {
+        std::vector<Vector3>& normals = m_Normals;
+        normals.clear();
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            const auto [a, b, c] = triangle.corners;
+            const Vector3 normal =
+                Vector3::Cross(Position(b) - Position(a), Position(c) - Position(a));
+            const float length = normal.Length();
+            if (length > 0)
+                normals.push_back(normal / length);
+        });
+        bool isCrease = false;
+        for (size_t one = 0; one < normals.size() && !isCrease; ++one) {
+            for (size_t other = one + 1; other < normals.size() && !isCrease; ++other)
+                isCrease = Vector3::Dot(normals[one], normals[other]) < CreaseCosine;
+        }
+        if (!isCrease)
+            return true;
+        float nearest = std::numeric_limits<float>::infinity();
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            if (triangle.Has(target))
+                return;
+            std::array<Vector3, 3> after;
+            for (int corner = 0; corner < 3; ++corner)
+                after[corner] = Position(
+                    triangle.corners[corner] == vertex ? target : triangle.corners[corner]);
+            nearest = std::min(nearest,
+                               DistanceToTriangle(Position(vertex), after[0], after[1], after[2]));
+        });
+        return nearest <= m_MostAtCrease;
     }
 
     /// For each copy of `place`, the copy at `target` that its triangles move onto; none when
@@ -948,6 +986,7 @@ private:
 
     const MeshData& m_Mesh;
     const double m_MostCost;
+    const float m_MostAtCrease;
     /// Where layers are kept apart: the width of the cells, the triangles beside, which follow the
     /// mesh's own among the numbers, and the numbers of all filed by the cells that they touch.
     float m_CellWidth = 0;
@@ -980,6 +1019,7 @@ private:
     mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched,
         m_PlacesAround, m_TargetPlacesAround, m_FanPlaces;
     mutable std::vector<std::array<Vector3, 3>> m_NearTriangles;
+    mutable std::vector<Vector3> m_Normals;
     mutable std::vector<std::pair<uint32_t, int>> m_Edges;
 };
 

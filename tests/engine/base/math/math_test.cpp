@@ -109,6 +109,21 @@ TEST(Geometry, RaysMeetBoxesAndPlanesOnlyAhead) {
     EXPECT_FALSE(floor.Raycast({{}, Vector3::Up}));
 }
 
+TEST(Geometry, APointIsAsFarFromATriangleAsFromItsNearestPart) {
+    const Vector3 a(0, 0, 0), b(4, 0, 0), c(0, 0, 4);
+    // Over the face, beyond each edge, beyond each corner, and a triangle of no area.
+    for (const auto& [point, distance] :
+         {std::pair(Vector3(1, 3, 1), 3.0f), std::pair(Vector3(1, -2, 1), 2.0f),
+          std::pair(Vector3(2, 0, -3), 3.0f), std::pair(Vector3(-3, 0, 2), 3.0f),
+          std::pair(Vector3(3, 0, 3), std::sqrt(2.0f)),
+          std::pair(Vector3(-1, 0, -1), std::sqrt(2.0f)),
+          std::pair(Vector3(6, 0, -1), std::sqrt(5.0f)),
+          std::pair(Vector3(0, 1, 7), std::sqrt(10.0f))})
+        EXPECT_NEAR(DistanceToTriangle(point, a, b, c), distance, 1e-5f)
+            << point.x << ", " << point.y << ", " << point.z;
+    EXPECT_NEAR(DistanceToTriangle({1, 1, 0}, a, a, a), std::sqrt(2.0f), 1e-5f);
+}
+
 TEST(Colors, ParseWellFormedTextOnly) {
     const std::pair<const char*, const char*> cases[] = {{"#f80", "FF8800FF"},
                                                          {"#FF8A3D", "FF8A3DFF"},
