@@ -68,8 +68,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::TearDown() {
     EmptyTheScenes();
-    // Before the test's content goes, which the scene may be read from.
-    Scenes::CallOffWaitingLoads();
+    // Before the test's content goes, which a scene on its way may be read from.
+    Scenes::StartAfresh();
     // A key, a button or a finger that the test left down comes up, as when the window loses
     // focus, at the next test's first frame: a frame here would hand the test what it had left
     // under way, as a late answer's error.
@@ -93,6 +93,7 @@ void EngineTest::TearDown() {
     }
     Time::SetScale(1);
     Time::SetStepLength(m_Found.stepLength);
+    Random::SetRunSeed(m_Found.runSeed);
     Time::RestartPhysicsSteps();
     // As though the test had never set it: the wall clock has gone on by the real time it took.
     Time::SetUtcNow(m_Found.wall.AddSeconds(Time::RealNow() - m_Found.real));
@@ -145,6 +146,7 @@ EngineTest::Conditions EngineTest::Current() {
                      Quality::GetSettings(),
                      Quality::GetRenderScale(),
                      Time::GetStepLength(),
+                     Random::GetRunSeed(),
                      Physics2D::Settings(),
                      Physics3D::Settings(),
                      Speakers::GetBoard() != nullptr,

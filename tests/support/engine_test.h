@@ -47,13 +47,13 @@ protected:
     /// Destroys the objects of every loaded and kept scene at once.
     static void EmptyTheScenes();
 
-    /// A test hands on to the next one in its process an empty scene, no scene load waiting, no
+    /// A test hands on to the next one in its process one empty scene, no scene load waiting, no
     /// template that it spawned from text, no key, button or finger held, a game that quits only
     /// if it was quitting before, the physics steps laid out afresh from its last frame, as a new
     /// process lays them out from its first, and the game clock's pace, the length of a physics
-    /// step, the wall clock, the server's address, the platform, the screen, how it reads
-    /// touches, the drawing quality, the physics, the speakers and the environment's variables as
-    /// it found them.
+    /// step, the run's seed, the wall clock, the server's address, the platform, the screen, how it
+    /// reads touches, the drawing quality, the physics, the speakers and the environment's
+    /// variables as it found them.
     void TearDown() override;
     /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
     /// are read from the folder before it again.
@@ -74,6 +74,7 @@ private:
         Quality::Settings settings;
         Vector2 renderScale;
         float stepLength;
+        std::optional<int32_t> runSeed;
         PhysicsSettings physics2D;
         PhysicsSettings physics3D;
         bool speakers;

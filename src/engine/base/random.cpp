@@ -87,6 +87,14 @@ void SeedRun(int32_t seed) {
     Seed(seed);
 }
 
+std::optional<int32_t> GetRunSeed() {
+    return RunSeed();
+}
+
+void SetRunSeed(std::optional<int32_t> seed) {
+    RunSeed() = seed;
+}
+
 void Reseed(std::string_view part) {
     if (RunSeed())
         Seed(PartSeed(part));

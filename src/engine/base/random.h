@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -41,6 +42,11 @@ namespace Random {
 void Seed(int32_t seed);
 /// Seeds the whole run, as a test does, and remembers the seed for `Reseed`.
 void SeedRun(int32_t seed);
+/// The seed of the run; none unless `SeedRun` gave one.
+std::optional<int32_t> GetRunSeed();
+/// Puts back a run's seed as `GetRunSeed` gave it, for a test that hands the process on; the
+/// draws go on as they are.
+void SetRunSeed(std::optional<int32_t> seed);
 /// Starts the draws of one part of the game, such as a minigame as it loads, afresh from the
 /// run's seed and the part's name, so that whatever drew before it no longer moves its draws.
 /// Without a run seed it leaves the system's chance as it is.

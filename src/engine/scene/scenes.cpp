@@ -80,16 +80,14 @@ SceneLoad LoadSceneWithPriority(std::string_view name, SceneMode mode, int prior
     return load;
 }
 
-void Scenes::CallOffWaitingLoads() {
-    std::vector<Request> calledOff;
-    std::erase_if(Waiting, [&](Request& request) {
-        if (request.name.empty())
-            return false;
-        calledOff.push_back(std::move(request));
-        return true;
-    });
-    for (const Request& request : calledOff)
-        request.operation.Fail(fmt::format("The load of '{}' was called off.", request.name));
+void Scenes::StartAfresh() {
+    for (const Request& request : std::exchange(Waiting, {}))
+        request.operation.Fail(request.name.empty()
+                                   ? "The unload was called off."
+                                   : fmt::format("The load of '{}' was called off.", request.name));
+    while (!Loaded.empty())
+        Close(Loaded.back());
+    LetUnusedContentGo();
 }
 
 Ref<Scene> Scenes::LoadNow(std::string_view name, SceneMode mode) {

@@ -65,9 +65,11 @@ public:
     /// The names of all scene files, by build index.
     static std::vector<std::string> GetAllNames();
     static bool IsLoading();
-    /// Calls off the loads that no frame has begun yet, which fail: for a test that hands the
-    /// process on, so that a scene it asked for and did not wait for opens in no later test.
-    static void CallOffWaitingLoads();
+    /// For a test that hands the process on: the loads and unloads that no frame has begun yet
+    /// are called off, and fail, so that a scene it asked for and did not wait for opens in no
+    /// later test, and every loaded scene closes at once, so that the next object goes to a new
+    /// empty one, as at a start of the process.
+    static void StartAfresh();
 
     /// New objects without a parent go here. There always is one.
     static Ref<Scene> GetActive();
