@@ -13,6 +13,9 @@ namespace {
 
 class MemoryCardsTest : public PuzzleTest {
 protected:
+    /// The settings last the run, so the levels that a test changes go back as it found them.
+    ~MemoryCardsTest() override { Levels() = m_FoundLevels; }
+
     void Load() {
         m_Game = Enter<MemoryGridController>(Minigames::MiniGameType::TLMR_MCAR_MemoryCards);
     }
@@ -40,6 +43,7 @@ protected:
     Ref<MemoryGridController> m_Game;
 
     const TutorialFlagsKept m_TutorialFlags;
+    const std::vector<MemoryLevel> m_FoundLevels = Levels();
 };
 
 TEST_F(MemoryCardsTest, TheSecondsLeftGiveScoreAndMedal) {
