@@ -393,7 +393,15 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
                 PlaceBesideTheBoards(*letters, room, mindsItsPlate, showsItsPlate);
             if (veiled)
                 return std::pair(along, over);
-            return std::pair(SlideClearOf(*letters, room, along, over, pieces), over);
+            const float clear = SlideClearOf(*letters, room, along, over, pieces);
+            // Where a piece lies over it on its board and no place beside the piece leaves it
+            // clear there, it stands over its board, clear of the piece, where that leaves room.
+            if (over == 0 && m_BoardAboveBox > 0 &&
+                IsUnder(FindShownLetters(*letters, clear, over), pieces))
+                if (const auto risen =
+                        RiseOverTheBoard(*letters, room, mindsItsPlate, showsItsPlate, pieces))
+                    return *risen;
+            return std::pair(clear, over);
         };
         const auto fits = [&](const Rect& shown) {
             return HasArea(shown) && !IsCutByScreenEdge(shown) && !IsUnder(shown, pieces);
@@ -432,10 +440,8 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
                                                                  const Rect& room,
                                                                  bool mindsItsPlate,
                                                                  bool showsItsPlate) const {
-    // Where it shows its plate, the plate's rim may reach as much beyond the letters' farthest
-    // place, so that at the end of a row that the screen's edge cuts the plate stands whole there.
-    const float plateReach = showsItsPlate ? GetPlateRim() / letters.width : 0.f;
-    const float slide = FindSlide(letters, room, BeyondTheBox + plateReach, 0, showsItsPlate);
+    const float slide = FindSlide(
+        letters, room, BeyondTheBox + GetPlateReach(letters, showsItsPlate), 0, showsItsPlate);
     // Far out of its box, the name would run over the board of the portal beside it: it goes no
     // more than a little beyond its own, or, where that leaves it short of the screen, or the
     // plate that it shows there past the screen's edge, it stands over its board, clear of the
@@ -448,6 +454,15 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     const float near = FindSlide(letters, room, BeyondIntoAnother - rim, 0, showsItsPlate);
     if (m_BoardAboveBox <= 0 || StandsInSight(letters, near, 0, showsItsPlate))
         return {near, 0.f};
+    return RiseOverTheBoard(letters, room, mindsItsPlate, showsItsPlate, {})
+        .value_or(std::pair(near, 0.f));
+}
+
+std::optional<std::pair<float, float>>
+FadeUnderInterface::RiseOverTheBoard(const Rect& letters, const Rect& room, bool mindsItsPlate,
+                                     bool showsItsPlate, std::span<const Piece> pieces) const {
+    const float plateRim = mindsItsPlate ? GetPlateRim() : 0.f;
+    const float rim = std::min(plateRim / letters.width, BeyondIntoAnother);
     // On its plate there, the plate's rim keeps just clear of the boards.
     const float clear =
         std::max(OverTheBoard * letters.height, plateRim + PlateOverTheBoard * letters.height);
@@ -455,23 +470,31 @@ std::pair<float, float> FadeUnderInterface::PlaceBesideTheBoards(const Rect& let
     // The board beside it, nearer the camera, may stand higher on the screen than its own: it
     // rises as much as half its letters' height again, or their height, to clear that. Up there,
     // on its plate alone, it may go as much further along as the plate's rim reaches beyond the
-    // letters, which it keeps off the screen's edge where the rim runs past it; and where it
-    // shows its plate, as far again as the plate's rim and the margin that keeps it off the
-    // screen's edge, so that where its letters alone would stand at the edge, the plate round
-    // them stands whole beside it.
-    const Rect shown = FindShownLetters(letters, m_Slide, m_Lift);
-    const float plateRoom = showsItsPlate && shown.width > 0
-                                ? GetPlateRim() / letters.width + m_Margin / shown.width
-                                : 0.f;
+    // letters, which it keeps off the screen's edge where the rim runs past it, and as far again
+    // where it shows its plate.
+    const float reach = BeyondTheBox + rim + GetPlateReach(letters, showsItsPlate);
     for (const float rise : {0.f, 0.5f, 1.f}) {
         const float high = over + rise * letters.height;
-        const float along =
-            FindSlide(letters, room, BeyondTheBox + rim + plateRoom, high, showsItsPlate);
-        if (StandsInSight(letters, along, high, showsItsPlate) &&
+        float along = FindSlide(letters, room, reach, high, showsItsPlate);
+        if (!pieces.empty())
+            along = SlideClearOf(letters, room, along, high, pieces);
+        const bool isClear =
+            pieces.empty() ||
+            (!IsUnder(FindShownLetters(letters, along, high), pieces) &&
+             !(showsItsPlate && IsUnder(FindStandingRoom(letters, along, high), pieces)));
+        if (isClear && StandsInSight(letters, along, high, showsItsPlate) &&
             !MeetsAnotherBox(letters, along, high, mindsItsPlate))
-            return {along, high};
+            return std::pair(along, high);
     }
-    return {near, 0.f};
+    return std::nullopt;
+}
+
+float FadeUnderInterface::GetPlateReach(const Rect& letters, bool showsItsPlate) const {
+    // So that where its letters alone would stand at the screen's edge, the plate round them
+    // stands whole beside it: the plate's rim, and the margin that keeps it off the edge.
+    const Rect shown = FindShownLetters(letters, m_Slide, m_Lift);
+    return showsItsPlate && shown.width > 0 ? GetPlateRim() / letters.width + m_Margin / shown.width
+                                            : 0.f;
 }
 
 float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, float slide,

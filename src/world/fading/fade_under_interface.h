@@ -42,8 +42,9 @@ namespace World {
 /// without it. Only then is it judged by the edge. Where the screen changes its size, each name
 /// shows or goes at once, as the rest of the screen is laid out afresh. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
-/// beside the piece, whole and clear of every piece and the other boards, rather than fade; not
-/// while a popup's backdrop is up, behind which the world keeps still.
+/// beside the piece, whole and clear of every piece and the other boards, or, where no place
+/// beside it leaves it so, to stand over its board clear of it, rather than fade; not while a
+/// popup's backdrop is up, behind which the world keeps still.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -112,6 +113,17 @@ private:
     /// plate where it `showsItsPlate`, and else its letters alone.
     std::pair<float, float> PlaceBesideTheBoards(const Rect& letters, const Rect& room,
                                                  bool mindsItsPlate, bool showsItsPlate) const;
+    /// Where over its board, how far along its line and how far over its place, the name stands
+    /// best in sight clear of the boards of the others and their names, and of the `pieces` of
+    /// the interface where there are any, as `PlaceBesideTheBoards` has it; none where no height
+    /// that it may rise to leaves it so.
+    std::optional<std::pair<float, float>> RiseOverTheBoard(const Rect& letters, const Rect& room,
+                                                            bool mindsItsPlate, bool showsItsPlate,
+                                                            std::span<const Piece> pieces) const;
+    /// How much further beyond its box than its letters alone, as a share of their width, the
+    /// name may go where it `showsItsPlate`, so that the plate stands whole beside the screen's
+    /// edge.
+    float GetPlateReach(const Rect& letters, bool showsItsPlate) const;
     /// Where along its line the name stands best, slid and risen so far already, given where its
     /// `letters` stand in its rect and the `room` of its box: where `pieces` of the interface lie
     /// over it there, the place beside one of them nearest to where it stands now, as far as it

@@ -348,6 +348,63 @@ TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsT
     ExpectPlateInSight(row.right);
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameSlidBeyondItsBoxGoesAsFarAsItsPlateNeedsToStandWhole) {
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
+    const float rim = 0.2f / row.unit;
+    // So far past the right edge that, gone as far beyond its box as its letters alone may, they
+    // would stand 2 pixels past the edge, and its plate, gone as much further as its rim, too;
+    // the other name far off.
+    const float at = 1280 + 2 + (home.x - box.x) + home.width * 3 / 4 - home.XMax();
+    row.Place(at, -2000);
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    ASSERT_TRUE(row.right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
+    ExpectPlateInSight(row.right);
+    const Rect seen = row.FindRightLetters();
+    EXPECT_NEAR(seen.y, home.y, 0.5f) << "it stays on its board's line";
+    EXPECT_LE(seen.XMax() + rim, 1280) << "its plate stands whole in sight";
+}
+
+TEST_F(FadeUnderInterfaceTest, ANameUnderAButtonThatItCannotSlideClearOfStandsOverItsBoard) {
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const float above = (0.4f + 0.2f) / row.unit;
+    const struct {
+        const char* what;
+        Vector2 at, size;
+        bool shows;
+    } cases[] = {
+        // Wider than it may slide beside, as a row of buttons over the lower half of its letters.
+        {"a bar over the foot of its letters",
+         {home.x - 2 * home.width, home.y - 40},
+         {5 * home.width, home.height / 2 + 40},
+         true},
+        // Over it and all the room above its board that it may rise to.
+        {"a panel over it and above its board",
+         {home.x - 2 * home.width, home.y - 40},
+         {5 * home.width, 3 * home.height + above + 80},
+         false},
+    };
+    for (const auto& [what, at, size, shows] : cases) {
+        SCOPED_TRACE(what);
+        PlacePiece(at, size);
+        row.Place(0, -2000);
+        RunFor(0.5);
+        ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f);
+        const Rect seen = row.FindRightLetters();
+        if (!shows) {
+            EXPECT_NEAR(seen.y, home.y, 0.5f) << "it keeps its place and fades";
+            continue;
+        }
+        EXPECT_GT(seen.y, at.y + size.y) << "it stands over the button";
+        EXPECT_LT(seen.x, home.XMax()) << "over its own board";
+        EXPECT_TRUE(row.right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
+        ExpectPlateInSight(row.right);
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, ANamesPlateIsMeasuredWhereItIsDrawnBehindItsLetters) {
     ClearTheStage();
     // A portal's long name seen at a slant, its plate standing well behind its letters: the plate
