@@ -95,6 +95,7 @@ std::vector<std::vector<std::string>> Batches;
 Action<const std::optional<ModeratedTexts::Texts>&> AnswerBatch;
 
 TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
+    Batches.clear();
     ModeratedTexts texts(
         {.name = "Motto",
          .requestApproved = [](const std::vector<std::string>& names,
@@ -124,6 +125,7 @@ TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
 std::vector<Action<const std::optional<ModeratedTexts::Texts>&>> Answers;
 
 TEST(ModeratedTexts, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
+    Answers.clear();
     ModeratedTexts texts(
         {.name = "Motto",
          .requestApproved = [](const std::vector<std::string>&,

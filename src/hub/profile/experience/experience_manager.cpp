@@ -6,6 +6,7 @@
 #include "backend/save/save_system.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/base/json.h"
+#include "engine/content/catalogue.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/experience/level_prizes.h"
 #include "hub/profile/experience/player_level_definitions.h"
@@ -27,7 +28,11 @@ int m_CurrentLevel = 1;
 /// Given before the stored record was read.
 int m_XPPreInitializationCache = 0;
 bool m_Initialized = false;
-Ref<PlayerLevelDefinitions> m_LevelDefinitions;
+/// Read once in a run, or again once a test has listed the content afresh.
+const Ref<PlayerLevelDefinitions>& LevelDefinitions() {
+    return ReadOncePerListing(
+        [] { return Assets::TryLoad<PlayerLevelDefinitions>(PlayerLevelDefinitions::Address); });
+}
 
 bool CheckLoggedIn(std::string_view warning) {
     if (!LoginManager::IsLoggedIn())
@@ -41,13 +46,13 @@ void SaveChanges() {
 }
 
 bool CheckForLevelUp() {
-    if (!m_LevelDefinitions) {
+    if (!LevelDefinitions()) {
         Log::Error("Level Definitions couldn't be found, was it moved or renamed?");
         return false;
     }
     bool hasGained = false;
     int tokens = 0;
-    while (const auto* step = m_LevelDefinitions->Find(ExperienceManager::GetCurrentLevel())) {
+    while (const auto* step = LevelDefinitions()->Find(ExperienceManager::GetCurrentLevel())) {
         if (m_CurrentXP < step->XPRequirement)
             break;
         AdobeAnalyticsActions::OnLevelUp();
@@ -107,7 +112,7 @@ ExperienceManager::LevelData ReadLevelData(const HttpServerResponse& response) {
 }
 
 void ExperienceManager::Initialize() {
-    m_LevelDefinitions = Assets::TryLoad<PlayerLevelDefinitions>(PlayerLevelDefinitions::Address);
+    LevelDefinitions();
     SaveSystem::FireOnInitialised(&GetData);
     LoginManager::Event_DeleteGuestAccount.Add(&OnLoginManager_DeleteGuestAccount);
     LoginManager::SubscribeOnLogout(&Uninitialize);
@@ -144,14 +149,14 @@ int ExperienceManager::GetCurrentLevel() {
 }
 
 int ExperienceManager::GetXPRequirement() {
-    if (!CheckLoggedIn("XP used while logged out") || !m_LevelDefinitions)
+    if (!CheckLoggedIn("XP used while logged out") || !LevelDefinitions())
         return 0;
-    const auto* step = m_LevelDefinitions->Find(GetCurrentLevel());
+    const auto* step = LevelDefinitions()->Find(GetCurrentLevel());
     return step ? step->XPRequirement : 0;
 }
 
 Ref<PlayerLevelDefinitions> ExperienceManager::GetLevelDefinitions() {
-    return m_LevelDefinitions;
+    return LevelDefinitions();
 }
 
 bool ExperienceManager::HasLevelsPendingToShow() {

@@ -7,6 +7,7 @@
 #include "backend/save/save_system.h"
 #include "core/addressable_asset_api.h"
 #include "core/save/vyx_prefs.h"
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/hud/main_screen.h"
@@ -19,6 +20,7 @@ LUM_DESCRIBE_RECORD(Hub::Trophy, Fields(Name, Key, Description, Brand, LockedIma
                                         ItemRewardDisplayName, ShownToPlayer, MysteryTrophy, Needs))
 LUM_DESCRIBE(Hub::TrophyList, Engine::DataAsset, Fields(m_Trophies))
 LUM_START_UP(BeforeFirstScene, &Hub::TrophyProgress::Initiailize)
+LUM_AT_EVERY_START(BeforeFirstScene, &Hub::TrophyProgress::ReadListAtStart)
 
 namespace Hub {
 
@@ -79,12 +81,24 @@ void TrophyProgress::RaiseTo(const std::string& key, int value) {
 
 void TrophyProgress::Initiailize() {
     TrophyProgress* self = &Shared();
-    AddressableAssetAPI::FireOnRemoteDownloadURLValid({self, &TrophyProgress::LoadAddressableData});
     SaveSystem::FireOnInitialised({self, &TrophyProgress::OnSaveSystem_Initialised});
     LoginManager::Event_DeleteGuestAccount.Add(self,
                                                &TrophyProgress::OnLoginManager_DeleteGuestAccount);
     // Signing in over a guest deletes nothing, but changes the player all the same.
     LoginManager::SubscribeOnLogout({self, &TrophyProgress::OnLoginManager_DeleteGuestAccount});
+}
+
+void TrophyProgress::ReadListAtStart() {
+    static std::optional<uint64_t> readInListing;
+    if (readInListing == Catalogue::GetListingsAsked())
+        return;
+    TrophyProgress* self = &Shared();
+    if (readInListing) {
+        self->m_ListReady.Close();
+        self->m_Trophies.clear();
+    }
+    readInListing = Catalogue::GetListingsAsked();
+    AddressableAssetAPI::FireOnRemoteDownloadURLValid({self, &TrophyProgress::LoadAddressableData});
 }
 
 void TrophyProgress::LoadAddressableData() {

@@ -25,6 +25,9 @@ public:
     /// Those that are on offer; none until the list has loaded.
     static const std::vector<Trophy>& GetTrophies() { return Shared().m_Trophies; }
     static void Initiailize();
+    /// At every start: the list is read at the first, and again only where a test has listed the
+    /// content afresh, as one that writes a list of its own does.
+    static void ReadListAtStart();
 
     /// With the counter's new value.
     Event<const Trophy&, int> OnProgressChange;
