@@ -442,9 +442,6 @@ MOST_PAST_THE_EDGE = 0.25
 # as the end of something beyond; more, and a child sees half a shop there, whether or not its
 # middle is in sight.
 MOST_AT_THE_EDGE = 0.25
-# The islands on which a stall or a podium still stands half past the screen's edge, its middle out
-# of sight, from some spot of the ring, and is held to the rule only where its middle is in sight.
-HALF_AT_THE_EDGE_WITHOUT_THE_MIDDLE = {"MAIN_island"}
 
 
 def part_in_sight(one, other, size, steps=40):
@@ -471,11 +468,10 @@ def half_gone_at_the_edge(player, size):
                   (stall, board_points(player, stall, STALL_SIGN, STALL_SIGN_SIDE))]
     faces += [(podium, board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL))
               for podium in player.objects(component="Hub.BookPodiumV2")]
-    peeking = 1 if player.scene in HALF_AT_THE_EDGE_WITHOUT_THE_MIDDLE else MOST_AT_THE_EDGE
     cut = set()
     for thing, (middle, left, right, *_) in faces:
         share = part_in_sight(left, right, size)
-        if share < 1 - MOST_PAST_THE_EDGE and (middle.onScreen or share > peeking):
+        if share < 1 - MOST_PAST_THE_EDGE and (middle.onScreen or share > MOST_AT_THE_EDGE):
             cut.add(thing.name)
     return [f"{name}, half gone at the screen's edge, on {player.scene}" for name in sorted(cut)]
 
