@@ -499,8 +499,8 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, the teleporters cut by
-    the screen's edge or under the HUD, and the props in front of the player, at the screen's
-    size; `back_from` is the portal before which the player stands, back from its game, whose icon
+    the screen's edge or under the HUD, the props in front of the player, and on arriving on some
+    islands the portals cut by the screen's edge, at the screen's size; `back_from` is the portal before which the player stands, back from its game, whose icon
     must stand clear of the HUD, as must every ring and name in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
@@ -518,6 +518,8 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
     hidden.extend(f"{teleporter} at {size}" for teleporter in teleporters_cut_or_covered(player))
+    if not back_from and player.scene in WHOLE_OR_NOT_AT_ALL:
+        hidden.extend(f"{portal} at {size}" for portal in portals_cut_by_the_edge(player))
     # Back from a game every child stands on one spot and sees one view, which shows a stall or a
     # podium whole or not at all; from anywhere on the ring one whose end or corner alone stands
     # past the screen's edge is passed by.
@@ -530,6 +532,33 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
 
 # Metres from the middle of a portal's ring out to its rim, stones and all.
 PORTAL_RIM = 1.75
+# The islands on which a child arriving, anywhere on the ring, sees each portal whole or not at
+# all: none stands half past the screen's edge, as a sliver of its ring with its board blank or a
+# board whose star the edge cuts.
+WHOLE_OR_NOT_AT_ALL = {"SKRL_island"}
+# Points round a portal, across, up and back from its foot as it faces: round its ring, the ends
+# and the front of the step under it, and the corners of its name's board and its stars' tips.
+PORTAL_OUTLINE = [(PORTAL_RIM * math.cos(turn), PORTAL_RING + PORTAL_RIM * math.sin(turn), 0)
+                  for turn in (math.pi * eighth / 4 for eighth in range(8))] + \
+    [(-2.15, 0.1, 0), (2.15, 0.1, 0), (0, 0.1, -1.7)] + \
+    [(side * 1.7, up, -0.24) for side in (-1, 1) for up in (3.27, 4.17)] + \
+    [(side * across, up, -0.42) for side in (-1, 1) for across, up in ((2.02, 4.12), (1.68, 4.46))]
+
+
+def portals_cut_by_the_edge(player):
+    """The portals of which a part stands in sight and a part past the screen's edge."""
+    cut = []
+    for portal in player.objects(component="Minigames.MinigamePortal"):
+        x, y, z = portal.position
+        turn = math.radians(portal.rotation[1])
+        seen = [player.project((x + across * math.cos(turn) + back * math.sin(turn), y + up,
+                                z - across * math.sin(turn) + back * math.cos(turn))).onScreen
+                for across, up, back in PORTAL_OUTLINE]
+        if any(seen) and not all(seen):
+            cut.append(f"{portal.name}, cut by the screen's edge, on {player.scene}")
+    return cut
+
+
 # Metres from a portal's foot up to the middle of its name's board, before its middle to the
 # board's face, and from the board's middle out to its ends and up and down to its edges: the
 # board holds the name's box where the name stands at home and reaches 0.57 m beyond it at either
