@@ -534,11 +534,11 @@ protected:
         m_Game = Minigames::MiniGameBase::Instance();
         ASSERT_TRUE(m_Game.As<MiniGameController>());
         m_Game->LoadGame(Minigames::MinigameInputData(""));
-        m_Game->OnGameEnd.Add(Forever, [this](const Minigames::MinigameOutputData& output) {
+        m_Game->OnGameEnd.Add(this, [this](const Minigames::MinigameOutputData& output) {
             m_Results.push_back({output.GetScore(), int(output.GetMedal())});
         });
         Scenes::OnLoaded.Add(
-            Forever, [this](Ref<Scene> scene, SceneMode) { m_Loaded.push_back(scene->GetName()); });
+            this, [this](Ref<Scene> scene, SceneMode) { m_Loaded.push_back(scene->GetName()); });
     }
 
     void WaitForScene(std::string_view name) {
