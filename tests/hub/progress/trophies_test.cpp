@@ -136,6 +136,19 @@ TEST_F(Trophies, AnItemIsGivenAndShownOnlyOnce) {
     EXPECT_EQ(Play_Rewards_UIScreen::GetQueuedRewards().front().ItemName, "Fine Hat");
 }
 
+TEST_F(Trophies, AnItemsCardWhosePictureComesAfterASignOutIsNotTheNextPlayers) {
+    PlayAs("bluefox1");
+    TrophyProgress::Add("GIFTS");
+    ASSERT_THAT(Play_Rewards_UIScreen::GetQueuedRewards(), IsEmpty())
+        << "the picture is on its way";
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox2");
+    Play();
+    EXPECT_THAT(Play_Rewards_UIScreen::GetQueuedRewards(), IsEmpty());
+    EXPECT_FALSE(Avatar::AvatarAssetsManager::GetOwnedItems().contains("QNBY_0010"));
+}
+
 TEST_F(Trophies, EachPlayerHasTheirOwnProgressAndBookkeeping) {
     PlayAs("bluefox1");
     TrophyProgress::Add("HOPS");

@@ -50,6 +50,7 @@ int Play_Rewards_UIScreen::GetUncollectedTokens() {
 
 void Play_Rewards_UIScreen::ForgetQueued() {
     m_Rewards.clear();
+    ++s_SignOuts;
 }
 
 void Play_Rewards_UIScreen::OnCreate() {

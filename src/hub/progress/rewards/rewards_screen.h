@@ -59,6 +59,9 @@ public:
     /// Drops the cards still to come, when the player signs out: they are of what that player
     /// earned, and the next one neither sees them nor finds their tokens left out of the count.
     static void ForgetQueued();
+    /// How many sign-outs the run has had: a card that is made ready later, as one waiting for its
+    /// picture, is queued only while this is as it was when the reward was paid.
+    static int GetSignOuts() { return s_SignOuts; }
 
     // Raised only during the tutorial, whose tour waits for them.
     [[clang::no_destroy]] static inline constinit Event<> OnTutorialLevelUpShown;
@@ -81,6 +84,7 @@ private:
     static inline std::deque<RewardScreenData> m_Rewards;
     /// Those of the card on show, which go with it when its screen goes with its scene.
     static inline int s_TokensOnShow = 0;
+    static inline int s_SignOuts = 0;
 
     Ref<vyxEventUI_ScreenCanvas> m_ScreenCanvas;
     /// All that is drawn. Every island opens the screen on arrival, mostly with nothing to show.

@@ -42,7 +42,12 @@ void GiveItem(const Trophy& trophy) {
             trophy.ItemReward, trophy.GetAwardKey());
         name = "New item";
     }
-    const auto showCard = [name](Ref<Sprite> icon) {
+    // The item is the player's already; its card is not the next player's, should the player
+    // sign out before the picture has come.
+    const auto showCard = [name,
+                           signOuts = Play_Rewards_UIScreen::GetSignOuts()](Ref<Sprite> icon) {
+        if (Play_Rewards_UIScreen::GetSignOuts() != signOuts)
+            return;
         Play_Rewards_UIScreen::AddReward(RewardScreenData::OfItem(name, icon));
         Play_Main_UIScreen::ShowRewardScreen();
     };
