@@ -2,6 +2,7 @@
 
 // The one shader behind every surface. `SurfacePainter` switches its sections on with #defines, so
 // each draw pays only for what it uses: on a software rasteriser every varying and fetch counts.
+// The varyings, and what both stages work out alike, come before each stage's own source.
 
 namespace Engine::ShaderSource {
 
@@ -11,6 +12,17 @@ VARYING vec4 v_Color;
 VARYING vec2 v_Uv;
 #endif
 #ifdef LIT
+// How much of the sun's light falls on a surface that faces it this far: a soft edge to the shade.
+float SunShare(float facing) {
+    return smoothstep(-0.02, 0.32, facing);
+}
+#endif
+#if defined(LIT) && !defined(SHADOWS) && !defined(GLOSS)
+// Without shadows or gloss a triangle's pixels differ in their light only by the sun's share, which
+// changes too slowly across it to be worth working out for each pixel: the vertices bring it whole.
+#define LIGHT_PER_VERTEX
+VARYING vec3 v_Light;
+#elif defined(LIT)
 VARYING vec3 v_Sunlit;
 VARYING vec4 v_Shade; // w: how far the surface faces the sun
 #endif
@@ -80,11 +92,16 @@ void Light(vec3 position, vec3 normal, float glow) {
 #endif
 
     vec3 ambient = mix(u_GroundLight.rgb, u_SkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + rim);
-    vec3 sunlit = ambient + u_SunColor.rgb * (0.6 + 0.54 * facing);
-    v_Sunlit = mix(sunlit, vec3(1.05), glow);
+    vec3 sunlit = mix(ambient + u_SunColor.rgb * (0.6 + 0.54 * facing), vec3(1.05), glow);
     // Light that bounces back keeps shapes readable in the shade.
     vec3 shade = ambient * (1.0 + 0.14 * min(facing, 0.0) + 0.1 * (0.5 - edge));
-    v_Shade = vec4(mix(shade, vec3(1.05), glow), facing);
+    shade = mix(shade, vec3(1.05), glow);
+#ifdef LIGHT_PER_VERTEX
+    v_Light = mix(shade, sunlit, SunShare(facing));
+#else
+    v_Sunlit = sunlit;
+    v_Shade = vec4(shade, facing);
+#endif
 }
 #endif
 
@@ -248,13 +265,17 @@ float Unshadowed() {
 #endif
 
 vec3 Shaded(vec4 color) {
-    float sun = smoothstep(-0.02, 0.32, v_Shade.w);
+#ifdef LIGHT_PER_VERTEX
+    vec3 light = v_Light;
+#else
+    float sun = SunShare(v_Shade.w);
 #ifdef SHADOWS
     vec2 fromMiddle = abs(v_ShadowPosition.xy - 0.5);
     float outside = clamp(max(fromMiddle.x, fromMiddle.y) * 20.0 - 9.0, 0.0, 1.0);
     sun *= max(Unshadowed(), outside);
 #endif
     vec3 light = mix(v_Shade.rgb, v_Sunlit, sun);
+#endif
 #ifdef POINT_LIGHTS
     for (int i = 0; i < POINT_LIGHT_COUNT; ++i) {
         vec3 toLight = u_LightPlaces[i].xyz - v_Position;
