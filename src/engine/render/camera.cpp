@@ -17,6 +17,19 @@ constexpr Vector2 Middle(0.5f, 0.5f);
 
 std::vector<Ref<Camera>> runningCameras;
 
+float AspectOf(const Rect& pixels) {
+    return pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+/// The width and height seen at a distance, from what `GetHalfHeight` gives.
+Vector2 ViewSizeAt(bool isOrthographic, float halfHeight, float aspect, float distance) {
+    return Vector2(aspect, 1) * (2 * (isOrthographic ? halfHeight : distance * halfHeight));
+}
+
+Vector3 ViewportToPixels(const Rect& pixels, Vector3 point) {
+    return (pixels.Min() + Vector2::Scale(point.XY(), pixels.Size())).WithZ(point.z);
+}
+
 }
 
 Ref<Camera> Camera::Main() {
@@ -53,8 +66,7 @@ Rect Camera::GetPixelRect() const {
 }
 
 float Camera::GetAspect() const {
-    const Rect pixels = GetPixelRect();
-    return pixels.height > 0 ? pixels.width / pixels.height : 1;
+    return AspectOf(GetPixelRect());
 }
 
 Matrix4 Camera::GetWorldToView() const {
@@ -69,10 +81,12 @@ Matrix4 Camera::GetProjection() const {
     return Matrix4::Orthographic(-halfWidth, halfWidth, -m_Size, m_Size, m_Near, m_Far);
 }
 
+float Camera::GetHalfHeight() const {
+    return m_Orthographic ? m_Size : std::tan(m_FieldOfView / 2 * Math::DegToRad);
+}
+
 Vector2 Camera::GetViewSizeAt(float distance) const {
-    const float halfHeight =
-        m_Orthographic ? m_Size : distance * std::tan(m_FieldOfView / 2 * Math::DegToRad);
-    return Vector2(GetAspect(), 1) * (2 * halfHeight);
+    return ViewSizeAt(m_Orthographic, GetHalfHeight(), GetAspect(), distance);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
@@ -81,12 +95,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-    const Vector3 seen =
-        GetObject()->GetRotation().Inverse() * (point - GetObject()->GetPosition());
-    const Vector2 size = GetViewSizeAt(seen.z);
-    if (size.x == 0 || size.y == 0)
-        return Middle.WithZ(seen.z);
-    return {seen.x / size.x + Middle.x, seen.y / size.y + Middle.y, seen.z};
+    return Projection(*this).ToViewport(point);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
@@ -95,8 +104,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
-    const Rect pixels = GetPixelRect();
-    return (pixels.Min() + Vector2::Scale(point.XY(), pixels.Size())).WithZ(point.z);
+    return ViewportToPixels(GetPixelRect(), point);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
@@ -104,7 +112,25 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(point));
+    return Projection(*this).ToScreen(point);
+}
+
+Camera::Projection::Projection(const Camera& camera)
+    : m_Back(camera.GetObject()->GetRotation().Inverse()),
+      m_From(camera.GetObject()->GetPosition()), m_Pixels(camera.GetPixelRect()),
+      m_Aspect(AspectOf(m_Pixels)), m_Orthographic(camera.m_Orthographic),
+      m_HalfHeight(camera.GetHalfHeight()) {}
+
+Vector3 Camera::Projection::ToViewport(Vector3 world) const {
+    const Vector3 seen = m_Back * (world - m_From);
+    const Vector2 size = ViewSizeAt(m_Orthographic, m_HalfHeight, m_Aspect, seen.z);
+    if (size.x == 0 || size.y == 0)
+        return Middle.WithZ(seen.z);
+    return {seen.x / size.x + Middle.x, seen.y / size.y + Middle.y, seen.z};
+}
+
+Vector3 Camera::Projection::ToScreen(Vector3 world) const {
+    return ViewportToPixels(m_Pixels, ToViewport(world));
 }
 
 Ray Camera::ViewportPointToRay(Vector2 point) const {

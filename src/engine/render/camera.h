@@ -67,6 +67,8 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;
     Vector3 WorldToScreenPoint(Vector3 point) const;
+    /// For many points at once, as a rectangle's corners.
+    class Projection;
     /// Rays start on the near plane.
     Ray ViewportPointToRay(Vector2 point) const;
     Ray ScreenPointToRay(Vector2 point) const;
@@ -79,6 +81,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Seen at any distance when orthographic, else a metre away.
+    float GetHalfHeight() const;
 
     bool m_Orthographic = false;
     float m_FieldOfView = 60;
@@ -94,6 +98,25 @@ private:
     Rect m_Viewport{0, 0, 1, 1};
 
     LUM_TYPE(Camera)
+};
+
+/// A camera's way from the world to its viewport and its screen, worked out once for all the points
+/// that it is asked for: each comes out as `WorldToViewportPoint` and `WorldToScreenPoint` give it,
+/// which take the camera's pose, view and target afresh for every point.
+class Camera::Projection {
+public:
+    explicit Projection(const Camera& camera);
+
+    Vector3 ToViewport(Vector3 world) const;
+    Vector3 ToScreen(Vector3 world) const;
+
+private:
+    Quaternion m_Back;
+    Vector3 m_From;
+    Rect m_Pixels;
+    float m_Aspect;
+    bool m_Orthographic;
+    float m_HalfHeight;
 };
 
 }

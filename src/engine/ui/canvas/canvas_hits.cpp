@@ -87,14 +87,23 @@ void AddHits(OnScreen& onScreen, Vector2 screenPoint, std::vector<GraphicHit>& h
     }
 }
 
-/// The part of the screen that is left of a graphic's rectangle once the masks have cut it, on a
-/// canvas seen through `camera`.
-Rect GetShownRect(const Canvas& canvas, const Ref<Camera>& camera, const Entry& entry,
-                  std::span<const HalfPlane> limits) {
-    const SceneObject& space = *canvas.GetObject();
+/// A canvas on the screen as it is seen, for the rectangles of many graphics.
+struct SeenCanvas {
+    Matrix4 toWorld;
+    Ref<Camera> camera;
+    std::optional<Camera::Projection> projection;
+
+    explicit SeenCanvas(const Canvas& canvas)
+        : toWorld(canvas.GetObject()->GetWorldMatrix()), camera(canvas.GetViewCamera()),
+          projection(camera ? std::optional(Camera::Projection(*camera)) : std::nullopt) {}
+};
+
+/// The part of the screen that is left of a graphic's rectangle once the masks have cut it.
+Rect GetShownRect(const SeenCanvas& seen, const Entry& entry, std::span<const HalfPlane> limits) {
+    const Ref<Camera>& camera = seen.camera;
     const auto toScreen = [&](Vector3 inCanvas) -> std::optional<Vector3> {
-        const Vector3 world = space.TransformPoint(inCanvas);
-        const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
+        const Vector3 world = seen.toWorld.MultiplyPoint(inCanvas);
+        const Vector3 point = camera ? seen.projection->ToScreen(world) : world;
         // The camera cuts away what lies on its near plane or beyond its far one.
         if (camera && (point.z <= camera->GetNear() || point.z >= camera->GetFar()))
             return std::nullopt;
@@ -144,13 +153,13 @@ Rect GetShownRect(const Canvas& canvas, const Ref<Camera>& camera, const Entry& 
 
 void AddShown(OnScreen& onScreen, std::vector<ShownGraphic>& shown) {
     const CanvasContents& contents = onScreen.GetContents();
-    const Ref<Camera> camera = onScreen.canvas->GetViewCamera();
+    const SeenCanvas seen(*onScreen.canvas);
     for (const Entry& entry : contents.GetEntries()) {
         const Graphic& graphic = *entry.graphic;
         const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
         if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
             continue;
-        const Rect rect = GetShownRect(*onScreen.canvas, camera, entry, contents.GetLimits(entry));
+        const Rect rect = GetShownRect(seen, entry, contents.GetLimits(entry));
         if (rect.width > 0 && rect.height > 0)
             shown.push_back({entry.graphic, rect, onScreen.canvas, alpha});
     }

@@ -67,10 +67,14 @@ Vector2 ScreenPoints::FromWorld(Vector3 worldPoint, Ref<Camera> camera) {
 
 Rect ScreenPoints::GetScreenRect(Ref<SceneObject> object, const Rect& local) {
     const Ref<Camera> camera = GetCameraOf(object);
+    const std::optional<Camera::Projection> projection =
+        camera ? std::optional(Camera::Projection(*camera)) : std::nullopt;
+    const Matrix4& toWorld = object->GetWorldMatrix();
     Vector2 min(Math::Infinity, Math::Infinity);
     Vector2 max = -min;
     for (const Vector2 corner : GetCorners(local)) {
-        const Vector2 point = FromWorld(object->TransformPoint(corner), camera);
+        const Vector3 world = toWorld.MultiplyPoint(corner);
+        const Vector2 point = (projection ? projection->ToScreen(world) : world).XY();
         min = Vector2::Min(min, point);
         max = Vector2::Max(max, point);
     }
