@@ -31,6 +31,7 @@ int main() {
     Bench::BecomeGuest();
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     Bench::FillIsland(20);
+    Bench::SettleScreen();
     // The lowest level, which is the one for a machine without a graphics card, held against the
     // island's quality picker, which would raise it while the frames go unshown.
     Bench::HoldLowQuality();

@@ -114,4 +114,19 @@ inline void BecomeGuest() {
     R2UServerManager::SetUser(std::make_shared<User>("", "", Time::UtcNow(), Time::UtcNow()));
 }
 
+/// Leaves the screen as a child in the room sees it once the island has greeted them: the game of
+/// the day, which greets them on their first island of the day, closed as they would close it, and
+/// the notice that the room is still on its way gone, as the states that the crowd is sent stand
+/// for the room's. The frames draw the world alone, and its names fade under either of them.
+inline void SettleScreen() {
+    WaitForText("Game of the Day");
+    TapObject("Game of the Day (OPEN)/Content/Window/Close");
+    RunUntil([] { return !FindShownText("Game of the Day"); }, "the game of the day to close");
+    const Ref<SceneObject> notice = FindObject("Safe Area/Connecting");
+    if (!notice)
+        throw std::runtime_error("no notice of the room on its way");
+    notice->SetActive(false);
+    FrameLoop::RunFor(1);
+}
+
 }
