@@ -48,6 +48,13 @@ protected:
         NicknameManager::SetLocalNickname(nickname, {});
         Play();
     }
+
+    /// Till the local player's pending nickname is due to be asked after again.
+    static void PlayHalfAnHour() {
+        for (const double start = Time::UnscaledNow();
+             Time::UnscaledNow() - start <= NicknameManager::PENDING_NICKNAME_CHECK_DELAY;)
+            FrameLoop::Step(10);
+    }
 };
 
 class ModeratedProfile : public Profile {
@@ -75,20 +82,23 @@ TEST_F(ModeratedProfile, TheNextPlayerDoesNotSeeAPendingNickname) {
 }
 
 TEST_F(Profile, APendingNicknameIsCheckedAgainHalfAnHourAfterItWasSet) {
-    const auto playHalfAnHour = [] {
-        for (const double start = Time::UnscaledNow();
-             Time::UnscaledNow() - start <= NicknameManager::PENDING_NICKNAME_CHECK_DELAY;)
-            FrameLoop::Step(10);
-    };
     // However long the game ran before the child signed in.
-    playHalfAnHour();
+    PlayHalfAnHour();
     PlayAs("bluefox1");
     SetNickname("Pip");
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
-    playHalfAnHour();
+    PlayHalfAnHour();
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
     EXPECT_EQ(Nickname("bluefox1"), "Pip");
+}
+
+TEST_F(ModeratedProfile, ANicknameStillWaitingWhenCheckedAgainIsStillShownToItsPlayer) {
+    PlayAs("bluefox1");
+    SetNickname("Pip");
+    PlayHalfAnHour();
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?") << "asked after again";
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
 }
 
 std::vector<std::vector<std::string>> Batches;

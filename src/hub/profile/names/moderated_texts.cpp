@@ -28,8 +28,12 @@ void ModeratedTexts::Get(const std::string& userName, const ModeratedTextCallbac
         Log::Warning("[{} Manager] Checking for updated {} state.", m_Kind.name,
                      Strings::ToLower(m_Kind.name));
         m_LastTimePendingWasChecked = Time::UnscaledNow();
-        AddToBatch(userName,
-                   {Forever, [callback](const ModeratedText& text) { callback(text, true); }});
+        // A text that no moderator has passed yet is in no answer, and stays the player's own.
+        const auto onChecked = [this, userName, callback](const ModeratedText& text) {
+            const auto kept = m_Texts.find(userName);
+            callback(text || kept == m_Texts.end() ? text : kept->second, true);
+        };
+        AddToBatch(userName, {Forever, onChecked});
         return;
     }
     callback(ModeratedText(m_Texts.at(userName)), isPending);
