@@ -103,6 +103,9 @@ constexpr float PastTheEdge = 0.5f;
 /// Pixels by which a name brought beside the screen's edge or a piece of the interface may miss
 /// the place that it is brought to, and how far it stands from a piece beside it.
 constexpr float EdgeSlack = 1;
+/// How much more than it measures past the screen's edge a plate's rim is made narrower by, as
+/// seen at a slant the measure falls a little short.
+constexpr float TrimSlack = 1.05f;
 /// Of the letters' width, how much of a name that slides into sight may stand beyond its box, as
 /// far as where another such name's box stands on the screen and beyond it, and how little a slide
 /// may differ from the one before and leave it where it stands.
@@ -171,9 +174,9 @@ void FadeUnderInterface::OnLateFrame() {
     const bool hides = IsHidden(shown, pieces) || IsUnderANearerName(shown);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
     // the plate goes as it begins to fade. Where no place leaves room for the plate whole in
-    // sight, the letters stand on their own rather than on a plate that the screen's edge breaks.
+    // sight, its rim is narrower beside the screen's edge.
     if (m_Plate)
-        ShowPlate(!hides && !shown.empty() && IsOffItsBoard() && IsPlateInSight());
+        ShowPlate(!hides && !shown.empty() && IsOffItsBoard());
     // What comes into sight under the interface does not flash up first; and where the screen
     // has changed its size, the whole of it is laid out afresh at once: a name that no longer
     // fits goes with the old screen, rather than fade there cut by the new one's edge.
@@ -411,9 +414,13 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
         // that board and the interface may squeeze it, the plate keeps within the screen with its
         // rim over the end of that board and its letters clear of it, and where that fails too,
         // its letters alone keep off the screen's edge, and then off the board: a rim over the
-        // tip of a star is better than a broken plate, and that better than no name.
+        // tip of a star is better than a broken plate, and that better than no name. Where its
+        // letters stand nearer the screen's edge than the rim of its plate reaches, the rim is
+        // narrower there (`ShowPlate`), and so does not keep them from standing on it.
         const auto standsWhole = [&] {
-            return fits(FindStandingRoom(*letters, slide, lift)) &&
+            const Rect plate =
+                FindStandingRoom(*letters, slide, lift).Intersection({{}, Screen::GetSize()});
+            return HasArea(plate) && !IsUnder(plate, pieces) &&
                    fits(FindShownLetters(*letters, slide, lift));
         };
         std::tie(slide, lift) = place(true, true);
@@ -561,11 +568,6 @@ bool FadeUnderInterface::IsOffItsBoard(const Rect& letters, float slide, float l
     return letters.x + slide < room.x || letters.XMax() + slide > room.XMax();
 }
 
-bool FadeUnderInterface::IsPlateInSight() const {
-    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
-    return letters && StandsInSight(*letters, m_Slide, m_Lift, true);
-}
-
 float FadeUnderInterface::GetPlateRim() const {
     return m_Plate ? m_PlateRim : 0.f;
 }
@@ -588,9 +590,9 @@ Rect FadeUnderInterface::FindStandingRoom(const Rect& letters, float slide, floa
 std::optional<Rect> FadeUnderInterface::FindShownPlate() const {
     if (!m_Plate || !m_Plate->IsActive())
         return std::nullopt;
-    // It shows only where the letters stand off their board, and round them there.
-    const std::optional<Rect> letters = FindLetters(GetComponent<Text>());
-    return letters ? std::optional(FindStandingRoom(*letters, m_Slide, m_Lift)) : std::nullopt;
+    // It shows only where the letters stand off their board, round them there, its rim
+    // narrower beside the screen's edge.
+    return ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, -0.5f}, {1, 1}});
 }
 
 void FadeUnderInterface::ShowPlate(bool isShown) {
@@ -598,17 +600,56 @@ void FadeUnderInterface::ShowPlate(bool isShown) {
         return;
     const std::optional<Rect> letters =
         isShown ? FindLetters(GetComponent<Text>()) : std::optional<Rect>();
+    bool shows = bool(letters);
     if (letters) {
-        const Vector3 at(letters->Center().x, letters->Center().y, m_Plate->GetLocalPosition().z);
-        const Vector3 size(letters->width + 2 * m_PlateRim, letters->height + 2 * m_PlateRim,
-                           m_Plate->GetLocalScale().z);
-        if (m_Plate->GetLocalPosition() != at)
-            m_Plate->SetLocalPosition(at);
-        if (m_Plate->GetLocalScale() != size)
-            m_Plate->SetLocalScale(size);
+        Rect plate = {letters->Min() - Vector2(m_PlateRim, m_PlateRim),
+                      letters->Size() + Vector2(2 * m_PlateRim, 2 * m_PlateRim)};
+        // Beside the screen's edge, where the letters stand nearer it than the plate's rim
+        // reaches, the rim is as much narrower on that side: the plate ends within the screen,
+        // round its letters, rather than run past its edge or go, as it would come and go with
+        // the camera's least move. A few measures bring it in, seen at a slant.
+        for (int step = 0; step < 3; ++step) {
+            PlacePlate(plate);
+            const Rect seen = ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, -0.5f}, {1, 1}});
+            const Vector2 screen = Screen::GetSize();
+            const Vector2 low = Vector2::Max(-seen.Min(), Vector2()),
+                          high = Vector2::Max(seen.Max() - screen, Vector2());
+            if (std::max({low.x, low.y, high.x, high.y}) <= PastTheEdge / 2 || !HasArea(seen) ||
+                !IsUpright())
+                break;
+            // A hair more than the measure, for the slant.
+            const auto trim = [&](Vector2 pixels) {
+                return Vector2(pixels.x * plate.width / seen.width,
+                               pixels.y * plate.height / seen.height) *
+                       TrimSlack;
+            };
+            const Vector2 min = Vector2::Min(plate.Min() + trim(low), letters->Min());
+            const Vector2 max = Vector2::Max(plate.Max() - trim(high), letters->Max());
+            plate = Rect::FromMinMax(min, max);
+        }
+        // Seen from behind, or where its letters stand at the edge, it does not show broken.
+        shows = !IsCutByScreenEdge(ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, -0.5f}, {1, 1}}));
     }
-    if (m_Plate->IsActiveSelf() != bool(letters))
-        m_Plate->SetActive(bool(letters));
+    if (m_Plate->IsActiveSelf() != shows)
+        m_Plate->SetActive(shows);
+}
+
+void FadeUnderInterface::PlacePlate(const Rect& plate) {
+    const Vector3 at(plate.Center().x, plate.Center().y, m_Plate->GetLocalPosition().z);
+    const Vector3 size(plate.width, plate.height, m_Plate->GetLocalScale().z);
+    if (m_Plate->GetLocalPosition() != at)
+        m_Plate->SetLocalPosition(at);
+    if (m_Plate->GetLocalScale() != size)
+        m_Plate->SetLocalScale(size);
+}
+
+bool FadeUnderInterface::IsUpright() const {
+    // Seen from behind, its line runs the other way across the screen, and its rims with it.
+    const Rect left = ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, -0.5f}, {0.5f, 1}});
+    const Rect right = ScreenPoints::GetScreenRect(m_Plate, {{0, -0.5f}, {0.5f, 1}});
+    const Rect foot = ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, -0.5f}, {1, 0.5f}});
+    const Rect top = ScreenPoints::GetScreenRect(m_Plate, {{-0.5f, 0}, {1, 0.5f}});
+    return left.Center().x < right.Center().x && foot.Center().y < top.Center().y;
 }
 
 Rect FadeUnderInterface::FindShownLetters(const Rect& letters, float slide, float lift) const {

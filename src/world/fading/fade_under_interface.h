@@ -38,9 +38,9 @@ namespace World {
 /// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
 /// it, as nothing of its board is behind them there, and the plate stands whole in sight with them,
 /// its rim reaching as far beyond the letters' farthest place, or, where nothing else leaves it
-/// room, over the end of the board beside; where no place leaves it whole, the letters stand
-/// without it. Only then is it judged by the edge. Where the screen changes its size, each name
-/// shows or goes at once, as the rest of the screen is laid out afresh. Where a
+/// room, over the end of the board beside; where no place leaves it whole in sight, its rim is
+/// narrower beside the screen's edge. Only then is it judged by the edge. Where the screen changes
+/// its size, each name shows or goes at once, as the rest of the screen is laid out afresh. Where a
 /// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
 /// beside the piece, whole and clear of every piece and the other boards, or, where no place
 /// beside it leaves it so, to stand over its board clear of it, rather than fade; not while a
@@ -153,8 +153,6 @@ private:
     /// as its `letters` would, slid and risen so far from its own place.
     bool IsOffItsBoard() const;
     bool IsOffItsBoard(const Rect& letters, float slide, float lift) const;
-    /// Whether its plate, where its letters stand now, would stand whole within the screen.
-    bool IsPlateInSight() const;
     /// How far its plate, where it has one, reaches beyond its letters, in its rect's units.
     float GetPlateRim() const;
     /// Where on the screen its letters would stand, slid and risen so far from its own place, with
@@ -162,6 +160,10 @@ private:
     Rect FindStandingRoom(const Rect& letters, float slide, float lift) const;
     /// Shows its plate, stretched across its letters, or hides it.
     void ShowPlate(bool isShown);
+    /// Stretches its plate across `plate`, in its rect's units.
+    void PlacePlate(const Rect& plate);
+    /// Whether its plate is seen from the front, upright, as it stands now.
+    bool IsUpright() const;
 
     /// Where the others that slide into sight keep their names off, on the screen: its board,
     /// round its box as it stands of itself, whatever its own name has slid or risen, and its name

@@ -367,6 +367,39 @@ TEST_F(FadeUnderInterfaceTest, ANameSlidBeyondItsBoxGoesAsFarAsItsPlateNeedsToSt
     EXPECT_LE(seen.XMax() + rim, 1280) << "its plate stands whole in sight";
 }
 
+TEST_F(FadeUnderInterfaceTest, ANamesPlateIsNarrowerBesideTheEdgeWhereItsLettersStandNearIt) {
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
+    const float rim = 0.2f / row.unit;
+    // So far past the right edge that, gone as far beyond its box as it may with its plate, its
+    // letters stand 2 pixels inside the edge, nearer it than the plate's rim reaches.
+    const float at = 1280 + rim + 2 + (home.x - box.x) + home.width * 3 / 4 - home.XMax();
+    const Ref<SceneObject> plate = row.right->FindChild("Plate");
+    const auto expectOnItsPlate = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+        ASSERT_TRUE(plate->IsActiveSelf()) << "it stands on its plate";
+        ExpectPlateInSight(row.right);
+        const Rect letters = row.FindRightLetters();
+        const Rect seen = ScreenPoints::GetScreenRect(plate, {{-0.5f, -0.5f}, {1, 1}});
+        EXPECT_LE(letters.XMax(), 1280) << "its letters stand whole in sight";
+        EXPECT_LT(seen.XMax() - letters.XMax(), rim - 1) << "the rim is narrower beside the edge";
+        EXPECT_GE(seen.XMax(), letters.XMax()) << "its plate is still behind all its letters";
+        EXPECT_NEAR(letters.x - seen.x, rim, 1) << "the rim is whole on the other side";
+    };
+    row.Place(at, -2000);
+    RunFor(0.5);
+    expectOnItsPlate("come into sight there");
+    // As the camera moves on, a pixel at a time, the plate stays with its letters.
+    const Ref<SceneObject> eye = m_Scene->FindChild("Eye");
+    for (int pixel = 1; pixel <= 4; ++pixel) {
+        eye->SetPosition(Vector3(pixel * row.unit, 0, -10));
+        RunFrames();
+        expectOnItsPlate(fmt::format("{} px further in", pixel).c_str());
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameUnderAButtonThatItCannotSlideClearOfStandsOverItsBoard) {
     const Row row = SpawnRowEnd();
     const Rect home = row.FindRightLetters();
