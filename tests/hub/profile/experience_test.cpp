@@ -81,6 +81,20 @@ TEST_F(Experience, LevelsArePaidOnceEvenWhenTheirTrophyGivesMoreExperience) {
     EXPECT_EQ(ExperienceManager::GetXPRequirement(), 0);
 }
 
+TEST_F(Experience, ALevelWhosePrizesPictureComesAfterASignOutIsNotAnnouncedToTheNextPlayer) {
+    PlayAs("bluefox1");
+    Avatar::StoreItems::UpdateStoreItems();
+    Play();
+    Listen();
+    ExperienceManager::AddXP(100);
+    ASSERT_THAT(m_Announced, IsEmpty()) << "the prize's picture is on its way";
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox2");
+    Play();
+    EXPECT_THAT(m_Announced, IsEmpty());
+}
+
 TEST_F(Experience, AnUnheardLevelWaitsUntilTheTutorialAllowsIt) {
     PlayAsGuest();
     ExperienceManager::AddXP(100);

@@ -32,9 +32,11 @@ const PlayerLevelDefinitions::LevelDefinition& GetStepTo(int level) {
 Action<Ref<Sprite>> MakeAnnouncer(int level) {
     m_LevelsBeingAnnounced.push_back(level);
     const auto raise = [level](Ref<Sprite> icon) {
-        if (const auto found = std::ranges::find(m_LevelsBeingAnnounced, level);
-            found != m_LevelsBeingAnnounced.end())
-            m_LevelsBeingAnnounced.erase(found);
+        // Forgotten when the player signed out before the icon came: not the next player's level.
+        const auto found = std::ranges::find(m_LevelsBeingAnnounced, level);
+        if (found == m_LevelsBeingAnnounced.end())
+            return;
+        m_LevelsBeingAnnounced.erase(found);
         ExperienceManager::OnLevelUp.RaiseGuarded(level, GetStepTo(level).TokenReward, icon);
     };
     return {Forever, raise};
