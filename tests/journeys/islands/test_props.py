@@ -208,6 +208,21 @@ def nameless_portals(player):
             and not name_is_shown(player, portal.name)]
 
 
+def nameless_in_sight(player):
+    """The portals whose game's picture stands on the screen from side to side, its middle clear
+    of the interface and the props, yet whose name is not shown: at the end of a row, beside the
+    screen's edge and the buttons there, a child who sees the whole way into a game is told
+    which."""
+    nameless = []
+    for portal in player.objects(component="Minigames.MinigamePortal"):
+        middle, left, right, *_ = board_points(player, portal, PORTAL_RING, PORTAL_PICTURE)
+        if all(point.onScreen for point in (middle, left, right)) and not middle.behind \
+                and not hidden_by_another(middle, portal.path) \
+                and not name_is_shown(player, portal.name):
+            nameless.append(portal.name)
+    return nameless
+
+
 # A portal's frame is this wide, and its name's board nearly as wide: two portals nearer than
 # this, side by side, stand one in the other, and their names run together into one.
 PORTAL_WIDTH = 3.8
@@ -743,7 +758,8 @@ WALK_STOPS, NEAR_A_STOP = (3, 6), 1.5
 @pytest.mark.parametrize("side", [-1, 1], ids=["left", "right"])
 def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, side):
     """On its first walk from where it arrived, at each stop and every size of the screen, no
-    portal's name nor the plate that it stands on shows cut by the screen's edge."""
+    portal's name nor the plate that it stands on shows cut by the screen's edge, and every portal
+    whose picture is in sight from side to side shows its name."""
     player = island.guest(stage)
     cut = []
     for scene in each_portal_island(player):
@@ -760,9 +776,12 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
                            for portal in names_cut_by_the_edge(player, size))
                 cut.extend(f"{portal}'s plate {stop} at {size}"
                            for portal in plates_cut_by_the_edge(player, size))
+                cut.extend(f"{portal}, without its name, {stop} at {size}"
+                           for portal in nameless_in_sight(player))
 
             player.check_layout_at_every_size(settle=0.5, also=look)
-    assert not cut, f"on a walk along the row, these names show cut by the screen's edge: {cut}"
+    assert not cut, f"on a walk along the row, these names show cut by the screen's edge or " \
+        f"not at all: {cut}"
 
 
 GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"
