@@ -333,11 +333,20 @@ def plaques_behind_portals(player, passed=None):
 
 def guide_boards_behind_props(player):
     """The guide boards whose board is in sight, yet in part behind another prop, as a character
-    who waits beside it: a newcomer looks there first for what there is to do."""
+    who waits beside it, or under the icon that floats over another, as that character's talk icon
+    over a corner of the board: a newcomer looks there first for what there is to do."""
     behind = []
     for board in player.objects("Guide Board"):
-        hiders = {point.hiddenBy for point in board_points(player, board, PLAQUE_BOARD, PLAQUE_SIDE)
-                  if point.onScreen and not point.behind and hidden_by_another(point, board.path)}
+        hiders = set()
+        for point in board_points(player, board, PLAQUE_BOARD, PLAQUE_SIDE, corners=True):
+            if not point.onScreen:
+                continue
+            if point.behind:
+                if point.behind.startswith("Hovering Icons") and \
+                        point.behind != f"Hovering Icons (OPEN)/{board.name} Icon":
+                    hiders.add(point.behind)
+            elif hidden_by_another(point, board.path):
+                hiders.add(point.hiddenBy)
         behind.extend(f"{board.name} behind {prop} on {player.scene}" for prop in sorted(hiders))
     return behind
 
