@@ -288,14 +288,51 @@ TEST_F(MeshThinning, ARimKeepsItsRoundWhereStepsAtACreaseAreBounded) {
         }
         return worst;
     };
+    // The same with the top cut apart from the band along the rim, as in a texture, where each
+    // side of the rim is flat of itself.
+    MeshData seamed = collar;
+    std::map<uint32_t, uint32_t> copies;
+    const std::vector<uint32_t>& indices = collar.subMeshes[0];
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        if (!std::all_of(&indices[first], &indices[first] + 3,
+                         [&](uint32_t corner) { return collar.positions[corner].y > 0.069f; }))
+            continue;
+        for (size_t corner = first; corner < first + 3; ++corner) {
+            const uint32_t index = indices[corner];
+            const Vector3 at = collar.positions[index];
+            if (Vector2(at.x, at.z).Length() < 0.1f)
+                continue;
+            if (!copies.contains(index)) {
+                copies[index] = uint32_t(seamed.positions.size());
+                seamed.positions.push_back(at);
+                if (collar.normals.size() == collar.positions.size())
+                    seamed.normals.push_back(collar.normals[index]);
+                if (collar.uvs[0].size() == collar.positions.size())
+                    seamed.uvs[0].push_back(collar.uvs[0][index] + Vector2(0, 0.5f));
+            }
+            seamed.subMeshes[0][corner] = copies[index];
+        }
+    }
+    ASSERT_GT(seamed.positions.size(), collar.positions.size());
+    // A seam is a border on either side, which resists bending the more: a looser tolerance lets
+    // its corners go.
+    for (const auto& [mesh, tolerance] :
+         {std::pair(&collar, 0.035f), std::pair<const MeshData*, float>(&seamed, 0.1f)}) {
+        const bool isSeamed = mesh == &seamed;
+        const Thinning loose{.keep = 0, .tolerance = tolerance};
+        Thinning bounded = loose;
+        bounded.mostAtCrease = 0.02f;
+        EXPECT_GT(worstNotch(Thinned(*mesh, loose)), 0.03f)
+            << "a corner of the rim was cut off, seamed: " << isSeamed;
+        const MeshData thinned = Thinned(*mesh, bounded);
+        EXPECT_LE(worstNotch(thinned), 0.02f) << "seamed: " << isSeamed;
+        EXPECT_LT(thinned.GetTriangleCount(), mesh->GetTriangleCount())
+            << "thinned all the same, seamed: " << isSeamed;
+    }
+    // A flat sheet has no crease, and thins as far as ever.
     const Thinning loose{.keep = 0, .tolerance = 0.035f};
-    EXPECT_GT(worstNotch(Thinned(collar, loose)), 0.03f) << "a corner of the rim was cut off";
     Thinning bounded = loose;
     bounded.mostAtCrease = 0.02f;
-    const MeshData thinned = Thinned(collar, bounded);
-    EXPECT_LE(worstNotch(thinned), 0.02f);
-    EXPECT_LT(thinned.GetTriangleCount(), collar.GetTriangleCount()) << "thinned all the same";
-    // A flat sheet has no crease, and thins as far as ever.
     const MeshData sheet = Sheet(8, 0.3f);
     EXPECT_EQ(Thinned(sheet, bounded).GetTriangleCount(), Thinned(sheet, loose).GetTriangleCount());
 }

@@ -17,6 +17,19 @@ bool IsWithin(Vector3 offset, Vector3 reach) {
     return offset.x <= reach.x && offset.y <= reach.y && offset.z <= reach.z;
 }
 
+float DistanceToSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float squared = along.SquaredLength();
+    const float share =
+        squared > 0 ? std::clamp(Vector3::Dot(point - from, along) / squared, 0.0f, 1.0f) : 0;
+    return Vector3::Distance(point, from + along * share);
+}
+
+float DistanceToEdges(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
+    return std::min({DistanceToSegment(point, a, b), DistanceToSegment(point, b, c),
+                     DistanceToSegment(point, c, a)});
+}
+
 }
 
 Rect Rect::Intersection(const Rect& other) const {
@@ -87,6 +100,11 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
 }
 
 float DistanceToTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
+    // A triangle of no area, whose corners stand in a line or on one another, is as near as the
+    // nearest of its edges: the regions below would divide by an edge of no length. Where the area
+    // is too small to measure, the face's region gives way to the edges too.
+    if (!(Vector3::Cross(b - a, c - a).SquaredLength() > 0))
+        return DistanceToEdges(point, a, b, c);
     // By the region of the triangle's plane that the point lies over: a corner's, an edge's or the
     // face's.
     const Vector3 ab = b - a, ac = c - a, ap = point - a;
@@ -109,9 +127,8 @@ float DistanceToTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c) {
     if (nearA <= 0 && d4 >= d3 && d5 >= d6)
         return Vector3::Distance(point, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
     const float sum = nearA + nearB + nearC;
-    if (!(std::abs(sum) > 0))
-        return std::min({Vector3::Distance(point, a), Vector3::Distance(point, b),
-                         Vector3::Distance(point, c)});
+    if (!(sum > 0))
+        return DistanceToEdges(point, a, b, c);
     return Vector3::Distance(point, a + ab * (nearB / sum) + ac * (nearC / sum));
 }
 

@@ -107,7 +107,7 @@ struct Plane {
 };
 
 /// How far a point lies from the triangle of these corners, at the nearest: from its face, an
-/// edge or a corner. A triangle of no area is as far as its nearest corner.
+/// edge or a corner. A triangle of no area is as far as its nearest edge.
 float DistanceToTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c);
 
 }

@@ -802,23 +802,26 @@ private:
             isFlat = movedLength > LeastAreaShare * oldLength &&
                      Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
         });
-        return isFlat && (!(m_MostAtCrease > 0) || KeepsCrease(vertex, target)) &&
-               (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target, neighbours));
+        return isFlat && (m_Cells.empty() || KeepsOffOtherSurfaces(vertex, target, neighbours));
     }
 
-    /// Whether moving the triangles of `vertex` onto `target` leaves the vertex's place within
-    /// `m_MostAtCrease` of them where they turn sharply from one another at it.
-    bool KeepsCrease(uint32_t vertex, uint32_t target) const {
+    /// Whether the moves leave the place that they give up within `m_MostAtCrease` of the
+    /// triangles that they move, where those turn sharply from one another at it: the triangles
+    /// of every copy of the place together, as a seam may run along a crease, as where a collar's
+    /// top and its side are cut apart in the texture, with each side flat of itself.
+    bool KeepsCrease(const Moves& moves) const {
         std::vector<Vector3>& normals = m_Normals;
         normals.clear();
-        ForEachAlive(vertex, [&](const Triangle& triangle) {
-            const auto [a, b, c] = triangle.corners;
-            const Vector3 normal =
-                Vector3::Cross(Position(b) - Position(a), Position(c) - Position(a));
-            const float length = normal.Length();
-            if (length > 0)
-                normals.push_back(normal / length);
-        });
+        for (size_t move = 0; move < moves.count; ++move) {
+            ForEachAlive(moves.list[move].first, [&](const Triangle& triangle) {
+                const auto [a, b, c] = triangle.corners;
+                const Vector3 normal =
+                    Vector3::Cross(Position(b) - Position(a), Position(c) - Position(a));
+                const float length = normal.Length();
+                if (length > 0)
+                    normals.push_back(normal / length);
+            });
+        }
         bool isCrease = false;
         for (size_t one = 0; one < normals.size() && !isCrease; ++one) {
             for (size_t other = one + 1; other < normals.size() && !isCrease; ++other)
@@ -827,16 +830,19 @@ private:
         if (!isCrease)
             return true;
         float nearest = std::numeric_limits<float>::infinity();
-        ForEachAlive(vertex, [&](const Triangle& triangle) {
-            if (triangle.Has(target))
-                return;
-            std::array<Vector3, 3> after;
-            for (int corner = 0; corner < 3; ++corner)
-                after[corner] = Position(
-                    triangle.corners[corner] == vertex ? target : triangle.corners[corner]);
-            nearest = std::min(nearest,
-                               DistanceToTriangle(Position(vertex), after[0], after[1], after[2]));
-        });
+        for (size_t move = 0; move < moves.count; ++move) {
+            const auto [vertex, target] = moves.list[move];
+            ForEachAlive(vertex, [&](const Triangle& triangle) {
+                if (triangle.Has(target))
+                    return;
+                std::array<Vector3, 3> after;
+                for (int corner = 0; corner < 3; ++corner)
+                    after[corner] = Position(
+                        triangle.corners[corner] == vertex ? target : triangle.corners[corner]);
+                nearest = std::min(
+                    nearest, DistanceToTriangle(Position(vertex), after[0], after[1], after[2]));
+            });
+        }
         return nearest <= m_MostAtCrease;
     }
 
@@ -851,6 +857,8 @@ private:
                 return std::nullopt;
             moves.list[moves.count++] = {copy, *onto};
         }
+        if (m_MostAtCrease > 0 && !KeepsCrease(moves))
+            return std::nullopt;
         // Seen by places, so that it sees across seams too: the ends may share only the
         // neighbours of the triangles on the edges, or the surface would be joined to itself.
         PlacesAround(place, target, m_PlacesAround);

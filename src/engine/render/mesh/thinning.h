@@ -31,8 +31,8 @@ struct Thinning {
     bool keepsLayersApart = false;
     /// Where given, no step leaves the place of the vertex that it gives up further than this from
     /// the surface where the triangles around that vertex turn sharply from one another, as along
-    /// a collar's rim: a step along such a rim cuts across its bend, which the mean over the area
-    /// hardly sees.
+    /// a collar's rim, on both sides of a seam together: a step along such a rim cuts across its
+    /// bend, which the mean over the area hardly sees.
     float mostAtCrease = 0;
     /// Where layers are kept apart, the triangles of surfaces beside the mesh, three corners each
     /// in the mesh's space, that it keeps apart from as from its own, as a hat from the hair it

@@ -121,7 +121,18 @@ TEST(Geometry, APointIsAsFarFromATriangleAsFromItsNearestPart) {
           std::pair(Vector3(0, 1, 7), std::sqrt(10.0f))})
         EXPECT_NEAR(DistanceToTriangle(point, a, b, c), distance, 1e-5f)
             << point.x << ", " << point.y << ", " << point.z;
+    // Of no area: a point, two corners on one another, and three in a line, in every order.
     EXPECT_NEAR(DistanceToTriangle({1, 1, 0}, a, a, a), std::sqrt(2.0f), 1e-5f);
+    const Vector3 middle(2, 0, 0);
+    for (const auto& [corners, point, distance] :
+         {std::tuple(std::array{a, a, c}, Vector3(1, 0, 2), 1.0f),
+          std::tuple(std::array{a, c, c}, Vector3(1, 0, 2), 1.0f),
+          std::tuple(std::array{c, a, a}, Vector3(0, 3, 5), std::sqrt(10.0f)),
+          std::tuple(std::array{a, b, middle}, Vector3(3, 2, 0), 2.0f),
+          std::tuple(std::array{middle, a, b}, Vector3(1, 0, 2), 2.0f),
+          std::tuple(std::array{a, middle, b}, Vector3(7, 4, 0), 5.0f)})
+        EXPECT_NEAR(DistanceToTriangle(point, corners[0], corners[1], corners[2]), distance, 1e-5f)
+            << point.x << ", " << point.y << ", " << point.z;
 }
 
 TEST(Colors, ParseWellFormedTextOnly) {
