@@ -204,7 +204,9 @@ TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfI
     Quality::SetLevel(0);
     Settle();
     EXPECT_EQ(Crowd()->GetMesh()->GetData().GetTriangleCount(), full);
-    EXPECT_LE(PosedTriangleCount(Crowd()), full * 6 / 10);
+    // The tolerance stops the thinning short of half: this look keeps 60% of them, others up to
+    // about 64%.
+    EXPECT_LE(PosedTriangleCount(Crowd()), full * 2 / 3);
     EXPECT_GE(PosedTriangleCount(Crowd()), full * 4 / 10);
     // The last member's beanie, at the end of the mesh, is thinned as well, and keeps a shape.
     const MeshData& beanie = Players()
@@ -489,4 +491,37 @@ TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {
     Settle();
     EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(71))->GetName(), "Stage03Batch0");
     EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(72))->GetName(), "Stage03Batch1");
+}
+
+TEST_F(CharacterBatchTest, ACrowdOfOtherLooksIsThinnedAsFarWhereTheLevelAsksForLessDetail) {
+    // The island's picker would raise the level after a few seconds of quick frames.
+    for (const Ref<Core::QualityAdaption>& adaption :
+         FindComponents<Core::QualityAdaption>(Search::WithInactive))
+        adaption->SetEnabled(false);
+    Players()->OnPlayerLeft(2, "");
+    Players()->OnPlayerLeft(3, "");
+    Quality::SetLevel(0);
+    // Looks drawn at random, with hats, glasses, other tops and hair among them.
+    for (int32_t seed = 1; seed <= 6; ++seed) {
+        Random::SeedRun(seed);
+        for (uint32_t id = 10; id < 13; ++id) {
+            Avatar::AvatarAppearanceData look;
+            Avatar::AvatarAssetsManager::RandomisePersonal(&look);
+            Avatar::AvatarAssetsManager::RandomiseWardrobe(&look);
+            NetworkObjectModel model =
+                Visitor(id, fmt::format("visitor{}", id), {6 * (float(id) - 11), 0, 0});
+            model.Data =
+                IslandPlayer::PackAppearance(Avatar::AvatarAppearanceSaveData(&look).ToJson());
+            Players()->SpawnPlayer(model);
+        }
+        RunFrames(3);
+        Settle();
+        const size_t full = Crowd()->GetMesh()->GetData().GetTriangleCount();
+        EXPECT_LE(PosedTriangleCount(Crowd()), full * 2 / 3) << "seed " << seed;
+        EXPECT_GE(PosedTriangleCount(Crowd()), full * 4 / 10) << "seed " << seed;
+        for (uint32_t id = 10; id < 13; ++id)
+            Players()->OnPlayerLeft(id, "");
+        RunFrames(3);
+        Settle();
+    }
 }
