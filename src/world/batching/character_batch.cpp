@@ -48,14 +48,16 @@ constexpr std::array<Rect, 3> WornPlaces{{
 /// half as much as moving the surface as far, so that a stripe or a pocket drawn in it keeps its
 /// place and its shape, and twice as much on the head and the top, by the order of `Atlases`, as a
 /// slide shows the most on the face and on the neckline under it: at half, a thin mouth faded away
-/// and a round neckline was notched. A rim, as a sweater's collar's, keeps its round within a few
-/// centimetres, where it lost every other corner and stood notched wherever a turn of the head
-/// showed it.
-constexpr std::array<float, 2> CrowdTextureWeights{2, 2};
+/// and a round neckline was notched. Hair and skin, the whole parts -2 and -1, are drawn in their
+/// colours alone, and their sliding counts for nothing. A rim, as a sweater's collar's, keeps its
+/// round within a few centimetres, where it lost every other corner and stood notched wherever a
+/// turn of the head showed it.
+constexpr std::array<float, 4> CrowdTextureWeights{0, 0, 2, 2};
 constexpr Thinning CrowdThinning{.keep = 0.5f,
                                  .tolerance = 0.035f,
                                  .textureWeight = 0.5f,
                                  .textureWeights = CrowdTextureWeights,
+                                 .firstTexture = -2,
                                  .keepsLayersApart = true,
                                  .mostAtCrease = 0.025f};
 /// Thins those triangles further for a member who stands small on screen, whose face keeps all of

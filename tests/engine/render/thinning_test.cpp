@@ -243,17 +243,27 @@ TEST_F(MeshThinning, WhereTheTextureWouldSlideAStepCostsAsMovingTheSurfaceAsFar)
     const std::array<float, 2> weights{1, 0};
     Thinning each = loose;
     each.textureWeights = weights;
-    MeshData first = bent, second = bent;
-    first.subMeshes[0].clear();
-    second.subMeshes[0].clear();
-    const std::vector<uint32_t> kept = ThinTriangles(pair, each)[0];
-    for (size_t at = 0; at < kept.size(); at += 3) {
-        MeshData& sheet = kept[at] < count ? first : second;
-        for (int corner = 0; corner < 3; ++corner)
-            sheet.subMeshes[0].push_back(kept[at + corner] % count);
+    // The weights may begin below 0, as at a part that draws a colour alone: the same pair with
+    // its textures' parts one lower, where the one that does not count takes no weight of all.
+    MeshData lower = pair;
+    for (Vector2& uv : lower.uvs[0])
+        uv.x -= 1;
+    Thinning fromBelow = each;
+    fromBelow.firstTexture = -1;
+    fromBelow.textureWeight = 1;
+    for (const auto& [mesh, thinning] : {std::pair(&pair, each), std::pair(&lower, fromBelow)}) {
+        MeshData first = bent, second = bent;
+        first.subMeshes[0].clear();
+        second.subMeshes[0].clear();
+        const std::vector<uint32_t> kept = ThinTriangles(*mesh, thinning)[0];
+        for (size_t at = 0; at < kept.size(); at += 3) {
+            MeshData& sheet = kept[at] < count ? first : second;
+            for (int corner = 0; corner < 3; ++corner)
+                sheet.subMeshes[0].push_back(kept[at + corner] % count);
+        }
+        EXPECT_LT(worstSlide(first), 0.05f) << "first texture " << thinning.firstTexture;
+        EXPECT_GT(worstSlide(second), 1) << "first texture " << thinning.firstTexture;
     }
-    EXPECT_LT(worstSlide(first), 0.05f);
-    EXPECT_GT(worstSlide(second), 1);
 }
 
 TEST_F(MeshThinning, ARimKeepsItsRoundWhereStepsAtACreaseAreBounded) {

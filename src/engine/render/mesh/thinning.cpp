@@ -152,7 +152,7 @@ public:
              std::ranges::any_of(thinning.textureWeights,
                                  [](float weight) { return weight > 0; })) &&
             mesh.uvs[0].size() == mesh.positions.size())
-            ScaleTextures(thinning.textureWeight, thinning.textureWeights);
+            ScaleTextures(thinning.textureWeight, thinning.textureWeights, thinning.firstTexture);
         m_Quadrics.resize(m_Copies.size());
         m_Versions.resize(m_Copies.size());
         m_Options.resize(m_Copies.size());
@@ -269,7 +269,7 @@ private:
     /// Each texture's scale, from the whole part of u that picks it: the mesh's units for a unit of
     /// its coordinates, over all the triangles that it covers, so that a step's sliding of the
     /// texture costs as much as moving the surface as far.
-    void ScaleTextures(float weight, std::span<const float> weights) {
+    void ScaleTextures(float weight, std::span<const float> weights, int firstTexture) {
         std::unordered_map<float, std::pair<double, double>> areas;
         for (const std::vector<uint32_t>& indices : m_Mesh.subMeshes) {
             for (size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -299,6 +299,7 @@ private:
         m_AllTexturesScale = flats > 0 ? float(std::sqrt(worlds / flats)) : 0;
         m_TextureWeight = weight;
         m_TextureWeights = weights;
+        m_FirstTexture = firstTexture;
         m_TextureQuadrics.resize(m_Mesh.positions.size());
     }
 
@@ -306,7 +307,7 @@ private:
     float TextureWeightOf(const std::array<uint32_t, 3>& corners) const {
         float most = 0;
         for (uint32_t corner : corners) {
-            const float texture = std::floor(m_Mesh.uvs[0][corner].x);
+            const float texture = std::floor(m_Mesh.uvs[0][corner].x) - float(m_FirstTexture);
             most = std::max(most, texture >= 0 && texture < float(m_TextureWeights.size())
                                       ? m_TextureWeights[size_t(texture)]
                                       : m_TextureWeight);
@@ -1012,12 +1013,13 @@ private:
     std::vector<std::vector<uint32_t>> m_Copies;
     std::vector<Quadric> m_Quadrics;
     /// Where the texture counts, for each vertex, and the scale of each texture by its whole part
-    /// of u, and how much its sliding counts, for any and for each from 0 up.
+    /// of u, and how much its sliding counts, for any and for each from the first given up.
     std::vector<TextureQuadric> m_TextureQuadrics;
     std::unordered_map<float, float> m_TextureScales;
     float m_AllTexturesScale = 0;
     float m_TextureWeight = 0;
     std::span<const float> m_TextureWeights;
+    int m_FirstTexture = 0;
     std::vector<uint32_t> m_Versions;
     /// For each place, the steps that it has not yet tried, the cheapest last.
     std::vector<std::vector<Step>> m_Options;

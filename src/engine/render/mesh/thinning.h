@@ -21,9 +21,10 @@ struct Thinning {
     /// bend or break. None leaves the texture out.
     float textureWeight = 0;
     /// Where given, how much each texture's sliding counts in place of `textureWeight`, by the
-    /// whole part of u that picks it, from 0 up, as a face's more than a sleeve's; a texture beyond
-    /// them takes `textureWeight`.
+    /// whole part of u that picks it, from `firstTexture` up, as a face's more than a sleeve's, or
+    /// nothing for a part that draws a colour alone; a texture beyond them takes `textureWeight`.
     std::span<const float> textureWeights;
+    int firstTexture = 0;
     /// Where another part of the mesh lies close over or under the surface, as clothes over skin
     /// or hair over the head, whether or not triangles join the two further on, no step moves the
     /// surface through it, at the vertices or between them, so that neither shows through the
