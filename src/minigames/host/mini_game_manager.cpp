@@ -66,6 +66,12 @@ void MiniGameManager::OnCreate() {
     Scenes::Keep(GetObject());
 }
 
+void MiniGameManager::OnDestroy() {
+    // The next start loads a manager again, and until then the games find none.
+    if (_instance == this)
+        _instance = nullptr;
+}
+
 void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, World::IslandID a_LoadedFrom,
                                          const std::string& a_zoneLoadedFrom) {
     const auto island = World::IslandModelList::Instance().GetIslandDataModel(a_LoadedFrom);

@@ -30,7 +30,7 @@ public:
     static inline std::string LeaderboardSuffix;
 
     static void Initiailize();
-    /// None until the manager has been loaded.
+    /// None until the manager has been loaded, and when its template failed to load.
     static Ref<MiniGameManager> Instance() { return _instance; }
 
     /// The caller has left the room. The island gives the picture and title of the way back.
@@ -60,7 +60,8 @@ public:
     static std::string GetMinigameBrand();
     /// With `LeaderboardSuffix`, which this clears.
     static std::string GetMinigameLeaderboardID();
-    /// The running game's reward row, doubled for the game of the day.
+    /// The running game's reward row, doubled for the game of the day; all zero without a manager,
+    /// whose table it is.
     static MinigameReward GetCurrentReward();
 
     // These report to analytics, and move the daily goals where the moment counts for one.
@@ -90,6 +91,7 @@ private:
     static void LoadAddressableData();
     static void OnTemplateLoaded(Ref<Template> loaded);
     void OnCreate() override;
+    void OnDestroy() override;
 
     static void ReseedAsTheGameOpens(const std::string& scene, SceneMode mode);
     static void OnGameSceneLoaded(bool succeeded);

@@ -65,6 +65,13 @@ std::string MiniGameManager::GetMinigameLeaderboardID() {
 }
 
 MinigameReward MiniGameManager::GetCurrentReward() {
+    if (!_instance || !_instance->m_MinigameMedalRewards) {
+        Log::Warning("[MiniGameManager] No reward table is loaded; {} pays nothing.",
+                     EnumName(m_CurrentMinigameType));
+        MinigameReward nothing;
+        nothing.MinigameType = m_CurrentMinigameType;
+        return nothing;
+    }
     return _instance->m_MinigameMedalRewards->GetMinigameReward(m_CurrentMinigameType);
 }
 

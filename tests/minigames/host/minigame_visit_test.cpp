@@ -126,6 +126,22 @@ TEST_F(MinigameVisitTest, ARoundsResultsSayWhatItWon) {
     ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
 }
 
+TEST_F(MinigameVisitTest, ARoundThatEndsAfterTheManagerWentPaysNothing) {
+    const Ref<MiniGameBase> game = Enter();
+    std::vector<ValueMap> results;
+    game->OnGameEnd.Add(
+        Forever, [&](const MinigameOutputData& data) { results.push_back(data.GetOutputData()); });
+    DestroyNow(MiniGameManager::Instance()->GetObject());
+    EXPECT_FALSE(MiniGameManager::Instance());
+    EXPECT_EQ(MiniGameManager::GetCurrentReward().GoldMedalTokens, 0);
+
+    EndRound(MinigameMedal::GOLD);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].contains(MinigameOutputData::TOKENS_WON_KEY));
+    EXPECT_THAT(m_Log.TakeWarnings(), Contains(HasSubstr("No reward table is loaded")));
+    DestroyNow(game->GetObject());
+}
+
 TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {
     Avatar::AppearancePtr own;
     Avatar::AvatarAssetsManager::GetLocalAppearanceData(
