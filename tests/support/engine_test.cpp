@@ -12,6 +12,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/platform/device_settings.h"
 #include "engine/platform/speakers.h"
+#include "engine/ui/pointer/pointers.h"
 #include "support/test_folder.h"
 
 #include <sys/mman.h>
@@ -126,6 +127,7 @@ void EngineTest::TearDown() {
     InputFeed::SetTouchSupported(m_Found.touch);
     Input::SetMultiTouchEnabled(m_Found.multiTouch);
     Input::SetMouseActsAsTouch(m_Found.mouseAsTouch);
+    Pointers::SetEnabled(m_Found.pointers);
 }
 
 EngineTest::~EngineTest() {
@@ -153,7 +155,8 @@ EngineTest::Conditions EngineTest::Current() {
                      Application::IsQuitting() || Application::IsQuitRequested(),
                      Input::IsTouchSupported(),
                      Input::IsMultiTouchEnabled(),
-                     Input::IsMouseActingAsTouch()};
+                     Input::IsMouseActingAsTouch(),
+                     Pointers::IsEnabled()};
     found.dataFolder = Application::GetDataFolder();
     found.environment = Environment();
     for (const Ref<TreeAsset>& tree : TreeAsset::GetAll())

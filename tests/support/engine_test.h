@@ -52,8 +52,8 @@ protected:
     /// if it was quitting before, the physics steps laid out afresh from its last frame, as a new
     /// process lays them out from its first, and the game clock's pace, the length of a physics
     /// step, the run's seed, the wall clock, the server's address, the platform, the screen, how it
-    /// reads touches, the drawing quality, the physics, the speakers and the environment's
-    /// variables as it found them.
+    /// reads touches, whether the pointers work the interface, the drawing quality, the physics,
+    /// the speakers and the environment's variables as it found them.
     void TearDown() override;
     /// What the test wrote in its data folder, which is a new one, goes, and the device's settings
     /// are read from the folder before it again.
@@ -82,6 +82,7 @@ private:
         bool touch;
         bool multiTouch;
         bool mouseAsTouch;
+        bool pointers;
         std::filesystem::path dataFolder;
         /// Each variable of the environment, as NAME=value.
         std::set<std::string> environment;
