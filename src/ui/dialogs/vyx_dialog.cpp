@@ -1,5 +1,6 @@
 #include "ui/dialogs/vyx_dialog.h"
 
+#include "engine/content/catalogue.h"
 #include "ui/dialogs/message_dialog_gui.h"
 #include "ui/dialogs/popup_screens.h"
 #include "ui/screens/event_ui_manager.h"
@@ -12,7 +13,8 @@ constexpr const char* WaitingText = "Waiting...";
 
 template <class Popup>
 Ref<Popup> FindPopup() {
-    static const auto found = Assets::LoadAll<Popup>(vyxEventUIManager::ScreenObjectsFolder);
+    const auto& found = ReadOncePerListing(
+        [] { return Assets::LoadAll<Popup>(vyxEventUIManager::ScreenObjectsFolder); });
     return found.empty() ? nullptr : found.front();
 }
 
