@@ -8,7 +8,7 @@
 
 using namespace NetworkMessages_Lumtree;
 using namespace Testing;
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+using testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
     testing::SizeIs;
 
 namespace IslandTest {
@@ -139,6 +139,20 @@ TEST_F(NetworkedIsland, AnOwnObjectSendsOnlyChangesAndOnlyWhileRegistered) {
     m_Log.TakeErrors();
     Pass(0.2);
     EXPECT_THAT(TakeSent(server), SizeIs(1)) << "the new room has not seen this state";
+}
+
+TEST_F(NetworkedIsland, AnAnswerForAReferenceThatNothingAwaitsChangesNothing) {
+    const Ref<Doll> gone = Spawn<Doll>();
+    NetworkObjectFactory::SyncLocalObjectToServer(gone);
+    const std::string goneReference = gone->GetReferenceID();
+    DestroyNow(gone->GetObject());
+    m_Log.TakeErrors();
+    // Answered once already, never given, and given to an object that has gone.
+    for (const std::string& reference : {mine->GetReferenceID(), std::string("?"), goneReference})
+        NetworkObjectFactory::InitializeExistingObject({LocalId, 6, reference});
+    EXPECT_THAT(m_Log.TakeErrors(), Each(HasSubstr("No object waits for the id [6]")));
+    EXPECT_THAT(island.dolls, ElementsAre(mine, theirs));
+    EXPECT_EQ(mine->GetObjectID(), 3u);
 }
 
 TEST_F(NetworkedIsland, UpdatesReachOnlyOtherPlayersLiveObjects) {

@@ -53,6 +53,13 @@ void InitializeExistingObject(const NetworkObjectModel& model) {
         Log::Error("[VYX_NETWORK] [INITIALIZE] Unknown Object type!");
         return;
     }
+    // The server may answer for a reference that this game never gave, or whose object has gone.
+    if (!player) {
+        Log::Error("[VYX_NETWORK] [INITIALIZE] No object waits for the id [{}]; the answer is "
+                   "ignored.",
+                   model.ObjectID);
+        return;
+    }
     player->Initialise(model.OwnerID, model.ObjectID, model.Data);
     IIslandPlayers::Current->AdoptExistingPlayer(player);
 }

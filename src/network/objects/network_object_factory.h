@@ -14,7 +14,8 @@ void RemoveReferenceObject(const std::string& referenceId);
 
 /// Makes the mirror of an object that the server has announced.
 void SpawnNetworkObject(const NetworkObjectModel& model);
-/// Completes the waiting local object from the server's answer.
+/// Completes the waiting local object from the server's answer; an answer for a reference under
+/// which nothing waits is logged and changes nothing.
 void InitializeExistingObject(const NetworkObjectModel& model);
 
 }
