@@ -524,8 +524,9 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, the teleporters cut by
     the screen's edge or under the HUD, the props in front of the player, and on arriving on some
-    islands the portals cut by the screen's edge, at the screen's size; `back_from` is the portal before which the player stands, back from its game, whose icon
-    must stand clear of the HUD, as must every ring and name in sight."""
+    islands the portals cut by the screen's edge, at the screen's size; `back_from` is the portal
+    before which the player stands, back from its game, whose icon must stand clear of the HUD, as
+    must every ring and name in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
