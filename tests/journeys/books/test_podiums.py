@@ -135,8 +135,9 @@ def test_an_info_stand_shows_its_own_book_close_up_and_lets_the_player_go(stage)
     player.wait_for_no_text("The Great Wave")
     island.wait_until_free(player)
 
-    island.use(player, "Ice Plaque")
-    player.wait_for_text("The Long Ice")
+    # The one across the boardwalk shows its own.
+    island.use(player, "Mountain Plaque")
+    player.wait_for_text("The Fire Mountain")
     assert not player.sees("The Great Wave")
     player.tap("Back")
     island.wait_until_free(player)

@@ -1032,13 +1032,14 @@ def test_the_guide_has_tabs_and_the_dance_floor_a_trophy(stage):
 
 def test_reading_every_plaque_earns_a_trophy(stage):
     guest = island.guest(stage, "BRKW_island")
-    for plaque in ("Wave Plaque", "Mountain Plaque"):
+    # From the one on the beach beyond Ada's towel to the two by the boardwalk.
+    for plaque in ("Ice Plaque", "Wave Plaque"):
         island.use(guest, plaque)
         guest.tap("Back")
         guest.wait_for_no_text("A book to discover")
         island.wait_until_free(guest)
     assert not guest.sees("History Buff")
-    island.use(guest, "Ice Plaque")
+    island.use(guest, "Mountain Plaque")
     guest.wait_for_text("History Buff")
 
 
