@@ -103,6 +103,8 @@ TEST_F(DeveloperTools, AMenuWithOnlyItsCloseButtonShutsWhileOthersAreDrawn) {
     const Action<> win = [] {};
     EXPECT_EQ(full.AddButton(win, "Win"), full.AddButton(win, "Win again"));
     EXPECT_FLOAT_EQ(full.GetCurrentRect().y, 72);
+    // The log window lasts as long as the program, with what earlier tests left in it.
+    const size_t messages = vyxDebug::GetLogWindow().GetMessageCount();
     vyxDebug::GetLogWindow().Print("stays", -1);
     vyxDebug::GetLogWindow().Print("goes", 0.5f);
     vyxSubtitles::ShowSubtitle("Hello", 0.5f, [] {
@@ -112,7 +114,7 @@ TEST_F(DeveloperTools, AMenuWithOnlyItsCloseButtonShutsWhileOthersAreDrawn) {
     RunFor(1);
     EXPECT_EQ(empty.GetWindowID(), vyxConsoleWindow::NotRegistered);
     EXPECT_EQ(full.GetWindowID(), 2);
-    EXPECT_EQ(vyxDebug::GetLogWindow().GetMessageCount(), 1u);
+    EXPECT_EQ(vyxDebug::GetLogWindow().GetMessageCount(), messages + 1);
     EXPECT_EQ(ended, 1);
 }
 

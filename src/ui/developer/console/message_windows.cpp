@@ -53,11 +53,13 @@ void vyxLogWindow::DrawWindowContents(float windowWidth) {
 }
 
 vyxLogWindow& vyxDebug::GetLogWindow() {
-    static vyxLogWindow& window = []() -> vyxLogWindow& {
-        static vyxLogWindow made("Vyx Console Log", ConsolePosition::BOTTOM_RIGHT);
-        made.SetupCustomRect(LowerMiddle(1.0f / 3));
-        return made;
-    }();
+    static vyxLogWindow window("Vyx Console Log", ConsolePosition::BOTTOM_RIGHT);
+    // At first, and again where the console that drew it has gone and another is made.
+    static bool placed = false;
+    if (!std::exchange(placed, true) || !vyxConsole::IsRegistered(&window)) {
+        window.InitWindow();
+        window.SetupCustomRect(LowerMiddle(1.0f / 3));
+    }
     return window;
 }
 

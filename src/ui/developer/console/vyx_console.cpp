@@ -13,7 +13,7 @@ Vector2 vyxConsoleWindow::GetConsolePosition(ConsolePosition position) {
 }
 
 void vyxConsoleWindow::InitWindow() {
-    if (m_windowId == NotRegistered)
+    if (m_windowId == NotRegistered || !vyxConsole::IsRegistered(this))
         m_windowId = vyxConsole::RegisterWindow(this);
     DisableCustomRect();
 }
@@ -53,6 +53,11 @@ int vyxConsole::RegisterWindow(Ref<vyxConsoleWindow> window) {
 
 bool vyxConsole::RemoveWindow(Ref<vyxConsoleWindow> window) {
     return m_consoleInstance && std::erase(m_consoleInstance->m_consoleWindows, window) > 0;
+}
+
+bool vyxConsole::IsRegistered(Ref<vyxConsoleWindow> window) {
+    return m_consoleInstance && std::ranges::find(m_consoleInstance->m_consoleWindows, window) !=
+                                    m_consoleInstance->m_consoleWindows.end();
 }
 
 }

@@ -28,7 +28,8 @@ public:
     static Vector2 GetConsoleSize() { return Screen::GetSize() / 3; }
     static Vector2 GetConsolePosition(ConsolePosition position);
 
-    /// Registers the window if need be, and puts it at its position.
+    /// Registers the window if need be, as again where the console that drew it has gone, and puts
+    /// it at its position.
     void InitWindow();
     void ShutDown();
     void DrawConsoleWindow() { m_windowRect = DrawWindow(m_windowRect); }
@@ -66,6 +67,8 @@ public:
     /// Gives the number of registered windows, which becomes this one's id.
     static int RegisterWindow(Ref<vyxConsoleWindow> window);
     static bool RemoveWindow(Ref<vyxConsoleWindow> window);
+    /// Whether the console that is there now draws the window.
+    static bool IsRegistered(Ref<vyxConsoleWindow> window);
 
 private:
     static inline Ref<vyxConsoleManager> m_consoleInstance;
