@@ -72,13 +72,18 @@ std::vector<Piece> Gather(std::span<const ShownGraphic> interface) {
 }
 
 /// Where the interface stands on the screen in this frame, gathered once for every name. The
-/// gathering settles the frame's layouts.
-std::span<const Piece> GetInterface() {
+/// gathering settles the frame's layouts. Where `isSettled`, as the names take their places once
+/// the frame's pieces have moved, one gathered earlier in the frame, as for an icon that measures
+/// its headroom as it follows its prop and then moves, is gathered afresh: a name risen clear of
+/// where that icon stood would lie under it where it stands now.
+std::span<const Piece> GetInterface(bool isSettled = false) {
     static int gathered = -1;
+    static bool wasSettled = false;
     static std::vector<Piece> pieces;
-    if (gathered == Time::FrameCount())
+    if (gathered == Time::FrameCount() && (wasSettled || !isSettled))
         return pieces;
     gathered = Time::FrameCount();
+    wasSettled = isSettled;
     // What the world's canvases show is left out before it is measured: there are a name and a
     // bubble over every player.
     pieces = Gather(Canvas::GetShownInterface());
@@ -167,7 +172,7 @@ void FadeUnderInterface::OnLateFrame() {
     if (!m_Group)
         return;
     // The name is measured on the screen as the interface is, once the frame's layouts are settled.
-    const std::span<const Piece> pieces = GetInterface();
+    const std::span<const Piece> pieces = GetInterface(true);
     if (m_SlidesIntoSight)
         SlideIntoSight(pieces);
     const std::vector<Rect> shown = FindScreenRects();

@@ -438,6 +438,57 @@ TEST_F(FadeUnderInterfaceTest, ANameUnderAButtonThatItCannotSlideClearOfStandsOv
     }
 }
 
+namespace FadeTests {
+
+/// A button that floats over a prop on a layer of its own, as an icon does: each frame, as it
+/// follows its prop, it asks how high it may reach, and then moves to `To`, in pixels.
+class Follower : public Behaviour {
+public:
+    static inline Vector2 To;
+
+    void OnFrame() override {
+        GetComponent<FadeUnderInterface>()->FindHeadroom(To, GetRect()->GetSize().x);
+        GetRect()->SetAnchoredPosition(To);
+    }
+
+    LUM_TYPE(Follower)
+};
+
+}
+
+LUM_DESCRIBE(FadeTests::Follower, Engine::Behaviour)
+
+TEST_F(FadeUnderInterfaceTest, ANameRisenOverItsBoardKeepsClearOfAnIconThatMovedThereThisFrame) {
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    // A row of buttons over the foot of its letters, wider than it may slide beside.
+    PlacePiece({home.x - 2 * home.width, home.y - 40}, {5 * home.width, home.height / 2 + 40});
+    FadeTests::Follower::To = {0, 0};
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -20}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], size: [60, 60]}, components: {Image: {}, World.FadeUnderInterface: {}, FadeTests.Follower: {}}}
+)");
+    row.Place(0, -2000);
+    RunFor(0.5);
+    const Rect risen = row.FindRightLetters();
+    ASSERT_GT(risen.y, home.YMax()) << "it stands over its board, clear of the buttons";
+    // The icon comes over the place that it has risen to, as one over its portal would where it
+    // stands clear above the name on its board.
+    FadeTests::Follower::To = {risen.Center().x - 30, risen.y - 20};
+    const Ref<CanvasGroup> group = row.right->GetComponent<CanvasGroup>();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        const Rect icon = ScreenPoints::GetScreenRect(icons->FindChild("Icon")->GetRect());
+        if (group->GetAlpha() > 0)
+            ASSERT_FALSE(row.FindRightLetters().Overlaps(icon))
+                << "it lies under the icon in frame " << frame;
+    }
+    EXPECT_EQ(group->GetAlpha(), 1.f) << "it finds a place clear of both";
+    ExpectPlateInSight(row.right);
+}
+
 TEST_F(FadeUnderInterfaceTest, ANamesPlateIsMeasuredWhereItIsDrawnBehindItsLetters) {
     ClearTheStage();
     // A portal's long name seen at a slant, its plate standing well behind its letters: the plate
