@@ -402,10 +402,10 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
             if (veiled)
                 return std::pair(along, over);
             const float clear = SlideClearOf(*letters, room, along, over, pieces);
-            // Where a piece lies over it on its board and no place beside the piece leaves it
-            // clear there, it stands over its board, clear of the piece, where that leaves room.
-            if (over == 0 && m_BoardAboveBox > 0 &&
-                IsUnder(FindShownLetters(*letters, clear, over), pieces))
+            // Where a piece lies over it, on its board or risen over it already, and no place
+            // beside the piece leaves it clear there, it stands over its board, as high as it
+            // may rise, clear of the piece, where that leaves room.
+            if (m_BoardAboveBox > 0 && IsUnder(FindShownLetters(*letters, clear, over), pieces))
                 if (const auto risen =
                         RiseOverTheBoard(*letters, room, mindsItsPlate, showsItsPlate, pieces))
                     return *risen;

@@ -348,6 +348,30 @@ TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsT
     ExpectPlateInSight(row.right);
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameRisenOverTheBoardsUnderAButtonRisesHigherClearOfIt) {
+    const Row row = SpawnRowEnd();
+    const Rect home = row.FindRightLetters();
+    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
+    const float rim = 0.2f / row.unit, beyond = 0.5f / row.unit;
+    // Risen over the boards at the end of a row, as the board beside leaves it no room on its
+    // own; then a bar of buttons, wider than it may slide beside, over the foot of its letters
+    // there, as a row of buttons at the top of the screen reaches down.
+    const float at = 1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
+    row.Place(at, at - box.width - 2 * beyond - 10);
+    RunFor(0.5);
+    const Rect risen = row.FindRightLetters();
+    ASSERT_GT(risen.y, home.y + 1) << "it stands over the boards";
+    const Vector2 barAt(risen.x - 2 * risen.width, risen.y - 200);
+    const Vector2 bar(5 * risen.width, 200 + risen.height / 4);
+    PlacePiece(barAt, bar);
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
+    const Rect seen = row.FindRightLetters();
+    EXPECT_GT(seen.y, barAt.y + bar.y) << "it stands over the bar";
+    EXPECT_TRUE(row.right->FindChild("Plate")->IsActiveSelf()) << "it stands on its plate";
+    ExpectPlateInSight(row.right);
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameSlidBeyondItsBoxGoesAsFarAsItsPlateNeedsToStandWhole) {
     const Row row = SpawnRowEnd();
     const Rect home = row.FindRightLetters();
