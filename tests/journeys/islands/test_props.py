@@ -886,16 +886,12 @@ def test_the_overview_names_the_teleporter_that_a_child_arriving_does_not_see(st
     guest.check_layout_at_every_size(settle=0.5, also=beside)
 
 
-# The islands whose overview shows every portal's name to be read, none under a landmark's label.
-OVERVIEW_READ = ["BRKW_island", "PLST_island", "SKRL_island", "VRNA_island"]
-
-
 def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
     """A child looks for a game it has not found yet from the island's overview, where a landmark's
     label, kept over the top of what it names, may stand over a portal's board beside it."""
     guest = island.guest(stage)
     unread = []
-    for scene in OVERVIEW_READ:
+    for scene in PORTAL_ISLANDS:
         guest.restart(scene=scene)
         island.wait_until_free(guest)
         guest.tap("Explore")
