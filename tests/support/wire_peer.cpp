@@ -85,6 +85,10 @@ WirePeer& WirePeer::operator=(WirePeer&& other) noexcept {
 WirePeer::~WirePeer() {
     LivePeers.erase(this);
     Pump();
+    // The end of the stream goes out before the socket closes: what the other side sends in the
+    // meantime is left unread, and the close answers it with a reset, which the other side would
+    // take for a failure were it not already told that the stream has ended.
+    m_Socket.Shutdown();
 }
 
 WirePeer WirePeer::ConnectTo(int port) {

@@ -28,7 +28,8 @@ public:
 
     WirePeer(WirePeer&& other) noexcept;
     WirePeer& operator=(WirePeer&& other) noexcept;
-    /// Reads what is left first: closing on unread bytes would reset the connection.
+    /// Reads what is left, then ends the stream before closing: closing on unread bytes resets the
+    /// connection, which the other side, not yet told of the end, takes for a failure.
     ~WirePeer();
 
     void Send(Engine::ByteSpan bytes);
