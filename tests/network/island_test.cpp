@@ -8,8 +8,8 @@
 
 using namespace NetworkMessages_Lumtree;
 using namespace Testing;
-using testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
-    testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr,
+    testing::IsEmpty, testing::SizeIs;
 
 namespace IslandTest {
 
@@ -150,7 +150,8 @@ TEST_F(NetworkedIsland, AnAnswerForAReferenceThatNothingAwaitsChangesNothing) {
     // Answered once already, never given, and given to an object that has gone.
     for (const std::string& reference : {mine->GetReferenceID(), std::string("?"), goneReference})
         NetworkObjectFactory::InitializeExistingObject({LocalId, 6, reference});
-    EXPECT_THAT(m_Log.TakeErrors(), Each(HasSubstr("No object waits for the id [6]")));
+    EXPECT_THAT(m_Log.TakeErrors(),
+                AllOf(SizeIs(3), Each(HasSubstr("No object waits for the id [6]"))));
     EXPECT_THAT(island.dolls, ElementsAre(mine, theirs));
     EXPECT_EQ(mine->GetObjectID(), 3u);
 }
