@@ -3,7 +3,6 @@
 #include "app/drive/object_queries.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -21,7 +20,6 @@
 #include "engine/ui/widgets/toggle.h"
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
-#include "world/player/island_player.h"
 #include "world/player/player_components.h"
 
 #include <bit>
@@ -1111,92 +1109,6 @@ ValueList SurveyToasts(std::span<const ShownGraphic> shown, Readings& readings) 
     return found;
 }
 
-/// A player's figure in the world, as a camera sees it.
-struct Figure {
-    Ref<World::PlayerAnchors> player;
-    /// From its feet to the top of its head, on the screen.
-    Rect rect;
-    /// How far from the camera it stands.
-    float depth = 0;
-};
-
-/// Where a player's figure stands on the screen: from the feet, where the object that holds its
-/// name's anchor stands, up to the top of its head, a little over the anchor, and half as wide as
-/// it is tall, its head and all; none while it is hidden or stands behind the camera.
-std::optional<Figure> FindFigure(const Ref<World::PlayerAnchors>& player, const Camera& camera) {
-    const Ref<SceneObject> anchor = player->NameAnchor;
-    if (!anchor || !anchor->IsActive() || !anchor->GetParent())
-        return std::nullopt;
-    if (const Ref<World::IslandPlayer> island = player->GetComponent<World::IslandPlayer>();
-        island && (!island->IsModelWanted() || island->IsPlayerModelHidden()))
-        return std::nullopt;
-    const Vector3 feet = anchor->GetParent()->GetPosition();
-    const float tall = (anchor->GetPosition().y - feet.y) * 1.2f;
-    const Vector3 top = feet + Vector3::Up * tall;
-    const Vector3 low = camera.WorldToScreenPoint(feet), high = camera.WorldToScreenPoint(top);
-    if (tall <= 0 || low.z <= 0 || high.z <= 0)
-        return std::nullopt;
-    const float half = Vector2::Distance(
-        camera.WorldToScreenPoint(top + camera.GetObject()->GetRight() * (tall / 4)).XY(),
-        high.XY());
-    return Figure{player,
-                  Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()) - Vector2(half, 0),
-                                   Vector2::Max(low.XY(), high.XY()) + Vector2(half, 0)),
-                  camera.WorldToScreenPoint(anchor->GetPosition()).z};
-}
-
-/// The players' figures in sight that what another player nearer the camera says or shows over
-/// its head covers in part, as a long bubble over one who stands behind the speaker: a child sees
-/// the bubble where a friend stands, and not who it is. Its name is no part of it, nor is what
-/// fades away under the screen's panels.
-ValueList SurveyFigures(std::span<const ShownGraphic> shown, Readings& readings) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return {};
-    std::vector<Figure> figures;
-    for (const Ref<World::PlayerAnchors>& player : FindComponents<World::PlayerAnchors>())
-        if (std::optional<Figure> figure = FindFigure(player, *camera);
-            figure && figure->rect.Overlaps(GetScreen()))
-            figures.push_back(std::move(*figure));
-    ValueList found;
-    for (const Figure& figure : figures) {
-        // What lies over it is judged together, as over a text.
-        std::vector<Rect> pieces;
-        std::string coveredBy;
-        for (const ShownGraphic& over : shown) {
-            const Ref<World::PlayerAnchors> owner =
-                over.graphic->GetComponentInParent<World::PlayerAnchors>();
-            if (!owner || owner == figure.player || !owner->ChatBubbleAnchor ||
-                !over.graphic->GetObject()->IsUnder(owner->ChatBubbleAnchor) ||
-                readings.IsOnScreen(over) || !over.screenRect.Overlaps(figure.rect))
-                continue;
-            const Ref<World::FadeUnderInterface> fade =
-                over.graphic->GetComponentInParent<World::FadeUnderInterface>();
-            const std::optional<Figure> speaker = FindFigure(owner, *camera);
-            const float depth =
-                speaker ? speaker->depth
-                        : camera->WorldToScreenPoint(owner->GetObject()->GetPosition()).z;
-            if ((fade && fade->IsFaded()) || depth >= figure.depth)
-                continue;
-            const std::vector<Rect> drawn = FindShownPieces(over, readings);
-            if (std::ranges::none_of(drawn, [&](const Rect& piece) {
-                    const Rect both = piece.Intersection(figure.rect);
-                    return both.width > 0 && both.height > 0;
-                }))
-                continue;
-            pieces.insert(pieces.end(), drawn.begin(), drawn.end());
-            coveredBy += (coveredBy.empty() ? "" : " and ") + over.graphic->GetObject()->GetPath();
-        }
-        if (coveredBy.empty() || !HoldsPatch(figure.rect, pieces, true))
-            continue;
-        ValueMap entry =
-            DescribePlace(figure.player->GetObject()->GetPath(), figure.rect.Center(), figure.rect);
-        entry["coveredBy"] = coveredBy;
-        found.push_back(std::move(entry));
-    }
-    return found;
-}
-
 bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings) {
     const Pointers::Receivers receivers = readings.FindReceivers(hit);
     return object == receivers.press || object == receivers.click || object == receivers.drag;
@@ -1712,7 +1624,6 @@ ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
             {"texts", std::move(texts)},
             {"cutPictures", std::move(cutPictures)},
             {"underToasts", SurveyToasts(shown, readings)},
-            {"coveredFigures", SurveyFigures(shown, readings)},
             {"targets", std::move(targets)}};
 }
 

@@ -193,14 +193,10 @@ public:
     /// What shows over the head of what the player says: the bubble, the dice and the emoji, the
     /// local player's own as well as another's.
     std::vector<Ref<SceneObject>> GetShownOverhead() const;
-    /// The tail under the bubble while it shows, which hangs below the bubble's foot.
-    Ref<SceneObject> GetShownTail() const;
     /// Raises the name and the bubble over the head that far above their own places, in metres,
-    /// so that the name stands clear of a nearer player's, and the bubble, with the dice and the
-    /// emoji, `said` metres more, so that it stands clear of a player behind.
-    void SetOverheadLift(float metres, float said);
+    /// so that the name stands clear of a nearer player's.
+    void SetOverheadLift(float metres);
     float GetOverheadLift() const { return m_OverheadLift; }
-    float GetSaidLift() const { return m_SaidLift; }
     void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();
@@ -306,7 +302,7 @@ private:
     Ref<Text> m_NameText;
     Ref<Text> m_ChatBubbleText, m_ChatLocalBubbleText;
     Ref<SceneObject> m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal;
-    float m_OverheadLift = 0, m_SaidLift = 0;
+    float m_OverheadLift = 0;
     Ref<SceneObject> m_ChatBubbleTag, m_ChatBubbleTagLocal;
     Ref<SceneObject> m_DiceResult, m_DiceResultLocal;
     Ref<Text> m_DiceResultText, m_DiceResultTextLocal;

@@ -207,24 +207,16 @@ std::vector<Ref<SceneObject>> IslandPlayer::GetShownOverhead() const {
     return shown;
 }
 
-Ref<SceneObject> IslandPlayer::GetShownTail() const {
-    for (const Ref<SceneObject>& tail : {m_ChatBubbleTag, m_ChatBubbleTagLocal})
-        if (const Ref<Graphic> drawn = tail ? tail->GetComponent<Graphic>() : nullptr;
-            tail && tail->IsActive() && (!drawn || drawn->IsRunning()))
-            return tail;
-    return nullptr;
-}
-
-void IslandPlayer::SetOverheadLift(float metres, float said) {
+void IslandPlayer::SetOverheadLift(float metres) {
     const float by = metres - std::exchange(m_OverheadLift, metres);
-    const float saidBy = by + said - std::exchange(m_SaidLift, said);
+    if (by == 0)
+        return;
     // Each stands on an anchor that faces the camera, so that up is up on the screen.
-    const auto raise = [](const Ref<SceneObject>& part, float up) {
-        if (part && up != 0)
-            part->SetLocalPosition(part->GetLocalPosition() + Vector3::Up * up);
-    };
-    raise(m_NameText ? m_NameText->GetObject()->GetParent() : nullptr, by);
-    raise(m_ChatBubbleBackground ? m_ChatBubbleBackground->GetParent() : nullptr, saidBy);
+    for (const Ref<SceneObject>& part :
+         {m_NameText ? m_NameText->GetObject()->GetParent() : nullptr,
+          m_ChatBubbleBackground ? m_ChatBubbleBackground->GetParent() : nullptr})
+        if (part)
+            part->SetLocalPosition(part->GetLocalPosition() + Vector3::Up * by);
 }
 
 void IslandPlayer::MoveOutOfSight() {

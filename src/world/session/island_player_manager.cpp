@@ -19,7 +19,6 @@
 #include "world/fading/fade_under_interface.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/map_game_manager.h"
-#include "world/player/player_components.h"
 #include "world/session/island_manager.h"
 #include "world/session/spawn_beacon.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -116,70 +115,32 @@ bool Clashes(const Part& nearer, const Part& farther) {
 
 }
 
-std::vector<IslandPlayerManager::Rise>
-IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst) {
-    std::vector<Rise> rises;
+std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst) {
+    std::vector<float> rises;
     std::vector<Part> placed;
-    for (size_t index = 0; index < nearestFirst.size(); ++index) {
-        const OverheadParts& parts = nearestFirst[index];
-        // The figures of the players farther off, which what this one says keeps off, and over
-        // one that it would cover, that one's name where it stands at home, rather than stand
-        // between the figure and its name.
-        struct Behind {
-            Rect figure;
-            std::optional<Rect> name;
-            bool isMet = false;
-        };
-        std::vector<Behind> behind;
-        for (const OverheadParts& farther : nearestFirst.subspan(index + 1))
-            if (farther.figure)
-                behind.push_back({*farther.figure, farther.name});
-        float top = -Math::Infinity;
+    for (const OverheadParts& parts : nearestFirst) {
+        std::vector<Part> own;
+        if (parts.name)
+            own.push_back({*parts.name, true});
         for (const Rect& said : parts.said)
-            top = std::max(top, said.YMax());
-        // Each rise takes it above a nearer part or a farther figure for good, so it settles
-        // within as many rises.
-        Rise rise;
-        const auto lifted = [&](Rect rect, bool isSaid) {
-            rect.y += rise.stack + (isSaid ? rise.said : 0);
-            return rect;
-        };
+            own.push_back({said});
+        // Each rise takes it above a nearer part for good, so it settles within as many rises.
+        float rise = 0;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Part& nearer : placed) {
-                if (parts.name)
-                    if (const Rect name = lifted(*parts.name, false);
-                        Clashes(nearer, {name, true})) {
-                        rise.stack += nearer.rect.YMax() + Gap - name.y;
+            for (const Part& nearer : placed)
+                for (Part part : own) {
+                    part.rect.y += rise;
+                    if (Clashes(nearer, part)) {
+                        rise += nearer.rect.YMax() + Gap - part.rect.y;
                         moved = true;
-                    }
-                for (const Rect& part : parts.said)
-                    if (const Rect said = lifted(part, true); Clashes(nearer, {said})) {
-                        rise.stack += nearer.rect.YMax() + Gap - said.y;
-                        moved = true;
-                    }
-            }
-            for (Behind& other : behind)
-                for (const Rect& part : parts.said) {
-                    const Rect said = lifted(part, true);
-                    for (const std::optional<Rect>& over :
-                         {std::optional(other.figure), other.isMet ? other.name : std::nullopt}) {
-                        const Rect both = over ? said.Intersection(*over) : Rect();
-                        if (both.width <= 0 || both.height <= 0)
-                            continue;
-                        const float by = over->YMax() + Gap - said.y;
-                        if (top + rise.stack + rise.said + by > parts.ceiling)
-                            continue;
-                        rise.said += by;
-                        other.isMet = moved = true;
-                        break;
                     }
                 }
         }
-        if (parts.name)
-            placed.push_back({lifted(*parts.name, false), true});
-        for (const Rect& part : parts.said)
-            placed.push_back({lifted(part, true)});
+        for (Part part : own) {
+            part.rect.y += rise;
+            placed.push_back(part);
+        }
         rises.push_back(rise);
     }
     return rises;
@@ -198,7 +159,7 @@ void IslandPlayerManager::KeepNamesApart() {
         if (std::optional<Overhead> name = camera ? MeasureOverhead(player, *camera) : std::nullopt)
             names.push_back(std::move(*name));
         else
-            player->SetOverheadLift(0, 0);
+            player->SetOverheadLift(0);
     }
     // The order of the frame before, with newcomers after it by distance; then each goes before
     // the first of those ahead of it that it is clearly nearer than, whether or not they stand
@@ -222,15 +183,12 @@ void IslandPlayerManager::KeepNamesApart() {
     }
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
-    const std::vector<Rise> rises = FindRises(stacks);
+    const std::vector<float> rises = FindRises(stacks);
     for (size_t index = 0; index < names.size(); ++index) {
         const Overhead& name = names[index];
-        const float step = LiftSpeed * Time::Delta();
+        const float wanted = rises[index] / name.pixelsPerMetre;
         name.player->SetOverheadLift(
-            Math::MoveTowards(name.player->GetOverheadLift(),
-                              rises[index].stack / name.pixelsPerMetre, step),
-            Math::MoveTowards(name.player->GetSaidLift(), rises[index].said / name.pixelsPerMetre,
-                              step));
+            Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
     }
 }
 
@@ -244,21 +202,14 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
     if (letters)
         drawn.name = ScreenPoints::GetScreenRect(text->GetObject(), *letters);
     Ref<SceneObject> anchor = letters ? text->GetObject() : nullptr;
-    Ref<SceneObject> said;
     for (const Ref<SceneObject>& part : player->GetShownOverhead()) {
-        const Rect rect = ScreenPoints::GetScreenRect(part->GetRect());
-        if (rect.width <= 0 || rect.height <= 0)
+        const Rect said = ScreenPoints::GetScreenRect(part->GetRect());
+        if (said.width <= 0 || said.height <= 0)
             continue;
-        drawn.said.push_back(rect);
-        said = said ? said : part;
+        drawn.said.push_back(said);
+        if (!anchor)
+            anchor = part;
     }
-    // The bubble's tail hangs below its foot, over what the bubble rises clear of.
-    if (const Ref<SceneObject> tail = said ? player->GetShownTail() : nullptr)
-        drawn.said.push_back(ScreenPoints::GetScreenRect(tail->GetRect()));
-    const Ref<PlayerAnchors> anchors = player->GetObject()->GetComponent<PlayerAnchors>();
-    const Ref<SceneObject> head = anchors ? anchors->NameAnchor : nullptr;
-    const bool isSeen = head && player->IsModelWanted() && !player->IsPlayerModelHidden();
-    anchor = anchor ? anchor : said ? said : isSeen ? head : nullptr;
     if (!anchor)
         return std::nullopt;
     const Vector3 at = anchor->GetPosition();
@@ -267,48 +218,12 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
         camera.WorldToScreenPoint(at + camera.GetObject()->GetUp()).XY(), seen.XY());
     if (seen.z <= 0 || perMetre <= 0)
         return std::nullopt;
-    if (isSeen)
-        drawn.figure = MeasureFigure(*player, *head, camera);
     const float lift = player->GetOverheadLift() * perMetre;
     if (drawn.name)
         drawn.name->y -= lift;
-    const float saidLift = lift + player->GetSaidLift() * perMetre;
     for (Rect& part : drawn.said)
-        part.y -= saidLift;
-    // What the player says stays in sight below the screen's top and below the interface over
-    // it, whose foot its own fading measures from where it stands at home.
-    if (said && !drawn.said.empty()) {
-        Rect whole = drawn.said.front();
-        for (const Rect& part : drawn.said)
-            whole = Rect::FromMinMax(Vector2::Min(whole.Min(), part.Min()),
-                                     Vector2::Max(whole.Max(), part.Max()));
-        drawn.ceiling = camera.GetPixelRect().YMax();
-        if (const Ref<FadeUnderInterface> fade = said->GetComponentInParent<FadeUnderInterface>())
-            if (const std::optional<float> headroom =
-                    fade->FindHeadroom({whole.Center().x, whole.YMax()}, whole.width))
-                drawn.ceiling = std::min(drawn.ceiling, whole.YMax() + *headroom);
-    }
+        part.y -= lift;
     return Overhead{player, seen.z, std::move(drawn), perMetre};
-}
-
-std::optional<Rect> IslandPlayerManager::MeasureFigure(const IslandPlayer& player,
-                                                       const SceneObject& head,
-                                                       const Camera& camera) {
-    // The top of the head stands a little over the anchor of the name, and the figure, with its
-    // large head, is half as wide as it is tall.
-    constexpr float HeadOverAnchor = 1.2f, WidthPerHeight = 0.5f;
-    const Vector3 feet = player.GetVisualRoot()->GetPosition();
-    const float tall = (head.GetPosition().y - feet.y) * HeadOverAnchor;
-    if (tall <= 0)
-        return std::nullopt;
-    const Vector3 top = feet + Vector3::Up * tall;
-    const Vector3 low = camera.WorldToScreenPoint(feet), high = camera.WorldToScreenPoint(top);
-    if (low.z <= 0 || high.z <= 0)
-        return std::nullopt;
-    const Vector3 side = camera.GetObject()->GetRight() * (tall * WidthPerHeight / 2);
-    const float half = Vector2::Distance(camera.WorldToScreenPoint(top + side).XY(), high.XY());
-    return Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()) - Vector2(half, 0),
-                            Vector2::Max(low.XY(), high.XY()) + Vector2(half, 0));
 }
 
 void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {

@@ -86,33 +86,18 @@ public:
     Ref<vyxEventUI_ScreenObject> GetMainPlayerUI() const { return m_MainPlayerUI; }
 
     /// What stands over a player on the screen in its own place: the line of its name, where it
-    /// shows, and what the player says or shows over it; and the player's figure, from its feet
-    /// to the top of its head, while it shows, and how high what it says may reach on the screen
-    /// and stay in sight, below the screen's top and the interface over it.
+    /// shows, and what the player says or shows over it.
     struct OverheadParts {
         std::optional<Rect> name;
         std::vector<Rect> said;
-        std::optional<Rect> figure;
-        float ceiling = Math::Infinity;
-    };
-    /// How many pixels a stack over a player rises, name and all, and how many more what the
-    /// player says rises over that.
-    struct Rise {
-        float stack = 0;
-        float said = 0;
-
-        bool operator==(const Rise&) const = default;
     };
     /// How many pixels up each of the stacks over the players, the nearest first, must rise to
     /// stand clear of the ones before it: just above what it would cover, and no higher than it
     /// stands already. Parts that only brush each other at an edge, where a line keeps room round
     /// its letters and a bubble's corner is round, cover nothing; but two names on one line that
     /// meet, or stand closer than one and a half times its height apart, read as one and rise
-    /// apart as well. What a player says rises further, over the name, clear of the figures of
-    /// the players farther off and of their names where they stand at home, as a long bubble
-    /// over one who stands behind: but only where it stays in sight, under its ceiling, clear of
-    /// that one.
-    static std::vector<Rise> FindRises(std::span<const OverheadParts> nearestFirst);
+    /// apart as well.
+    static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst);
 
 private:
     struct PooledAvatar {
@@ -162,10 +147,6 @@ private:
     /// None while nothing of it shows.
     static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,
                                                    const Camera& camera);
-    /// Where the player's figure stands on the screen, from its feet to the top of its head; none
-    /// while it stands behind the camera.
-    static std::optional<Rect> MeasureFigure(const IslandPlayer& player, const SceneObject& head,
-                                             const Camera& camera);
 
     void OnSaveSystemInitialised();
     void DecideOnSpawn();

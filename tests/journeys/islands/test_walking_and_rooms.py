@@ -130,37 +130,6 @@ def test_members_who_arrive_at_once_stand_in_sight_and_their_names_read_apart(st
     viewer.check_layout_at_every_size(also=over_own_figures)
 
 
-# A message that fills a bubble five lines tall.
-LONG_MESSAGE = ("Hello everyone, does anybody want to come with me to play the maze game and then go "
-                "to the shop together after that?")
-
-
-def test_a_long_bubble_rises_over_the_friend_who_stands_behind_the_speaker(stage):
-    speaker, behind, viewer = island.members(stage, ["bluefox1", "redowl2", "greencat3"])
-    # In a line before the viewer's camera, the speaker nearer and the friend a few steps on.
-    x, _, z = island.position(viewer)
-    island.walk_to(speaker, (x, 0, z + 3.5))
-    island.walk_to(behind, (x + 0.3, 0, z + 6.5))
-    island.open_chat(speaker)
-    speaker.fill("Say something nice...", LONG_MESSAGE)
-    speaker.tap("Send")
-    speaker.tap("Close Chat")
-    viewer.wait_for_text("the shop together")
-
-    def speaker_named_over_its_figure(size):
-        look = viewer.look()
-        name = look.find_text("bluefox1")
-        feet = viewer.project(island.position(viewer, "bluefox1"))
-        assert name and 0 < name.rect[1] - feet.y < look.size[1] / 4, \
-            f"the speaker's name stands away from its figure at {size}"
-
-    # The bubble stands over the friend's head and name, and the speaker's name stays over the
-    # speaker, at every size.
-    viewer.check_layout_at_every_size(settle=0.5, also=speaker_named_over_its_figure)
-    viewer.wait_until(lambda: not viewer.objects("Player bluefox1/Bubble"), "the bubble to go", 20)
-    viewer.check_layout()
-
-
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
     there = island.member(stage, "bluefox1", "BRKW_island")
     rider = island.member(stage, "bluefox2", **LAB)

@@ -372,21 +372,8 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
     EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
 }
 
-namespace {
-
-using Parts = IslandPlayerManager::OverheadParts;
-
-/// How far each whole stack rises.
-std::vector<float> StackRises(std::span<const Parts> nearestFirst) {
-    std::vector<float> rises;
-    for (const IslandPlayerManager::Rise& rise : IslandPlayerManager::FindRises(nearestFirst))
-        rises.push_back(rise.stack);
-    return rises;
-}
-
-}
-
 TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrush) {
+    using Parts = IslandPlayerManager::OverheadParts;
     // The nearer player's name, 30 px high, and its bubble over it, wider than the name.
     const Rect name(100, 100, 60, 30), bubble(60, 140, 200, 60);
     const struct {
@@ -404,7 +391,7 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     };
     for (const auto& [what, farther, rise] : cases) {
         const std::vector<Parts> stacks = {{name, {bubble}}, {farther, {}}};
-        EXPECT_THAT(StackRises(stacks), ElementsAre(0, rise)) << what;
+        EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(0, rise)) << what;
     }
 
     // Two names alone read as one on a line where they meet or stand closer than one and a half
@@ -424,54 +411,13 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     };
     for (const auto& [what, farther, rise] : names) {
         const std::vector<Parts> stacks = {{name, {}}, farther};
-        EXPECT_THAT(StackRises(stacks), ElementsAre(0, rise)) << what;
+        EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(0, rise)) << what;
     }
 
     // A third, behind both, rises over the second where that has risen to.
     const std::vector<Parts> three = {
         {name, {bubble}}, {Rect(130, 100, 60, 30), {}}, {Rect(140, 200, 60, 30), {}}};
-    EXPECT_THAT(StackRises(three), ElementsAre(0, 102, 34));
-}
-
-TEST(NamesOverPlayers, WhatIsSaidRisesOverTheFigureAndTheNameOfOneBehindWhereItStaysInSight) {
-    using Rise = IslandPlayerManager::Rise;
-    // The nearer player's name, 30 px high, and a tall bubble over it; the one behind stands
-    // under the bubble, its figure 120 px tall, with its name over its head.
-    const Rect name(100, 100, 60, 30), bubble(60, 140, 200, 150);
-    const Rect figure(140, 150, 60, 120), head(140, 275, 60, 30);
-    const struct {
-        const char* what;
-        Parts farther;
-        float ceiling;
-        Rise rise, behind;
-    } cases[] = {
-        // Over the figure, and then over the name that it would have come over.
-        {"a figure under the bubble, and its name", {head, {}, figure}, 1000, {0, 167}, {}},
-        {"a figure alone under the bubble's foot",
-         {{}, {}, Rect(140, 80, 60, 70)},
-         1000,
-         {0, 12},
-         {}},
-        {"a figure beside the bubble", {{}, {}, Rect(270, 150, 60, 120)}, 1000, {}, {}},
-        {"with just the room above", {head, {}, figure}, 457, {0, 167}, {}},
-        // Risen over the figure, or its name too, the bubble would reach past the top of the
-        // screen, or into the interface over it: it stays where a child reads it, and the name
-        // behind rises over it as before.
-        {"with room over the figure alone", {head, {}, figure}, 430, {0, 132}, {149, 0}},
-        {"with no room above", {head, {}, figure}, 400, {}, {17, 0}},
-    };
-    for (const auto& [what, farther, ceiling, rise, behind] : cases) {
-        const std::vector<Parts> stacks = {{name, {bubble}, {}, ceiling}, farther};
-        EXPECT_THAT(IslandPlayerManager::FindRises(stacks), ElementsAre(rise, behind)) << what;
-    }
-
-    // A figure nearer than the speaker is drawn over the bubble, and a name alone rises over
-    // nobody's figure.
-    const Parts nearer = {{}, {}, Rect(140, 150, 60, 120)};
-    EXPECT_THAT(IslandPlayerManager::FindRises(std::vector<Parts>{nearer, {name, {bubble}}}),
-                ElementsAre(Rise(), Rise()));
-    EXPECT_THAT(IslandPlayerManager::FindRises(std::vector<Parts>{{name, {}}, {{}, {}, figure}}),
-                ElementsAre(Rise(), Rise()));
+    EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
 }
 
 TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
