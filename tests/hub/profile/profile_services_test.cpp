@@ -101,98 +101,79 @@ TEST_F(ModeratedProfile, ANicknameStillWaitingWhenCheckedAgainIsStillShownToItsP
     EXPECT_EQ(Nickname("bluefox1"), "Pip?");
 }
 
-std::vector<std::vector<std::string>> Batches;
-Action<const std::optional<ModeratedTexts::Texts>&> AnswerBatch;
+/// A kind of moderated text whose batches the test answers itself: the names that each batch
+/// asked for and its answer, and what those who asked heard.
+class ModeratedTextBatches : public testing::Test {
+protected:
+    using Answer = Action<const std::optional<ModeratedTexts::Texts>&>;
 
-TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
-    Batches.clear();
-    ModeratedTexts texts(
+    ModeratedTextBatches() {
+        s_Batches.clear();
+        s_Answers.clear();
+    }
+
+    void Ask(const std::string& name) {
+        texts.Get(name, {Forever,
+                         [this](const ModeratedText& text, bool) { heard += text.value_or("-"); }});
+    }
+
+    static inline std::vector<std::vector<std::string>> s_Batches;
+    static inline std::vector<Answer> s_Answers;
+    ModeratedTexts texts{
         {.name = "Motto",
-         .requestApproved = [](const std::vector<std::string>& names,
-                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
-             Batches.push_back(names);
-             AnswerBatch = answer;
-         }});
+         .requestApproved = [](const std::vector<std::string>& names, Answer answer) {
+             s_Batches.push_back(names);
+             s_Answers.push_back(answer);
+         }}};
     std::string heard;
-    const auto ask = [&](const std::string& name) {
-        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
-                             heard += text.value_or("-");
-                         }});
-    };
-    ask("a");
-    ask("b");
+};
+
+TEST_F(ModeratedTextBatches, LookupsShareOneBatchAndAreNeverRepeated) {
+    Ask("a");
+    Ask("b");
     texts.ProcessBatch();
-    ask("a");
-    ask("c");
+    Ask("a");
+    Ask("c");
     texts.ProcessBatch();
-    AnswerBatch(ModeratedTexts::Texts{{"a", "A"}});
-    ask("b");
+    s_Answers.back()(ModeratedTexts::Texts{{"a", "A"}});
+    Ask("b");
     texts.ProcessBatch();
     EXPECT_EQ(heard, "AA--");
-    EXPECT_THAT(Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
+    EXPECT_THAT(s_Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
 }
 
-std::vector<Action<const std::optional<ModeratedTexts::Texts>&>> Answers;
-
-TEST(ModeratedTexts, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
-    Answers.clear();
-    ModeratedTexts texts(
-        {.name = "Motto",
-         .requestApproved = [](const std::vector<std::string>&,
-                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
-             Answers.push_back(answer);
-         }});
-    std::string heard;
-    const auto ask = [&](const std::string& name) {
-        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
-                             heard += text.value_or("-");
-                         }});
-    };
-    ask("a");
+TEST_F(ModeratedTextBatches, ABatchInFlightAtASignOutAnswersOnlyThoseWhoAskedBefore) {
+    Ask("a");
     texts.ProcessBatch();
     texts.ResetOnLogout();
-    ask("a");
+    Ask("a");
     texts.ProcessBatch();
-    ASSERT_EQ(Answers.size(), 1u) << "one batch at a time";
+    ASSERT_EQ(s_Answers.size(), 1u) << "one batch at a time";
     // The one who signed out was refused; that is not what the next one is told.
-    Answers[0](std::nullopt);
+    s_Answers[0](std::nullopt);
     EXPECT_EQ(heard, "-");
     texts.ProcessBatch();
-    ASSERT_EQ(Answers.size(), 2u) << "the next one signed in asks for itself";
-    Answers[1](ModeratedTexts::Texts{{"a", "A"}});
-    ask("a");
+    ASSERT_EQ(s_Answers.size(), 2u) << "the next one signed in asks for itself";
+    s_Answers[1](ModeratedTexts::Texts{{"a", "A"}});
+    Ask("a");
     texts.ProcessBatch();
     EXPECT_EQ(heard, "-AA");
-    EXPECT_EQ(Answers.size(), 2u) << "what the next one was told is kept";
+    EXPECT_EQ(s_Answers.size(), 2u) << "what the next one was told is kept";
 }
 
-TEST(ModeratedTexts, WhatABatchFromBeforeASignOutAnswersIsNotAskedForAgain) {
-    Batches.clear();
-    ModeratedTexts texts(
-        {.name = "Motto",
-         .requestApproved = [](const std::vector<std::string>& names,
-                               Action<const std::optional<ModeratedTexts::Texts>&> answer) {
-             Batches.push_back(names);
-             AnswerBatch = answer;
-         }});
-    std::string heard;
-    const auto ask = [&](const std::string& name) {
-        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
-                             heard += text.value_or("-");
-                         }});
-    };
-    ask("a");
-    ask("b");
+TEST_F(ModeratedTextBatches, WhatABatchFromBeforeASignOutAnswersIsNotAskedForAgain) {
+    Ask("a");
+    Ask("b");
     texts.ProcessBatch();
     texts.ResetOnLogout();
-    ask("b");
-    ask("c");
+    Ask("b");
+    Ask("c");
     texts.ProcessBatch();
-    AnswerBatch(ModeratedTexts::Texts{{"b", "B"}});
+    s_Answers.back()(ModeratedTexts::Texts{{"b", "B"}});
     EXPECT_EQ(heard, "-B");
     texts.ProcessBatch();
     EXPECT_EQ(heard, "-BB") << "the next one is told what came meanwhile";
-    EXPECT_THAT(Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
+    EXPECT_THAT(s_Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
 }
 
 TEST_F(Profile, AnotherPlayersModelIsFilledFromTheServer) {

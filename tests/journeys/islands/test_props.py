@@ -273,6 +273,22 @@ def hidden_by_another(point, owner):
         and not point.hiddenBy.endswith("/Flutter/Circle/Flier")
 
 
+def hiders_of(thing, points):
+    """What hides the points of a prop's board that stand on the screen: another prop drawn in front
+    of one, or the icon that floats over another prop, not the prop's own."""
+    hiders = set()
+    for point in points:
+        if not point.onScreen:
+            continue
+        if point.behind:
+            if point.behind.startswith("Hovering Icons") and \
+                    point.behind != f"Hovering Icons (OPEN)/{thing.name} Icon":
+                hiders.add(point.behind)
+        elif hidden_by_another(point, thing.path):
+            hiders.add(point.hiddenBy)
+    return hiders
+
+
 def portals_behind_props(player):
     """The portals whose game's picture is in sight, yet in part behind another prop, as a shop or a
     sign, or under the icon that floats over another, as a roaming character's: a child sees the
@@ -280,16 +296,7 @@ def portals_behind_props(player):
     and the middles of its four sides are looked at."""
     behind = []
     for portal in player.objects(component="Minigames.MinigamePortal"):
-        props = set()
-        for point in board_points(player, portal, PORTAL_RING, PORTAL_PICTURE):
-            if not point.onScreen:
-                continue
-            if point.behind:
-                if point.behind.startswith("Hovering Icons") and \
-                        point.behind != f"Hovering Icons (OPEN)/{portal.name} Icon":
-                    props.add(point.behind)
-            elif hidden_by_another(point, portal.path):
-                props.add(point.hiddenBy)
+        props = hiders_of(portal, board_points(player, portal, PORTAL_RING, PORTAL_PICTURE))
         behind.extend(f"{portal.name} behind {prop} on {player.scene}" for prop in sorted(props))
     return behind
 
@@ -337,16 +344,8 @@ def guide_boards_behind_props(player):
     over a corner of the board: a newcomer looks there first for what there is to do."""
     behind = []
     for board in player.objects("Guide Board"):
-        hiders = set()
-        for point in board_points(player, board, PLAQUE_BOARD, PLAQUE_SIDE, corners=True):
-            if not point.onScreen:
-                continue
-            if point.behind:
-                if point.behind.startswith("Hovering Icons") and \
-                        point.behind != f"Hovering Icons (OPEN)/{board.name} Icon":
-                    hiders.add(point.behind)
-            elif hidden_by_another(point, board.path):
-                hiders.add(point.hiddenBy)
+        points = board_points(player, board, PLAQUE_BOARD, PLAQUE_SIDE, corners=True)
+        hiders = hiders_of(board, points)
         behind.extend(f"{board.name} behind {prop} on {player.scene}" for prop in sorted(hiders))
     return behind
 

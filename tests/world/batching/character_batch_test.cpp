@@ -42,6 +42,24 @@ protected:
         return FindObject("Stage03Batch0")->GetComponent<SkinnedMeshRenderer>();
     }
 
+    /// Keeps the level set: the island's picker would raise it after a few seconds of quick
+    /// frames.
+    void KeepTheLevel() {
+        for (const Ref<Core::QualityAdaption>& adaption :
+             FindComponents<Core::QualityAdaption>(Search::WithInactive))
+            adaption->SetEnabled(false);
+    }
+
+    /// Where in the crowd's merged mesh the own vertices of its last member, who wears `avatar`,
+    /// begin: they end the mesh, before their accessories.
+    static uint32_t FirstOwnVertexOfTheLast(Avatar::BlankAvatarMesh& avatar) {
+        auto first = uint32_t(Crowd()->GetMesh()->GetData().positions.size() -
+                              avatar.GetCombinedMeshStage2()->GetMesh()->GetVertexCount());
+        for (const auto& worn : avatar.GetWornAccessories())
+            first -= worn.renderer->GetMesh()->GetVertexCount();
+        return first;
+    }
+
     /// How many times the player is drawn: by the crowd, and by their own mesh.
     static int TimesDrawn(Ref<IslandPlayer> player) {
         const bool isInCrowd =
@@ -301,10 +319,7 @@ TEST_F(CharacterBatchTest, GlassesUnderABigHatKeepTheirShapeWhereTheLevelAsksFor
 }
 
 TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLargerAgain) {
-    // The island's picker would raise the level after a few seconds of quick frames.
-    for (const Ref<Core::QualityAdaption>& adaption :
-         FindComponents<Core::QualityAdaption>(Search::WithInactive))
-        adaption->SetEnabled(false);
+    KeepTheLevel();
     Quality::SetLevel(0);
     Settle();
     const Ref<Camera> camera = Camera::Main();
@@ -361,13 +376,9 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
     Settle();
     Screen::SetSize(160, 90);
     RunFrames(2);
-    // The last member's own vertices end the mesh, before their accessories.
     const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
     const MeshData& merged = Crowd()->GetMesh()->GetData();
-    auto first = uint32_t(merged.positions.size() -
-                          avatar->GetCombinedMeshStage2()->GetMesh()->GetVertexCount());
-    for (const auto& worn : avatar->GetWornAccessories())
-        first -= worn.renderer->GetMesh()->GetVertexCount();
+    const uint32_t first = FirstOwnVertexOfTheLast(*avatar);
     const auto rangeOf = [&](AVATARPIECE piece) {
         const auto& sections = avatar->GetMeshSections();
         const auto section =
@@ -404,21 +415,15 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
 }
 
 TEST_F(CharacterBatchTest, AMemberLargeOnScreenKeepsTheFaceDrawnOnTheirHeadWhereItWas) {
-    for (const Ref<Core::QualityAdaption>& adaption :
-         FindComponents<Core::QualityAdaption>(Search::WithInactive))
-        adaption->SetEnabled(false);
+    KeepTheLevel();
     Quality::SetLevel(0);
     Settle();
     Screen::SetSize(3840, 2160);
     RunFrames(2);
-    // The last member's own vertices end the mesh, before their accessories; their head's are
-    // those of the head's texture, the first of the atlas.
+    // The last member's head's vertices are those of the head's texture, the first of the atlas.
     const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
     const MeshData& merged = Crowd()->GetMesh()->GetData();
-    auto first = uint32_t(merged.positions.size() -
-                          avatar->GetCombinedMeshStage2()->GetMesh()->GetVertexCount());
-    for (const auto& worn : avatar->GetWornAccessories())
-        first -= worn.renderer->GetMesh()->GetVertexCount();
+    const uint32_t first = FirstOwnVertexOfTheLast(*avatar);
     const auto end = uint32_t(merged.positions.size());
     Vector3 middle;
     int headVertices = 0;
@@ -494,10 +499,7 @@ TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {
 }
 
 TEST_F(CharacterBatchTest, ACrowdOfOtherLooksIsThinnedAsFarWhereTheLevelAsksForLessDetail) {
-    // The island's picker would raise the level after a few seconds of quick frames.
-    for (const Ref<Core::QualityAdaption>& adaption :
-         FindComponents<Core::QualityAdaption>(Search::WithInactive))
-        adaption->SetEnabled(false);
+    KeepTheLevel();
     Players()->OnPlayerLeft(2, "");
     Players()->OnPlayerLeft(3, "");
     Quality::SetLevel(0);

@@ -102,6 +102,18 @@ children:
             for (const auto& name : {right, left})
                 name->GetComponent<FadeUnderInterface>()->SetEnabled(true);
         }
+        /// Places the right one, from where it stands of itself, so far past the screen's right
+        /// edge that, risen over the boards and gone as far along there as its letters alone may,
+        /// they would stand a pixel inside the edge, and its plate's rim past it; the board beside
+        /// so near that it may not slide along its own.
+        void PlaceRisenPastTheEdge() const {
+            const Rect home = FindRightLetters();
+            const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
+            const float rim = 0.2f / unit, beyond = 0.5f / unit;
+            const float at =
+                1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
+            Place(at, at - box.width - 2 * beyond - 10);
+        }
     };
     Row SpawnRowEnd() {
         m_Scene->FindChild("Name")->SetActive(false);
@@ -331,14 +343,7 @@ TEST_F(FadeUnderInterfaceTest,
 
 TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsToStandWhole) {
     const Row row = SpawnRowEnd();
-    const Rect home = row.FindRightLetters();
-    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
-    const float rim = 0.2f / row.unit, beyond = 0.5f / row.unit;
-    // So far past the right edge that, risen over the boards and gone as far along there as its
-    // letters alone may, they would stand a pixel inside the edge, and its plate's rim past it;
-    // the board beside so near that it may not slide along its own.
-    const float at = 1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
-    row.Place(at, at - box.width - 2 * beyond - 10);
+    row.PlaceRisenPastTheEdge();
     const Rect board = ScreenPoints::GetScreenRect(row.left->GetRect());
     RunFor(0.5);
     ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
@@ -351,13 +356,10 @@ TEST_F(FadeUnderInterfaceTest, ANameRisenAtTheEndOfARowGoesAsFarAsItsPlateNeedsT
 TEST_F(FadeUnderInterfaceTest, ANameRisenOverTheBoardsUnderAButtonRisesHigherClearOfIt) {
     const Row row = SpawnRowEnd();
     const Rect home = row.FindRightLetters();
-    const Rect box = ScreenPoints::GetScreenRect(row.right->GetRect());
-    const float rim = 0.2f / row.unit, beyond = 0.5f / row.unit;
     // Risen over the boards at the end of a row, as the board beside leaves it no room on its
     // own; then a bar of buttons, wider than it may slide beside, over the foot of its letters
     // there, as a row of buttons at the top of the screen reaches down.
-    const float at = 1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
-    row.Place(at, at - box.width - 2 * beyond - 10);
+    row.PlaceRisenPastTheEdge();
     RunFor(0.5);
     const Rect risen = row.FindRightLetters();
     ASSERT_GT(risen.y, home.y + 1) << "it stands over the boards";
