@@ -8,8 +8,8 @@
 
 using namespace NetworkMessages_Lumtree;
 using namespace Testing;
-using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr,
-    testing::IsEmpty, testing::SizeIs;
+using testing::Contains, testing::ElementsAre, testing::ElementsAreArray, testing::HasSubstr,
+    testing::IsEmpty, testing::Matcher, testing::SizeIs;
 
 namespace IslandTest {
 
@@ -148,10 +148,14 @@ TEST_F(NetworkedIsland, AnAnswerForAReferenceThatNothingAwaitsChangesNothing) {
     DestroyNow(gone->GetObject());
     m_Log.TakeErrors();
     // Answered once already, never given, and given to an object that has gone.
-    for (const std::string& reference : {mine->GetReferenceID(), std::string("?"), goneReference})
+    const std::vector<std::string> references = {mine->GetReferenceID(), "?", goneReference};
+    std::vector<Matcher<std::string>> told;
+    for (const std::string& reference : references) {
         NetworkObjectFactory::InitializeExistingObject({LocalId, 6, reference});
-    EXPECT_THAT(m_Log.TakeErrors(),
-                AllOf(SizeIs(3), Each(HasSubstr("No object waits for the id [6]"))));
+        told.push_back(
+            HasSubstr("No object waits under the reference [" + reference + "] for the id [6]"));
+    }
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAreArray(told));
     EXPECT_THAT(island.dolls, ElementsAre(mine, theirs));
     EXPECT_EQ(mine->GetObjectID(), 3u);
 }

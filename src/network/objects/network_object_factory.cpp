@@ -55,9 +55,9 @@ void InitializeExistingObject(const NetworkObjectModel& model) {
     }
     // The server may answer for a reference that this game never gave, or whose object has gone.
     if (!player) {
-        Log::Error("[VYX_NETWORK] [INITIALIZE] No object waits for the id [{}]; the answer is "
-                   "ignored.",
-                   model.ObjectID);
+        Log::Error("[VYX_NETWORK] [INITIALIZE] No object waits under the reference [{}] for the "
+                   "id [{}]; the answer is ignored.",
+                   model.ReferenceID, model.ObjectID);
         return;
     }
     player->Initialise(model.OwnerID, model.ObjectID, model.Data);
