@@ -50,6 +50,16 @@ protected:
             adaption->SetEnabled(false);
     }
 
+    /// The crowd drawn at the lowest level on a screen `width` by `height` pixels, and the look
+    /// of its last member.
+    Ref<Avatar::BlankAvatarMesh> ShowTheLastAtTheLowestLevel(int width, int height) {
+        Quality::SetLevel(0);
+        Settle();
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        return Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    }
+
     /// Where in the crowd's merged mesh the own vertices of its last member, who wears `avatar`,
     /// begin: they end the mesh, before their accessories.
     static uint32_t FirstOwnVertexOfTheLast(Avatar::BlankAvatarMesh& avatar) {
@@ -372,11 +382,7 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenDrawsFewerTrianglesUntilClearlyLa
 
 TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
     using Avatar::AVATARPIECE;
-    Quality::SetLevel(0);
-    Settle();
-    Screen::SetSize(160, 90);
-    RunFrames(2);
-    const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    const Ref<Avatar::BlankAvatarMesh> avatar = ShowTheLastAtTheLowestLevel(160, 90);
     const MeshData& merged = Crowd()->GetMesh()->GetData();
     const uint32_t first = FirstOwnVertexOfTheLast(*avatar);
     const auto rangeOf = [&](AVATARPIECE piece) {
@@ -416,12 +422,8 @@ TEST_F(CharacterBatchTest, AMemberSmallOnScreenKeepsTheirHairOverTheirHead) {
 
 TEST_F(CharacterBatchTest, AMemberLargeOnScreenKeepsTheFaceDrawnOnTheirHeadWhereItWas) {
     KeepTheLevel();
-    Quality::SetLevel(0);
-    Settle();
-    Screen::SetSize(3840, 2160);
-    RunFrames(2);
     // The last member's head's vertices are those of the head's texture, the first of the atlas.
-    const Ref<Avatar::BlankAvatarMesh> avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    const Ref<Avatar::BlankAvatarMesh> avatar = ShowTheLastAtTheLowestLevel(3840, 2160);
     const MeshData& merged = Crowd()->GetMesh()->GetData();
     const uint32_t first = FirstOwnVertexOfTheLast(*avatar);
     const auto end = uint32_t(merged.positions.size());

@@ -10,25 +10,44 @@
 
 using namespace World;
 
+/// A portal's name in the tests' scenes, on a plate that it shows where it slides into sight.
+struct PlatedName {
+    std::string_view name, text;
+    /// Units across its box.
+    float width = 4;
+    /// Its letters' and its fading's settings beyond those that every such name has, and where
+    /// it stands where not where its row is.
+    std::string_view letters = "", fading = "", place = "";
+    float rim = 0.2f;
+
+    std::string ToYaml() const {
+        return fmt::format(R"(
+  - name: {}{}
+    rect: {{size: [{}, 1]}}
+    components:
+      Text: {{text: {}, size: 0.8{}}}
+      World.FadeUnderInterface: {{m_SlidesIntoSight: true{}, m_Plate: ./Plate, m_PlateRim: {}}}
+    children:
+      - {{name: Plate, active: false}})",
+                           name, place, width, text, letters, fading, rim);
+    }
+};
+
+/// A scene of the names given, side by side as they stand of themselves.
+std::string RowOf(std::initializer_list<PlatedName> names) {
+    std::string yaml = "children:";
+    for (const PlatedName& name : names)
+        yaml += name.ToYaml();
+    return yaml + "\n";
+}
+
 /// The last two portals' names of a row, their letters filling their boards' boxes, each board
 /// reaching half a unit beyond its box and 0.4 above it.
-constexpr const char* RowEnd = R"(
-children:
-  - name: Right
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-  - name: Left
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Word Scramble, size: 0.8, minSize: 0.2, autoSize: true}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-)";
+constexpr std::string_view FillingTheBox = ", minSize: 0.2, autoSize: true",
+                           HalfBeyond = ", m_BoardBeyondBox: 0.5, m_BoardAboveBox: 0.4";
+const std::string RowEnd = RowOf(
+    {{.name = "Right", .text = "Grimbo's Catch", .letters = FillingTheBox, .fading = HalfBeyond},
+     {.name = "Left", .text = "Word Scramble", .letters = FillingTheBox, .fading = HalfBeyond}});
 
 class FadeUnderInterfaceTest : public EngineTest {
 protected:
@@ -739,23 +758,14 @@ TEST_F(FadeUnderInterfaceTest, ANameOnItsPlateKeepsOffTheBoardBesideAndTheNameTh
     // A row of two portals' names at the screen's right edge, each board reaching beyond its box
     // and above it, each name standing on a plate with a wide rim where it leaves its box; the
     // left one seen a little higher, as a board nearer the camera is.
-    const Ref<SceneObject> names = Spawn(R"(
-children:
-  - name: Right
-    rect: {size: [9, 1]}
-    components:
-      Text: {text: Grimbo's Catch, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1.4, m_BoardAboveBox: 0.5, m_Plate: ./Plate, m_PlateRim: 0.4}
-    children:
-      - {name: Plate, active: false}
-  - name: Left
-    rect: {size: [9, 1]}
-    components:
-      Text: {text: Word Scramble Tournament, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_BoardBeyondBox: 1.4, m_BoardAboveBox: 0.5, m_Plate: ./Plate, m_PlateRim: 0.4}
-    children:
-      - {name: Plate, active: false}
-)");
+    constexpr std::string_view Wide = ", m_BoardBeyondBox: 1.4, m_BoardAboveBox: 0.5";
+    const Ref<SceneObject> names = Spawn(
+        RowOf({{.name = "Right", .text = "Grimbo's Catch", .width = 9, .fading = Wide, .rim = 0.4f},
+               {.name = "Left",
+                .text = "Word Scramble Tournament",
+                .width = 9,
+                .fading = Wide,
+                .rim = 0.4f}}));
     const Ref<SceneObject> right = names->FindChild("Right"), left = names->FindChild("Left");
     RunFrames();
     const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
@@ -1237,24 +1247,9 @@ children:
 TEST_F(FadeUnderInterfaceTest, OfTwoPortalsNamesTheFartherFadesWhileTheNearerLiesOverItsLetters) {
     ClearTheStage();
     // Two portals' names in the middle of the screen, the far one 10 m behind the near one.
-    const Ref<SceneObject> names = Spawn(R"(
-children:
-  - name: Near
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Maze Escape, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-  - name: Far
-    position: [0, 0, 10]
-    rect: {size: [4, 1]}
-    components:
-      Text: {text: Fire Rescue, size: 0.8}
-      World.FadeUnderInterface: {m_SlidesIntoSight: true, m_Plate: ./Plate, m_PlateRim: 0.2}
-    children:
-      - {name: Plate, active: false}
-)");
+    const Ref<SceneObject> names = Spawn(
+        RowOf({{.name = "Near", .text = "Maze Escape"},
+               {.name = "Far", .text = "Fire Rescue", .place = "\n    position: [0, 0, 10]"}}));
     const Ref<SceneObject> near = names->FindChild("Near"), far = names->FindChild("Far");
     const auto alpha = [](const Ref<SceneObject>& name) {
         return name->GetComponent<CanvasGroup>()->GetAlpha();
