@@ -97,13 +97,20 @@ TEST_F(DeveloperTools, ResizingTheCheatsPanelLeavesTheFarEdgeInPlace) {
 }
 
 TEST_F(DeveloperTools, AMenuWithOnlyItsCloseButtonShutsWhileOthersAreDrawn) {
-    static int ended = 0;
+    // The menus and the log window last as long as the program, with what earlier tests left in
+    // them.
+    static int ended;
+    ended = 0;
     vyxControlWindow& empty = vyxCheatsMenu::GetCheatsMenu(0, "Empty");
     vyxControlWindow& full = vyxCheatsMenu::GetCheatsMenu(1, "Full");
     const Action<> win = [] {};
     EXPECT_EQ(full.AddButton(win, "Win"), full.AddButton(win, "Win again"));
     EXPECT_FLOAT_EQ(full.GetCurrentRect().y, 72);
-    // The log window lasts as long as the program, with what earlier tests left in it.
+    // Dragged away, a menu asked for again goes back to its own place, not over the first.
+    full.SetupCustomRect({300, 300, 100, 100});
+    EXPECT_FLOAT_EQ(vyxCheatsMenu::GetCheatsMenu(1, "Full").GetCurrentRect().y, 72);
+    EXPECT_FLOAT_EQ(vyxCheatsMenu::GetCheatsMenu(0, "Empty").GetCurrentRect().y, 0);
+    RunFor(1);
     const size_t messages = vyxDebug::GetLogWindow().GetMessageCount();
     vyxDebug::GetLogWindow().Print("stays", -1);
     vyxDebug::GetLogWindow().Print("goes", 0.5f);
@@ -119,7 +126,8 @@ TEST_F(DeveloperTools, AMenuWithOnlyItsCloseButtonShutsWhileOthersAreDrawn) {
 }
 
 TEST_F(DeveloperTools, TheBotPressesButtonsUntilItIsPaused) {
-    static int presses = 0;
+    static int presses;
+    presses = 0;
     MakeDeveloperBuild();
     SpawnScreen("- {name: Bell, from: ui/button}");
     FindComponent<Button>()->OnClick.Add([] { ++presses; });

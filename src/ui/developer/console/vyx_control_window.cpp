@@ -19,6 +19,17 @@ vyxControlWindow* FindCheatsWindow(int index) {
     return found == CheatsWindows.end() ? nullptr : &*found;
 }
 
+/// Puts the window at its position, lower by a step for each cheats window made before it, so
+/// that a menu asked for again goes back to its own place rather than over the first.
+void PlaceInCascade(vyxControlWindow& window) {
+    const auto earlier =
+        std::ranges::find(CheatsWindows, &window, [](vyxControlWindow& other) { return &other; }) -
+        CheatsWindows.begin();
+    const Rect home = window.CalculateRect();
+    const float drop = float(earlier) * float(Screen::GetHeight()) * CascadeStep;
+    window.SetupCustomRect({home.Min() + Vector2(0, drop), home.Size()});
+}
+
 }
 
 void vyxControlWindow::Control::Draw() const {
@@ -112,13 +123,12 @@ void vyxControlWindow::OnActiveSceneChanged(Ref<Scene>, Ref<Scene> next) {
 vyxControlWindow& vyxCheatsMenu::GetCheatsMenu(int windowIdx, const std::string& title) {
     if (vyxControlWindow* known = FindCheatsWindow(windowIdx)) {
         known->InitWindow();
+        PlaceInCascade(*known);
         return *known;
     }
-    const float drop = float(CheatsWindows.size()) * float(Screen::GetHeight()) * CascadeStep;
     vyxControlWindow& window =
         CheatsWindows.emplace_back(title, ConsolePosition::TOP_LEFT, windowIdx);
-    window.SetupCustomRect(
-        {window.GetCurrentRect().Min() + Vector2(0, drop), window.GetCurrentRect().Size()});
+    PlaceInCascade(window);
     window.AddButton({&window, &vyxControlWindow::ShutDown}, "Close Menu", true, CloseButtonSize);
     return window;
 }

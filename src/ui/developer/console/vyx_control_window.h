@@ -59,7 +59,8 @@ namespace vyxCheatsMenu {
 
 constexpr const char* DefaultWindowName = "CHEATS MENU";
 
-/// Made, with a button that closes it, when it is first asked for.
+/// Made, with a button that closes it, when it is first asked for. Each stands a step below the one
+/// made before it, and goes back to that place, open again, whenever it is asked for.
 vyxControlWindow& GetCheatsMenu(int windowIdx, const std::string& title);
 int AddButton(const Action<>& action, std::string text, bool isPersistent = false,
               float percentSize = 1, int windowIdx = 0,
