@@ -82,14 +82,17 @@ protected:
         IIslandMapGames::Current = &island;
         mine->ManuallySetDataForNetworkSync({9});
         NetworkObjectFactory::SyncLocalObjectToServer(mine);
-        // The reference counts on through the run, whichever tests synced an object before.
+        // The reference counts on through the run, whichever tests synced an object before, and
+        // takes more bytes once it is past the first 127.
         const std::string reference = mine->GetReferenceID();
-        EXPECT_EQ(reference.size(), 1u);
-        EXPECT_THAT(
-            TakeSent(server),
-            ElementsAre(FromHex(fmt::format(
-                "66 1A000000 01 07 02{:02X} 05'Test' 00 00 00000000 00000000 00000000 0209 01",
-                uint8_t(reference[0])))));
+        std::string referenceBytes;
+        for (const char byte : reference)
+            referenceBytes += fmt::format("{:02X}", uint8_t(byte));
+        EXPECT_THAT(TakeSent(server),
+                    ElementsAre(FromHex(fmt::format("66 {:02X}000000 01 07 {:02X}{} 05'Test' 00 00 "
+                                                    "00000000 00000000 00000000 0209 01",
+                                                    25 + reference.size(), reference.size() + 1,
+                                                    referenceBytes))));
         Pass(0.3);
         EXPECT_THAT(TakeSent(server), IsEmpty()) << "nothing is sent before the id is known";
         NetworkObjectFactory::InitializeExistingObject({LocalId, 3, reference});
@@ -142,10 +145,14 @@ TEST_F(NetworkedIsland, AnOwnObjectSendsOnlyChangesAndOnlyWhileRegistered) {
 }
 
 TEST_F(NetworkedIsland, AnAnswerForAReferenceThatNothingAwaitsChangesNothing) {
+    const size_t waiting = NetworkObjectFactory::CountReferenceObjects();
     const Ref<Doll> gone = Spawn<Doll>();
     NetworkObjectFactory::SyncLocalObjectToServer(gone);
     const std::string goneReference = gone->GetReferenceID();
+    EXPECT_EQ(NetworkObjectFactory::CountReferenceObjects(), waiting + 1);
     DestroyNow(gone->GetObject());
+    EXPECT_EQ(NetworkObjectFactory::CountReferenceObjects(), waiting)
+        << "an object that goes before the answer waits no longer";
     m_Log.TakeErrors();
     // Answered once already, never given, and given to an object that has gone.
     const std::vector<std::string> references = {mine->GetReferenceID(), "?", goneReference};
@@ -216,7 +223,7 @@ TEST_F(NetworkedIsland, PlayersActionsTravelInsideEchoesAndAreActedOut) {
 TEST_F(NetworkedIsland, MapGameControlReachesTheGameWhoseEnrolmentWasSeen) {
     NetworkMapGameHandler::AddMapGameHandler(MapGameType::PLST_CHEESE, &island);
     NetworkMapGameHandler::OnGameTimeRecieved.Add(
-        [](float time) { Happenings.push_back(fmt::format("{} s", time)); });
+        {&island, [](float time) { Happenings.push_back(fmt::format("{} s", time)); }});
     for (const Bytes& frame :
          {MAPGAME_END_GAME.ToClient(),
           MAPGAME_START_ENROLL.ToClient({MapGameType::TLMR_SNOWWHITEANDSEEK}),

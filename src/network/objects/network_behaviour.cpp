@@ -3,6 +3,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"
+#include "network/objects/network_object_factory.h"
 #include "network/objects/network_tick.h"
 #include "network/wire/island_messages.h"
 
@@ -118,6 +119,8 @@ void NetworkBehaviour::Unregister(Ref<NetworkBehaviour> object) {
 
 void NetworkBehaviour::OnDestroy() {
     Unregister(this);
+    if (!m_ReferenceID.empty())
+        NetworkObjectFactory::ForgetReferenceObject(m_ReferenceID, this);
 }
 
 }

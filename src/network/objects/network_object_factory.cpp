@@ -38,6 +38,16 @@ void RemoveReferenceObject(const std::string& referenceId) {
     ReferenceObjects.erase(referenceId);
 }
 
+void ForgetReferenceObject(const std::string& referenceId, const NetworkBehaviour* object) {
+    const auto found = ReferenceObjects.find(referenceId);
+    if (found != ReferenceObjects.end() && (!found->second || found->second == object))
+        ReferenceObjects.erase(found);
+}
+
+size_t CountReferenceObjects() {
+    return ReferenceObjects.size();
+}
+
 void SpawnNetworkObject(const NetworkObjectModel& model) {
     if (model.ObjectType > NetworkObjectType::DRONE)
         Log::Error("[VYX_NETWORK] [SPAWN] Unknown Object type!");

@@ -11,6 +11,10 @@ void SyncLocalObjectToServer(Ref<NetworkedPlayer> player);
 std::string GetNextReferenceID();
 Ref<NetworkedPlayer> GetNetworkReferenceObject(const std::string& referenceId);
 void RemoveReferenceObject(const std::string& referenceId);
+/// Drops the object's wait under that reference, which it leaves as it goes before the answer.
+void ForgetReferenceObject(const std::string& referenceId, const NetworkBehaviour* object);
+/// How many objects wait for the server's answer.
+size_t CountReferenceObjects();
 
 /// Makes the mirror of an object that the server has announced.
 void SpawnNetworkObject(const NetworkObjectModel& model);
