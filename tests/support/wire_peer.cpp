@@ -5,8 +5,6 @@
 #include <set>
 #include <sys/socket.h>
 
-#include <set>
-
 namespace Testing {
 
 using namespace Network;
@@ -70,7 +68,8 @@ WirePeer::WirePeer(Socket socket) : m_Socket(std::move(socket)) {
 
 WirePeer::WirePeer(WirePeer&& other) noexcept
     : m_Socket(std::move(other.m_Socket)), m_Reader(std::move(other.m_Reader)),
-      m_Frames(std::move(other.m_Frames)), m_IsClosed(other.m_IsClosed) {
+      m_Frames(std::move(other.m_Frames)), m_IsClosed(other.m_IsClosed),
+      m_IsReset(other.m_IsReset) {
     LivePeers.insert(this);
 }
 
@@ -79,6 +78,7 @@ WirePeer& WirePeer::operator=(WirePeer&& other) noexcept {
     m_Reader = std::move(other.m_Reader);
     m_Frames = std::move(other.m_Frames);
     m_IsClosed = other.m_IsClosed;
+    m_IsReset = other.m_IsReset;
     return *this;
 }
 
@@ -120,6 +120,14 @@ void WirePeer::Send(ByteSpan bytes) {
         "the peer to take the bytes");
 }
 
+void WirePeer::Reset() {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_Socket.GetDescriptor(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    // The socket given in exchange closes the old one as it goes.
+    m_Socket = Socket::Tcp();
+    m_IsClosed = true;
+}
+
 IncomingMessage WirePeer::Receive() {
     Eventually([&] { return IsClosed() || !m_Frames.empty(); });
     Require(!m_Frames.empty(), "a frame");
@@ -153,6 +161,11 @@ bool WirePeer::IsClosed() {
     return m_IsClosed;
 }
 
+bool WirePeer::IsReset() {
+    Pump();
+    return m_IsReset;
+}
+
 void WirePeer::Pump() {
     std::array<uint8_t, 65536> buffer;
     try {
@@ -165,7 +178,7 @@ void WirePeer::Pump() {
             });
         }
     } catch (const std::system_error&) {
-        m_IsClosed = true;
+        m_IsClosed = m_IsReset = true;
     }
 }
 

@@ -34,6 +34,8 @@ public:
 
     void Send(Engine::ByteSpan bytes);
     void Close() { m_Socket.Shutdown(); }
+    /// Ends the connection at once with a reset, as a server does that goes away on unread bytes.
+    void Reset();
 
     /// Waits for the next frame. Throws when none comes.
     Network::IncomingMessage Receive();
@@ -49,6 +51,8 @@ public:
     std::vector<Network::IncomingMessage> TakeFrames();
     std::vector<uint32_t> TakeTags();
     bool IsClosed();
+    /// Whether the other side ended the connection with a reset rather than the end of the stream.
+    bool IsReset();
 
 private:
     explicit WirePeer(Network::Socket socket);
@@ -58,6 +62,7 @@ private:
     Network::FrameReader m_Reader;
     std::deque<Network::IncomingMessage> m_Frames;
     bool m_IsClosed = false;
+    bool m_IsReset = false;
 };
 
 }

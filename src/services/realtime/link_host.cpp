@@ -109,8 +109,11 @@ public:
     }
 
     void Finish(Bytes& buffer) {
-        // Closing on unread bytes would reset the connection, and the goodbye could be lost.
+        // Closing on unread bytes resets the connection. The end of the stream goes out first,
+        // behind the goodbye, so that the client reads the end rather than a failure even where
+        // more comes from it than is read here.
         asio::error_code ignored;
+        m_Socket.shutdown(tcp::socket::shutdown_send, ignored);
         m_Socket.read_some(asio::buffer(buffer), ignored);
         m_Socket.close(ignored);
         std::exchange(m_Peer, nullptr)->OnDisconnected();

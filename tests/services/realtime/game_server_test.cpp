@@ -256,6 +256,18 @@ TEST_F(GameServerTest, ABadFrameEndsOnlyItsOwnConnection) {
     }
 }
 
+TEST_F(GameServerTest, AClientDroppedWhileItStillSendsReadsTheGoodbyeAndTheEndOfTheStream) {
+    // More behind the bad frame than the server reads before it closes.
+    Bytes burst = FromHex("69 FFFFFFFF");
+    burst.resize(300 << 10);
+    RoomPlayer vandal = rig.Join("Vi");
+    vandal.Send(burst);
+    rig.Pass();
+    EXPECT_TRUE(vandal.IsClosed());
+    EXPECT_THAT(vandal.TakeTags(), ElementsAre(LobbyToClient_Messages::DISCONNECT.Tag));
+    EXPECT_FALSE(vandal.IsReset());
+}
+
 TEST_F(GameServerTest, DropsTheSilentButNobodyForAJumpOfTheClock) {
     WirePeer lurker = WirePeer::ConnectTo(rig.GetServices().GetGamePort());
     rig.Pass(86400);
