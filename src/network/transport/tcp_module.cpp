@@ -34,6 +34,14 @@ void LogSendFailure(const std::system_error& error) {
     Logger::WriteLine("[TCPModule] SendCallback - Socket Exception [{}]", error.what());
 }
 
+/// A peer that goes away on bytes it has not read resets the connection, as a server may that
+/// shuts down or drops the client. That is its end, not a failure.
+bool IsReset(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system && (system->code() == std::errc::connection_reset ||
+                      system->code() == std::errc::connection_aborted);
+}
+
 void SendBacklog(SocketHandler& handler) {
     try {
         handler.SendPending();
@@ -131,7 +139,11 @@ void TCPModule::ReceiveUntilClosed(const SessionPtr& session, Worker& worker) {
                 [&](IncomingMessage message) { Dispatch(session, std::move(message)); });
         }
     } catch (const std::exception& error) {
-        Logger::CatchException(error.what());
+        if (IsReset(error))
+            Logger::WriteLine("[TCPModule] ReceiveMessageCallback - The connection was reset [{}]",
+                              error.what());
+        else
+            Logger::CatchException(error.what());
         handler.Close();
         QueueForRemoval(session->GetHandler());
     }

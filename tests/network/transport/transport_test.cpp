@@ -1,6 +1,7 @@
 #include "network/transport/socket_handler.h"
 #include "network/transport/tcp_module.h"
 #include "network/transport/udp_client_module.h"
+#include "support/log_watch.h"
 #include "support/own_process.h"
 #include "support/wire_peer.h"
 
@@ -16,7 +17,9 @@
 
 using namespace Network;
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -136,6 +139,15 @@ TEST_F(Transport, EveryWayOfLosingASessionIsReportedOnceAndFreesItsId) {
         EXPECT_THAT(Pass(1), IsEmpty());
         EXPECT_TRUE(server.IsClosed());
     }
+}
+
+TEST_F(Transport, AServersResetEndsTheSessionAsItsCloseDoesWithoutAnError) {
+    LogWatch log;
+    Connect().Reset();
+    EXPECT_THAT(Pass(1), ElementsAre("quit"));
+    EXPECT_THAT(Pass(1), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_THAT(log.TakeInfos(), Contains(HasSubstr("The connection was reset")));
 }
 
 TEST_F(Transport, EveryFailedAttemptIsReportedOnce) {
