@@ -74,8 +74,18 @@ void TCPModule::ListenCallback(Socket& listener, const Worker& worker) {
             worker.GetName(), accepted->GetRemoteEndPoint().ToString());
         const SessionPtr session = AddSession(std::make_shared<SocketHandler>(std::move(*accepted)),
                                               SessionType::Unassigned);
-        StartThread("Receive Thread",
-                    [this, session](Worker& receiver) { ReceiveUntilClosed(session, receiver); });
+        try {
+            StartThread("Receive Thread", [this, session](Worker& receiver) {
+                ReceiveUntilClosed(session, receiver);
+            });
+        } catch (const std::system_error& error) {
+            // Unread, the client would wait for the heartbeat to find it silent.
+            Logger::WriteLineError("[TCPModule] ListenCallback - The system refused a thread [{}]; "
+                                   "the connection is closed",
+                                   error.what());
+            session->GetHandler()->Close();
+            QueueForRemoval(session->GetHandler());
+        }
     } catch (const std::exception& error) {
         Logger::CatchException(error.what());
     }

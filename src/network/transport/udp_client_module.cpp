@@ -65,10 +65,8 @@ void UDPClientModule::AttachToSession(const SessionPtr& session, const EndPoint&
 void UDPClientModule::StartListeningFrom(const EndPoint& endPoint) {
     Shutdown();
     const std::shared_ptr<Socket> socket = OpenSocket(endPoint);
-    m_ChannelThread =
-        std::make_unique<Worker>(m_Clock, "UDP Channel Thread", [this, socket](Worker& worker) {
-            ReceiveUntilClosed(*socket, worker);
-        });
+    if (!StartChannel([this, socket](Worker& worker) { ReceiveUntilClosed(*socket, worker); }))
+        return;
     Logger::WriteLine("[UDPClientModule] StartListeningFrom - UDP Socket Binded To @[{}]",
                       socket->GetLocalEndPoint().ToString());
     Logger::WriteLine("[UDPClientModule] StartListeningFrom - UDP Receiving From To @[{}]",
@@ -89,7 +87,21 @@ void UDPClientModule::StartUDPConfirmation(uint32_t remoteSessionId,
         if (m_IsConfirmed)
             ReceiveUntilClosed(*socket, worker);
     };
-    m_ChannelThread = std::make_unique<Worker>(m_Clock, "UDP Channel Thread", job);
+    if (!StartChannel(job))
+        onDone(false);
+}
+
+bool UDPClientModule::StartChannel(Worker::Job job) {
+    try {
+        StartRefusedThreads();
+        m_ChannelThread = std::make_unique<Worker>(m_Clock, "UDP Channel Thread", std::move(job));
+        return true;
+    } catch (const std::system_error& error) {
+        Logger::WriteLineError("[UDPClientModule] The system refused a thread [{}]; the channel "
+                               "stays closed",
+                               error.what());
+        return false;
+    }
 }
 
 float UDPClientModule::GetPacketLoss() const {

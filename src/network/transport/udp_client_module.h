@@ -25,7 +25,8 @@ public:
     /// The same without a session, and with no confirmation to follow.
     void StartListeningFrom(const EndPoint& endPoint);
     /// Calls out until the server answers, five times at most. `onDone` runs on another thread,
-    /// and not at all when the channel is confirmed already.
+    /// and not at all when the channel is confirmed already; where the system refuses a thread it
+    /// runs at once with false.
     void StartUDPConfirmation(uint32_t remoteSessionId, std::function<void(bool)> onDone);
 
     bool IsUDPConnectionConfirmed() const { return m_IsConfirmed; }
@@ -38,6 +39,9 @@ private:
     std::shared_ptr<Socket> SetSendPoint(const EndPoint& endPoint);
     bool ConfirmUDPConnection(Socket& socket, uint32_t remoteSessionId, Worker& worker);
     void ReceiveUntilClosed(Socket& socket, Worker& worker);
+    /// Also asks again for the pings' thread, should the system have refused it before. False,
+    /// and logged, while the system refuses either.
+    bool StartChannel(Worker::Job job);
     void ReadDatagram(Socket& socket, std::span<const uint8_t> datagram);
     void CheckFrame(uint16_t number);
     void DoPings(Worker& worker);

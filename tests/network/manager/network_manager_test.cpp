@@ -3,16 +3,8 @@
 #include "engine/web/web.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/handlers/routing_inbound.h"
+#include "support/few_descriptors.h"
 #include "support/scripted_server_test.h"
-
-#include <fcntl.h>
-#include <sys/resource.h>
-
-#if defined(__has_feature)
-#if __has_feature(undefined_behavior_sanitizer)
-#define NETWORK_TEST_HAS_CHECKS_THAT_NEED_DESCRIPTORS 1
-#endif
-#endif
 
 using namespace LobbyToClient_Messages;
 using namespace Testing;
@@ -53,27 +45,6 @@ protected:
     std::vector<std::string> m_Events;
     /// Whose the listeners on the manager's events are, which go with the test.
     const Tracked m_Listening;
-};
-
-/// While it lives, the system gives the process no further descriptor, and so no thread the bell
-/// that wakes it.
-class NoDescriptorLeft {
-public:
-    NoDescriptorLeft() {
-        getrlimit(RLIMIT_NOFILE, &m_Before);
-        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        close(lowestFree);
-        rlimit none = m_Before;
-        none.rlim_cur = rlim_t(lowestFree);
-        m_IsSet = lowestFree >= 0 && setrlimit(RLIMIT_NOFILE, &none) == 0;
-    }
-    ~NoDescriptorLeft() { setrlimit(RLIMIT_NOFILE, &m_Before); }
-
-    bool IsSet() const { return m_IsSet; }
-
-private:
-    rlimit m_Before{};
-    bool m_IsSet = false;
 };
 
 }
@@ -148,13 +119,13 @@ TEST_F(NetworkManagerTest, AnAttemptThatIsGivenUpOrOvertakenLeavesNoGhostInTheRo
 }
 
 TEST_F(NetworkManagerTest, OneMadeWhileTheSystemRefusesThreadsFailsEachAttemptUntilItGetsThem) {
-#ifdef NETWORK_TEST_HAS_CHECKS_THAT_NEED_DESCRIPTORS
+#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
     GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
 #endif
     const Ref<Template> made = Assets::Load<Template>("network/network_manager");
     DestroyNow(m_Manager->GetObject());
     {
-        const NoDescriptorLeft refusing;
+        const FewDescriptors refusing;
         ASSERT_TRUE(refusing.IsSet());
         m_Manager = Instantiate<NetworkManager>(made);
     }
@@ -168,7 +139,7 @@ TEST_F(NetworkManagerTest, OneMadeWhileTheSystemRefusesThreadsFailsEachAttemptUn
     EXPECT_FALSE(m_Manager->IsConnectedToGameServer());
 
     {
-        const NoDescriptorLeft refusing;
+        const FewDescriptors refusing;
         m_Manager->ConnectToGameServerGameLift("127.0.0.1", m_Port, "seat");
     }
     EXPECT_THAT(EventsAfter(), ElementsAre("failed"));

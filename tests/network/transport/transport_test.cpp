@@ -1,6 +1,7 @@
 #include "network/transport/socket_handler.h"
 #include "network/transport/tcp_module.h"
 #include "network/transport/udp_client_module.h"
+#include "support/few_descriptors.h"
 #include "support/log_watch.h"
 #include "support/own_process.h"
 #include "support/wire_peer.h"
@@ -214,6 +215,29 @@ TEST_F(Transport, AListenerAnswersOnlyClientsPingsAndDropsTheSilent) {
     EXPECT_TRUE(silent.IsClosed());
 }
 
+TEST_F(Transport, AListenerClosesAConnectionForWhichTheSystemRefusesAThread) {
+#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
+    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
+#endif
+    LogWatch log;
+    module.StartListeningThread();
+    Pass(0);
+    std::optional<WirePeer> client;
+    {
+        // One for the client's end and one for the end that the listener accepts.
+        const FewDescriptors refusing(2);
+        ASSERT_TRUE(refusing.IsSet());
+        client.emplace(WirePeer::ConnectTo(module.GetListenPort()));
+        EXPECT_TRUE(Eventually([&] {
+            const std::lock_guard lock(mutex);
+            return !events.empty();
+        }));
+    }
+    EXPECT_THAT(Pass(1), ElementsAre("new 1", "quit"));
+    EXPECT_TRUE(client->IsClosed());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the connection is closed")));
+}
+
 TEST_F(Transport, DiscoveryPassesOverNonsenseAndConnectsToThePortAnswered) {
     Socket lan = Socket::Udp();
     lan.Bind(0);
@@ -265,6 +289,40 @@ TEST_F(Transport, TheUdpChannelConfirmsCountsGapsAndPings) {
     Pass(0);
     EXPECT_EQ(session->GetPingUDP(), 62);
     EXPECT_EQ(session->GetAveragePingUDP(), 6);
+}
+
+TEST_F(Transport, AUdpChannelFailsWhileTheSystemRefusesItsThreadsAndAsksForThemAgain) {
+#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
+    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
+#endif
+    LogWatch log;
+    WirePeer tcpServer = Connect();
+    Socket server = Socket::Udp();
+    server.Bind(0);
+    std::optional<UDPClientModule> udp;
+    {
+        const FewDescriptors refusing;
+        ASSERT_TRUE(refusing.IsSet());
+        udp.emplace(clock, [&](const Bytes& frame) { module.SendMessage(frame, *session); });
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("refused a thread [eventfd")));
+    Watch(*udp);
+    udp->AttachToSession(session, {"127.0.0.1", server.GetLocalEndPoint().port});
+    EXPECT_EQ(tcpServer.Receive().Packet, FromHex("0F 00000000"));
+
+    const auto noteOutcome = [&](bool confirmed) { Note(confirmed ? "yes" : "no"); };
+    {
+        const FewDescriptors refusing;
+        udp->StartUDPConfirmation(7, noteOutcome);
+    }
+    EXPECT_THAT(Pass(0), ElementsAre("no"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the channel stays closed")));
+
+    udp->StartUDPConfirmation(7, noteOutcome);
+    server.SendTo(FromHex("09"), ReceiveDatagram(server).sender);
+    EXPECT_THAT(Pass(0), ElementsAre("yes"));
+    Pass(2);
+    EXPECT_EQ(ReceiveDatagram(server).bytes, Bytes{1}) << "a ping, from the thread asked for again";
 }
 
 TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
