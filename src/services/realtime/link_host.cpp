@@ -163,8 +163,14 @@ private:
 class LinkHost::Loop {
 public:
     Loop(std::function<double()> now, Tick tick)
-        : m_Now(std::move(now)), m_Tick(std::move(tick)), m_LastTime(m_Now()),
-          m_Thread([this] { m_Context.run(); }) {}
+        : m_Now(std::move(now)), m_Tick(std::move(tick)), m_LastTime(m_Now()) {
+        try {
+            m_Thread = std::thread([this] { m_Context.run(); });
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format(
+                "Cannot serve connections: the system refused a thread [{}]", error.what()));
+        }
+    }
 
     ~Loop() {
         m_Context.stop();

@@ -22,6 +22,7 @@ public:
     /// A clock that jumps further, as after a sleep of the machine, counts as moving this far.
     static constexpr double LongestStepSeconds = 5;
 
+    /// Throws std::runtime_error where the system refuses its thread.
     LinkHost(std::function<double()> now, Tick tick);
     /// Says goodbye to every client.
     ~LinkHost();

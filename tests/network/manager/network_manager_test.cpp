@@ -3,7 +3,7 @@
 #include "engine/web/web.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/handlers/routing_inbound.h"
-#include "support/few_descriptors.h"
+#include "support/scarcity.h"
 #include "support/scripted_server_test.h"
 
 using namespace LobbyToClient_Messages;

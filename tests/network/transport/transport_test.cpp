@@ -1,20 +1,10 @@
 #include "network/transport/socket_handler.h"
 #include "network/transport/tcp_module.h"
 #include "network/transport/udp_client_module.h"
-#include "support/few_descriptors.h"
 #include "support/log_watch.h"
 #include "support/own_process.h"
+#include "support/scarcity.h"
 #include "support/wire_peer.h"
-
-#include <fcntl.h>
-#include <fstream>
-#include <sys/resource.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TRANSPORT_TEST_HOLDS_MORE_ROOM_THAN_A_LIMIT_LEAVES 1
-#endif
-#endif
 
 using namespace Network;
 using namespace Testing;
@@ -326,10 +316,9 @@ TEST_F(Transport, AUdpChannelFailsWhileTheSystemRefusesItsThreadsAndAsksForThemA
 }
 
 TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
-#ifdef TRANSPORT_TEST_HOLDS_MORE_ROOM_THAN_A_LIMIT_LEAVES
-    GTEST_SKIP() << "the address sanitizer holds more room than the limit below leaves";
+#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
+    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
 #else
-    // In a process of its own, so that no stack that a thread before it left is there to be used.
     if (!HasAProcessOfItsOwn())
         return;
     const auto lowestFreeDescriptor = [] {
@@ -339,21 +328,16 @@ TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
     };
     const int lowest = lowestFreeDescriptor();
     const auto clock = std::make_shared<TransportClock>();
-    rlimit before{};
-    getrlimit(RLIMIT_AS, &before);
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    // Room for the heap to grow a little, but none to map a thread's stack.
-    rlimit tight = before;
-    tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (1 << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     bool isRefused = false;
-    try {
-        const Worker worker(clock, "Refused", [](Worker&) {});
-    } catch (const std::system_error&) {
-        isRefused = true;
+    {
+        const LittleRoom tight;
+        ASSERT_TRUE(tight.IsSet());
+        try {
+            const Worker worker(clock, "Refused", [](Worker&) {});
+        } catch (const std::system_error&) {
+            isRefused = true;
+        }
     }
-    setrlimit(RLIMIT_AS, &before);
     EXPECT_TRUE(isRefused);
     EXPECT_EQ(lowestFreeDescriptor(), lowest);
 #endif

@@ -1,5 +1,8 @@
+#include "services/realtime/link_host.h"
 #include "services/rooms/room.h"
+#include "support/own_process.h"
 #include "support/room_rig.h"
+#include "support/scarcity.h"
 
 #include <thread>
 
@@ -294,6 +297,20 @@ TEST_F(GameServerTest, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
     } while (ada.Receive().Tag == EMOTE_PLAYER.Tag);
     EXPECT_FALSE(ada.IsClosed());
     EXPECT_TRUE(Eventually([&] { return bo.IsClosed(); }));
+}
+
+TEST(LinkHost, SaysSoWhereTheSystemRefusesItsThread) {
+#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
+    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
+#else
+    if (!HasAProcessOfItsOwn())
+        return;
+    const LittleRoom tight;
+    ASSERT_TRUE(tight.IsSet());
+    EXPECT_THAT([] { LinkHost([] { return 0.0; }, [](double) {}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("Cannot serve connections: the system refused a thread")));
+#endif
 }
 
 TEST_F(GameServerTest, APlayerKeepsOneAvatarAndAFewDrones) {

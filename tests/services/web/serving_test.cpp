@@ -2,7 +2,10 @@
 #include "engine/base/text.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/yaml.h"
+#include "services/web/http/web_server.h"
 #include "services/web/web_api_test.h"
+#include "support/own_process.h"
+#include "support/scarcity.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -62,6 +65,40 @@ TEST_F(WebServing, SilentPeersKeepNobodyWaitingAndThePortIsNotShared) {
 
     m_Options.port = GetPort();
     EXPECT_THROW(Services::LocalServices{m_Options}, std::runtime_error);
+}
+
+TEST(WebServer, ServesOnItsOwnThreadWhatTheSystemRefusesAThreadFor) {
+#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
+    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
+#else
+    if (!HasAProcessOfItsOwn())
+        return;
+    using namespace Services;
+    const auto answer = [](const IncomingRequest&) {
+        return Reply::Failure(Status::NotFound, "Nothing here.");
+    };
+    const WebServer server("127.0.0.1", 0, answer);
+    const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{AF_INET, htons(server.GetPort()), {htonl(INADDR_LOOPBACK)}};
+    std::string reply;
+    {
+        const LittleRoom tight(4 << 20);
+        ASSERT_TRUE(tight.IsSet());
+        ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string_view request = "GET /x HTTP/1.1\r\nHost: here\r\n\r\n";
+        ASSERT_EQ(send(peer, request.data(), request.size(), 0), ssize_t(request.size()));
+        std::array<char, 4096> chunk{};
+        for (ssize_t count; (count = recv(peer, chunk.data(), chunk.size(), 0)) > 0;)
+            reply.append(chunk.data(), size_t(count));
+        EXPECT_THAT([&] { WebServer("127.0.0.1", 0, answer); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::HasSubstr("the system refused a thread")));
+    }
+    close(peer);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 404"));
+#endif
 }
 
 TEST_F(WebServing, EventsRecurWithStableIds) {

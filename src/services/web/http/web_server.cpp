@@ -1,5 +1,6 @@
 #include "services/web/http/web_server.h"
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 
 // The installed library is built with these, and they change the layout of its classes.
@@ -10,6 +11,8 @@
 
 #include <future>
 
+#include <unistd.h>
+
 namespace Services {
 
 namespace {
@@ -19,7 +22,8 @@ constexpr size_t MaxConnections = 256;
 /// A peer that neither sends nor reads for this long is dropped.
 constexpr time_t PatienceSeconds = 3;
 
-/// Gives each connection a thread, so that a slow peer keeps nobody else waiting.
+/// Gives each connection a thread, so that a slow peer keeps nobody else waiting. One for which
+/// the system refuses a thread is served on the accepting thread, which then waits for it.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> serve) override {
@@ -28,7 +32,14 @@ public:
         });
         if (m_Running.size() >= MaxConnections)
             m_Running.front().wait();
-        m_Running.push_back(std::async(std::launch::async, std::move(serve)));
+        try {
+            m_Running.push_back(std::async(std::launch::async, serve));
+        } catch (const std::system_error& error) {
+            Log::Warning("[WebServer] The system refused a thread [{}]; the request is served on "
+                         "the accepting thread",
+                         error.what());
+            serve();
+        }
     }
 
     void shutdown() override { m_Running.clear(); }
@@ -87,8 +98,16 @@ void Write(Reply reply, httplib::Response& response) {
 WebServer::WebServer(const std::string& address, int port, Handler handler)
     : m_Server(std::make_unique<httplib::Server>()) {
     Configure(std::move(handler));
-    Bind(address, port);
-    m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+    const int listening = Bind(address, port);
+    try {
+        m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+    } catch (const std::system_error& error) {
+        // The library closes the port only once it has begun to accept.
+        close(listening);
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: the system refused a thread "
+                                             "[{}]",
+                                             address, port, error.what()));
+    }
     // A stop that comes before the accepting has begun would be lost.
     while (!m_Server->is_running())
         std::this_thread::yield();
@@ -124,7 +143,7 @@ void WebServer::Configure(Handler handler) {
     });
 }
 
-void WebServer::Bind(const std::string& address, int port) {
+int WebServer::Bind(const std::string& address, int port) {
     const auto listening = std::make_shared<int>(-1);
     // The library's own options would let a second server share the port.
     m_Server->set_socket_options([listening](int socket) {
@@ -140,6 +159,7 @@ void WebServer::Bind(const std::string& address, int port) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, port));
     // With the library's backlog of five, a burst of saves would wait a second to connect.
     listen(*listening, SOMAXCONN);
+    return *listening;
 }
 
 }

@@ -17,7 +17,8 @@ class WebServer {
 public:
     using Handler = std::function<Reply(const IncomingRequest&)>;
 
-    /// Port 0 picks a free one. Throws std::runtime_error when it cannot listen.
+    /// Port 0 picks a free one. Throws std::runtime_error when it cannot listen, as where the
+    /// system refuses its thread.
     WebServer(const std::string& address, int port, Handler handler);
     ~WebServer();
 
@@ -25,7 +26,8 @@ public:
 
 private:
     void Configure(Handler handler);
-    void Bind(const std::string& address, int port);
+    /// Gives the listening socket.
+    int Bind(const std::string& address, int port);
 
     std::unique_ptr<httplib::Server> m_Server;
     std::thread m_Thread;

@@ -1,15 +1,22 @@
 #pragma once
 
+// Limits that make the system refuse what a test's code asks of it next.
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(undefined_behavior_sanitizer)
 /// The sanitizer's checks of memory need descriptors of their own.
 #define FEW_DESCRIPTORS_STOP_THE_SANITIZER 1
+#endif
+#if __has_feature(address_sanitizer)
+/// The address sanitizer holds more room than `LittleRoom` leaves.
+#define LITTLE_ROOM_STOPS_THE_SANITIZER 1
 #endif
 #endif
 
@@ -30,6 +37,28 @@ public:
         m_IsSet = free.back() >= 0 && setrlimit(RLIMIT_NOFILE, &few) == 0;
     }
     ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &m_Before); }
+
+    bool IsSet() const { return m_IsSet; }
+
+private:
+    rlimit m_Before{};
+    bool m_IsSet = false;
+};
+
+/// While it lives, the process may map only `spare` bytes more: room for the heap to grow a little,
+/// but none for a thread's stack. A test that makes one keeps a process of its own, so that no
+/// stack that an earlier thread left is there to be used again.
+class LittleRoom {
+public:
+    explicit LittleRoom(rlim_t spare = 1 << 20) {
+        getrlimit(RLIMIT_AS, &m_Before);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit tight = m_Before;
+        tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + spare;
+        m_IsSet = pages > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
+    }
+    ~LittleRoom() { setrlimit(RLIMIT_AS, &m_Before); }
 
     bool IsSet() const { return m_IsSet; }
 
