@@ -132,6 +132,13 @@ bool IsCutByScreenEdge(const Rect& name) {
     return HasArea(name) && (lost.x > PastTheEdge || lost.y > PastTheEdge);
 }
 
+/// Whether the letters stand as far inside the screen's left and right edges as a name that slides
+/// into sight is brought there, `margin` pixels, to the slack that its measure may miss by: a name
+/// slid up to the edge itself reads as cut by it.
+bool KeepsOffTheEdge(const Rect& name, float margin) {
+    return name.x >= margin - EdgeSlack && name.XMax() <= Screen::GetSize().x - margin + EdgeSlack;
+}
+
 /// Whether a backdrop lies over all of what the screen shows of the name, and so puts it behind
 /// with the rest of the world; one that leaves a part of it out is a piece like any other.
 bool IsBehindVeil(const Piece& piece, const Rect& name) {
@@ -544,9 +551,11 @@ float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, fl
                     break;
                 next += pixels / across * letters.width;
             }
+            // Beside the screen's edge, it keeps as far off it as a name slid into sight there.
             const Rect moved = FindShownLetters(letters, next, lift);
             if (next < leftmost || next > rightmost || !StandsInSight(letters, next, lift) ||
-                IsUnder(moved, pieces) || MeetsAnotherBox(letters, next, lift))
+                !KeepsOffTheEdge(moved, m_Margin) || IsUnder(moved, pieces) ||
+                MeetsAnotherBox(letters, next, lift))
                 continue;
             // The nearest to where it stands now: beside a button, it keeps to its side while the
             // camera moves a little, rather than leap across the button and back.

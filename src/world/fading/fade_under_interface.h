@@ -127,8 +127,8 @@ private:
     /// Where along its line the name stands best, slid and risen so far already, given where its
     /// `letters` stand in its rect and the `room` of its box: where `pieces` of the interface lie
     /// over it there, the place beside one of them nearest to where it stands now, as far as it
-    /// may slide, where it stands whole in sight, clear of all of them and of the boards of the
-    /// others; else where it stands.
+    /// may slide, where it stands whole in sight, as far off the screen's edge as a name slid into
+    /// sight there, clear of all of them and of the boards of the others; else where it stands.
     float SlideClearOf(const Rect& letters, const Rect& room, float slide, float lift,
                        std::span<const Piece> pieces) const;
     /// How far along its line, in its rect's units, the name stands best from its own place, given

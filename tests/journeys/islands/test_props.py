@@ -760,8 +760,9 @@ def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
 # Metres along the row of portals, to the camera's left or its right, at which a child who walks
 # off from where it arrived stops on its way, and how near it gets to each stop where a prop stands
 # there: as the camera follows it, the names at the screen's edges slide along their boards, rise
-# over them and stand on their plates.
-WALK_STOPS, NEAR_A_STOP = (3, 6), 1.5
+# over them and stand on their plates, or beside a roaming character's icon there, as Memory Cards'
+# on the castle island at 1280 x 720 from 4.5 m.
+WALK_STOPS, NEAR_A_STOP = (3, 4.5, 6), 1.5
 
 
 @pytest.mark.parametrize("side", [-1, 1], ids=["left", "right"])
@@ -776,8 +777,12 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
         turn = math.radians(player.object("Island/Main Camera").rotation[1])
         for metres in WALK_STOPS:
             along = side * metres
-            island.walk_to(player, (x + along * math.cos(turn), y, z - along * math.sin(turn)),
-                           near=NEAR_A_STOP)
+            stop = (x + along * math.cos(turn), y, z - along * math.sin(turn))
+            # A stop that the child stands within reach of already is come to afresh from where it
+            # arrived.
+            if math.dist(island.position(player)[::2], stop[::2]) <= NEAR_A_STOP:
+                island.walk_to(player, (x, y, z), near=NEAR_A_STOP)
+            island.walk_to(player, stop, near=NEAR_A_STOP)
             player.wait(1.5)  # for the camera to come to rest
 
             def look(size, stop=f"{metres} m along on {scene}"):
