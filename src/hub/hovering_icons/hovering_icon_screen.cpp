@@ -26,6 +26,9 @@ constexpr Vector2 OffScreen{-1000, -1000};
 /// Of its whole size, how small an icon stands where the interface over it leaves it less room,
 /// still large enough to tap; with less room than that it fades away under the interface.
 constexpr float SmallestFit = 0.7f;
+/// Pixels that an icon keeps clear of a piece of the interface over it: one fitted to the room
+/// to the pixel would touch the piece, and the camera's least move would fade it away there.
+constexpr float FitSpare = 1;
 
 }
 
@@ -90,9 +93,14 @@ void IconWidget::FollowProp() {
 float IconWidget::FindFit(Vector2 foot, Vector2 whole) const {
     const Ref<World::FadeUnderInterface> fade = GetComponent<World::FadeUnderInterface>();
     const std::optional<float> headroom = fade ? fade->FindHeadroom(foot, whole.x) : std::nullopt;
-    if (!headroom || *headroom >= whole.y || whole.y <= 0)
+    return headroom ? FitUnder(*headroom, whole.y) : 1;
+}
+
+float IconWidget::FitUnder(float headroom, float height) {
+    const float room = headroom - FitSpare;
+    if (room >= height || height <= 0)
         return 1;
-    const float fit = *headroom / whole.y;
+    const float fit = room / height;
     return fit >= SmallestFit ? fit : 1;
 }
 

@@ -22,6 +22,10 @@ public:
     void SetWholeSize(Vector2 size);
     void SetNotification(bool a_Notification);
     bool IsVisible() const;
+    /// Of its whole height, how large an icon stands with `headroom` pixels above its foot under a
+    /// piece of the interface: whole where it fits with a pixel to spare, smaller where it does
+    /// not, down to `SmallestFit` of it, and whole, to fade away, where less would fit.
+    static float FitUnder(float headroom, float height);
 
 private:
     void OnStart() override { SetDrawn(IsVisible()); }

@@ -126,6 +126,26 @@ children:
     EXPECT_FALSE(Play_HoveringIcon_UIScreen::HideAll);
 }
 
+TEST(HoveringIconFit, AnIconUnderAButtonStandsClearOfItOrFadesAway) {
+    constexpr float Height = 108;
+    struct Case {
+        float headroom;
+        float fit;
+    };
+    // Room to the pixel for the whole icon would have it touch the button, where the camera's
+    // least move fades it away: it stands a pixel smaller. With room for less than 70% of it, it
+    // stands whole, to fade away.
+    const Case cases[] = {
+        {Height + 1, 1},           {Height + 40, 1},   {Height, (Height - 1) / Height},
+        {0.8f * Height + 1, 0.8f}, {0.5f * Height, 1}, {0, 1},
+    };
+    for (const auto [headroom, fit] : cases) {
+        SCOPED_TRACE(headroom);
+        EXPECT_NEAR(Play_HoveringIcon_UIScreen_Icon::FitUnder(headroom, Height), fit, 1e-5);
+    }
+    EXPECT_EQ(Play_HoveringIcon_UIScreen_Icon::FitUnder(10, 0), 1);
+}
+
 TEST_F(HudTest, ADialogueNeverRepeatsALineAndABarkKeepsTheAnswers) {
     const Ref<NPCDialogue> character = SpawnCharacter(R"([
       {m_multiText: true, m_MultiDialogueText: [One, Two], m_Responses: [{m_LabelText: More, m_NextDialogOption: 1}]},
