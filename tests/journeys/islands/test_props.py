@@ -673,8 +673,7 @@ def what_hides_the_player(player):
     x, y, z = island.position(player)
     own = island.own_name(player)
     hiders = {seen.hiddenBy for seen in (player.project((x, y + up, z)) for up in PLAYER_HEIGHTS)
-              if seen.onScreen and not seen.behind and seen.hiddenBy
-              and not is_part_of(seen.hiddenBy, own)}
+              if seen.onScreen and not seen.behind and hidden_by_another(seen, own)}
     return [f"the player behind {prop} on {player.scene}" for prop in sorted(hiders)]
 
 

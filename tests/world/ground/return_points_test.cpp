@@ -2,11 +2,12 @@
 #include "minigames/host/launch/minigame_portal.h"
 #include "minigames/host/minigame_info.h"
 #include "support/island_scene_test.h"
+#include "world/interaction/player_interactable.h"
 
 using namespace Minigames;
 
 /// A child back on an island from a game begun by the Games button appears at the place that the
-/// game's row keeps for its portal there.
+/// game's row keeps for its portal there, and one who walked into the portal, on the same spot.
 class ReturnPointTest : public IslandSceneTest {};
 
 TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
@@ -28,6 +29,11 @@ TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
             EXPECT_LT(seen.z, -1.5f) << "in front of the portal, clear of its frame";
             EXPECT_GT(seen.z, -3.2f) << "near enough to be taken for the portal's";
             EXPECT_LT(std::abs(seen.x), 1.0f) << "before its ring, not beside it";
+            // A child who walks into the portal comes back where it stood: on this spot too.
+            const auto walk = (*portal)->GetComponent<World::PlayerInteractable>();
+            EXPECT_LT(Vector3::Distance(walk->GetDestination(), back), 0.01f)
+                << "where a child walks up to the portal";
+            EXPECT_LE(walk->InteractRange, 0.1f) << "and how near it comes";
         }
         const std::optional<Vector3> ground = Navigation::FindNearest(back, 2);
         ASSERT_TRUE(ground) << "on the island's ground";
@@ -43,3 +49,26 @@ TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, ReturnPointTest, testing::ValuesIn(MapIslands), IslandOf);
+
+/// A second portal of a game on the island, as one far along the shore, sends a child to the spot
+/// before its own ring: the game's row keeps its spot for the first.
+class SecondPortalTest : public IslandSceneTest {};
+
+TEST_P(SecondPortalTest, APortalFarFromItsGamesSpotKeepsItsOwn) {
+    ASSERT_TRUE(LoadIsland());
+    const Ref<MinigamePortal> first = FindComponent<MinigamePortal>();
+    ASSERT_TRUE(first);
+    const Vector3 back = MinigameInfo::Get()
+                             ->GetInfoFromMinigameType(first->GetMinigame())
+                             .m_MinigameRespawnPortalPosition;
+    const Vector3 there = back + Vector3(0, 0, 12);
+    const Ref<SceneObject> second =
+        Spawn(fmt::format("{{from: minigames/host/portal, game: {}, position: [{}, 0, {}]}}",
+                          EnumName(first->GetMinigame()), there.x, there.z));
+    const auto walk = second->GetComponent<World::PlayerInteractable>();
+    EXPECT_LT(Vector3::Distance(walk->GetDestination(), second->TransformPoint({0, 0, -2})), 0.01f)
+        << "before its own ring";
+    EXPECT_GT(walk->InteractRange, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, SecondPortalTest, testing::Values("VRNA_island"), IslandOf);

@@ -25,6 +25,10 @@ namespace {
 
 constexpr float LoopFadeSeconds = 1;
 constexpr std::string_view MainIslandScene = "MAIN_island";
+/// Metres from the spot before the portal within which a child who walks up to it stands on it,
+/// and from the portal within which the spot of its game's row stands before it, where it is this
+/// portal's and not another's of the game.
+constexpr float OnTheSpot = 0.1f, BeforeThePortal = 4;
 
 }
 
@@ -43,7 +47,9 @@ void LaunchFromWhereThePlayerStands(MiniGameType game, World::IslandID island,
 void MinigamePortal::OnCreate() {
     if (!ShowOffer())
         return GetObject()->SetActive(false);
-    GetComponent<World::PlayerInteractable>()->OnInteract_NoParam.Add(this, &Self::OnTapped);
+    const Ref<World::PlayerInteractable> interactable = GetComponent<World::PlayerInteractable>();
+    interactable->OnInteract_NoParam.Add(this, &Self::OnTapped);
+    WalkUpToTheReturnSpot(*interactable);
     if (m_hoveringIcon && m_Minigame == MinigameInfo::GetGOTDMinigameNow() && !openMinigameGroupUI)
         CallLater(0, {m_hoveringIcon, &World::HoveringIcon::DisplayAltSprites});
     Hub::AudioManager::WhenInitialized({this, &Self::StartLoop});
@@ -76,6 +82,23 @@ bool MinigamePortal::ShowOffer() {
     if (confirmText.empty())
         confirmText = fmt::format("Play {}?", name);
     return true;
+}
+
+void MinigamePortal::WalkUpToTheReturnSpot(World::PlayerInteractable& interactable) const {
+    // A child who walks in comes back where it stood, so it walks right up to the spot that the
+    // game's row keeps before this portal for a child back from the Games button, on open ground:
+    // both come back to one view, from wherever they came.
+    const MinigameInfoData& row = MinigameInfo::Get()->GetInfoFromMinigameType(m_Minigame);
+    if (row.m_MinigameScene != GetObject()->GetScene()->GetName() ||
+        row.m_MinigameRespawnPortalPosition == Vector3::Zero)
+        return;
+    const Vector3 spot = GetObject()->InverseTransformPoint(row.m_MinigameRespawnPortalPosition);
+    // The portal faces its own -z.
+    if (spot.z >= 0 || spot.XZ().Length() > BeforeThePortal)
+        return;
+    interactable.UseMoveTargetPoint = true;
+    interactable.MoveTargetPoint = spot;
+    interactable.InteractRange = std::min(interactable.InteractRange, OnTheSpot);
 }
 
 void MinigamePortal::StartLoop() {

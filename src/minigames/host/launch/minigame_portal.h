@@ -15,6 +15,7 @@ class vyxEvent;
 
 namespace World {
 class HoveringIcon;
+class PlayerInteractable;
 enum class IslandID;
 }
 
@@ -42,6 +43,7 @@ private:
 
     /// False when there is nothing to offer.
     bool ShowOffer();
+    void WalkUpToTheReturnSpot(World::PlayerInteractable& interactable) const;
     void StartLoop();
     void OnTapped();
     void OnMinigameFinished();
