@@ -37,6 +37,9 @@ void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, bool a_altSprites) {
     m_isShowingAltSprites = a_altSprites;
     ShowSprite(false);
     m_Notification->SetActive(false);
+    // It stands over the name wherever the name goes, so the name makes no room for it.
+    if (const Ref<World::FadeUnderInterface> name = a_Icon ? a_Icon->GetClearOf() : nullptr)
+        name->SetFollower(GetObject());
 }
 
 void IconWidget::SetWholeSize(Vector2 size) {

@@ -20,6 +20,7 @@ namespace World {
 /// nothing behind it shows through.
 struct FadeUnderInterface::Piece {
     Ref<Canvas> canvas;
+    Ref<Graphic> graphic;
     Rect rect;
     bool isVeil = false;
     bool isOpaque = false;
@@ -65,8 +66,8 @@ std::vector<Piece> Gather(std::span<const ShownGraphic> interface) {
             isToast = Ui::Toast::IsOn(*canvas);
         }
         if (!isToast)
-            pieces.push_back(
-                {shown.canvas, shown.screenRect, IsVeil(shown.screenRect), shown.alpha >= Opaque});
+            pieces.push_back({shown.canvas, shown.graphic, shown.screenRect,
+                              IsVeil(shown.screenRect), shown.alpha >= Opaque});
     }
     return pieces;
 }
@@ -332,12 +333,20 @@ bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(pieces, [&](const Piece& piece) {
-        if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name))
+        if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name) || IsFollowedBy(piece))
             return false;
         if (!own)
             own = GetComponentInParent<Canvas>();
         return IsInFront(*piece.canvas, *own);
     });
+}
+
+void FadeUnderInterface::SetFollower(Ref<SceneObject> follower) {
+    m_Follower = std::move(follower);
+}
+
+bool FadeUnderInterface::IsFollowedBy(const Piece& piece) const {
+    return m_Follower && piece.graphic && piece.graphic->GetObject()->IsUnder(m_Follower);
 }
 
 bool FadeUnderInterface::IsReadByWords() const {

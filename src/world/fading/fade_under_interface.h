@@ -76,6 +76,11 @@ public:
     /// Where on the screen its plate stands now, round its letters, while it shows; none while it
     /// does not, as while the name stands on its board.
     std::optional<Rect> FindShownPlate() const;
+    /// Takes `follower`, a piece of the interface that floats over it and stands clear above it
+    /// wherever it goes, as the icon over a portal does over the portal's name, slid or risen: the
+    /// name makes no room for it and does not fade under it, where it stands yet where the name
+    /// stood a frame before, as where the name rises to stand over its board.
+    void SetFollower(Ref<SceneObject> follower);
 
 private:
     void OnCreate() override;
@@ -85,6 +90,8 @@ private:
 
     /// Whether one of the pieces lies over that part of the screen, where its letters stand.
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
+    /// Whether the piece is drawn by its follower.
+    bool IsFollowedBy(const Piece& piece) const;
     /// Whether the screen's edge or one of the pieces hides any of it, where it stands on the
     /// screen.
     bool IsHidden(std::span<const Rect> shown, std::span<const Piece> pieces) const;
@@ -223,6 +230,7 @@ private:
     float m_Lift = 0;
 
     Ref<CanvasGroup> m_Group;
+    Ref<SceneObject> m_Follower;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
     /// The screen's size in the last frame.

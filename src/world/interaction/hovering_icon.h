@@ -51,6 +51,8 @@ public:
     float GetFadeDistance() const { return m_FadeDistance; }
     float GetHoveringIconScale() const { return m_HoveringIconScale; }
     bool IsInteractable() const { return m_IsInteractable; }
+    /// The name over its prop that its button keeps clear of; none where it keeps clear of none.
+    Ref<FadeUnderInterface> GetClearOf() const { return m_ClearOf; }
     /// Where on the screen, in pixels from the bottom left, the foot of the middle of its button
     /// `size` pixels large stands: over its prop, or, where that would lie over the name that it
     /// floats over, as a portal's, just clear above the name, which would fade under it. None

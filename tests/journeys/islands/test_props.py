@@ -208,19 +208,39 @@ def nameless_portals(player):
             and not name_is_shown(player, portal.name)]
 
 
+def picture_in_sight(player, portal):
+    """Whether the portal's game's picture stands on the screen from side to side, its middle
+    clear of the interface and the props."""
+    middle, left, right, *_ = board_points(player, portal, PORTAL_RING, PORTAL_PICTURE)
+    return all(point.onScreen for point in (middle, left, right)) and not middle.behind \
+        and not hidden_by_another(middle, portal.path)
+
+
 def nameless_in_sight(player):
-    """The portals whose game's picture stands on the screen from side to side, its middle clear
-    of the interface and the props, yet whose name is not shown: at the end of a row, beside the
-    screen's edge and the buttons there, a child who sees the whole way into a game is told
-    which."""
-    nameless = []
-    for portal in player.objects(component="Minigames.MinigamePortal"):
-        middle, left, right, *_ = board_points(player, portal, PORTAL_RING, PORTAL_PICTURE)
-        if all(point.onScreen for point in (middle, left, right)) and not middle.behind \
-                and not hidden_by_another(middle, portal.path) \
-                and not name_is_shown(player, portal.name):
-            nameless.append(portal.name)
-    return nameless
+    """The portals whose game's picture is in sight, yet whose name is not shown: at the end of a
+    row, beside the screen's edge and the buttons there, a child who sees the whole way into a
+    game is told which."""
+    return [portal.name for portal in player.objects(component="Minigames.MinigamePortal")
+            if picture_in_sight(player, portal) and not name_is_shown(player, portal.name)]
+
+
+def fading_in_sight(player, faded, where):
+    """A watch for a walk, glance by glance, that adds to `faded` each portal whose name fades while
+    its game's picture stays in sight, from one glance to the next: as the camera follows a child,
+    a name that runs out of room on its board, under a button or beside the screen's edge, slides,
+    rises or stands on its plate there, and does not go half away and come back."""
+    shown = {}
+
+    def watch():
+        before = dict(shown)
+        shown.clear()
+        for portal in player.objects(component="Minigames.MinigamePortal"):
+            if picture_in_sight(player, portal):
+                shown[portal.name] = alpha = name_alpha(player, portal.name)
+                if portal.name in before and alpha < min(SHOWN, before[portal.name]):
+                    faded.add(f"{portal.name}, fading to {alpha:.2f} {where}")
+
+    return watch
 
 
 # A portal's frame is this wide, and its name's board nearly as wide: two portals nearer than
@@ -768,21 +788,23 @@ WALK_STOPS, NEAR_A_STOP = (3, 4.5, 6), 1.5
 def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, side):
     """On its first walk from where it arrived, at each stop and every size of the screen, no
     portal's name nor the plate that it stands on shows cut by the screen's edge, and every portal
-    whose picture is in sight from side to side shows its name."""
+    whose picture is in sight from side to side shows its name; on the way, as the camera follows,
+    no name fades while its portal's picture stays in sight."""
     player = island.guest(stage)
-    cut = []
+    cut, faded = [], set()
     for scene in each_portal_island(player):
         x, y, z = island.position(player)
         turn = math.radians(player.object("Island/Main Camera").rotation[1])
         for metres in WALK_STOPS:
             along = side * metres
             stop = (x + along * math.cos(turn), y, z - along * math.sin(turn))
+            watch = fading_in_sight(player, faded, f"on the way to {metres} m along on {scene}")
             # A stop that the child stands within reach of already is come to afresh from where it
             # arrived.
             if math.dist(island.position(player)[::2], stop[::2]) <= NEAR_A_STOP:
-                island.walk_to(player, (x, y, z), near=NEAR_A_STOP)
-            island.walk_to(player, stop, near=NEAR_A_STOP)
-            player.wait(1.5)  # for the camera to come to rest
+                island.walk_to(player, (x, y, z), near=NEAR_A_STOP, watch=watch)
+            island.walk_to(player, stop, near=NEAR_A_STOP, watch=watch)
+            island.wait_watching(player, 1.5, watch)  # for the camera to come to rest
 
             def look(size, stop=f"{metres} m along on {scene}"):
                 cut.extend(f"{portal} {stop} at {size}"
@@ -793,8 +815,8 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
                            for portal in nameless_in_sight(player))
 
             player.check_layout_at_every_size(settle=0.5, also=look)
-    assert not cut, f"on a walk along the row, these names show cut by the screen's edge or " \
-        f"not at all: {cut}"
+    assert not cut and not faded, f"on a walk along the row, these names show cut by the " \
+        f"screen's edge or not at all: {cut}; these fade with their portals in sight: {sorted(faded)}"
 
 
 GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"

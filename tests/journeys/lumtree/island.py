@@ -4,6 +4,7 @@ import json
 import math
 
 from . import start
+from .player import GLANCE
 
 LOCAL = ("World.IslandPlayerManager", "m_localPlayer")
 # Metres: how far ahead one tap may aim, and how near counts as there.
@@ -90,14 +91,16 @@ def is_walking(player):
     return bool(player.get("NavAgent", "corners", of=f"{own_name(player)}/Agent"))
 
 
-def walk_to(player, where, near=NEAR, taps=40):
-    """Taps the ground until the player is `near` an (x, y, z) or the object of that name."""
+def walk_to(player, where, near=NEAR, taps=40, watch=None):
+    """Taps the ground until the player is `near` an (x, y, z) or the object of that name;
+    `watch` is called at each glance of the walk, as the camera follows, and while it comes to
+    rest after each tap."""
     __tracebackhide__ = True
     goal = tuple(where if isinstance(where, (tuple, list)) else player.object(where).position)
     for _ in range(taps):
         if _apart(position(player), goal) <= near:
             return
-        if not _step_toward(player, goal) and not _step_round(player, goal):
+        if not _step_toward(player, goal, watch) and not _step_round(player, goal, watch):
             player.fail(f"there is no bare ground in sight toward {goal}, nor round it")
     player.fail(f"could not walk to {where!r}, and stands at {position(player)}")
 
@@ -161,7 +164,7 @@ def _apart(a, b):
     return math.dist((a[0], a[2]), (b[0], b[2]))
 
 
-def _step_toward(player, goal):
+def _step_toward(player, goal, watch=None):
     """One tap on bare ground, as far toward the goal as can be seen, and the walk there; False
     where there is none."""
     wait_until_free(player)
@@ -172,12 +175,12 @@ def _step_toward(player, goal):
             stride = min(stride, distance)
             if _tap_ground(player, (here[0] + stride * math.cos(bearing + turn),
                                     here[1] + (goal[1] - here[1]) * stride / max(distance, 0.01),
-                                    here[2] + stride * math.sin(bearing + turn))):
+                                    here[2] + stride * math.sin(bearing + turn)), watch):
                 return True
     return False
 
 
-def _step_round(player, goal):
+def _step_round(player, goal, watch=None):
     """A walk to bare ground a few steps to a side of the goal, as a child does whose taps at the
     goal itself land on a prop in front of it, or on the child who stands before it; False where
     there is none in sight."""
@@ -186,17 +189,32 @@ def _step_round(player, goal):
     for side in range(1, SIDES):
         turn = away + 2 * math.pi * side / SIDES
         if _tap_ground(player, (goal[0] + ROUND * math.cos(turn), goal[1],
-                                goal[2] + ROUND * math.sin(turn))):
+                                goal[2] + ROUND * math.sin(turn)), watch):
             return True
     return False
 
 
-def _tap_ground(player, spot):
+def _tap_ground(player, spot, watch=None):
     """Taps the ground at a spot and waits for the walk there, if it is in sight and bare."""
     seen = player.project(spot)
     if not seen.onScreen or seen.behind or seen.over:
         return False
     player.tap(seen.point)
-    player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
-    player.wait(0.5)  # for the camera
+
+    def walked():
+        if watch:
+            watch()
+        return not _is_on_the_way(player)
+
+    player.wait_until(walked, "the walk to end", 30)
+    wait_watching(player, 0.5, watch)  # for the camera
     return True
+
+
+def wait_watching(player, seconds, watch=None):
+    """Lets the time pass, glance by glance, calling `watch` after each."""
+    if not watch:
+        return player.wait(seconds)
+    for _ in range(round(seconds / GLANCE)):
+        player.wait(GLANCE)
+        watch()
