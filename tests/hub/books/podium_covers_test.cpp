@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 #include "hub/books/podiums/book_podium.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "support/signed_in_test.h"
 
 using namespace Hub;
@@ -59,6 +60,43 @@ TEST_F(PodiumCovers, AllPodiumsShareOneDocumentAndEachCoverIsFetchedOnce) {
     Play();
     EXPECT_EQ(covers.size(), 3u);
     EXPECT_EQ(Requests("METADATA_GETMETADATA") + Requests("GET_IMAGE"), 0) << "all from the cache";
+}
+
+class PodiumGoals : public SignedInTest {
+protected:
+    PodiumGoals() {
+        AddContent("hub/progress/daily_goals/goal_list.asset.yaml", R"(
+class: Hub.DailyGoalsList
+address: Misc/Daily Goals.asset
+Categories:
+  - name: Books
+    Goals:
+      - {UniqueID: BOOK_PODIUMS_8, RequiredProgress: 8}
+      - {UniqueID: BEACH_PODIUM, RequiredProgress: 8}
+)");
+        StartGame();
+        PlayAsGuest();
+    }
+};
+
+TEST_F(PodiumGoals, EachPodiumCountsOnceADayWhereverItStands) {
+    const auto podium = [](std::string_view yaml) {
+        return Spawn(yaml)->GetComponentInChildren<BookPodiumV2>();
+    };
+    const Ref<BookPodiumV2> beach =
+        podium("{name: Beach, children: [{name: Book Podium, from: world/props/books/podium, goal: "
+               "BEACH_PODIUM}]}");
+    const Ref<BookPodiumV2> cove =
+        podium("{name: Cove, children: [{name: Book Podium, from: world/props/books/podium}]}");
+    beach->OnClick();
+    // A podium that stands a step further along, as after the island is laid out anew, is the
+    // same podium.
+    beach->GetObject()->SetPosition({-14, 0, -13.5f});
+    beach->OnClick();
+    cove->OnClick();
+    DailyGoalsManager& goals = DailyGoalsManager::Shared();
+    EXPECT_EQ(goals.GetProgress("BOOK_PODIUMS_8"), 2);
+    EXPECT_EQ(goals.GetProgress("BEACH_PODIUM"), 1);
 }
 
 TEST(PodiumKeys, AFeaturedPodiumsListCarriesTheVersion) {

@@ -227,10 +227,10 @@ void BookPodiumV2::OnClick() {
     OnClickEvents();
     if (std::exchange(m_isFirstInteractionThisScene, false))
         TrophyProgress::Add("FIRST_BOOK_PODIUM");
-    const Vector3 place = GetObject()->GetPosition();
+    // Each podium counts once a day, by where it belongs in its scene rather than by where it
+    // stands, which moves whenever the island is laid out anew.
     const std::string progressId =
-        fmt::format("{}_{} ({:.1f}, {:.1f}, {:.1f})", GetObject()->GetScene()->GetName(),
-                    GetObject()->GetName(), place.x, place.y, place.z);
+        fmt::format("{}_{}", GetObject()->GetScene()->GetName(), GetObject()->GetPath());
     DailyGoalsManager::AddUnique("BOOK_PODIUMS_8", progressId);
     if (!m_PodiumDailyGoal.empty())
         DailyGoalsManager::AddUnique(m_PodiumDailyGoal, progressId);
