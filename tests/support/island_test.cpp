@@ -27,9 +27,9 @@ objects:
 constexpr std::array RoutineErrors{
     // These tests run no web server, and the refusal of a request may arrive in any frame: a
     // player's tokens and portrait are asked for whenever one signs in.
-    "Couldn't resolve host name",
-    "[Tokens] Couldn't resolve host name",
-    "[AvatarPortraitCreator] Couldn't resolve host name",
+    "Couldn't connect to server",
+    "[Tokens] Couldn't connect to server",
+    "[AvatarPortraitCreator] Couldn't connect to server",
     "[BookPodiumLocation] Failed to fetch podium metadata",
     "Initialising ",
     "Changing owner",
@@ -107,7 +107,8 @@ void IslandTest::SignIn() {
     const std::string claims =
         R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
     const std::string token = "e30." + Base64::Encode(Bytes(claims.begin(), claims.end())) + ".e30";
-    R2UServerManager::SetUser(std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
+    Backend::R2UServerManager::SetUser(
+        std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
 }
 
 Testing::WirePeer IslandTest::JoinRoomOf(const std::vector<NetworkObjectModel>& objects,

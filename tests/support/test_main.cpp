@@ -7,6 +7,7 @@
 // job, as ./test makes for all the areas it runs side by side, a test takes a byte before it starts
 // and gives it back when it ends, so that all the areas together run that many tests at once.
 
+#include "engine/runtime/application.h"
 #include "support/test_folder.h"
 
 #include <gmock/gmock.h>
@@ -62,11 +63,15 @@ std::filesystem::path MakeHome() {
     }
 }
 
-/// Points the engine's settings, saves and caches at `home`, and the screen at no window.
+/// Points the engine's settings, saves and caches at `home`, the screen at no window, and the web
+/// requests of a test that starts no server at an address that the system refuses at once. With
+/// none, a request names no host but its path's first word, which the name servers are asked for
+/// first, and on a busy machine their answer could take longer than a connection may wait.
 void LiveIn(const std::filesystem::path& home) {
     for (const char* variable : {"TMPDIR", "TEST_TMPDIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         setenv(variable, home.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::Application::SetServerAddress("http://127.0.0.1:1/");
 }
 
 /// The test gets a folder of its own for everything that it or the engine writes.

@@ -122,7 +122,7 @@ TEST_F(ChickenChaserTest, AParticipantHerdsTheServersChickensAndIsPaidByTheShare
     EXPECT_THAT(arena->FindChild("Chickens")->GetChildren(), IsEmpty());
     EXPECT_EQ(chickens->ChickensRescued(), 0);
     // The pay goes to a backend that the test does not have.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(ChickenChaserTest, AnOnlookerSeesTheChickensAndIsLeftWithNoneOfThemAfterwards) {

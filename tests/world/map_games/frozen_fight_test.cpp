@@ -194,7 +194,7 @@ TEST_F(FrozenFightEndTest, WithNoCardTheRewardScreenGoesUnseenAndDoneClosesTheRe
     EXPECT_FALSE(rewards->IsOpen());
     EXPECT_FALSE(results->IsOpen());
     // The pay goes to a backend that the test does not have.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(FrozenFightEndTest, ACardThatIsUpKeepsDoneCoveredUntilItIsCollected) {
@@ -205,7 +205,7 @@ TEST_F(FrozenFightEndTest, ACardThatIsUpKeepsDoneCoveredUntilItIsCollected) {
     Second();
     EXPECT_FALSE(rewards->IsOpen());
     EXPECT_TRUE(results->IsOpen());
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(FrozenFightTest, LosingTheRoomInPlayFreesATurnedPlayerAndTakesTheArenaAway) {

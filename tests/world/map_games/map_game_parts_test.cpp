@@ -409,7 +409,7 @@ TEST_F(MapGameIslandTest, TheResultsStandTheLonePlayersRowOverTheSummaryAndABoar
     results->Close();
     RunFrames(30);
     // The rows' portraits are asked of a backend that the test does not have.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(MapGamePartsTest, AQuestionListReadsItsFileAndDrawsEachQuestionOnce) {

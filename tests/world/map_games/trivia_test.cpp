@@ -149,7 +149,7 @@ TEST_F(TriviaTest, AParticipantAnswersByWalkingAndIsPaidForEachRightAnswer) {
     RunFrames(1);
     EXPECT_EQ(game->GetGameState(), MapGameState::INACTIVE);
     // The pay and the portraits go to the web, which these tests do not run.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(TriviaTest, AnOnlookerWhoJoinsDuringPlaySeesNoneOfItAndKeepsTheServersCount) {

@@ -207,7 +207,7 @@ TEST_F(VorpuffManiaTest, APlayerFreesAFriendWithYarnAndIsPaidByTheRoomsTierAndOw
     EXPECT_THAT(creatures->Vorpuffs(), IsEmpty());
     EXPECT_THAT(yarn->YarnList(), IsEmpty());
     EXPECT_FALSE(first) << "gone from the scene";
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
 
 TEST_F(VorpuffManiaTest, WalksArriveExactlyAndPouncesLandFreeAndALeapBackOrHopOffLetsGo) {

@@ -190,5 +190,5 @@ TEST_F(IslandPropsTest, AFullGroupIslandAwardsWhenTheLastPlayerArrives) {
     ASSERT_EQ(Players()->GetAllIslandPlayers().size(), 2u);
     EXPECT_EQ(awarded(), 1);
     // The trophy's tokens are asked for from a web service that tests do not reach.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't connect to server")));
 }
