@@ -140,8 +140,17 @@ void MiniGameBase::SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar,
 }
 
 Ref<SceneObject> MiniGameBase::GetPlayerCharacter() {
-    if (!m_PlayerAvatar)
-        MiniGameManager::Instance()->BuildPlayerAvatarNow();
+    if (!m_PlayerAvatar) {
+        // The manager holds the avatar's template; a game opened by itself can ask before the
+        // manager has loaded.
+        const Ref<MiniGameManager> manager = MiniGameManager::Instance();
+        if (!manager) {
+            Log::Warning("[MiniGameBase] No minigame manager is loaded to build the player's "
+                         "avatar.");
+            return nullptr;
+        }
+        manager->BuildPlayerAvatarNow();
+    }
     m_PlayerAvatar->SetActive(true);
     return m_PlayerAvatar;
 }

@@ -61,7 +61,8 @@ public:
     using Appearance = std::shared_ptr<Avatar::AvatarAppearanceData>;
     void SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar, Appearance a_appearanceData);
     const Appearance& GetPlayerAvatarAppearanceData() const { return m_AppearanceData; }
-    /// The player's avatar, built on first request and made active.
+    /// The player's avatar, built on first request and made active. None, with a warning, while no
+    /// minigame manager is loaded, as where a game's scene is opened by itself at start.
     Ref<SceneObject> GetPlayerCharacter();
 
     /// Calls `Pause` or `Resume` of every `IPauseable` that `CollectInGame` finds. Open to the

@@ -88,6 +88,11 @@ void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string&
     m_LoadBackSprite = a_LoadBackSprite;
     m_LoadBackName = a_LoadBackName;
     m_zoneLoadedFrom = a_zoneLoadedFrom;
+    if (!_instance) {
+        Log::Error("[MiniGameManager] No minigame manager is loaded; {} cannot start.",
+                   EnumName(a_Type));
+        return OnLaunchFailed();
+    }
     if (World::TutorialFlags::TutorialActive)
         World::TutorialFlags::PlayedTutorialMinigame = true;
     m_CurrentMinigameData = _instance->m_minigameInfo->GetInfoFromMinigameType(a_Type);
@@ -202,11 +207,18 @@ void MiniGameManager::InstantiatePlayerAvatarMesh() {
 
 void MiniGameManager::ShowPostGameUI(const MinigameOutputData& result, Action<> replay,
                                      Action<> play, Action<> quit) {
-    m_CommonMinigameGUI->ShowPostGameUI(result, replay, play, quit);
+    if (m_CommonMinigameGUI)
+        m_CommonMinigameGUI->ShowPostGameUI(result, replay, play, quit);
+    else
+        Log::Warning("[MiniGameManager] {} was opened by itself and has no result screen.",
+                     EnumName(m_CurrentMinigameType));
 }
 
 void MiniGameManager::ShowBookAdUI(Action<> quit) {
-    m_CommonMinigameGUI->ShowBookAdUI(quit);
+    if (m_CommonMinigameGUI)
+        m_CommonMinigameGUI->ShowBookAdUI(std::move(quit));
+    else
+        quit();
 }
 
 void MiniGameManager::CloseMiniGame() {

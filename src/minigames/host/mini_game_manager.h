@@ -34,6 +34,8 @@ public:
     static Ref<MiniGameManager> Instance() { return _instance; }
 
     /// The caller has left the room. The island gives the picture and title of the way back.
+    /// Without a manager, whose template failed to load, the launch fails and the island loads
+    /// again.
     static void InitializeMiniGame(MiniGameType a_Type, World::IslandID a_LoadedFrom,
                                    const std::string& a_zoneLoadedFrom);
     static void InitializeMiniGame(MiniGameType a_Type, const std::string& a_LoadBackScene,
@@ -75,9 +77,11 @@ public:
     static void LogMingameTokensEarned(int tokens);
     static void LogMingameXPEarned(int xp);
 
-    void ShowPostGameUI(const MinigameOutputData& result, Action<> replay, Action<> play,
-                        Action<> quit);
-    void ShowBookAdUI(Action<> quit);
+    /// A game opened by itself, as a developer may open its scene, has no common interface: its
+    /// round then ends without the result screen, and a quit needs no book advert first.
+    static void ShowPostGameUI(const MinigameOutputData& result, Action<> replay, Action<> play,
+                               Action<> quit);
+    static void ShowBookAdUI(Action<> quit);
     /// Gives the running game an avatar inside the call. Should the player's appearance still be
     /// loading, the avatar takes it on when it arrives.
     void BuildPlayerAvatarNow();

@@ -491,9 +491,9 @@ void RunAFairCompleteState::ShowResults() {
                   manager.HasSetFrenzyState);
     manager.AngryCustomers = 0;
     manager.HasSetFrenzyState = false;
-    MiniGameManager::Instance()->ShowPostGameUI(output, {this, &RunAFairCompleteState::OnReplay},
-                                                {this, &RunAFairCompleteState::OnNext},
-                                                {gameManager, &RunAFairGameManager::QuitGame});
+    MiniGameManager::ShowPostGameUI(output, {this, &RunAFairCompleteState::OnReplay},
+                                    {this, &RunAFairCompleteState::OnNext},
+                                    {gameManager, &RunAFairGameManager::QuitGame});
 }
 
 void RunAFairCompleteState::AwardTrophies(const RunAFairSessionData& session,

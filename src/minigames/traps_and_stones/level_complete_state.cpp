@@ -135,9 +135,8 @@ void VavavARevozsLevelCompleteState::ShowResults() {
     output.SetMedal(medal);
     if (medal == MinigameMedal::NONE)
         output.SetMessage(TryAgain);
-    MiniGameManager::Instance()->ShowPostGameUI(output, {this, &Self::OnReplay},
-                                                {this, &Self::OnPlay},
-                                                {gameManager, &VavavARevozsGameManager::QuitGame});
+    MiniGameManager::ShowPostGameUI(output, {this, &Self::OnReplay}, {this, &Self::OnPlay},
+                                    {gameManager, &VavavARevozsGameManager::QuitGame});
 }
 
 void VavavARevozsLevelCompleteState::OnReplay() {

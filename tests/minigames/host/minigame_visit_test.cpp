@@ -22,6 +22,7 @@
 
 using namespace Minigames;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -140,6 +141,30 @@ TEST_F(MinigameVisitTest, ARoundThatEndsAfterTheManagerWentPaysNothing) {
     EXPECT_FALSE(results[0].contains(MinigameOutputData::TOKENS_WON_KEY));
     EXPECT_THAT(m_Log.TakeWarnings(), Contains(HasSubstr("No reward table is loaded")));
     DestroyNow(game->GetObject());
+}
+
+TEST_F(MinigameVisitTest, AGameOpenedByItselfOrWithoutAManagerGoesOnWithoutTheVisitsParts) {
+    // The manager's template failed to load: a launch fails, and the island loads again.
+    DestroyNow(MiniGameManager::Instance()->GetObject());
+    Launch();
+    EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()),
+                ElementsAre(HasSubstr("WordScramble cannot start")));
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
+    EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
+
+    // As a developer opens a game's scene, outside a visit: no common interface is made.
+    EndTheLoadingScreen();
+    Scenes::LoadNow("Tiny Game");
+    RunFrames(2);
+    ASSERT_FALSE(MiniGameManager::GetCommonGUI());
+    EXPECT_FALSE(FindComponent<MiniGameBase>()->GetPlayerCharacter());
+    EXPECT_THAT(m_Log.TakeWarnings(), Contains(HasSubstr("No minigame manager is loaded")));
+    TapText("Medal");
+    RunFrames(2);
+    EXPECT_THAT(m_Log.TakeWarnings(), Contains(HasSubstr("has no result screen")));
+    int quits = 0;
+    MiniGameManager::ShowBookAdUI({&m_Listening, [&] { ++quits; }});
+    EXPECT_EQ(quits, 1) << "no advert stands before the way out";
 }
 
 TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {

@@ -28,9 +28,9 @@ public:
         else
             result.SetMedal(medal);
         result.SetOutputValue("Marbles found", 7);
-        MiniGameManager::Instance()->ShowPostGameUI(result, {this, &Self::StartGame},
-                                                    {this, [this] { Say("On to the next"); }},
-                                                    {this, &Self::QuitGame});
+        MiniGameManager::ShowPostGameUI(result, {this, &Self::StartGame},
+                                        {this, [this] { Say("On to the next"); }},
+                                        {this, &Self::QuitGame});
     }
 
     /// A round that wins nothing, as the games tell one: no medal, and a word of comfort.
@@ -38,8 +38,8 @@ public:
         MinigameOutputData result;
         result.SetMessage("Try Again");
         result.SetMedal(MinigameMedal::NONE);
-        MiniGameManager::Instance()->ShowPostGameUI(
-            result, {this, &Self::StartGame}, {this, &Self::StartGame}, {this, &Self::QuitGame});
+        MiniGameManager::ShowPostGameUI(result, {this, &Self::StartGame}, {this, &Self::StartGame},
+                                        {this, &Self::QuitGame});
     }
 
     void TellStory() {

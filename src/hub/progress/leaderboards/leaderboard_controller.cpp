@@ -215,8 +215,7 @@ void LeaderboardController::ReplayCurrentMiniGame() {
 void LeaderboardController::QuitCurrentMinigame() {
     CloseScreen();
     OnAnswered();
-    MiniGameManager::Instance()->ShowBookAdUI(
-        {m_Minigame, [game = m_Minigame] { game->QuitGame(); }});
+    MiniGameManager::ShowBookAdUI({m_Minigame, [game = m_Minigame] { game->QuitGame(); }});
 }
 
 }

@@ -163,10 +163,9 @@ void ConstellationNavigationCompleteState::ShowResults() {
     if (medal == 0)
         output.SetMessage(TryAgain);
     output.SetMedal(MinigameMedal(medal));
-    MiniGameManager::Instance()->ShowPostGameUI(
-        output, {this, &ConstellationNavigationCompleteState::OnReplay},
-        {this, &ConstellationNavigationCompleteState::OnNext},
-        {gameManager, &ConstellationNavigationGameManager::QuitGame});
+    MiniGameManager::ShowPostGameUI(output, {this, &ConstellationNavigationCompleteState::OnReplay},
+                                    {this, &ConstellationNavigationCompleteState::OnNext},
+                                    {gameManager, &ConstellationNavigationGameManager::QuitGame});
 }
 
 void ConstellationNavigationCompleteState::OnNext() {

@@ -152,7 +152,7 @@ void Play_Minigame_Postgame_UIScreen::OnQuitButtonClicked() {
         controller->HidePostGameUI();
     };
     if (m_Controller)
-        MiniGameManager::Instance()->ShowBookAdUI({m_Controller, quit});
+        MiniGameManager::ShowBookAdUI({m_Controller, quit});
 }
 
 }

@@ -253,12 +253,12 @@ void MissionCompletion::ShowResults() {
     const Action<> replay = manager->isStandalone
                                 ? Action<>{manager, &VantrixMiniGameBaseManager::DoLoadGame}
                                 : Action<>{manager, &VantrixMiniGameBaseManager::RestartGame};
-    MiniGameManager::Instance()->ShowPostGameUI(
-        result, replay, {manager, &VantrixMiniGameBaseManager::DoQuitGame},
-        {Forever, [] {
-             if (const Ref<MiniGameBase> hub = MiniGameBase::Instance())
-                 hub->QuitGame();
-         }});
+    MiniGameManager::ShowPostGameUI(result, replay,
+                                    {manager, &VantrixMiniGameBaseManager::DoQuitGame},
+                                    {Forever, [] {
+                                         if (const Ref<MiniGameBase> hub = MiniGameBase::Instance())
+                                             hub->QuitGame();
+                                     }});
 }
 
 }

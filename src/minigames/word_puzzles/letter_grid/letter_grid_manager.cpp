@@ -138,6 +138,8 @@ void LetterGridManager::ShowPlayer() {
         return;
     }
     const Ref<SceneObject> player = GetPlayerCharacter();
+    if (!player)
+        return;
     player->SetParent(m_PlayerParent, false);
     player->SetLocalPosition({});
     m_PlayerMesh = player->GetComponent<Avatar::BlankAvatarMesh>();
