@@ -460,6 +460,12 @@ def stalls_behind_props(player):
 PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL, PODIUM_LEAN = 1.45, 0.75, 0.41, 0.29
 
 
+def podium_book(player, podium):
+    """Where the middle of a book podium's book, the middles of its sides and its corners stand."""
+    return board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL, PODIUM_LEAN,
+                        corners=True)
+
+
 def stalls_and_podiums_cut_by_the_edge(player):
     """The store stalls and the book podiums whose middle is in sight, yet whose wares, counter or
     coin, or book, stand in part past the screen's edge, as a stall at the left edge of a wide
@@ -470,8 +476,7 @@ def stalls_and_podiums_cut_by_the_edge(player):
     for stall in player.objects(component="Avatar.StoreFront"):
         props += [(stall, "wares", stall_points(player, stall, counter=True)),
                   (stall, "sign", board_points(player, stall, STALL_SIGN, STALL_SIGN_SIDE))]
-    props += [(podium, "book", board_points(player, podium, PODIUM_BOOK, PODIUM_SIDE, PODIUM_TALL,
-                                            PODIUM_LEAN, corners=True))
+    props += [(podium, "book", podium_book(player, podium))
               for podium in player.objects(component="Hub.BookPodiumV2")]
     return [f"{thing.name}'s {part}, cut by the screen's edge, on {player.scene}"
             for thing, part, points in props
@@ -886,6 +891,23 @@ def teleporter_seen(player, teleporter):
 LABEL_BESIDE = 0.15
 
 
+def check_label_beside(player, text, points, what, size):
+    """Fails unless the overview's label of that text stands beside what it names, of which
+    `points` are where its middle and its outline stand on the screen: all of them in sight, its
+    middle near the label and none of them under it."""
+    __tracebackhide__ = True
+    height = int(size.split("x")[1])
+    label = player.look().find_text(text)
+    assert label, f"the overview has no label for {what} at {size}"
+    x, y, width, tall = label.rect
+    gaps = [math.hypot(max(x - point.x, 0, point.x - x - width),
+                       max(y - point.y, 0, point.y - y - tall)) for point in points]
+    assert all(point.onScreen for point in points), f"{what} is out of sight at {size}"
+    assert 0 < min(gaps) and gaps[0] < LABEL_BESIDE * height, \
+        f"at {size} the label stands {gaps[0]:.0f} px from the middle of {what}, and " \
+        f"{min(gaps):.0f} px from the nearest point of it"
+
+
 def test_the_overview_names_the_teleporter_that_a_child_arriving_does_not_see(stage):
     """The South Portal stands by the shore behind the arrival, out of sight there: the island's
     overview shows it with its label beside its ring, at every size, and none of the ring under it."""
@@ -894,37 +916,56 @@ def test_the_overview_names_the_teleporter_that_a_child_arriving_does_not_see(st
     assert not teleporter_seen(guest, south), "a child arriving sees the South Portal"
     guest.tap("Explore")
     guest.wait(2)  # for the camera to rise to the overview
+    guest.check_layout_at_every_size(settle=0.5, also=lambda size: check_label_beside(
+        guest, "Magic Portal", ring_points(guest, south, TELEPORTER_RING, TELEPORTER_RIM),
+        "the South Portal's ring", size))
 
-    def beside(size):
-        height = int(size.split("x")[1])
-        label = guest.look().find_text("Magic Portal")
-        assert label, f"the overview has no label for the South Portal at {size}"
-        ring = ring_points(guest, south, TELEPORTER_RING, TELEPORTER_RIM)
-        x, y, width, tall = label.rect
-        gaps = [math.hypot(max(x - point.x, 0, point.x - x - width),
-                           max(y - point.y, 0, point.y - y - tall)) for point in ring]
-        assert all(point.onScreen for point in ring), f"the South Portal is out of sight at {size}"
-        assert 0 < min(gaps) and gaps[0] < LABEL_BESIDE * height, \
-            f"at {size} the label stands {gaps[0]:.0f} px from the ring's middle, and " \
-            f"{min(gaps):.0f} px from the nearest point of its ring"
 
-    guest.check_layout_at_every_size(settle=0.5, also=beside)
+def test_the_overview_names_the_book_podium_that_a_child_arriving_does_not_see(stage):
+    """On Survivor Shore the book podium stands on the beach beyond Ada, out of sight of the
+    arrival: the overview shows it with its label beside its book, at every size."""
+    guest = island.guest(stage, scene="BRKW_island")
+    podium = guest.object("Book Podium")
+    assert not podium_book(guest, podium)[0].onScreen, "a child arriving sees the book podium"
+    guest.tap("Explore")
+    guest.wait(2)  # for the camera to rise to the overview
+    guest.check_layout_at_every_size(settle=0.5, also=lambda size: check_label_beside(
+        guest, "Books", podium_book(guest, podium), "the book podium's book", size))
+
+
+def landmarks_over_each_other(player):
+    """The overview's labels that meet another's, as one over the anchor of the next, by their
+    words."""
+    labels = [thing.rect for thing in player.objects(component="World.TrackSceneObject")
+              if thing.path.startswith("Island/Overview/Landmarks/") and thing.rect]
+    texts = [text for text in player.look().texts if text.path.startswith("Island/Overview/")]
+
+    def words(rect):
+        return next((text.text for text in texts if overlap(text.rect, rect)), rect)
+
+    return [f"{words(one)} and {words(other)}" for index, one in enumerate(labels)
+            for other in labels[index + 1:] if overlap(one, other)]
 
 
 def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
     """A child looks for a game it has not found yet from the island's overview, where a landmark's
-    label, kept over the top of what it names, may stand over a portal's board beside it."""
+    label, kept over the top of what it names, may stand over a portal's board beside it, or over
+    another label."""
     guest = island.guest(stage)
-    unread = []
+    unread, met = [], []
     for scene in PORTAL_ISLANDS:
         guest.restart(scene=scene)
         island.wait_until_free(guest)
         guest.tap("Explore")
         guest.wait(2)  # for the camera to rise to the overview
-        guest.check_layout_at_every_size(
-            settle=0.5, also=lambda size: unread.extend(
-                f"{portal} on {guest.scene} at {size}" for portal in unread_names(guest)))
-    assert not unread, f"in the overview, these names are not read: {unread}"
+        def look(size):
+            unread.extend(f"{portal} on {guest.scene} at {size}" for portal in unread_names(guest))
+            met.extend(f"{labels} on {guest.scene} at {size}"
+                       for labels in landmarks_over_each_other(guest))
+
+        guest.check_layout_at_every_size(settle=0.5, also=look)
+    assert not unread and not met, \
+        f"in the overview, these names are not read: {unread}; these labels meet: {met}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
