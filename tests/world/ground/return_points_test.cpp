@@ -40,6 +40,8 @@ TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
         EXPECT_LT(Vector3::Distance(ground->WithY(0), back.WithY(0)), 0.05f)
             << "on open ground, not in a prop nor against one; the nearest is at " << ground->x
             << ", " << ground->z;
+        // A child who walks up to the portal comes within 10 cm of the spot, height and all.
+        EXPECT_NEAR(ground->y, back.y, 0.05f) << "level with the ground there";
         const std::optional<NavPath> walk =
             Navigation::FindPath(arrival->GetObject()->GetPosition(), back, 2);
         EXPECT_TRUE(walk && walk->reachesGoal) << "a walk away from where children arrive";
