@@ -152,6 +152,22 @@ TEST_F(LetterGridTest, ARoundEndsOnceAndTheNextStartsCleanWithItsTrophiesCounted
     EXPECT_EQ(board->GetComponentsInChildren<LetterGridScoreEffect>().size(), 10);
 }
 
+TEST_F(PuzzleTest, AGridOpenedByItselfBeforeTheManagerHasLoadedPlaysWithoutTheHubsParts) {
+    // As a developer opens the game's scene at start, before the manager that holds the avatar.
+    DestroyNow(MiniGameManager::Instance()->GetObject());
+    AddContent("Assets/Resources/words.txt", "cat\n");
+    Scenes::LoadNow("LetterGrid");
+    RunFrames(2);
+    const Ref<LetterGridManager> game = FindComponent<LetterGridManager>();
+    ASSERT_TRUE(game);
+    game->StartGame();
+    game->PauseGame();
+    RunFrames(2);
+    EXPECT_TRUE(game->GetLetter(0, 0));
+    EXPECT_FALSE(game->IsPaused()) << "no pause menu would let it go on";
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("No minigame manager")));
+}
+
 using LetterGridRulesTest = EngineTest;
 
 TEST_F(LetterGridRulesTest, MedalsBeginAtTheirScores) {

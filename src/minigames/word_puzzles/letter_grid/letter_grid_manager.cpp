@@ -53,7 +53,9 @@ void LetterGridManager::DoStartGame() {
     m_StartMenuScreen->SetActive(false);
     m_EndGameScreen->SetActive(false);
     m_PlayScreen->SetActive(true);
-    MiniGameManager::GetCommonGUI()->DisablePauseButton();
+    // A grid opened by itself has no common interface.
+    if (const Ref<Minigames::MinigameCommonGUI> common = MiniGameManager::GetCommonGUI())
+        common->DisablePauseButton();
     m_gameState = GameState::PLAYING;
 }
 
@@ -98,7 +100,9 @@ void LetterGridManager::EndGame() {
 }
 
 void LetterGridManager::PauseGame() {
-    MiniGameManager::GetCommonGUI()->SetGamePaused(true);
+    // Without the common interface there is no pause menu to go on from.
+    if (const Ref<Minigames::MinigameCommonGUI> common = MiniGameManager::GetCommonGUI())
+        common->SetGamePaused(true);
 }
 
 ValueMap LetterGridManager::GetCustomResultData() const {
