@@ -166,6 +166,7 @@ void FadeUnderInterface::OnDisable() {
     std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
     const bool moved = m_Slide != 0 || m_Lift != 0;
     m_Slide = m_Lift = 0;
+    m_IsHeld = false;
     if (moved)
         GetObject()->SetLocalPosition(m_Home);
     ShowPlate(false);
@@ -184,7 +185,7 @@ void FadeUnderInterface::OnLateFrame() {
     if (m_SlidesIntoSight)
         SlideIntoSight(pieces);
     const std::vector<Rect> shown = FindScreenRects();
-    const bool hides = IsHidden(shown, pieces) || IsUnderANearerName(shown);
+    const bool hides = m_IsHeld || IsHidden(shown, pieces) || IsUnderANearerName(shown);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
     // the plate goes as it begins to fade. Where no place leaves room for the plate whole in
     // sight, its rim is narrower beside the screen's edge.
@@ -195,8 +196,9 @@ void FadeUnderInterface::OnLateFrame() {
     // fits goes with the old screen, rather than fade there cut by the new one's edge.
     const bool isNew = std::exchange(m_WasHidden, shown.empty());
     const bool isResized = std::exchange(m_ScreenSize, Screen::GetSize()) != Screen::GetSize();
-    const float step =
-        m_FadeSeconds > 0 && !isNew && !isResized ? Time::Delta() / m_FadeSeconds : 1.f;
+    // Held faded, it goes in a quarter of the time: meanwhile it is read with what it passes.
+    const float seconds = m_IsHeld ? m_FadeSeconds / 4 : m_FadeSeconds;
+    const float step = seconds > 0 && !isNew && !isResized ? Time::Delta() / seconds : 1.f;
     const float alpha = Math::MoveTowards(m_Group->GetAlpha(), hides ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
         m_Group->SetAlpha(alpha);

@@ -54,6 +54,9 @@ public:
     bool IsUnderInterface() const;
     /// Whether it is faded away or on its way out or back: less than wholly shown.
     bool IsFaded() const;
+    /// Fades it, as the interface lying over it would but four times as fast, while what places it
+    /// holds it so, as a player's name still on its way past another's; let go, it comes back.
+    void HoldFaded(bool isHeld) { m_IsHeld = isHeld; }
     /// Where on the screen its letters stand now, with the room round them that the interface
     /// keeps clear of, however faded it is; none while none of them shows.
     std::optional<Rect> FindShownRoom() const;
@@ -233,6 +236,7 @@ private:
     Ref<SceneObject> m_Follower;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
+    bool m_IsHeld = false;
     /// The screen's size in the last frame.
     Vector2 m_ScreenSize;
     mutable std::optional<Seen> m_Seen;

@@ -23,6 +23,8 @@
 #include "world/session/spawn_beacon.h"
 #include "world/tutorial/tutorial_manager.h"
 
+#include <numeric>
+
 LUM_DESCRIBE(World::IslandPlayerManager, Engine::Behaviour,
              Fields(m_PlayerTemplate, m_BlankAvatarTemplate, m_Combiner, m_characterBatchManager,
                     m_IslandCamera, m_PortalExitSFX, m_MainPlayerUI, m_PlayerMenuUI),
@@ -88,11 +90,24 @@ constexpr float Brush = 0.2f;
 /// them as two: a line's height is a few spaces.
 constexpr float NamesApart = 1.5f;
 
+/// How much nearer, in metres, a player must come than another whose name stood over its own
+/// before the two trade places, so that two who walk side by side do not swap them at every step.
+constexpr float NearerBy = 0.3f;
+
 /// A part over a player on the screen, and whether it is the player's name.
 struct Part {
     Rect rect;
     bool isName = false;
 };
+
+std::vector<Part> PartsOf(const IslandPlayerManager::OverheadParts& parts) {
+    std::vector<Part> all;
+    if (parts.name)
+        all.push_back({*parts.name, true});
+    for (const Rect& said : parts.said)
+        all.push_back({said});
+    return all;
+}
 
 bool Covers(const Rect& nearer, const Rect& farther) {
     const Rect both = nearer.Intersection(farther);
@@ -109,8 +124,35 @@ bool RunTogether(const Rect& nearer, const Rect& farther) {
 }
 
 bool Clashes(const Part& nearer, const Part& farther) {
+    // Two that stand a line and a half apart across the screen, or further, meet nowhere.
+    const float across =
+        std::min(nearer.rect.XMax(), farther.rect.XMax()) - std::max(nearer.rect.x, farther.rect.x);
+    if (across <= -NamesApart * std::min(nearer.rect.height, farther.rect.height))
+        return false;
     return Covers(nearer.rect, farther.rect) ||
            (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect));
+}
+
+bool ClashesWithAny(std::span<const Part> nearer, std::span<const Part> farther) {
+    return std::ranges::any_of(nearer, [&](const Part& one) {
+        return std::ranges::any_of(farther, [&](const Part& other) { return Clashes(one, other); });
+    });
+}
+
+/// Whether two stacks share a column: whether one could rise into the other, as a part of it would
+/// clash with a part of the other where the two stood level, covering it or, two names, running
+/// into it on one line.
+bool ShareAColumn(std::span<const Part> one, std::span<const Part> other) {
+    for (const Part& mine : one)
+        for (const Part& theirs : other) {
+            const float height = std::min(mine.rect.height, theirs.rect.height);
+            const float shared = std::min(mine.rect.XMax(), theirs.rect.XMax()) -
+                                 std::max(mine.rect.x, theirs.rect.x);
+            if (height > 0 && (shared > Brush * height ||
+                               (mine.isName && theirs.isName && -shared < NamesApart * height)))
+                return true;
+        }
+    return false;
 }
 
 }
@@ -119,11 +161,7 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
     std::vector<float> rises;
     std::vector<Part> placed;
     for (const OverheadParts& parts : nearestFirst) {
-        std::vector<Part> own;
-        if (parts.name)
-            own.push_back({*parts.name, true});
-        for (const Rect& said : parts.said)
-            own.push_back({said});
+        const std::vector<Part> own = PartsOf(parts);
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
         float rise = 0;
         for (bool moved = true; moved;) {
@@ -146,11 +184,84 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
     return rises;
 }
 
+std::vector<size_t> IslandPlayerManager::FindOrder(std::span<const OverheadParts> lastOrder) {
+    const size_t count = lastOrder.size();
+    // Each stack's parts, and how far across the screen it may meet another: past its ends, only
+    // a name that reads as one with another's.
+    std::vector<std::vector<Part>> parts;
+    std::vector<std::pair<float, float>> reach;
+    for (const OverheadParts& stack : lastOrder) {
+        parts.push_back(PartsOf(stack));
+        float left = Math::Infinity, right = -Math::Infinity;
+        for (const Part& part : parts.back()) {
+            const float beyond = part.isName ? NamesApart * part.rect.height : 0;
+            left = std::min(left, part.rect.x - beyond);
+            right = std::max(right, part.rect.XMax() + beyond);
+        }
+        reach.emplace_back(left, right);
+    }
+    // The pairs that share a column, found from left to right.
+    std::vector<size_t> fromLeft(count);
+    std::iota(fromLeft.begin(), fromLeft.end(), size_t(0));
+    std::ranges::sort(fromLeft, {}, [&](size_t each) { return reach[each].first; });
+    std::vector<char> shares(count * count);
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (auto one = fromLeft.begin(); one != fromLeft.end(); ++one)
+        for (auto other = std::next(one);
+             other != fromLeft.end() && reach[*other].first <= reach[*one].second; ++other)
+            if (ShareAColumn(parts[*one], parts[*other])) {
+                shares[*one * count + *other] = shares[*other * count + *one] = true;
+                pairs.emplace_back(*one, *other);
+            }
+    const auto isBefore = [&](size_t one, size_t other) {
+        return shares[one * count + other] &&
+               lastOrder[one].depth < lastOrder[other].depth - NearerBy;
+    };
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    for (size_t at = 0; at < count; ++at) {
+        size_t to = at;
+        for (size_t ahead = at; ahead-- > 0;) {
+            if (isBefore(order[at], order[ahead]))
+                to = ahead;
+            else if (shares[order[ahead] * count + order[at]])
+                break;
+        }
+        std::rotate(order.begin() + ptrdiff_t(to), order.begin() + ptrdiff_t(at),
+                    order.begin() + ptrdiff_t(at) + 1);
+    }
+    // Each place goes to the first in that order whose clearly nearer ones stand before it
+    // already, so that a farther one that stood before them goes back behind them.
+    std::vector<size_t> placeOf(count);
+    for (size_t place = 0; place < count; ++place)
+        placeOf[order[place]] = place;
+    std::vector<int> waiting(count);
+    bool isHeldBehind = false;
+    for (const auto& [one, other] : pairs)
+        if (isBefore(one, other) || isBefore(other, one)) {
+            const auto [nearer, farther] =
+                isBefore(one, other) ? std::pair(one, other) : std::pair(other, one);
+            ++waiting[farther];
+            isHeldBehind = isHeldBehind || placeOf[farther] < placeOf[nearer];
+        }
+    if (!isHeldBehind)
+        return order;
+    std::vector<size_t> placed;
+    while (placed.size() < count) {
+        const size_t next =
+            *std::ranges::find(order, 0, [&](size_t each) { return waiting[each]; });
+        placed.push_back(next);
+        waiting[next] = -1;
+        for (size_t other = 0; other < count; ++other)
+            waiting[other] -= isBefore(next, other);
+    }
+    return placed;
+}
+
 void IslandPlayerManager::KeepNamesApart() {
-    // How fast in metres a second a name rises or settles, and how much nearer, in metres, a player
-    // must come than another whose name stood over its own before the two trade places, so that
-    // two who walk side by side do not swap them at every step.
-    constexpr float LiftSpeed = 4, NearerBy = 0.3f;
+    // How fast in metres a second a name rises or settles: its own line's height in less than a
+    // twentieth of a second, so that it is soon clear of what it passes on its way.
+    constexpr float LiftSpeed = 8;
     const Ref<Camera> camera = Camera::Main();
     std::vector<Overhead> names;
     for (const Ref<IslandPlayer>& player : m_Players) {
@@ -158,38 +269,57 @@ void IslandPlayerManager::KeepNamesApart() {
             continue;
         if (std::optional<Overhead> name = camera ? MeasureOverhead(player, *camera) : std::nullopt)
             names.push_back(std::move(*name));
-        else
+        else {
             player->SetOverheadLift(0);
+            HoldNameFaded(*player, false);
+        }
     }
-    // The order of the frame before, with newcomers after it by distance; then each goes before
-    // the first of those ahead of it that it is clearly nearer than, whether or not they stand
-    // side by side in that order, as a third between them may.
-    const auto rankOf = [this](const Overhead& name) {
-        return std::ranges::find(m_NameOrder, name.player) - m_NameOrder.begin();
-    };
-    std::ranges::sort(names, {}, &Overhead::depth);
-    std::ranges::stable_sort(names, {}, rankOf);
-    for (auto at = names.begin(); at != names.end(); ++at) {
-        const auto farther = std::find_if(names.begin(), at, [&](const Overhead& ahead) {
-            return ahead.depth > at->depth + NearerBy;
-        });
-        std::rotate(farther, at, std::next(at));
-    }
-    m_NameOrder.clear();
+    // The order of the frame before, with newcomers after it by distance.
+    std::vector<std::pair<ptrdiff_t, float>> ranks;
+    for (const Overhead& name : names)
+        ranks.emplace_back(std::ranges::find(m_NameOrder, name.player) - m_NameOrder.begin(),
+                           name.home.depth);
+    std::vector<size_t> byRank(names.size());
+    std::iota(byRank.begin(), byRank.end(), size_t(0));
+    std::ranges::sort(byRank, {}, [&](size_t each) { return ranks[each]; });
+    std::vector<OverheadParts> lastOrder;
+    for (const size_t each : byRank)
+        lastOrder.push_back(std::move(names[each].home));
+    std::vector<Overhead> ordered;
     std::vector<OverheadParts> stacks;
-    for (const Overhead& name : names) {
-        m_NameOrder.push_back(name.player);
-        stacks.push_back(name.home);
+    m_NameOrder.clear();
+    for (const size_t place : FindOrder(lastOrder)) {
+        ordered.push_back(std::move(names[byRank[place]]));
+        stacks.push_back(std::move(lastOrder[place]));
+        m_NameOrder.push_back(ordered.back().player);
     }
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
     const std::vector<float> rises = FindRises(stacks);
-    for (size_t index = 0; index < names.size(); ++index) {
-        const Overhead& name = names[index];
+    std::vector<Part> nearer;
+    for (size_t index = 0; index < ordered.size(); ++index) {
+        const Overhead& name = ordered[index];
         const float wanted = rises[index] / name.pixelsPerMetre;
         name.player->SetOverheadLift(
             Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
+        // Where the rise has not yet taken it clear of what stands over a nearer one, as two
+        // trade places, the name fades until it stands clear: over the other, both would read
+        // as one.
+        std::vector<Part> standing = PartsOf(stacks[index]);
+        for (Part& part : standing)
+            part.rect.y += name.player->GetOverheadLift() * name.pixelsPerMetre;
+        const bool isCrossing =
+            stacks[index].name && ClashesWithAny(nearer, std::span(standing).first(1));
+        HoldNameFaded(*name.player, isCrossing);
+        nearer.insert(nearer.end(), standing.begin(), standing.end());
     }
+}
+
+void IslandPlayerManager::HoldNameFaded(const IslandPlayer& player, bool isHeld) {
+    const Ref<Text> name = player.GetShownName();
+    if (const Ref<FadeUnderInterface> fade =
+            name ? name->GetComponent<FadeUnderInterface>() : nullptr)
+        fade->HoldFaded(isHeld);
 }
 
 std::optional<IslandPlayerManager::Overhead>
@@ -223,7 +353,8 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
         drawn.name->y -= lift;
     for (Rect& part : drawn.said)
         part.y -= lift;
-    return Overhead{player, seen.z, std::move(drawn), perMetre};
+    drawn.depth = seen.z;
+    return Overhead{player, std::move(drawn), perMetre};
 }
 
 void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {

@@ -86,10 +86,11 @@ public:
     Ref<vyxEventUI_ScreenObject> GetMainPlayerUI() const { return m_MainPlayerUI; }
 
     /// What stands over a player on the screen in its own place: the line of its name, where it
-    /// shows, and what the player says or shows over it.
+    /// shows, and what the player says or shows over it; and how far from the camera it stands.
     struct OverheadParts {
         std::optional<Rect> name;
         std::vector<Rect> said;
+        float depth = 0;
     };
     /// How many pixels up each of the stacks over the players, the nearest first, must rise to
     /// stand clear of the ones before it: just above what it would cover, and no higher than it
@@ -98,6 +99,16 @@ public:
     /// meet, or stand closer than one and a half times its height apart, read as one and rise
     /// apart as well.
     static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst);
+    /// The order in which the stacks over the players, given in the order that they stood in the
+    /// frame before, stand now, the nearest first, as the places of the given ones: only stacks
+    /// that share a column, where one could rise into the other, have an order that matters. Of
+    /// two such, one clearly nearer than the other stands before it; two at nearly one distance
+    /// keep the order that they had. Each goes before those ahead of it that it is clearly nearer
+    /// than, past those that it shares no column with, but never past one that it shares a column
+    /// with and is not clearly nearer than; where such a one holds it behind a farther one, that
+    /// farther one goes back behind it instead, with those that must stand behind that. For the
+    /// same places, the order that it gives is given again.
+    static std::vector<size_t> FindOrder(std::span<const OverheadParts> lastOrder);
 
 private:
     struct PooledAvatar {
@@ -134,7 +145,6 @@ private:
     /// own place, how far from the camera, and how far a metre up goes there.
     struct Overhead {
         Ref<IslandPlayer> player;
-        float depth;
         OverheadParts home;
         float pixelsPerMetre;
     };
@@ -142,8 +152,12 @@ private:
     /// Of two names over the players that would run into each other on the screen, with the
     /// bubbles of what they say over them, the local player's own too, the farther player's stands
     /// just above the nearer's, as a child reads them apart, and its bubble with it; back in its
-    /// own place once there is room. Two at nearly one distance keep the order that they had.
+    /// own place once there is room. Two at nearly one distance keep the order that they had. A
+    /// name still on its way past what stands over a nearer player, as two trade places, fades
+    /// until it stands clear, so that the two are never read as one.
     void KeepNamesApart();
+    /// Holds the player's name faded, where it shows, or lets it come back.
+    static void HoldNameFaded(const IslandPlayer& player, bool isHeld);
     /// None while nothing of it shows.
     static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,
                                                    const Camera& camera);

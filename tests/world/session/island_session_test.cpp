@@ -13,6 +13,7 @@
 
 using namespace LobbyToClient_Messages;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -420,6 +421,47 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
 }
 
+TEST(NamesOverPlayers, StandInOrderOfDistanceWhereTheyShareAColumnAndKeepThatOrder) {
+    using Parts = IslandPlayerManager::OverheadParts;
+    // Names 60 px wide on one line: at x 100 and 130 they meet, at 400 they stand apart; a bubble
+    // high over one at 400 reaches over the column of 100.
+    const auto name = [](float x, float depth) { return Parts{Rect(x, 100, 60, 20), {}, depth}; };
+    const struct {
+        const char* what;
+        std::vector<Parts> lastOrder;
+        std::vector<size_t> order;
+    } cases[] = {
+        {"a step nearer keeps behind", {name(100, 1), name(130, 0.8f)}, {0, 1}},
+        {"clearly nearer goes before", {name(100, 1), name(130, 0.65f)}, {1, 0}},
+        {"clearly nearer but a column apart keeps its place",
+         {name(100, 1), name(400, 0.5f)},
+         {0, 1}},
+        {"a bubble over its column is met",
+         {name(100, 1), {std::nullopt, {{60, 300, 200, 60}}, 0.5f}},
+         {1, 0}},
+        // The last is clearly nearer than the first, and a step nearer than the second, which a
+        // step nearer than the first stood behind it: it does not pass the second, and the
+        // first goes back behind both.
+        {"all in one column", {name(100, 2.2f), name(120, 2), name(140, 1.85f)}, {1, 2, 0}},
+        // The same, but the second stands apart from the last, which passes it.
+        {"the middle one apart from the last",
+         {name(100, 2.2f), Parts{Rect(40, 100, 60, 20), {}, 2}, name(160, 1.85f)},
+         {2, 0, 1}},
+        {"past one in another column to the one clearly farther",
+         {name(100, 1), name(400, 0.85f), name(130, 0.65f)},
+         {2, 0, 1}},
+    };
+    for (const auto& [what, lastOrder, order] : cases) {
+        EXPECT_THAT(IslandPlayerManager::FindOrder(lastOrder), ElementsAreArray(order)) << what;
+        // The next frame, with nobody moved, keeps it.
+        std::vector<Parts> next;
+        for (const size_t place : IslandPlayerManager::FindOrder(lastOrder))
+            next.push_back(lastOrder[place]);
+        const std::vector<size_t> kept = IslandPlayerManager::FindOrder(next);
+        EXPECT_TRUE(std::ranges::is_sorted(kept) && kept.size() == order.size()) << what;
+    }
+}
+
 TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
     const auto server =
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4")});
@@ -450,6 +492,64 @@ TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStood
         EXPECT_GT(Lift(over), 0) << what;
         EXPECT_EQ(Lift(6 - over), 0) << what;
         EXPECT_EQ(Lift(3), 0) << what;
+    }
+}
+
+TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades) {
+    const auto server =
+        EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4"),
+                   Visitor(5, "greenfrog5"), Visitor(6, "goldbee6")});
+    const SceneObject& camera = *Camera::Main()->GetObject();
+    const Vector3 ground = camera.GetForward().WithY(0);
+    const auto place = [&](uint32_t owner, float depth, float right) {
+        Players()->GetIslandPlayer(owner)->SetPosition(
+            Vector3(3, 0, 3) + ground * (depth / ground.SquaredLength()) +
+            camera.GetRight().WithY(0).Normalized() * right);
+    };
+    const auto faded = [](uint32_t owner) {
+        return Players()
+            ->GetIslandPlayer(owner)
+            ->GetShownName()
+            ->GetComponent<FadeUnderInterface>()
+            ->IsFaded();
+    };
+    // Five close together, their names all in one column; 2, 3 and 4 first clearly one behind
+    // another, then 2 back behind 3 and 4, but only a step behind 3, which is a step behind 4.
+    const float right[] = {0, 0.1f, 0.2f, 0.5f, 0.6f};
+    const float before[] = {0, 0.4f, 0.8f, 1.5f, 1.6f}, after[] = {1.2f, 1, 0.85f, 1.5f, 1.6f};
+    for (uint32_t owner = 2; owner <= 6; ++owner)
+        place(owner, before[owner - 2], right[owner - 2]);
+    RunFor(1);
+    for (uint32_t owner = 2; owner <= 6; ++owner)
+        place(owner, after[owner - 2], right[owner - 2]);
+    RunFrames(3);
+    EXPECT_TRUE(faded(2)) << "2 fades on its way up past the names of 3 and 4";
+    EXPECT_FALSE(faded(3));
+    RunFor(1);
+    // 4 stays behind 3, which it is not clearly nearer than: 3 lowest, 4 over it, and 2 over both.
+    EXPECT_EQ(Lift(3), 0);
+    EXPECT_GT(Lift(4), 0);
+    EXPECT_GT(Lift(2), Lift(4));
+
+    // Standing still, they keep their order and places frame after frame, each read apart.
+    std::vector<float> settled;
+    for (uint32_t owner = 2; owner <= 6; ++owner)
+        settled.push_back(Lift(owner));
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        for (uint32_t owner = 2; owner <= 6; ++owner) {
+            EXPECT_NEAR(Lift(owner), settled[owner - 2], 0.001f) << owner << " at frame " << frame;
+            EXPECT_FALSE(faded(owner)) << owner << " at frame " << frame;
+            for (uint32_t other = owner + 1; other <= 6; ++other) {
+                const Rect mine = ShownName(owner), theirs = ShownName(other);
+                const float shared =
+                    std::min(mine.YMax(), theirs.YMax()) - std::max(mine.y, theirs.y);
+                const float apart =
+                    std::max(mine.x, theirs.x) - std::min(mine.XMax(), theirs.XMax());
+                EXPECT_TRUE(shared <= 0 || apart >= 1.5f * mine.height)
+                    << owner << " and " << other << " read as one at frame " << frame;
+            }
+        }
     }
 }
 
