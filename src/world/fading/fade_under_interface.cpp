@@ -112,10 +112,11 @@ constexpr float EdgeSlack = 1;
 /// How much more than it measures past the screen's edge a plate's rim is made narrower by, as
 /// seen at a slant the measure falls a little short.
 constexpr float TrimSlack = 1.05f;
-/// Of the letters' width, how much of a name that slides into sight may stand beyond its box, as
-/// far as where another such name's box stands on the screen and beyond it, and how little a slide
-/// may differ from the one before and leave it where it stands.
-constexpr float BeyondTheBox = 0.75f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
+/// Of the letters' width, how much of a name that slides into sight may stand beyond its box, its
+/// near end at the box's end, over the end of its board, as far as where another such name's box
+/// stands on the screen and beyond it, and how little a slide may differ from the one before and
+/// leave it where it stands.
+constexpr float BeyondTheBox = 1.f, BeyondIntoAnother = 0.25f, StillSlide = 0.001f;
 /// Of the letters' height, how far over its board, and what adorns it, a name that stands there
 /// keeps clear of it, and the rim of the plate that it stands on there, where that reaches lower.
 constexpr float OverTheBoard = 0.1f, PlateOverTheBoard = 0.f;
@@ -133,11 +134,10 @@ bool IsCutByScreenEdge(const Rect& name) {
     return HasArea(name) && (lost.x > PastTheEdge || lost.y > PastTheEdge);
 }
 
-/// Whether the letters stand as far inside the screen's left and right edges as a name that slides
-/// into sight is brought there, `margin` pixels, to the slack that its measure may miss by: a name
+/// Whether the letters stand at least `pixels` inside the screen's left and right edges: a name
 /// slid up to the edge itself reads as cut by it.
-bool KeepsOffTheEdge(const Rect& name, float margin) {
-    return name.x >= margin - EdgeSlack && name.XMax() <= Screen::GetSize().x - margin + EdgeSlack;
+bool KeepsOffTheEdge(const Rect& name, float pixels) {
+    return name.x >= pixels && name.XMax() <= Screen::GetSize().x - pixels;
 }
 
 /// Whether a backdrop lies over all of what the screen shows of the name, and so puts it behind
@@ -429,8 +429,12 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
                     return *risen;
             return std::pair(clear, over);
         };
-        const auto fits = [&](const Rect& shown) {
-            return HasArea(shown) && !IsCutByScreenEdge(shown) && !IsUnder(shown, pieces);
+        // Moved off its own place, it keeps a little off the screen's edge: one slid as far as
+        // it may go that stops at the edge itself reads as cut by it.
+        const auto fits = [&](float along, float over) {
+            const Rect shown = FindShownLetters(*letters, along, over);
+            return HasArea(shown) && !IsCutByScreenEdge(shown) && !IsUnder(shown, pieces) &&
+                   ((along == 0 && over == 0) || KeepsOffTheEdge(shown, EdgeSlack));
         };
         // Its plate stands within the screen too where the row leaves room for that. Where it
         // leaves no room for the plate's rim beside the board beside it, as the screen's edge,
@@ -443,17 +447,20 @@ void FadeUnderInterface::SlideIntoSight(std::span<const Piece> pieces) {
         const auto standsWhole = [&] {
             const Rect plate =
                 FindStandingRoom(*letters, slide, lift).Intersection({{}, Screen::GetSize()});
-            return HasArea(plate) && !IsUnder(plate, pieces) &&
-                   fits(FindShownLetters(*letters, slide, lift));
+            return HasArea(plate) && !IsUnder(plate, pieces) && fits(slide, lift);
         };
         std::tie(slide, lift) = place(true, true);
         if (!standsWhole())
             std::tie(slide, lift) = place(false, true);
         if (!standsWhole()) {
             std::tie(slide, lift) = place(true, false);
-            if (!fits(FindShownLetters(*letters, slide, lift)))
+            if (!fits(slide, lift))
                 std::tie(slide, lift) = place(false, false);
         }
+        // Where no place leaves it in sight, it fades in its own, rather than keep the others off
+        // a place that it does not take, under the interface or past the screen's edge.
+        if (!fits(slide, lift))
+            slide = lift = 0;
     }
     // What the measure gives back for where the name stands already, to a hair, leaves it there.
     const float still = letters ? letters->width * StillSlide : 0.f;
@@ -565,7 +572,7 @@ float FadeUnderInterface::SlideClearOf(const Rect& letters, const Rect& room, fl
             // Beside the screen's edge, it keeps as far off it as a name slid into sight there.
             const Rect moved = FindShownLetters(letters, next, lift);
             if (next < leftmost || next > rightmost || !StandsInSight(letters, next, lift) ||
-                !KeepsOffTheEdge(moved, m_Margin) || IsUnder(moved, pieces) ||
+                !KeepsOffTheEdge(moved, m_Margin - EdgeSlack) || IsUnder(moved, pieces) ||
                 MeetsAnotherBox(letters, next, lift))
                 continue;
             // The nearest to where it stands now: beside a button, it keeps to its side while the
@@ -761,7 +768,9 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
         at.y += lift - m_Lift;
         const Rect shown = showsItsPlate ? FindStandingRoom(letters, slide, lift)
                                          : ScreenPoints::GetScreenRect(object, at);
-        if (!HasArea(shown) || shown.XMax() <= 0 || shown.x >= width)
+        // Behind the camera, they stand nowhere on the screen; wholly past its edge, they may
+        // still come into sight, as far as they may go beyond their box.
+        if (!HasArea(shown))
             return step == 0 ? 0.f : slide;
         const float pixels = shown.x < 0            ? m_Margin - shown.x
                              : shown.XMax() > width ? width - m_Margin - shown.XMax()

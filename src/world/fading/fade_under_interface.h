@@ -26,25 +26,25 @@ namespace World {
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
 /// finds a place beside them instead (`FindShownRooms`), and where it stays over one, the name is
 /// seen to be covered. A name that slides into sight, as a portal's, first moves along its line,
-/// inside its own box or up to three quarters of its width beyond it, until all its letters stand
-/// within the screen's left and right edges, so that a portal at the end of a row wider than the
-/// screen keeps its name while the middle of its picture shows, though seen at a slant by the
-/// screen's edge less than half of its board may show then; only a quarter of its width beyond it,
-/// its plate with it, where it would meet the box of another such name, as the board of the portal
-/// beside it, or that name where it has slid or risen to, with its plate, unless
-/// that leaves it short of the screen: then, where it knows how far its board reaches above it, it
-/// stands over its board, clear of the other's, rising a little more where the other's stands
-/// higher on the screen, and slides as far along there. Where it has a
-/// plate of its own, it stands on that wherever its letters leave its box, risen or slid beyond
-/// it, as nothing of its board is behind them there, and the plate stands whole in sight with them,
-/// its rim reaching as far beyond the letters' farthest place, or, where nothing else leaves it
-/// room, over the end of the board beside; where no place leaves it whole in sight, its rim is
-/// narrower beside the screen's edge. Only then is it judged by the edge. Where the screen changes
-/// its size, each name shows or goes at once, as the rest of the screen is laid out afresh. Where a
-/// piece of the interface lies over its letters, such a name slides on, as far as it may, to stand
-/// beside the piece, whole and clear of every piece and the other boards, or, where no place
-/// beside it leaves it so, to stand over its board clear of it, rather than fade; not while a
-/// popup's backdrop is up, behind which the world keeps still.
+/// inside its own box or as far as its whole width beyond it, its near end at the box's end, until
+/// all its letters stand a little within the screen's left and right edges, so that a portal at the
+/// end of a row wider than the screen keeps its name while the middle of its picture shows, though
+/// seen at a slant by the screen's edge less than half of its board may show then; only a quarter
+/// of its width beyond it, its plate with it, where it would meet the box of another such name, as
+/// the board of the portal beside it, or that name where it has slid or risen to, with its plate,
+/// unless that leaves it short of the screen: then, where it knows how far its board reaches above
+/// it, it stands over its board, clear of the other's, rising a little more where the other's
+/// stands higher on the screen, and slides as far along there. Where it has a plate of its own, it
+/// stands on that wherever its letters leave its box, risen or slid beyond it, as nothing of its
+/// board is behind them there, and the plate stands whole in sight with them, its rim reaching as
+/// far beyond the letters' farthest place, or, where nothing else leaves it room, over the end of
+/// the board beside; where no place leaves it whole in sight, its rim is narrower beside the
+/// screen's edge. Only then is it judged by the edge. Where the screen changes its size, each name
+/// shows or goes at once, as the rest of the screen is laid out afresh. Where a piece of the
+/// interface lies over its letters, such a name slides on, as far as it may, to stand beside the
+/// piece, whole and clear of every piece and the other boards, or, where no place beside it leaves
+/// it so, to stand over its board clear of it, rather than fade; not while a popup's backdrop is
+/// up, behind which the world keeps still.
 class FadeUnderInterface : public Behaviour {
 public:
     /// A piece of the interface that the names are measured against.
@@ -113,8 +113,9 @@ private:
     std::vector<Rect> FindScreenRects() const;
     Rect FindDrawnRect() const;
     /// Moves the name from its own place along its line, no further than its letters stay inside
-    /// its box or stand up to three quarters of their width beyond it, toward where they stand
-    /// inside the screen's left and right edges and clear of the `pieces` of the interface.
+    /// its box or stand as far as their whole width beyond it, toward where they stand inside the
+    /// screen's left and right edges and clear of the `pieces` of the interface; where no place
+    /// leaves it so, it stands in its own and fades there.
     void SlideIntoSight(std::span<const Piece> pieces);
     /// How far along its line, and how far over its place, the name stands best in sight clear of
     /// the boards of the others and their names, given where its `letters` stand in its rect and

@@ -225,10 +225,11 @@ def nameless_in_sight(player):
 
 
 def fading_in_sight(player, faded, where):
-    """A watch for a walk, glance by glance, that adds to `faded` each portal whose name fades while
-    its game's picture stays in sight, from one glance to the next: as the camera follows a child,
-    a name that runs out of room on its board, under a button or beside the screen's edge, slides,
-    rises or stands on its plate there, and does not go half away and come back."""
+    """A watch for a walk, glance by glance, that keeps in `faded`, by portal and `where`, how
+    faint the name of each portal went that faded while its game's picture stayed in sight from one
+    glance to the next: as the camera follows a child, a name that runs out of room on its board,
+    under a button or beside the screen's edge, slides, rises or stands on its plate there, and
+    does not go half away and come back."""
     shown = {}
 
     def watch():
@@ -238,7 +239,8 @@ def fading_in_sight(player, faded, where):
             if picture_in_sight(player, portal):
                 shown[portal.name] = alpha = name_alpha(player, portal.name)
                 if portal.name in before and alpha < min(SHOWN, before[portal.name]):
-                    faded.add(f"{portal.name}, fading to {alpha:.2f} {where}")
+                    key = f"{portal.name} {where}"
+                    faded[key] = min(alpha, faded.get(key, 1))
 
     return watch
 
@@ -796,7 +798,7 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
     whose picture is in sight from side to side shows its name; on the way, as the camera follows,
     no name fades while its portal's picture stays in sight."""
     player = island.guest(stage)
-    cut, faded = [], set()
+    cut, faded = [], {}
     for scene in each_portal_island(player):
         x, y, z = island.position(player)
         turn = math.radians(player.object("Island/Main Camera").rotation[1])
@@ -820,8 +822,9 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
                            for portal in nameless_in_sight(player))
 
             player.check_layout_at_every_size(settle=0.5, also=look)
-    assert not cut and not faded, f"on a walk along the row, these names show cut by the " \
-        f"screen's edge or not at all: {cut}; these fade with their portals in sight: {sorted(faded)}"
+    fading = [f"{name}, to {alpha:.2f}" for name, alpha in sorted(faded.items())]
+    assert not cut and not fading, f"on a walk along the row, these names show cut by the " \
+        f"screen's edge or not at all: {cut}; these fade with their portals in sight: {fading}"
 
 
 GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"

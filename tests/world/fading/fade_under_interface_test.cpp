@@ -10,6 +10,10 @@
 
 using namespace World;
 
+/// Of its letters' width, how far beyond its box a name that slides into sight may stand: its near
+/// end at the box's end, over the end of its board.
+constexpr float BeyondTheBox = 1;
+
 /// A portal's name in the tests' scenes, on a plate that it shows where it slides into sight.
 struct PlatedName {
     std::string_view name, text;
@@ -129,8 +133,8 @@ children:
             const Rect home = FindRightLetters();
             const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
             const float rim = 0.2f / unit, beyond = 0.5f / unit;
-            const float at =
-                1280 - 1 + (box.XMax() - home.XMax()) + home.width * 3 / 4 + rim - home.XMax();
+            const float at = 1280 - 1 + (box.XMax() - home.XMax()) + home.width * BeyondTheBox +
+                             rim - home.XMax();
             Place(at, at - box.width - 2 * beyond - 10);
         }
     };
@@ -243,7 +247,7 @@ children:
     const float unit = name->GetRect()->GetSize().x / box.width;
     // Pixels between the letters and either end of their box, and how far beyond it they may go
     // where the box shows too little of itself.
-    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
+    const float room = (box.width - home.width) / 2, beyond = home.width * BeyondTheBox;
     ASSERT_GT(room, 40) << "the letters are shorter than their box";
     const struct {
         const char* where;
@@ -313,7 +317,8 @@ children:
     const Rect home = letters();
     const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
     const float unit = name->GetRect()->GetSize().x / box.width;
-    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4, rim = 0.2f / unit;
+    const float room = (box.width - home.width) / 2, beyond = home.width * BeyondTheBox,
+                rim = 0.2f / unit;
     ASSERT_LT(room, 5) << "the letters fill their box";
     // So far past the right edge that its letters, kept 4 pixels off it, go nearly as far beyond
     // their box as they may, and its plate's rim further.
@@ -401,7 +406,7 @@ TEST_F(FadeUnderInterfaceTest, ANameSlidBeyondItsBoxGoesAsFarAsItsPlateNeedsToSt
     // So far past the right edge that, gone as far beyond its box as its letters alone may, they
     // would stand 2 pixels past the edge, and its plate, gone as much further as its rim, too;
     // the other name far off.
-    const float at = 1280 + 2 + (home.x - box.x) + home.width * 3 / 4 - home.XMax();
+    const float at = 1280 + 2 + (home.x - box.x) + home.width * BeyondTheBox - home.XMax();
     row.Place(at, -2000);
     RunFor(0.5);
     ASSERT_FLOAT_EQ(row.right->GetComponent<CanvasGroup>()->GetAlpha(), 1.f);
@@ -419,7 +424,7 @@ TEST_F(FadeUnderInterfaceTest, ANamesPlateIsNarrowerBesideTheEdgeWhereItsLetters
     const float rim = 0.2f / row.unit;
     // So far past the right edge that, gone as far beyond its box as it may with its plate, its
     // letters stand 2 pixels inside the edge, nearer it than the plate's rim reaches.
-    const float at = 1280 + rim + 2 + (home.x - box.x) + home.width * 3 / 4 - home.XMax();
+    const float at = 1280 + rim + 2 + (home.x - box.x) + home.width * BeyondTheBox - home.XMax();
     const Ref<SceneObject> plate = row.right->FindChild("Plate");
     const auto expectOnItsPlate = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -591,7 +596,7 @@ components:
     };
     const Rect home = letters();
     const Rect box = ScreenPoints::GetScreenRect(name->GetRect());
-    const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
+    const float room = (box.width - home.width) / 2, beyond = home.width * BeyondTheBox;
     const struct {
         const char* where;
         Vector2 at, size;
@@ -704,7 +709,7 @@ children:
         const Rect home = letters();
         const Rect box = ScreenPoints::GetScreenRect(right->GetRect());
         const float unit = right->GetRect()->GetSize().x / box.width;
-        const float room = (box.width - home.width) / 2, beyond = home.width * 3 / 4;
+        const float room = (box.width - home.width) / 2, beyond = home.width * BeyondTheBox;
         // Past the right edge so far that the letters must stand well beyond the left end of the
         // box.
         const float shift = 1280 - home.XMax() + room + beyond - 20;
@@ -716,11 +721,16 @@ children:
               std::tuple{"with the other board beside it, higher", box.width + 10,
                          home.height * 0.4f, above > 0}}) {
             SCOPED_TRACE(fmt::format("{}, the boards reaching {} above their boxes", where, above));
+            // Moved as their owner would move them, while they are switched off, so that each
+            // stands there of itself.
             const auto fade = right->GetComponent<FadeUnderInterface>();
+            const auto other = left->GetComponent<FadeUnderInterface>();
             fade->SetEnabled(false);
+            other->SetEnabled(false);
             right->SetPosition(Vector3(shift, 0, 0) * unit);
             left->SetPosition(Vector3(shift - apart, higher, 0) * unit);
             const Rect board = ScreenPoints::GetScreenRect(left->GetRect());
+            other->SetEnabled(true);
             fade->SetEnabled(true);
             RunFor(0.5);
             EXPECT_FLOAT_EQ(right->GetComponent<CanvasGroup>()->GetAlpha(), shows ? 1.f : 0.f);
