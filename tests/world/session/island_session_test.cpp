@@ -37,6 +37,16 @@ protected:
                     : Rect();
     }
 
+    /// Stands the player `depth` metres beyond a spot in the camera's sight, as the camera sees
+    /// it, and `right` metres to its right.
+    static void Place(uint32_t owner, float depth, float right) {
+        const SceneObject& camera = *Camera::Main()->GetObject();
+        const Vector3 ground = camera.GetForward().WithY(0);
+        Players()->GetIslandPlayer(owner)->SetPosition(
+            Vector3(3, 0, 3) + ground * (depth / ground.SquaredLength()) +
+            camera.GetRight().WithY(0).Normalized() * right);
+    }
+
     static float Lift(uint32_t owner) {
         return Players()->GetIslandPlayer(owner)->GetOverheadLift();
     }
@@ -467,13 +477,6 @@ TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStood
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4")});
     // Places by how far they are from the camera, in metres, and how far to its right: 2 and 4
     // side by side, where their names run into each other, and 3 well apart from both.
-    const SceneObject& camera = *Camera::Main()->GetObject();
-    const Vector3 ground = camera.GetForward().WithY(0);
-    const auto place = [&](uint32_t owner, float depth, float right) {
-        Players()->GetIslandPlayer(owner)->SetPosition(
-            Vector3(3, 0, 3) + ground * (depth / ground.SquaredLength()) +
-            camera.GetRight().WithY(0).Normalized() * right);
-    };
     const struct {
         const char* what;
         float depths[3];
@@ -484,9 +487,9 @@ TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStood
         {"2 gone back past both", {1, 0.85f, 0.65f}, 2},
     };
     for (const auto& [what, depths, over] : steps) {
-        place(2, depths[0], 0);
-        place(3, depths[1], -4);
-        place(4, depths[2], 0.3f);
+        Place(2, depths[0], 0);
+        Place(3, depths[1], -4);
+        Place(4, depths[2], 0.3f);
         RunFor(0.5);
         EXPECT_FALSE(ShownName(2).Overlaps(ShownName(4))) << what;
         EXPECT_GT(Lift(over), 0) << what;
@@ -499,13 +502,6 @@ TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades
     const auto server =
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4"),
                    Visitor(5, "greenfrog5"), Visitor(6, "goldbee6")});
-    const SceneObject& camera = *Camera::Main()->GetObject();
-    const Vector3 ground = camera.GetForward().WithY(0);
-    const auto place = [&](uint32_t owner, float depth, float right) {
-        Players()->GetIslandPlayer(owner)->SetPosition(
-            Vector3(3, 0, 3) + ground * (depth / ground.SquaredLength()) +
-            camera.GetRight().WithY(0).Normalized() * right);
-    };
     const auto faded = [](uint32_t owner) {
         return Players()
             ->GetIslandPlayer(owner)
@@ -518,10 +514,10 @@ TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades
     const float right[] = {0, 0.1f, 0.2f, 0.5f, 0.6f};
     const float before[] = {0, 0.4f, 0.8f, 1.5f, 1.6f}, after[] = {1.2f, 1, 0.85f, 1.5f, 1.6f};
     for (uint32_t owner = 2; owner <= 6; ++owner)
-        place(owner, before[owner - 2], right[owner - 2]);
+        Place(owner, before[owner - 2], right[owner - 2]);
     RunFor(1);
     for (uint32_t owner = 2; owner <= 6; ++owner)
-        place(owner, after[owner - 2], right[owner - 2]);
+        Place(owner, after[owner - 2], right[owner - 2]);
     RunFrames(3);
     EXPECT_TRUE(faded(2)) << "2 fades on its way up past the names of 3 and 4";
     EXPECT_FALSE(faded(3));
