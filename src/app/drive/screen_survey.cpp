@@ -3,6 +3,7 @@
 #include "app/drive/object_queries.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "ui/screens/toast.h"
 #include "world/fading/fade_under_interface.h"
+#include "world/player/island_player.h"
 #include "world/player/player_components.h"
 
 #include <bit>
@@ -1109,6 +1111,116 @@ ValueList SurveyToasts(std::span<const ShownGraphic> shown, Readings& readings) 
     return found;
 }
 
+/// A player's figure in the world that shows, as a camera sees it.
+struct Figure {
+    Ref<World::PlayerAnchors> player;
+    World::FigureOnScreen seen;
+};
+
+/// None while it is hidden or stands behind the camera.
+std::optional<Figure> FindFigure(const Ref<World::PlayerAnchors>& player, const Camera& camera) {
+    if (const Ref<World::IslandPlayer> island = player->GetComponent<World::IslandPlayer>();
+        island && (!island->IsModelWanted() || island->IsPlayerModelHidden()))
+        return std::nullopt;
+    if (std::optional<World::FigureOnScreen> seen = World::FindFigureOnScreen(*player, camera))
+        return Figure{player, *seen};
+    return std::nullopt;
+}
+
+/// What a graphic over a player's head draws on the screen: where it stands at a slant, as a
+/// bubble's tail that leans from the head to the bubble and narrows to its point at its pivot,
+/// strips of it along its length, each in its own box, and not the box round all of it, which
+/// reaches over what the tail passes by. The point itself, within a little of where it points
+/// over the head, is no part of it: it must reach the speaker, over whoever stands behind.
+std::vector<Rect> FindOverheadPieces(const ShownGraphic& over, const Camera& camera,
+                                     Readings& readings) {
+    // Strips along a tail, and how near its point, in metres, a strip is part of the point.
+    constexpr int Strips = 8;
+    constexpr float Point = 0.5f;
+    const Ref<SceneObject> object = over.graphic->GetObject();
+    std::array<Vector2, 4> corners;
+    for (int index = 0; const Vector3& corner : object->GetRect()->GetWorldCorners())
+        corners[index++] = camera.WorldToScreenPoint(corner).XY();
+    const Vector2 up = corners[1] - corners[0], across = corners[3] - corners[0];
+    if (std::abs(up.x) < 1 || std::abs(up.y) < 1)
+        return FindShownPieces(over, readings);
+    const Vector3 tip = object->GetPosition();
+    const Vector2 aimed = camera.WorldToScreenPoint(tip).XY();
+    const float near =
+        Point *
+        Vector2::Distance(camera.WorldToScreenPoint(tip + camera.GetObject()->GetUp()).XY(), aimed);
+    const Rect point(aimed.x - near, aimed.y - near, 2 * near, 2 * near);
+    const Vector2 pivot = corners[0] + across * object->GetRect()->GetPivot().x;
+    std::vector<Rect> strips;
+    for (int strip = 0; strip < Strips; ++strip) {
+        const float from = float(strip) / Strips, to = float(strip + 1) / Strips;
+        // As wide at each end as the tail is there, narrowing from its top to its point.
+        const Vector2 low = pivot + up * from, high = pivot + up * to;
+        const Vector2 lowHalf = across * (from / 2), highHalf = across * (to / 2);
+        const Rect box =
+            Rect::FromMinMax(Vector2::Min(Vector2::Min(low - lowHalf, low + lowHalf),
+                                          Vector2::Min(high - highHalf, high + highHalf)),
+                             Vector2::Max(Vector2::Max(low - lowHalf, low + lowHalf),
+                                          Vector2::Max(high - highHalf, high + highHalf)));
+        if (point.Intersection(box).width < box.width ||
+            point.Intersection(box).height < box.height)
+            strips.push_back(box);
+    }
+    return strips;
+}
+
+/// The players' figures in sight that what another player nearer the camera says or shows over
+/// its head covers in part, its bubble or the bubble's tail, as a long bubble over one who stands
+/// behind the speaker: a child sees the bubble where a friend stands, and not who it is. Its name
+/// is no part of it, nor is what fades away under the screen's panels.
+ValueList SurveyFigures(std::span<const ShownGraphic> shown, Readings& readings) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    std::vector<Figure> figures;
+    for (const Ref<World::PlayerAnchors>& player : FindComponents<World::PlayerAnchors>())
+        if (std::optional<Figure> figure = FindFigure(player, *camera);
+            figure && figure->seen.rect.Overlaps(GetScreen()))
+            figures.push_back(std::move(*figure));
+    ValueList found;
+    for (const Figure& figure : figures) {
+        // What lies over it is judged together, as over a text.
+        const Rect& rect = figure.seen.rect;
+        std::vector<Rect> pieces;
+        std::string coveredBy;
+        for (const ShownGraphic& over : shown) {
+            const Ref<World::PlayerAnchors> owner =
+                over.graphic->GetComponentInParent<World::PlayerAnchors>();
+            if (!owner || owner == figure.player || !owner->ChatBubbleAnchor ||
+                !over.graphic->GetObject()->IsUnder(owner->ChatBubbleAnchor) ||
+                readings.IsOnScreen(over) || !over.screenRect.Overlaps(rect))
+                continue;
+            const Ref<World::FadeUnderInterface> fade =
+                over.graphic->GetComponentInParent<World::FadeUnderInterface>();
+            const std::optional<Figure> speaker = FindFigure(owner, *camera);
+            const float depth =
+                speaker ? speaker->seen.depth
+                        : camera->WorldToScreenPoint(owner->GetObject()->GetPosition()).z;
+            if ((fade && fade->IsFaded()) || depth >= figure.seen.depth)
+                continue;
+            const std::vector<Rect> drawn = FindOverheadPieces(over, *camera, readings);
+            if (std::ranges::none_of(drawn, [&](const Rect& piece) {
+                    const Rect both = piece.Intersection(rect);
+                    return both.width > 0 && both.height > 0;
+                }))
+                continue;
+            pieces.insert(pieces.end(), drawn.begin(), drawn.end());
+            coveredBy += (coveredBy.empty() ? "" : " and ") + over.graphic->GetObject()->GetPath();
+        }
+        if (coveredBy.empty() || !HoldsPatch(rect, pieces, true))
+            continue;
+        ValueMap entry = DescribePlace(figure.player->GetObject()->GetPath(), rect.Center(), rect);
+        entry["coveredBy"] = coveredBy;
+        found.push_back(std::move(entry));
+    }
+    return found;
+}
+
 bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings) {
     const Pointers::Receivers receivers = readings.FindReceivers(hit);
     return object == receivers.press || object == receivers.click || object == receivers.drag;
@@ -1624,6 +1736,7 @@ ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
             {"texts", std::move(texts)},
             {"cutPictures", std::move(cutPictures)},
             {"underToasts", SurveyToasts(shown, readings)},
+            {"coveredFigures", SurveyFigures(shown, readings)},
             {"targets", std::move(targets)}};
 }
 

@@ -197,6 +197,16 @@ public:
     /// so that the name stands clear of a nearer player's.
     void SetOverheadLift(float metres);
     float GetOverheadLift() const { return m_OverheadLift; }
+    /// The bubble over the head while it shows, the local player's own or another's.
+    Ref<SceneObject> GetShownBubble() const;
+    /// Slides the bubble that far sideways from over the head, in its canvas's units, so that it
+    /// stands clear of a player behind; its tail leans from just over the head, where it points,
+    /// to the bubble's foot.
+    void SetBubbleSlide(float units);
+    float GetBubbleSlide() const { return m_BubbleSlide; }
+    /// Shows the name and what stands over the head, or hides them while the head is out of
+    /// sight, as while the player stands close behind the camera: nothing hangs over nobody.
+    void SetOverheadInSight(bool isInSight);
     void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();
@@ -302,7 +312,8 @@ private:
     Ref<Text> m_NameText;
     Ref<Text> m_ChatBubbleText, m_ChatLocalBubbleText;
     Ref<SceneObject> m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal;
-    float m_OverheadLift = 0;
+    float m_OverheadLift = 0, m_BubbleSlide = 0, m_BubbleShapedWidth = -1;
+    bool m_IsOverheadInSight = true;
     Ref<SceneObject> m_ChatBubbleTag, m_ChatBubbleTagLocal;
     Ref<SceneObject> m_DiceResult, m_DiceResultLocal;
     Ref<Text> m_DiceResultText, m_DiceResultTextLocal;

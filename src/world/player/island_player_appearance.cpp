@@ -4,6 +4,7 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "core/events/static_component_events.h"
 #include "engine/animation/animator/animator.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "hub/animation/animation_events.h"
@@ -217,6 +218,61 @@ void IslandPlayer::SetOverheadLift(float metres) {
           m_ChatBubbleBackground ? m_ChatBubbleBackground->GetParent() : nullptr})
         if (part)
             part->SetLocalPosition(part->GetLocalPosition() + Vector3::Up * by);
+}
+
+Ref<SceneObject> IslandPlayer::GetShownBubble() const {
+    for (const Ref<SceneObject>& bubble : {m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal})
+        if (const Ref<Graphic> drawn = bubble ? bubble->GetComponent<Graphic>() : nullptr;
+            bubble && bubble->IsActive() && (!drawn || drawn->IsRunning()))
+            return bubble;
+    return nullptr;
+}
+
+void IslandPlayer::SetBubbleSlide(float units) {
+    // Where the tail points, just over the name, and how far it reaches up under the bubble,
+    // which is drawn over it; how far from the ends of the bubble's foot it may meet it, past
+    // the round corners, in the bubble's units.
+    constexpr Vector2 Tip(0, 0);
+    constexpr float UnderTheBubble = 14, FromTheEnds = 48, TailWidth = 44;
+    // Shaped once for each slide and each width of the bubble that shows, as a new line makes.
+    const Ref<SceneObject> shown = GetShownBubble();
+    const float width = shown ? shown->GetRect()->GetWidth() : 0;
+    if (units == m_BubbleSlide && width == m_BubbleShapedWidth)
+        return;
+    m_BubbleSlide = units;
+    m_BubbleShapedWidth = width;
+    for (const auto& [bubble, tail] :
+         {std::pair(m_ChatBubbleBackground, m_ChatBubbleTag),
+          std::pair(m_ChatBubbleBackgroundLocal, m_ChatBubbleTagLocal)}) {
+        if (!bubble || !tail)
+            continue;
+        const Ref<RectTransform> box = bubble->GetRect(), pointer = tail->GetRect();
+        Vector2 at = box->GetAnchoredPosition();
+        at.x = units;
+        box->SetAnchoredPosition(at);
+        const float reach = std::max(0.f, box->GetWidth() / 2 - FromTheEnds);
+        const Vector2 foot(std::clamp(Tip.x, units - reach, units + reach), at.y + UnderTheBubble);
+        const Vector2 along = foot - Tip;
+        // Leaning, it widens by half of what it grows, so that it stays as plain to see, though
+        // its lower edge never comes down past its point onto the name.
+        const float length = along.Length(), slant = std::abs(along.x) / length;
+        float half = TailWidth / 2 + (length - along.y) / 4;
+        if (slant > 0)
+            half = std::max(TailWidth / 2, std::min(half, along.y / slant));
+        pointer->SetAnchoredPosition(Tip);
+        pointer->SetSize({2 * half, length});
+        tail->SetLocalEulerAngles({0, 0, std::atan2(-along.x, along.y) * Math::RadToDeg});
+    }
+}
+
+void IslandPlayer::SetOverheadInSight(bool isInSight) {
+    if (std::exchange(m_IsOverheadInSight, isInSight) == isInSight)
+        return;
+    for (const Ref<SceneObject>& part :
+         {m_NameText ? m_NameText->GetObject()->GetParent() : nullptr,
+          m_ChatBubbleBackground ? m_ChatBubbleBackground->GetParent() : nullptr})
+        if (part)
+            part->SetActive(isInSight);
 }
 
 void IslandPlayer::MoveOutOfSight() {

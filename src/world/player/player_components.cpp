@@ -14,6 +14,28 @@ LUM_DESCRIBE(World::FaceMainCamera, Engine::Behaviour)
 
 namespace World {
 
+std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player,
+                                                 const Camera& camera) {
+    // The top of the head stands a fifth over the anchor, of its height over the feet.
+    constexpr float HeadTop = 1.2f;
+    const Ref<SceneObject> anchor = player.NameAnchor;
+    if (!anchor || !anchor->IsActive() || !anchor->GetParent())
+        return std::nullopt;
+    const Vector3 feet = anchor->GetParent()->GetPosition();
+    const float tall = (anchor->GetPosition().y - feet.y) * HeadTop;
+    const Vector3 top = feet + Vector3::Up * tall;
+    const Vector3 low = camera.WorldToScreenPoint(feet), high = camera.WorldToScreenPoint(top);
+    const Vector3 head = camera.WorldToScreenPoint(anchor->GetPosition());
+    if (tall <= 0 || low.z <= 0 || high.z <= 0 || head.z <= 0)
+        return std::nullopt;
+    const float half = Vector2::Distance(
+        camera.WorldToScreenPoint(top + camera.GetObject()->GetRight() * (tall / 4)).XY(),
+        high.XY());
+    return FigureOnScreen{Rect::FromMinMax(Vector2::Min(low.XY(), high.XY()) - Vector2(half, 0),
+                                           Vector2::Max(low.XY(), high.XY()) + Vector2(half, 0)),
+                          head.XY(), head.z};
+}
+
 void FirstPersonComponents::SetRenderersEnabled(bool enabled) {
     const auto switchAll = [enabled](const auto& components) {
         for (const auto& component : components) {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 
 namespace Engine {
+class Camera;
 class Graphic;
 class Renderer;
 }
@@ -25,6 +26,19 @@ public:
 
     LUM_TYPE(PlayerAnchors)
 };
+
+/// A player's figure as a camera sees it.
+struct FigureOnScreen {
+    /// From its feet, where the object that holds its name's anchor stands, up to the top of its
+    /// head, a little over the anchor, and half as wide as it is tall, its head and all.
+    Rect rect;
+    /// Where the middle of its head, the name's anchor, stands on the screen.
+    Vector2 head;
+    /// How far from the camera its head stands.
+    float depth = 0;
+};
+/// None where it has no name's anchor, or stands behind the camera.
+std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player, const Camera& camera);
 
 /// What a first-person camera hides of its player.
 class FirstPersonComponents : public Behaviour {

@@ -19,6 +19,7 @@
 #include "world/fading/fade_under_interface.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/player/player_components.h"
 #include "world/session/island_manager.h"
 #include "world/session/spawn_beacon.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -75,6 +76,7 @@ void IslandPlayerManager::OnDisable() {
 }
 
 void IslandPlayerManager::OnLateFrame() {
+    KeepOverheadsOverFigures();
     KeepNamesApart();
 }
 
@@ -258,6 +260,126 @@ std::vector<size_t> IslandPlayerManager::FindOrder(std::span<const OverheadParts
     return placed;
 }
 
+float IslandPlayerManager::FindBubbleSlide(const Rect& home, float head,
+                                           std::span<const Rect> behind, float width, float now) {
+    // Pixels kept between the bubble and a figure that it clears.
+    constexpr float Apart = 4;
+    const float reach = home.width / 2 + home.height;
+    const auto covered = [&](float slide) {
+        Rect bubble = home;
+        bubble.x += slide;
+        float area = 0;
+        for (const Rect& figure : behind)
+            if (const Rect both = bubble.Intersection(figure); both.width > 0 && both.height > 0)
+                area += both.width * both.height;
+        return area;
+    };
+    const auto fits = [&](float slide) {
+        const float middle = home.Center().x + slide;
+        return std::abs(middle - head) <= reach && home.x + slide >= 0 &&
+               home.XMax() + slide <= width;
+    };
+    // Over the head, or just beside one of the figures that it would cover.
+    std::vector<float> slides = {0};
+    for (const Rect& figure : behind) {
+        slides.push_back(figure.x - Apart - home.XMax());
+        slides.push_back(figure.XMax() + Apart - home.x);
+    }
+    // Where it would slide as far one way as the other, it keeps to the side it is on.
+    std::ranges::stable_sort(
+        slides, {}, [now](float slide) { return slide == 0 ? -1 : std::abs(slide - now); });
+    float best = 0, least = covered(0);
+    for (const float slide : slides) {
+        if (!fits(slide))
+            continue;
+        if (const float area = covered(slide); area < least) {
+            best = slide;
+            least = area;
+        }
+        if (least == 0)
+            break;
+    }
+    return best;
+}
+
+void IslandPlayerManager::KeepOverheadsOverFigures() const {
+    const Ref<Camera> camera = Camera::Main();
+    const Rect screen = camera ? camera->GetPixelRect() : Rect();
+    for (const Ref<IslandPlayer>& player : m_Players) {
+        if (!player || player->IsLocallyOwned())
+            continue;
+        const Ref<PlayerAnchors> anchors = player->GetComponent<PlayerAnchors>();
+        const std::optional<FigureOnScreen> figure =
+            camera && anchors ? FindFigureOnScreen(*anchors, *camera) : std::nullopt;
+        player->SetOverheadInSight(!camera || (figure && screen.Contains(figure->head)));
+    }
+}
+
+void IslandPlayerManager::SlideBubblesClear(std::span<const Overhead> names,
+                                            std::span<OverheadParts> stacks) const {
+    // How fast in pixels a second a bubble slides, and how much farther, in metres, a player
+    // must stand than the speaker for the bubble to keep off its figure.
+    constexpr float SlideSpeed = 900, FartherBy = 0.3f;
+    const Ref<Camera> camera = Camera::Main();
+    const auto speaks = [](const Overhead& name) { return bool(name.player->GetShownBubble()); };
+    if (!camera || std::ranges::none_of(names, speaks)) {
+        for (const Overhead& name : names)
+            name.player->SetBubbleSlide(0);
+        return;
+    }
+    struct Seen {
+        Ref<IslandPlayer> player;
+        FigureOnScreen figure;
+    };
+    std::vector<Seen> figures;
+    for (const Ref<IslandPlayer>& player : m_Players)
+        if (const Ref<PlayerAnchors> anchors =
+                player ? player->GetComponent<PlayerAnchors>() : nullptr;
+            anchors && player->IsModelWanted() && !player->IsPlayerModelHidden())
+            if (std::optional<FigureOnScreen> figure = FindFigureOnScreen(*anchors, *camera))
+                figures.push_back({player, *figure});
+    for (size_t index = 0; index < names.size(); ++index) {
+        const Ref<IslandPlayer>& speaker = names[index].player;
+        const Ref<SceneObject> bubble = speaker->GetShownBubble();
+        const auto own = std::ranges::find(figures, speaker, &Seen::player);
+        if (!bubble || own == figures.end()) {
+            speaker->SetBubbleSlide(0);
+            continue;
+        }
+        // Where it stands now, and so where it would over the head, in pixels and in its units.
+        const Rect now = ScreenPoints::GetScreenRect(bubble->GetRect());
+        const float perUnit = now.width / std::max(1.f, bubble->GetRect()->GetWidth());
+        Rect home = now;
+        home.x -= speaker->GetBubbleSlide() * perUnit;
+        std::vector<Rect> behind;
+        for (const Seen& other : figures) {
+            if (other.player == speaker || other.figure.depth <= own->figure.depth + FartherBy)
+                continue;
+            Rect figure = other.figure.rect;
+            // With its name where it stands of itself, which would otherwise rise over the bubble.
+            const auto stack = std::ranges::find(names, other.player, &Overhead::player);
+            if (const std::optional<Rect>& name = stack != names.end()
+                                                      ? stacks[size_t(stack - names.begin())].name
+                                                      : std::nullopt)
+                figure = Rect::FromMinMax(Vector2::Min(figure.Min(), name->Min()),
+                                          Vector2::Max(figure.Max(), name->Max()));
+            behind.push_back(figure);
+        }
+        const float wanted =
+            FindBubbleSlide(home, own->figure.head.x, behind, camera->GetPixelRect().width,
+                            speaker->GetBubbleSlide() * perUnit) /
+            std::max(perUnit, 1e-3f);
+        const float slide =
+            Math::MoveTowards(speaker->GetBubbleSlide(), wanted,
+                              SlideSpeed / std::max(perUnit, 1e-3f) * Time::Delta());
+        speaker->SetBubbleSlide(slide);
+        // The names behind are judged against it where it is going.
+        for (Rect& said : stacks[index].said)
+            if (std::abs(said.x - now.x) < 0.5f && std::abs(said.width - now.width) < 0.5f)
+                said.x = home.x + wanted * perUnit;
+    }
+}
+
 void IslandPlayerManager::KeepNamesApart() {
     // How fast in metres a second a name rises or settles: its own line's height in less than a
     // twentieth of a second, so that it is soon clear of what it passes on its way.
@@ -293,6 +415,7 @@ void IslandPlayerManager::KeepNamesApart() {
         stacks.push_back(std::move(lastOrder[place]));
         m_NameOrder.push_back(ordered.back().player);
     }
+    SlideBubblesClear(ordered, stacks);
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
     const std::vector<float> rises = FindRises(stacks);

@@ -109,6 +109,15 @@ public:
     /// farther one goes back behind it instead, with those that must stand behind that. For the
     /// same places, the order that it gives is given again.
     static std::vector<size_t> FindOrder(std::span<const OverheadParts> lastOrder);
+    /// How many pixels sideways a bubble over a speaker's head slides from `home`, where it stands
+    /// over the head, whose middle is at `head` across the screen, to stand clear of the figures
+    /// of the players `behind` it, each with its name, as a child must see who stands there: the
+    /// least slide from where it stands `now` that leaves all of them clear, where standing over
+    /// the head does not, and the bubble within the screen's `width`, its foot no further aside
+    /// of the head than the bubble is tall, so that its tail reaches it; where none does, the one
+    /// of those that covers least of them.
+    static float FindBubbleSlide(const Rect& home, float head, std::span<const Rect> behind,
+                                 float width, float now = 0);
 
 private:
     struct PooledAvatar {
@@ -158,6 +167,13 @@ private:
     void KeepNamesApart();
     /// Holds the player's name faded, where it shows, or lets it come back.
     static void HoldNameFaded(const IslandPlayer& player, bool isHeld);
+    /// Hides the name and what stands over the head of each player whose head is out of sight,
+    /// and shows them as it comes back.
+    void KeepOverheadsOverFigures() const;
+    /// Slides each bubble clear of the players behind its speaker, with their names, where they
+    /// stand in `stacks`, one for each of `names`, and moves it there in the stack, so that no
+    /// name behind rises over it.
+    void SlideBubblesClear(std::span<const Overhead> names, std::span<OverheadParts> stacks) const;
     /// None while nothing of it shows.
     static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,
                                                    const Camera& camera);

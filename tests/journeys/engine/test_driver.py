@@ -457,3 +457,14 @@ def test_what_is_drawn_in_front_of_a_world_point_hides_it_and_a_shape_that_takes
     assert [seen(-2.5, -2.5)[0], seen(-2.96, -2.96)[0]] == ["Painted Card", None], \
         "the clear corner of a picture on a mesh"
     assert seen(1.49, 1.49)[0] is None, "an overlay's sprite is drawn over the screen, not there"
+
+
+def test_what_a_player_says_over_the_figure_of_one_behind_fails_the_layout_check(stage, playground):
+    player = stage.player(**{**playground, "scene": "Figures"})
+    player.wait(0.1)
+    # Only the figure behind the speaker's bubble: one nearer stands in front of it, one beside it
+    # is clear of it, and a name covers nobody's figure.
+    assert {(figure.path, figure.coveredBy) for figure in player.look().covered_figures} == {
+        ("Behind", "Speaker/Body/Bubble Anchor/Canvas/Bubble")}
+    with pytest.raises(JourneyFailure, match="the figure of Behind under Speaker/"):
+        player.check_layout()

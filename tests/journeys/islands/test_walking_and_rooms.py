@@ -130,6 +130,97 @@ def test_members_who_arrive_at_once_stand_in_sight_and_their_names_read_apart(st
     viewer.check_layout_at_every_size(also=over_own_figures)
 
 
+# A message that fills a bubble five lines tall.
+LONG_MESSAGE = ("Hello everyone, does anybody want to come with me to play the maze game and then go "
+                "to the shop together after that?")
+
+
+def ahead(viewer, metres, right=0):
+    """A place on the ground that many metres before the viewer, as its camera looks."""
+    turn = math.radians(viewer.object("Island/Main Camera").rotation[1])
+    x, y, z = island.position(viewer)
+    return (x + metres * math.sin(turn) + right * math.cos(turn), y,
+            z + metres * math.cos(turn) - right * math.sin(turn))
+
+
+def say_at_length(speaker, viewer):
+    island.open_chat(speaker)
+    speaker.fill("Say something nice...", LONG_MESSAGE)
+    speaker.tap("Send")
+    speaker.tap("Close Chat")
+    viewer.wait_for_text("after that?", under="Player bluefox1")
+
+
+def reads_as_the_speakers(viewer, speaker, size):
+    """The speaker's name stands over its figure, and the bubble's tail points down at it."""
+    name = viewer.look().find_text(speaker, under=f"Player {speaker}")
+    feet = viewer.project(island.position(viewer, speaker))
+    assert name and 0 < name.rect[1] - feet.y < viewer.look().size[1] / 4, \
+        f"the speaker's name stands away from its figure at {size}"
+    x, y, width, height = name.rect
+    tip = viewer.object(f"Player {speaker}/Tail").rect
+    assert tip[0] - width / 2 < x + width / 2 < tip[0] + tip[2] + width / 2 \
+        and abs(tip[1] - (y + height)) < height, f"the tail points away from {speaker} at {size}"
+
+
+# Where the viewer goes first, on a shore whose landing has props before it, and where the speaker
+# and the friend stand before it, in metres ahead and to the right, as its camera looks.
+@pytest.mark.parametrize("scene, there, near, far", [
+    ("MAIN_island", None, (3.5, 0), (12, 0.3)),
+    ("BRKW_island", (-1.2, 0, -8.2), (3.5, 1.6), (9, 4.8))])
+def test_a_long_bubble_slides_aside_of_a_friend_who_stands_far_behind_its_speaker(stage, scene,
+                                                                                  there, near,
+                                                                                  far):
+    speaker, behind, viewer = island.members(stage, ["bluefox1", "redowl2", "greencat3"], scene)
+    if there:
+        island.walk_to(viewer, there)
+    # In a line before the viewer's camera, the speaker nearer and the friend well beyond, where
+    # the bubble over the speaker's head would stand in front of the friend and its name.
+    island.walk_to(speaker, ahead(viewer, *near))
+    island.walk_to(behind, ahead(viewer, *far))
+    say_at_length(speaker, viewer)
+
+    def friend_in_sight(size):
+        reads_as_the_speakers(viewer, "bluefox1", size)
+        # The friend's name stays over its own head, not pushed up over the bubble.
+        feet = viewer.project(island.position(viewer, "redowl2"))
+        x, y, z = island.position(viewer, "redowl2")
+        tall = viewer.project((x, y + 1.5, z)).y - feet.y
+        name = viewer.look().find_text("redowl2", under="Player redowl2")
+        assert name and name.rect[1] - feet.y < 2 * tall, f"the friend's name rose at {size}"
+
+    viewer.check_layout_at_every_size(settle=0.6, also=friend_in_sight)
+
+
+def test_a_bubble_keeps_off_the_viewer_and_shows_only_over_a_speaker_in_sight(stage):
+    speaker, viewer = island.members(stage, ["bluefox1", "greencat3"])
+    # Between the viewer and its camera, the speaker's bubble would stand in front of the
+    # viewer's own figure.
+    island.walk_to(speaker, ahead(viewer, -2.5))
+    say_at_length(speaker, viewer)
+    viewer.check_layout_at_every_size(
+        settle=0.6, also=lambda size: reads_as_the_speakers(viewer, "bluefox1", size))
+
+    # Close behind the camera, its head out of sight, nothing of it hangs over the screen while
+    # it speaks; back in sight, what it said shows over it again.
+    island.walk_to(speaker, ahead(viewer, -6.5))
+    island.open_chat(speaker)
+    speaker.fill("Say something nice...", "See you at the maze, it is just by the big tree!")
+    speaker.tap("Send")
+    speaker.tap("Close Chat")
+    viewer.wait_for_text("by the big tree!")
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        viewer.ask("resize", size)
+        viewer.wait(0.3)
+        x, y, z = island.position(viewer, "bluefox1")
+        assert not viewer.project((x, y + 1.25, z)).onScreen, f"the speaker's head at {size}"
+        assert not [text for text in viewer.look().texts
+                    if text.path.startswith("Player bluefox1/")], \
+            f"a bubble or a name over nobody at {size}"
+    island.walk_to(speaker, ahead(viewer, -2.5))
+    viewer.wait_for_text("by the big tree!", under="Player bluefox1")
+
+
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
     there = island.member(stage, "bluefox1", "BRKW_island")
     rider = island.member(stage, "bluefox2", **LAB)

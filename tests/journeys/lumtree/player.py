@@ -431,8 +431,9 @@ class Player:
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, when
         a text in the world reads as one line with another thing's, as two names over players
         side by side, when something drawn in front of a control in play covers a part of its picture, when
-        a list's window cuts a picture along an axis in which the list cannot scroll, and when a
-        toast lies over what another screen must keep in sight, in whole or in part."""
+        a list's window cuts a picture along an axis in which the list cannot scroll, when a
+        toast lies over what another screen must keep in sight, in whole or in part, and when what
+        a player says over its head covers a part of the figure of another who stands behind."""
         __tracebackhide__ = True
         look = self.look()
         faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
@@ -441,6 +442,8 @@ class Player:
         faults += [f"the {c.kind} {c.path} under {c.partlyCovered}" for c in look.covered_controls()]
         faults += [f"a picture ({p.path})" for p in look.cut_pictures]
         faults += [f"{thing.path} under the toast {thing.toast}" for thing in look.under_toasts]
+        faults += [f"the figure of {figure.path} under {figure.coveredBy}"
+                   for figure in look.covered_figures]
         if faults:
             self.fail("these do not fit or are covered: " + ", ".join(faults))
 

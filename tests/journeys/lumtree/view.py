@@ -61,6 +61,8 @@ class View:
         self.cut_pictures = [Thing(**picture) for picture in reply["cutPictures"]]
         # What a screen must keep in sight, and the toast of another that lies over it.
         self.under_toasts = [Thing(**thing) for thing in reply["underToasts"]]
+        # The players' figures that what a player nearer the camera says lies over.
+        self.covered_figures = [Thing(**figure) for figure in reply["coveredFigures"]]
 
     @property
     def readable(self):

@@ -472,6 +472,49 @@ TEST(NamesOverPlayers, StandInOrderOfDistanceWhereTheyShareAColumnAndKeepThatOrd
     }
 }
 
+TEST(BubblesOverPlayers, SlideTheLeastWayClearOfTheFiguresBehindWhereTheirTailsReach) {
+    // A bubble 200 px wide and 100 tall over a head at x 500, on a screen 1000 px wide: its
+    // middle may go 200 px aside, so that its tail reaches its foot.
+    const Rect bubble(400, 300, 200, 100);
+    const Rect behind(495, 320, 20, 60);
+    const struct {
+        const char* what;
+        Rect home;
+        float head;
+        std::vector<Rect> behind;
+        float slide;
+    } cases[] = {
+        {"with nobody behind", bubble, 500, {}, 0},
+        {"with one behind beside it", bubble, 500, {{650, 300, 20, 60}}, 0},
+        {"with one behind under its foot", bubble, 500, {{495, 200, 20, 90}}, 0},
+        {"over one behind, the nearer way", bubble, 500, {behind}, -109},
+        {"over one behind by the screen's left edge",
+         {20, 300, 200, 100},
+         120,
+         {{115, 320, 20, 60}},
+         119},
+        {"over one behind, with another on the nearer side",
+         bubble,
+         500,
+         {behind, {360, 320, 30, 60}},
+         119},
+        {"over one too wide to clear within reach", bubble, 500, {{300, 300, 400, 100}}, 0},
+        {"over one wide, clear of it only on its far side",
+         bubble,
+         500,
+         {{380, 300, 210, 100}},
+         194},
+    };
+    for (const auto& [what, home, head, figures, slide] : cases)
+        EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(home, head, figures, 1000), slide)
+            << what;
+
+    // Slid to the far side of one behind, it stays there rather than cross over the figure; once
+    // nobody stands behind it, it goes back over the head.
+    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {{behind}}, 1000, 119), 119);
+    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {}, 1000, 119), 0);
+}
+
 TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
     const auto server =
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4")});
@@ -549,18 +592,34 @@ TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades
     }
 }
 
-TEST_F(IslandSessionTest, ANameRisesClearOfTheLocalPlayersBubbleThoughItFadesUnderTheTopRow) {
-    const auto server = EnterRoom({Visitor(2, "redowl2", {0.2f, 0, 1.2f})});
+TEST_F(IslandSessionTest, TheLocalPlayersBubbleSlidesAsideOfANameBehindOrElseTheNameRisesClear) {
+    const auto server =
+        EnterRoom({Visitor(2, "redowl2", {0.2f, 0, 1.2f}), Visitor(3, "pinkcat3", {-40, 0, 1.2f}),
+                   Visitor(4, "bluefox4", {40, 0, 1.2f})});
     Local()->PostChatBubble("Hello there, owl!");
     RunFor(0.5);
     const std::vector<Ref<SceneObject>> overhead = Local()->GetShownOverhead();
     ASSERT_EQ(overhead.size(), 1u) << "the local player's own bubble shows";
-    const Rect said = ScreenPoints::GetScreenRect(overhead[0]->GetRect());
-    EXPECT_FALSE(ShownName(2).Overlaps(said)) << "the name behind stands over what is said";
-    EXPECT_GT(Lift(2), 0);
+    const auto said = [&] { return ScreenPoints::GetScreenRect(overhead[0]->GetRect()); };
+    EXPECT_FALSE(ShownName(2).Overlaps(said())) << "the name behind stands under what is said";
+    EXPECT_NE(Local()->GetBubbleSlide(), 0);
+    EXPECT_EQ(Lift(2), 0) << "the name behind rose over the bubble";
     const auto fade =
         Players()->GetIslandPlayer(2)->GetShownName()->GetComponent<FadeUnderInterface>();
     EXPECT_FALSE(fade->IsUnderInterface());
+
+    // With one more behind on either side, wherever the bubble slides it stands over a figure:
+    // the name of the one that it stands over rises clear of it.
+    const Vector3 behind = Players()->GetIslandPlayer(2)->GetPosition();
+    const Vector3 right = Camera::Main()->GetObject()->GetRight().WithY(0).Normalized();
+    Players()->GetIslandPlayer(3)->SetPosition(behind - right * 2.5f);
+    Players()->GetIslandPlayer(4)->SetPosition(behind + right * 2.5f);
+    RunFor(0.5);
+    constexpr std::array<uint32_t, 3> Behind = {2, 3, 4};
+    const auto risen = std::ranges::find_if(Behind, Lift);
+    ASSERT_NE(risen, Behind.end()) << "no name rose over the bubble";
+    for (const uint32_t owner : Behind)
+        EXPECT_FALSE(ShownName(owner).Overlaps(said())) << owner << " stands under what is said";
 
     // A row of buttons over the screen just above the bubble, as a HUD's top row, with no room
     // for the name between them: it keeps off what is said, and fades under the row.
@@ -569,8 +628,10 @@ rect: fill
 components: {{Canvas: {{scaling: None}}}}
 children:
   - {{name: Row, rect: {{anchor: bottom-left, pivot: [0, 0], at: [0, {}], size: [4000, 80]}}, components: {{Image: {{}}}}}})",
-                      said.YMax() + 8));
+                      said().YMax() + 8));
     RunFor(0.5);
-    EXPECT_FALSE(ShownName(2).Overlaps(said)) << "a name held under the row would lie over it";
-    EXPECT_TRUE(fade->IsUnderInterface());
+    const Ref<Text> name = Players()->GetIslandPlayer(*risen)->GetShownName();
+    EXPECT_FALSE(ShownName(*risen).Overlaps(said()))
+        << "a name held under the row would lie over it";
+    EXPECT_TRUE(name->GetComponent<FadeUnderInterface>()->IsUnderInterface());
 }
