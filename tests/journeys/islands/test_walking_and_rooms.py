@@ -103,10 +103,7 @@ def test_members_who_arrive_at_once_stand_in_sight_and_their_names_read_apart(st
 
     # Two say hello, and everyone reads each name and what it says as its own.
     for member in members[:2]:
-        island.open_chat(member)
-        member.fill("Say something nice...", f"Hello from {member.name}")
-        member.tap("Send")
-        member.tap("Close Chat")
+        say(member, f"Hello from {member.name}")
     for member in members:
         member.check_layout_at_every_size()
 
@@ -143,11 +140,15 @@ def ahead(viewer, metres, right=0):
             z + metres * math.cos(turn) - right * math.sin(turn))
 
 
-def say_at_length(speaker, viewer):
+def say(speaker, message):
     island.open_chat(speaker)
-    speaker.fill("Say something nice...", LONG_MESSAGE)
+    speaker.fill("Say something nice...", message)
     speaker.tap("Send")
     speaker.tap("Close Chat")
+
+
+def say_at_length(speaker, viewer):
+    say(speaker, LONG_MESSAGE)
     viewer.wait_for_text("after that?", under="Player bluefox1")
 
 
@@ -204,19 +205,17 @@ def test_a_bubble_keeps_off_the_viewer_and_shows_only_over_a_speaker_in_sight(st
     # Close behind the camera, its head out of sight, nothing of it hangs over the screen while
     # it speaks; back in sight, what it said shows over it again.
     island.walk_to(speaker, ahead(viewer, -6.5))
-    island.open_chat(speaker)
-    speaker.fill("Say something nice...", "See you at the maze, it is just by the big tree!")
-    speaker.tap("Send")
-    speaker.tap("Close Chat")
+    say(speaker, "See you at the maze, it is just by the big tree!")
     viewer.wait_for_text("by the big tree!")
-    for size in ("1024x768", "2560x1080", "1280x720"):
-        viewer.ask("resize", size)
-        viewer.wait(0.3)
+
+    def nothing_over_nobody(size):
         x, y, z = island.position(viewer, "bluefox1")
         assert not viewer.project((x, y + 1.25, z)).onScreen, f"the speaker's head at {size}"
         assert not [text for text in viewer.look().texts
                     if text.path.startswith("Player bluefox1/")], \
             f"a bubble or a name over nobody at {size}"
+
+    viewer.check_layout_at_every_size(settle=0.3, also=nothing_over_nobody)
     island.walk_to(speaker, ahead(viewer, -2.5))
     viewer.wait_for_text("by the big tree!", under="Player bluefox1")
 
