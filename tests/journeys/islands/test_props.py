@@ -549,10 +549,10 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, the teleporters cut by
-    the screen's edge or under the HUD, the props in front of the player, and on arriving on some
-    islands the portals cut by the screen's edge, at the screen's size; `back_from` is the portal
-    before which the player stands, back from its game, whose icon must stand clear of the HUD, as
-    must every ring and name in sight."""
+    the screen's edge or under the HUD, the props in front of the player, and on some islands,
+    arriving or back before some portals, the portals cut by the screen's edge, at the screen's
+    size; `back_from` is the portal before which the player stands, back from its game, whose icon
+    must stand clear of the HUD, as must every ring and name in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -569,7 +569,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
     hidden.extend(f"{teleporter} at {size}" for teleporter in teleporters_cut_or_covered(player))
-    if not back_from and player.scene in WHOLE_OR_NOT_AT_ALL:
+    if player.scene in WHOLE_OR_NOT_AT_ALL and (not back_from or back_from in SEEN_WHOLE_FROM):
         hidden.extend(f"{portal} at {size}" for portal in portals_cut_by_the_edge(player))
     # Back from a game every child stands on one spot and sees one view, which shows a stall or a
     # podium whole or not at all; from anywhere on the ring one whose end or corner alone stands
@@ -587,11 +587,18 @@ PORTAL_RIM = 1.75
 # all: none stands half past the screen's edge, as a sliver of its ring with its board blank or a
 # board whose star the edge cuts.
 WHOLE_OR_NOT_AT_ALL = {"SKRL_island"}
-# Points round a portal, across, up and back from its foot as it faces: round its ring, the ends
-# and the front of the step under it, and the corners of its name's board and its stars' tips.
+# The portals of those islands before which a child back from its game sees every other portal
+# whole or not at all, as one arriving does.
+SEEN_WHOLE_FROM = {"Dart Targets Portal"}
+# Metres from a portal's foot out to the rim of the step under it, across and back: a sliver of
+# the step alone, as beside a prop that hides the rest, shows a portal cut by the edge.
+PORTAL_STEP = (2.15, 1.72)
+# Points round a portal, across, up and back from its foot as it faces: round its ring and the step
+# under it, and the corners of its name's board and its stars' tips.
 PORTAL_OUTLINE = [(PORTAL_RIM * math.cos(turn), PORTAL_RING + PORTAL_RIM * math.sin(turn), 0)
                   for turn in (math.pi * eighth / 4 for eighth in range(8))] + \
-    [(-2.15, 0.1, 0), (2.15, 0.1, 0), (0, 0.1, -1.7)] + \
+    [(PORTAL_STEP[0] * math.cos(turn), 0.1, PORTAL_STEP[1] * math.sin(turn))
+     for turn in (math.pi * eighth / 4 for eighth in range(8))] + \
     [(side * 1.7, up, -0.24) for side in (-1, 1) for up in (3.27, 4.17)] + \
     [(side * across, up, -0.42) for side in (-1, 1) for across, up in ((2.02, 4.12), (1.68, 4.46))]
 
