@@ -227,10 +227,13 @@ void BookPodiumV2::OnClick() {
     OnClickEvents();
     if (std::exchange(m_isFirstInteractionThisScene, false))
         TrophyProgress::Add("FIRST_BOOK_PODIUM");
-    // Each podium counts once a day, by where it belongs in its scene rather than by where it
-    // stands, which moves whenever the island is laid out anew.
+    // Each podium counts once a day, by its scene, its name and where it stands. The key is kept
+    // in the day's save, so a podium that a later version moves counts once more on the day of
+    // the update only.
+    const Vector3 place = GetObject()->GetPosition();
     const std::string progressId =
-        fmt::format("{}_{}", GetObject()->GetScene()->GetName(), GetObject()->GetPath());
+        fmt::format("{}_{} ({:.1f}, {:.1f}, {:.1f})", GetObject()->GetScene()->GetName(),
+                    GetObject()->GetName(), place.x, place.y, place.z);
     DailyGoalsManager::AddUnique("BOOK_PODIUMS_8", progressId);
     if (!m_PodiumDailyGoal.empty())
         DailyGoalsManager::AddUnique(m_PodiumDailyGoal, progressId);
