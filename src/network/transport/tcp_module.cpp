@@ -35,7 +35,8 @@ void LogSendFailure(const std::system_error& error) {
 }
 
 /// A peer that goes away on bytes it has not read resets the connection, as a server may that
-/// shuts down or drops the client. That is its end, not a failure.
+/// shuts down, drops the client or stops unexpectedly. That ends the session as a close does, but
+/// what was in flight is lost, so it is logged as a warning.
 bool IsReset(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     return system && (system->code() == std::errc::connection_reset ||
@@ -140,8 +141,8 @@ void TCPModule::ReceiveUntilClosed(const SessionPtr& session, Worker& worker) {
         }
     } catch (const std::exception& error) {
         if (IsReset(error))
-            Logger::WriteLine("[TCPModule] ReceiveMessageCallback - The connection was reset [{}]",
-                              error.what());
+            Logger::WriteLineWarning(
+                "[TCPModule] ReceiveMessageCallback - The connection was reset [{}]", error.what());
         else
             Logger::CatchException(error.what());
         handler.Close();

@@ -132,13 +132,13 @@ TEST_F(Transport, EveryWayOfLosingASessionIsReportedOnceAndFreesItsId) {
     }
 }
 
-TEST_F(Transport, AServersResetEndsTheSessionAsItsCloseDoesWithoutAnError) {
+TEST_F(Transport, AServersResetEndsTheSessionAsItsCloseDoesWithAWarning) {
     LogWatch log;
     Connect().Reset();
     EXPECT_THAT(Pass(1), ElementsAre("quit"));
     EXPECT_THAT(Pass(1), IsEmpty());
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
-    EXPECT_THAT(log.TakeInfos(), Contains(HasSubstr("The connection was reset")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("The connection was reset")));
 }
 
 TEST_F(Transport, EveryFailedAttemptIsReportedOnce) {
