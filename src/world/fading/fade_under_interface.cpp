@@ -769,9 +769,10 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
         const Rect shown = showsItsPlate ? FindStandingRoom(letters, slide, lift)
                                          : ScreenPoints::GetScreenRect(object, at);
         // Behind the camera, they stand nowhere on the screen; wholly past its edge, they may
-        // still come into sight, as far as they may go beyond their box.
+        // still come into sight, where they may go so far beyond their box.
         if (!HasArea(shown))
             return step == 0 ? 0.f : slide;
+        const bool isPast = shown.XMax() <= 0 || shown.x >= width;
         const float pixels = shown.x < 0            ? m_Margin - shown.x
                              : shown.XMax() > width ? width - m_Margin - shown.XMax()
                                                     : 0.f;
@@ -786,6 +787,10 @@ float FadeUnderInterface::FindSlide(const Rect& letters, const Rect& room, float
         if (std::abs(across) < 1)
             break;
         const float next = std::clamp(slide + pixels / across * letters.width, leftmost, rightmost);
+        // Wholly past the edge, where it may not go far enough to come within it, it stays.
+        if (isPast &&
+            std::abs((next - slide) / letters.width * across) < std::abs(pixels) - m_Margin)
+            return step == 0 ? 0.f : slide;
         if (next == slide)
             break;
         slide = next;
