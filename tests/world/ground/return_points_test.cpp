@@ -52,8 +52,9 @@ TEST_P(ReturnPointTest, AChildBackFromAGameStandsOnOpenGroundBeforeItsPortal) {
 
 INSTANTIATE_TEST_SUITE_P(Islands, ReturnPointTest, testing::ValuesIn(MapIslands), IslandOf);
 
-/// A second portal of a game on the island, as one far along the shore, sends a child to the spot
-/// before its own ring: the game's row keeps its spot for the first.
+/// A second portal of a game on the island sends a child to the stand before its own ring, where
+/// the game's row keeps its spot for the first: as one far along the shore, one beside whose frame
+/// the spot lies, one turned side on to it and one with the spot behind it.
 class SecondPortalTest : public IslandSceneTest {};
 
 TEST_P(SecondPortalTest, APortalFarFromItsGamesSpotKeepsItsOwn) {
@@ -63,14 +64,27 @@ TEST_P(SecondPortalTest, APortalFarFromItsGamesSpotKeepsItsOwn) {
     const Vector3 back = MinigameInfo::Get()
                              ->GetInfoFromMinigameType(first->GetMinigame())
                              .m_MinigameRespawnPortalPosition;
-    const Vector3 there = back + Vector3(0, 0, 12);
-    const Ref<SceneObject> second =
-        Spawn(fmt::format("{{from: minigames/host/portal, game: {}, position: [{}, 0, {}]}}",
-                          EnumName(first->GetMinigame()), there.x, there.z));
-    const auto walk = second->GetComponent<World::PlayerInteractable>();
-    EXPECT_LT(Vector3::Distance(walk->GetDestination(), second->TransformPoint({0, 0, -2})), 0.01f)
-        << "before its own ring";
-    EXPECT_GT(walk->InteractRange, 0.5f);
+    struct Case {
+        /// Where the row's spot stands from the second portal, in its own space, and its turn.
+        Vector3 spot;
+        float turn;
+    };
+    const Case cases[] = {
+        {{0, 0, -12}, 0}, {{3, 0, -1}, 0}, {{-2.6f, 0, -0.3f}, 90}, {{0, 0, 2}, 30}};
+    for (const auto& [spot, turn] : cases) {
+        SCOPED_TRACE(
+            fmt::format("the spot at {}, {} from a portal turned {}", spot.x, spot.z, turn));
+        const Vector3 there = back - Quaternion::Euler(0, turn, 0) * spot;
+        const Ref<SceneObject> second = Spawn(fmt::format(
+            "{{from: minigames/host/portal, game: {}, position: [{}, 0, {}], rotation: [0, {}, 0]}}",
+            EnumName(first->GetMinigame()), there.x, there.z, turn));
+        ASSERT_LT(Vector3::Distance(second->TransformPoint(spot), back), 0.01f);
+        const auto walk = second->GetComponent<World::PlayerInteractable>();
+        EXPECT_LT(Vector3::Distance(walk->GetDestination(), second->TransformPoint({0, 0, -2})),
+                  0.01f)
+            << "before its own ring";
+        EXPECT_GT(walk->InteractRange, 0.5f);
+        Destroy(second);
+    }
 }
-
 INSTANTIATE_TEST_SUITE_P(Islands, SecondPortalTest, testing::Values("VRNA_island"), IslandOf);

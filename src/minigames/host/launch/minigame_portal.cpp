@@ -25,10 +25,12 @@ namespace {
 
 constexpr float LoopFadeSeconds = 1;
 constexpr std::string_view MainIslandScene = "MAIN_island";
-/// Metres from the spot before the portal within which a child who walks up to it stands on it,
-/// and from the portal within which the spot of its game's row stands before it, where it is this
-/// portal's and not another's of the game.
-constexpr float OnTheSpot = 0.1f, BeforeThePortal = 4;
+/// Metres from the spot before the portal within which a child who walks up to it stands on it.
+constexpr float OnTheSpot = 0.1f;
+/// Metres from where a portal of its own has a child stand within which the spot of its game's row
+/// is this portal's: half a portal's width. Portals stand at least their width apart, so that no
+/// spot is two portals', and the child still walks up before the portal's face, never to beside it.
+constexpr float OwnSpotReach = 1.9f;
 
 }
 
@@ -92,12 +94,11 @@ void MinigamePortal::WalkUpToTheReturnSpot(World::PlayerInteractable& interactab
     if (row.m_MinigameScene != GetObject()->GetScene()->GetName() ||
         row.m_MinigameRespawnPortalPosition == Vector3::Zero)
         return;
-    const Vector3 spot = GetObject()->InverseTransformPoint(row.m_MinigameRespawnPortalPosition);
-    // The portal faces its own -z.
-    if (spot.z >= 0 || spot.XZ().Length() > BeforeThePortal)
+    const Vector3 spot = row.m_MinigameRespawnPortalPosition;
+    if ((spot - interactable.GetDestination()).XZ().Length() >= OwnSpotReach)
         return;
     interactable.UseMoveTargetPoint = true;
-    interactable.MoveTargetPoint = spot;
+    interactable.MoveTargetPoint = GetObject()->InverseTransformPoint(spot);
     interactable.InteractRange = std::min(interactable.InteractRange, OnTheSpot);
 }
 
