@@ -441,6 +441,35 @@ def stalls_under_icons(player):
     return under
 
 
+def talk_icons_covered(player):
+    """The talk icons of the people a child can talk to, near enough to show, that are hidden in
+    whole or in part: faded away under the interface while their foot is in sight, under a button
+    of the HUD, or covered in part by what is drawn in front of them. A child sees someone to talk
+    to and half a button to do it with, or none."""
+    look = player.look()
+    hud = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
+    covered = []
+    for talker in player.objects(component="World.NPCDialogue"):
+        talks = player.objects(f"{talker.path}/Talk")
+        if not talks or not player.get("World.HoveringIcon", "InRange", of=talks[0].path):
+            continue
+        # An icon that has faded away under the interface is not there, and one that has not
+        # yet popped in is there with no size.
+        icon = next((t for t in look.targets
+                     if t.path == f"Hovering Icons (OPEN)/{talker.name} Icon"), None)
+        if not icon:
+            if player.project(talks[0].position).onScreen:
+                covered.append(f"{talker.name}'s talk icon, faded away under the interface")
+            continue
+        if not icon.rect[2]:
+            continue
+        covered.extend(f"{talker.name}'s talk icon under {piece.path}" for piece in hud
+                       if overlap(icon.rect, piece.rect))
+        if icon.partlyCovered:
+            covered.append(f"{talker.name}'s talk icon under {icon.partlyCovered}")
+    return [f"{fault} on {player.scene}" for fault in covered]
+
+
 def stalls_behind_props(player):
     """The store stalls whose wares, counter or coin in sight stand in part behind a portal or
     another prop, as a stall at the screen's edge with its counter behind a portal's ring, or a
@@ -548,11 +577,12 @@ def ring_end(player, end):
 def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
-    books, guide boards and stalls' wares, signs and coins not seen whole, the teleporters cut by
-    the screen's edge or under the HUD, the props in front of the player, and on some islands,
-    arriving or back before some portals, the portals cut by the screen's edge, at the screen's
-    size; `back_from` is the portal before which the player stands, back from its game, whose icon
-    must stand clear of the HUD, as must every ring and name in sight."""
+    books, guide boards and stalls' wares, signs and coins not seen whole, the talk icons hidden in
+    whole or in part, the teleporters cut by the screen's edge or under the HUD, the props in front
+    of the player, and on some islands, arriving or back before some portals, the portals cut by
+    the screen's edge, at the screen's size; `back_from` is the portal before which the player
+    stands, back from its game, whose icon must stand clear of the HUD, as must every ring and name
+    in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
     unread.extend(f"{portal}, cut by the screen's edge, on {player.scene} at {size}"
                   for portal in names_cut_by_the_edge(player, size))
@@ -565,6 +595,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{board} at {size}" for board in boards_under_the_hud(player, coins=True))
     hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
+    hidden.extend(f"{icon} at {size}" for icon in talk_icons_covered(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
