@@ -380,16 +380,24 @@ void IslandPlayerManager::SlideBubblesClear(std::span<const Overhead> names,
     }
 }
 
+struct IslandPlayerManager::Sight {
+    Camera::Projection projection;
+    Vector3 up;
+};
+
 void IslandPlayerManager::KeepNamesApart() {
     // How fast in metres a second a name rises or settles: its own line's height in less than a
     // twentieth of a second, so that it is soon clear of what it passes on its way.
     constexpr float LiftSpeed = 8;
     const Ref<Camera> camera = Camera::Main();
+    const std::optional<Sight> sight =
+        camera ? std::optional<Sight>({Camera::Projection(*camera), camera->GetObject()->GetUp()})
+               : std::nullopt;
     std::vector<Overhead> names;
     for (const Ref<IslandPlayer>& player : m_Players) {
         if (!player)
             continue;
-        if (std::optional<Overhead> name = camera ? MeasureOverhead(player, *camera) : std::nullopt)
+        if (std::optional<Overhead> name = sight ? MeasureOverhead(player, *sight) : std::nullopt)
             names.push_back(std::move(*name));
         else {
             player->SetOverheadLift(0);
@@ -446,7 +454,7 @@ void IslandPlayerManager::HoldNameFaded(const IslandPlayer& player, bool isHeld)
 }
 
 std::optional<IslandPlayerManager::Overhead>
-IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Camera& camera) {
+IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Sight& sight) {
     // The name, and over it what the player says; the local player's own name is hidden, but
     // what it says shows.
     const Ref<Text> text = player->GetShownName();
@@ -466,9 +474,9 @@ IslandPlayerManager::MeasureOverhead(const Ref<IslandPlayer>& player, const Came
     if (!anchor)
         return std::nullopt;
     const Vector3 at = anchor->GetPosition();
-    const Vector3 seen = camera.WorldToScreenPoint(at);
-    const float perMetre = Vector2::Distance(
-        camera.WorldToScreenPoint(at + camera.GetObject()->GetUp()).XY(), seen.XY());
+    const Vector3 seen = sight.projection.ToScreen(at);
+    const float perMetre =
+        Vector2::Distance(sight.projection.ToScreen(at + sight.up).XY(), seen.XY());
     if (seen.z <= 0 || perMetre <= 0)
         return std::nullopt;
     const float lift = player->GetOverheadLift() * perMetre;

@@ -174,9 +174,11 @@ private:
     /// stand in `stacks`, one for each of `names`, and moves it there in the stack, so that no
     /// name behind rises over it.
     void SlideBubblesClear(std::span<const Overhead> names, std::span<OverheadParts> stacks) const;
+    /// How the main camera sees the world in this frame, taken once for every player.
+    struct Sight;
     /// None while nothing of it shows.
     static std::optional<Overhead> MeasureOverhead(const Ref<IslandPlayer>& player,
-                                                   const Camera& camera);
+                                                   const Sight& sight);
 
     void OnSaveSystemInitialised();
     void DecideOnSpawn();
