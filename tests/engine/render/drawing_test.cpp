@@ -703,6 +703,32 @@ TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
 }
 
+TEST_F(Drawing, GroundShortOfTheFogLooksAsWithoutItAndWhereItReachesTheFogShowsThere) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    const Ref<SceneObject> ground = Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    const auto pixels = [](const Picture& picture) {
+        return std::vector<Color32>(picture.GetPixels().begin(), picture.GetPixels().end());
+    };
+    const std::vector<Color32> clear = pixels(Rendering::Capture());
+    // The ground lies 10 metres along the view, and the fog begins a little beyond it: the
+    // ground is drawn as it was, by the program that it had, which does no work for fog.
+    Place("Environment: {fog: [10.05, 12], fogColor: \"#00F\"}");
+    Gpu::GetStatistics() = {};
+    EXPECT_EQ(pixels(Rendering::Capture()), clear);
+    EXPECT_EQ(Gpu::GetStatistics().links, 0);
+    const Color grass = Color::FromRgb(0x7BCB5C);
+    // Tilted, its right half lies further than where the fog begins, and its left half nearer.
+    ground->SetEulerAngles({0, 0, -20});
+    const Picture tilted = Rendering::Capture();
+    EXPECT_GT(ColorAt(3, 0, tilted).b, grass.b + 0.2f);
+    Place("Environment: {}");
+    const Picture unfogged = Rendering::Capture();
+    for (const float x : {-3.f, -1.f})
+        EXPECT_EQ(ColorAt(x, 0, tilted), ColorAt(x, 0, unfogged)) << "at " << x;
+}
+
 TEST_F(Drawing, EachPointLightOnAMeshLightsItsOwnPart) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

@@ -415,7 +415,10 @@ std::optional<SurfacePainter::Plan> SurfacePainter::PlanMesh(const MeshDraw& dra
     const MeshBuffer& prepared = before ? *before : draw.source->PrepareBuffer();
     Plan plan{.features =
                   FeaturesOf(*draw.material) | m_MeshFeatures | (prepared.Sways() ? Sway : 0)};
-    if (draw.material->GetBlend() == Gpu::Blend::Add)
+    // Fog that a draw stands wholly short of mixes none of its colour into any pixel of it, so
+    // it is spared the work; a warm-up compiles both, as the view may come nearer or go further.
+    if (draw.material->GetBlend() == Gpu::Blend::Add ||
+        (!currentWarmUp && plan.features & Fog && !IsReachedByFog(draw, prepared, plan.features)))
         plan.features &= ~Fog;
     if (plan.features & Lit) {
         plan.lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
@@ -425,6 +428,21 @@ std::optional<SurfacePainter::Plan> SurfacePainter::PlanMesh(const MeshDraw& dra
     }
     plan.state = MeshState(draw, plan.features, isOpaque);
     return plan;
+}
+
+bool SurfacePainter::IsReachedByFog(const MeshDraw& draw, const MeshBuffer& buffer,
+                                    uint32_t features) const {
+    // A hologram's glitch throws vertices further than its box allows for.
+    if (features & Hologram)
+        return true;
+    Vector3 extents = draw.bounds.extents;
+    if (features & Sway)
+        extents += GetFullSway() * buffer.GetMostSway();
+    const Vector3 along = m_View.forward;
+    const float farthest =
+        m_View.DepthOf(draw.bounds.center) +
+        Vector3::Dot(extents, {std::abs(along.x), std::abs(along.y), std::abs(along.z)});
+    return farthest + ViewMargin >= m_Lighting.atmosphere.fog.x;
 }
 
 Gpu::Program& SurfacePainter::BeginMesh(const MeshDraw& draw, const Plan& plan) {
@@ -449,6 +467,8 @@ void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool is
         const MeshBuffer* buffer = draw.source->GetBuffer();
         if (isLitInParts && buffer && !buffer->GetTriangleBoxes().empty())
             DrawPlanned(draw, WithoutPointLights(plan), isOpaque);
+        if (plan.features & Fog)
+            DrawPlanned(draw, WithoutFog(plan), isOpaque);
         if (!IsToWarm(plan.features, plan.state))
             return;
     }
@@ -467,6 +487,11 @@ void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool is
 SurfacePainter::Plan SurfacePainter::WithoutPointLights(Plan plan) {
     plan.features &= ~(PointLights | LightCountMask << LightCountShift);
     plan.lights = {};
+    return plan;
+}
+
+SurfacePainter::Plan SurfacePainter::WithoutFog(Plan plan) {
+    plan.features &= ~Fog;
     return plan;
 }
 
@@ -606,6 +631,11 @@ SurfacePainter::PlanOpaque(std::span<const MeshDraw> draws) const {
             for (size_t i = at; i < at + count; ++i)
                 step.draws.push_back(planned[i].first);
             step.reach = ReachOf(step);
+            if (currentWarmUp && together.features & Fog) {
+                OpaqueStep unfogged = step;
+                unfogged.plan = WithoutFog(together);
+                steps.push_back(std::move(unfogged));
+            }
         }
     }
     return steps;
@@ -622,6 +652,8 @@ void SurfacePainter::PlanAlone(const MeshDraw& draw, const Plan& plan,
         const MeshBuffer* buffer = draw.source->GetBuffer();
         if (isLitInParts && buffer && !buffer->GetTriangleBoxes().empty())
             PlanAlone(draw, WithoutPointLights(plan), steps);
+        if (plan.features & Fog)
+            PlanAlone(draw, WithoutFog(plan), steps);
         return addWhole(plan);
     }
     const MeshBuffer& buffer = draw.source->PrepareBuffer();

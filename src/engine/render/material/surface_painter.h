@@ -123,6 +123,10 @@ private:
     void DrawMesh(const MeshDraw& draw, bool isOpaque);
     void DrawPlanned(const MeshDraw& draw, const Plan& plan, bool isOpaque);
     static Plan WithoutPointLights(Plan plan);
+    static Plan WithoutFog(Plan plan);
+    /// Whether any vertex of the draw may stand as far along the view as the fog begins, or
+    /// further; `features` are those of its plan.
+    bool IsReachedByFog(const MeshDraw& draw, const MeshBuffer& buffer, uint32_t features) const;
     /// The draw's triangles in the order that it draws them, in parts by whether a light of the
     /// plan may reach them and whether they may show, by the boxes of the buffer.
     std::vector<MeshPart> FindParts(const MeshBuffer& buffer, const MeshDraw& draw,
