@@ -72,22 +72,25 @@ std::vector<Piece> Gather(std::span<const ShownGraphic> interface) {
     return pieces;
 }
 
-/// Where the interface stands on the screen in this frame, gathered once for every name. The
-/// gathering settles the frame's layouts. Where `isSettled`, as the names take their places once
-/// the frame's pieces have moved, one gathered earlier in the frame, as for an icon that measures
-/// its headroom as it follows its prop and then moves, is gathered afresh: a name risen clear of
-/// where that icon stood would lie under it where it stands now.
+/// Where the interface stands on the screen in this frame, looked at once for every name, and
+/// gathered afresh only where a piece of it has moved or changed since it was last gathered. The
+/// look settles the frame's layouts. Where `isSettled`, as the names take their places once the
+/// frame's pieces have moved, it is looked at again after one earlier in the frame, as for an icon
+/// that measures its headroom as it follows its prop and then moves: a name risen clear of where
+/// that icon stood would lie under it where it stands now.
 std::span<const Piece> GetInterface(bool isSettled = false) {
-    static int gathered = -1;
+    static int looked = -1;
     static bool wasSettled = false;
     static std::vector<Piece> pieces;
-    if (gathered == Time::FrameCount() && (wasSettled || !isSettled))
-        return pieces;
-    gathered = Time::FrameCount();
-    wasSettled = isSettled;
     // What the world's canvases show is left out before it is measured: there are a name and a
     // bubble over every player.
-    pieces = Gather(Canvas::GetShownInterface());
+    static Canvas::ShownInterface interface;
+    if (looked == Time::FrameCount() && (wasSettled || !isSettled))
+        return pieces;
+    looked = Time::FrameCount();
+    wasSettled = isSettled;
+    if (!interface.IsCurrent())
+        pieces = Gather(interface.Survey());
     return pieces;
 }
 

@@ -72,6 +72,29 @@ public:
     /// Fits every canvas to its screen and settles all layouts, as the frame loop does.
     static void UpdateAll();
 
+    /// The interface as `GetShownInterface` lists it, kept with what the list was made from, so
+    /// that whether it still stands so is told for a fraction of the cost of listing it again.
+    class ShownInterface {
+    public:
+        ShownInterface();
+        ~ShownInterface();
+        ShownInterface(const ShownInterface&) = delete;
+        ShownInterface& operator=(const ShownInterface&) = delete;
+
+        /// Lists it afresh.
+        const std::vector<ShownGraphic>& Survey();
+        /// Whether a list made now would come out as the last: nothing of the interface moved,
+        /// changed, faded, came or went since, and the screen and the cameras that it stands
+        /// across stand as they stood. Settles the layouts, as a list does.
+        bool IsCurrent() const;
+
+    private:
+        struct Seen;
+
+        std::vector<ShownGraphic> m_Shown;
+        std::unique_ptr<Seen> m_Seen;
+    };
+
     /// While one is held, the screen stands still, as for a survey of one moment: the first hit
     /// test or list of shown graphics settles the layouts and gathers every canvas's contents, and
     /// the others reuse them. No game code may run and nothing may change meanwhile.

@@ -116,9 +116,10 @@ KeptContents::~KeptContents() {
 }
 
 const CanvasContents& KeptContents::Get(const Canvas& canvas) {
-    if (!m_Contents || TreeWatch::IsStale(m_Watcher)) {
+    if (IsStale()) {
         TreeWatch::MarkFresh(m_Watcher);
         m_Contents.emplace(canvas, m_Watcher);
+        ++m_Gathering;
     } else {
         m_Contents->ApplyGroups(canvas);
     }

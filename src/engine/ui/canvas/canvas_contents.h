@@ -80,6 +80,10 @@ public:
 
     /// Good only while no game code runs.
     const CanvasContents& Get(const Canvas& canvas);
+    /// Counts the contents gathered afresh: while it stays, and nothing turned them stale, `Get`
+    /// gives the same entries, with the groups' effects read anew.
+    uint64_t GetGathering() const { return m_Gathering; }
+    bool IsStale() const { return !m_Contents || TreeWatch::IsStale(m_Watcher); }
 
     Ref<Canvas> outer;
     /// The shape of the tree when `outer` was found; 0 before.
@@ -88,6 +92,7 @@ public:
 private:
     TreeWatch::Watcher m_Watcher;
     std::optional<CanvasContents> m_Contents;
+    uint64_t m_Gathering = 0;
 };
 
 }

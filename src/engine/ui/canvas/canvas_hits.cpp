@@ -151,20 +151,154 @@ Rect GetShownRect(const SeenCanvas& seen, const Entry& entry, std::span<const Ha
     return Rect(bounds->Min().XY(), bounds->Size().XY()).Intersection({{}, Screen::GetSize()});
 }
 
-void AddShown(OnScreen& onScreen, std::vector<ShownGraphic>& shown) {
+/// How strongly an entry shows, as a list of the shown graphics takes it.
+float AlphaOf(const Entry& entry) {
+    return entry.effect.alpha * entry.graphic->GetAlpha() * entry.graphic->GetTint().a;
+}
+
+/// With `each`, it is called for every entry with whether that was listed.
+void AddShown(OnScreen& onScreen, std::vector<ShownGraphic>& shown,
+              const std::function<void(const Entry&, bool)>& each = {}) {
     const CanvasContents& contents = onScreen.GetContents();
     const SeenCanvas seen(*onScreen.canvas);
     for (const Entry& entry : contents.GetEntries()) {
-        const Graphic& graphic = *entry.graphic;
-        const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
-        if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
-            continue;
-        const Rect rect = GetShownRect(seen, entry, contents.GetLimits(entry));
-        if (rect.width > 0 && rect.height > 0)
+        const float alpha = AlphaOf(entry);
+        const Rect rect = entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha
+                              ? Rect()
+                              : GetShownRect(seen, entry, contents.GetLimits(entry));
+        const bool isListed = rect.width > 0 && rect.height > 0;
+        if (isListed)
             shown.push_back({entry.graphic, rect, onScreen.canvas, alpha});
+        if (each)
+            each(entry, isListed);
     }
 }
 
+/// What a camera that a canvas stands across shows of it, as a projection of it takes it.
+struct CameraView {
+    Ref<Camera> camera;
+    uint32_t poseStamp = 0;
+    Rect pixels;
+    bool isOrthographic = false;
+    float size = 0;
+    float near = 0;
+    float far = 0;
+
+    explicit CameraView(Ref<Camera> seeing) : camera(std::move(seeing)) {
+        if (!camera)
+            return;
+        poseStamp = camera->GetObject()->GetPoseStamp();
+        pixels = camera->GetPixelRect();
+        isOrthographic = camera->IsOrthographic();
+        size = isOrthographic ? camera->GetSize() : camera->GetFieldOfView();
+        near = camera->GetNear();
+        far = camera->GetFar();
+    }
+
+    bool operator==(const CameraView&) const = default;
+};
+
+}
+
+/// Of each canvas that was listed: its contents as they were gathered and what places each entry
+/// on the screen, how strongly it showed and, where it was listed, how often its mesh had been
+/// marked to be built again, as a new colour, text or picture does.
+struct Canvas::ShownInterface::Seen {
+    struct Shown {
+        const Graphic* graphic = nullptr;
+        CanvasContents::Role role = CanvasContents::Role::Paint;
+        Matrix4 toCanvas;
+        Rect local;
+        std::vector<HalfPlane> limits;
+        float alpha = 0;
+        /// None where it was left out.
+        std::optional<uint64_t> redraws;
+
+        /// Whether it stands where it stood, masked as it was.
+        bool StandsAs(const CanvasContents& contents, const Entry& entry) const {
+            const std::span<const HalfPlane> now = contents.GetLimits(entry);
+            return entry.graphic == graphic && entry.role == role && entry.toCanvas == toCanvas &&
+                   entry.graphic->GetLocalRect() == local && std::ranges::equal(now, limits);
+        }
+    };
+    struct Listed {
+        Ref<Canvas> canvas;
+        uint64_t gathering = 0;
+        CameraView view;
+        Matrix4 toWorld;
+        std::vector<Shown> entries;
+    };
+
+    Vector2 screen;
+    std::vector<Listed> canvases;
+};
+
+Canvas::ShownInterface::ShownInterface() = default;
+
+Canvas::ShownInterface::~ShownInterface() = default;
+
+const std::vector<ShownGraphic>& Canvas::ShownInterface::Survey() {
+    m_Seen = std::make_unique<Seen>();
+    m_Shown.clear();
+    std::vector<OnScreen> now;
+    for (OnScreen& onScreen : GetCanvases(now, false)) {
+        if (onScreen.canvas->GetMode() == CanvasMode::World)
+            continue;
+        std::vector<Seen::Shown> entries;
+        AddShown(onScreen, m_Shown, [&](const Entry& entry, bool isListed) {
+            const std::span<const HalfPlane> limits = onScreen.GetContents().GetLimits(entry);
+            entries.push_back(
+                {entry.graphic, entry.role, entry.toCanvas, entry.graphic->GetLocalRect(),
+                 std::vector(limits.begin(), limits.end()), AlphaOf(entry),
+                 isListed ? std::optional(entry.graphic->GetRedraws()) : std::nullopt});
+        });
+        const Canvas& canvas = *onScreen.canvas;
+        m_Seen->canvases.push_back({onScreen.canvas, canvas.m_Kept->GetGathering(),
+                                    CameraView(canvas.GetViewCamera()),
+                                    canvas.GetObject()->GetWorldMatrix(), std::move(entries)});
+    }
+    m_Seen->screen = Screen::GetSize();
+    return m_Shown;
+}
+
+bool Canvas::ShownInterface::IsCurrent() const {
+    if (!m_Seen || m_Seen->screen != Screen::GetSize())
+        return false;
+    // Settled as a list would settle them: what still moves turns stale what it moved.
+    for (const Seen::Listed& listed : m_Seen->canvases) {
+        if (listed.canvas)
+            listed.canvas->Fit();
+    }
+    Layout::Update();
+    const std::vector<Ref<Canvas>> now = CanvasStack::FindOnScreen(false);
+    if (now.size() != m_Seen->canvases.size())
+        return false;
+    for (const Seen::Listed& listed : m_Seen->canvases) {
+        Canvas* canvas = listed.canvas.Get();
+        if (!canvas || std::ranges::find(now, listed.canvas) == now.end())
+            return false;
+        // Contents gathered afresh, as where a canvas under a prop that turns was stood anew
+        // where it stood, may still hold the same entries in the same places.
+        const bool isKept =
+            !canvas->m_Kept->IsStale() && canvas->m_Kept->GetGathering() == listed.gathering;
+        const CanvasContents& contents = CanvasStack::GetContents(*canvas);
+        const std::vector<Entry>& entries = contents.GetEntries();
+        if (entries.size() != listed.entries.size())
+            return false;
+        if (entries.empty())
+            continue;
+        if (CameraView(canvas->GetViewCamera()) != listed.view ||
+            canvas->GetObject()->GetWorldMatrix() != listed.toWorld)
+            return false;
+        for (size_t at = 0; at < entries.size(); ++at) {
+            const Seen::Shown& shown = listed.entries[at];
+            const Entry& entry = entries[at];
+            if ((!isKept && !shown.StandsAs(contents, entry)) || AlphaOf(entry) != shown.alpha ||
+                (shown.redraws && entry.graphic->GetRedraws() != *shown.redraws))
+                return false;
+        }
+    }
+    return true;
 }
 
 Canvas::StillScreen::StillScreen() {

@@ -130,15 +130,19 @@ std::vector<Ref<Canvas>> CanvasStack::GetOnScreen(bool inWorld) {
     const std::vector<Ref<Camera>> cameras = Camera::GetAll();
     std::vector<std::pair<decltype(GetRank(std::declval<const Canvas&>(), cameras)), Ref<Canvas>>>
         ranked;
-    for (const Ref<Canvas>& canvas : GetSelfSorting(inWorld)) {
-        if (IsOnScreen(*canvas))
-            ranked.emplace_back(GetRank(*canvas, cameras), canvas);
-    }
+    for (const Ref<Canvas>& canvas : FindOnScreen(inWorld))
+        ranked.emplace_back(GetRank(*canvas, cameras), canvas);
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
     std::vector<Ref<Canvas>> found;
     found.reserve(ranked.size());
     for (const auto& [rank, canvas] : ranked)
         found.push_back(canvas);
+    return found;
+}
+
+std::vector<Ref<Canvas>> CanvasStack::FindOnScreen(bool inWorld) {
+    std::vector<Ref<Canvas>> found = GetSelfSorting(inWorld);
+    std::erase_if(found, [](const Ref<Canvas>& canvas) { return !IsOnScreen(*canvas); });
     return found;
 }
 

@@ -23,6 +23,8 @@ public:
     /// Those that the player sees and that sort by themselves, back first; those that stand in the
     /// world only when `inWorld`.
     static std::vector<Ref<Canvas>> GetOnScreen(bool inWorld = true);
+    /// The same, in no particular order.
+    static std::vector<Ref<Canvas>> FindOnScreen(bool inWorld);
 
     /// What the canvas holds, kept while nothing that it was gathered from changes. Good only
     /// while no game code runs.

@@ -35,7 +35,13 @@ public:
     Rect GetLocalRect() const;
 
     /// Has the mesh built again before it is next drawn. A new size or colour does so by itself.
-    void MarkMeshDirty() { m_MeshStamp = 0; }
+    void MarkMeshDirty() {
+        m_MeshStamp = 0;
+        ++m_Redraws;
+    }
+    /// How many times the mesh was marked to be built again: it stays while the colour, the
+    /// words, the picture and all else that the mesh is built from stay, drawn or not.
+    uint64_t GetRedraws() const { return m_Redraws; }
     const UiMesh& GetMesh();
     /// Differs for every mesh that was ever built.
     uint64_t GetMeshStamp() const { return m_MeshStamp; }
@@ -68,6 +74,7 @@ private:
     UiMesh m_Mesh;
     Rect m_MeshRect;
     uint64_t m_MeshStamp = 0;
+    uint64_t m_Redraws = 0;
 
     LUM_TYPE(Graphic)
 };

@@ -253,3 +253,51 @@ children:
     canvas->SetPlaneDistance(40);
     EXPECT_TRUE(Canvas::GetShownGraphics().empty());
 }
+
+TEST_F(UiCanvas, AListOfTheInterfaceIsCurrentUntilAPieceOfItMovesChangesFadesComesOrGoes) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - name: O
+    rect: fill
+    components: {Canvas: {}}
+    children:
+      - {name: Box, rect: {size: [100, 100]}, components: {Image: {}}}
+      - {name: Panel, rect: {size: [300, 200]}, components: {CanvasGroup: {}, Image: {}}}
+      - {name: Label, rect: {size: [200, 50]}, components: {Text: {text: Hello}}}
+  - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye}}, children: [{name: Far, rect: {size: [100, 100]}, components: {Image: {}}}]}
+  - {name: Later, active: false, rect: fill, components: {Canvas: {sortingOrder: 3}, Image: {}}}
+  - {name: N, rect: {size: [2, 2]}, components: {Canvas: {mode: World}, Image: {}}}
+  - name: Sign
+    children: [{name: Closed, rect: fill, components: {Canvas: {}}, children: [{name: Card, active: false, components: {Image: {}}}]}]
+)");
+    const auto find = [&](const char* name) { return scene->FindDescendant(name); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a piece moves", [&] { find("Box")->GetRect()->SetAnchoredPosition({10, 0}); }},
+        {"a piece is tinted fainter",
+         [&] { find("Box")->GetComponent<Graphic>()->SetTint(Color::White.WithAlpha(0.5f)); }},
+        {"a group fades", [&] { find("Panel")->GetComponent<CanvasGroup>()->SetAlpha(0.2f); }},
+        {"a text changes", [&] { find("Label")->GetComponent<Text>()->SetText("Goodbye"); }},
+        {"a piece goes", [&] { find("Box")->SetActive(false); }},
+        {"a canvas comes", [&] { find("Later")->SetActive(true); }},
+        {"a piece comes onto a canvas that held none", [&] { find("Card")->SetActive(true); }},
+        {"the camera that a canvas stands across turns",
+         [&] { find("Eye")->SetEulerAngles({0, 5, 0}); }},
+        {"the screen changes its size", [] { Screen::SetSize(1024, 768); }},
+    };
+    Canvas::ShownInterface interface;
+    EXPECT_FALSE(interface.IsCurrent()) << "before it is first listed";
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        find("Card")->SetActive(false);
+        interface.Survey();
+        EXPECT_TRUE(interface.IsCurrent());
+        // What stands in the world is no part of it, and a canvas that holds nothing over the
+        // screen holds nothing as what it stands under turns.
+        find("N")->SetPosition({1, 0, 0});
+        find("Sign")->Rotate({0, 30, 0});
+        EXPECT_TRUE(interface.IsCurrent());
+        make();
+        EXPECT_FALSE(interface.IsCurrent());
+    }
+}
