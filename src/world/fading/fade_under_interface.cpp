@@ -233,12 +233,13 @@ std::optional<float> FadeUnderInterface::FindHeadroom(Vector2 foot, float width)
     const Ref<Canvas> own = GetComponentInParent<Canvas>();
     std::optional<float> headroom;
     for (const Piece& piece : GetInterface()) {
-        // Behind a backdrop the world keeps still, as it is.
-        if (piece.isVeil || !IsInFront(*piece.canvas, own))
-            continue;
+        // Where it stands is looked at first: the order of drawing takes much longer to find.
         const Rect& rect = piece.rect;
         if (rect.XMax() < foot.x - width / 2 - m_Margin || rect.x > foot.x + width / 2 + m_Margin ||
             rect.YMax() < foot.y - m_Margin)
+            continue;
+        // Behind a backdrop the world keeps still, as it is.
+        if (piece.isVeil || !IsInFront(*piece.canvas, own))
             continue;
         const float room = std::max(0.f, rect.y - m_Margin - foot.y);
         headroom = headroom ? std::min(*headroom, room) : room;
