@@ -1,9 +1,11 @@
 """Book podiums, their cards and excerpts, the library and the book club."""
 
 import re
+from pathlib import Path
 
 from lumtree import island, minigames
 
+HERE = Path(__file__).parent
 EXCERPTS = "Hub.AudioBookExcerptManager"
 PLAYING = 4
 FINISHED = 5
@@ -178,3 +180,46 @@ def test_a_guest_who_asks_a_podium_for_its_videos_is_told_they_are_for_members(s
     player.wait_until(lambda: not player.reads("Videos and posts are for members"),
                       "the filters to shade the feed")
     player.check_layout()
+
+
+# The islands in the order that a child may go round them, each with its book podium and a title
+# of the podium's own shelf; the festival's is the eighth.
+PODIUMS = [("MAIN_island", "Featured Podium", "Books of the Week"),
+           ("BRKW_island", "Book Podium", "Brookwick Mysteries"),
+           ("ZQVU_island", "Book Podium", "Officer Biscuit"),
+           ("SKRL_island", "Book Podium", "Ember Sky Dragons"),
+           ("TLMR_island", "Book Podium", "Tall Tales Bakery"),
+           ("VRNA_island", "Book Podium", "Vornash Workshop"),
+           ("PLST_island", "Book Podium", "Planet Cheese"),
+           ("EVENTS_island", "Book Podium", "Festival Reads")]
+
+
+def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(stage):
+    player = island.member(stage, content=HERE / "content")
+    for count, (scene, podium, heading) in enumerate(PODIUMS, 1):
+        if player.scene != scene:
+            player.restart(scene=scene)
+            island.wait_until_free(player)
+        island.use(player, podium)
+        player.wait_for_text(heading)
+        player.wait_until(lambda: player.can_tap("Read"), "the cards")
+        if scene == "EVENTS_island":
+            # The festival's shelf holds its own books, the lanterns' first.
+            player.wait_for_text("The Tree of Lanterns")
+            player.check_layout_at_every_size()
+        close_screen(player)
+        if count == len(PODIUMS) - 1:
+            # A podium counts once: the seventh, opened again, leaves the goal one short.
+            island.use(player, podium)
+            player.wait_for_text(heading)
+            close_screen(player)
+            player.tap("Goals")
+            player.wait_for_text("Open 8 book podiums")
+            assert not player.control("100").enabled, "seven podiums meet the goal"
+            player.tap("Daily Goals (OPEN)/Close")
+            player.wait_for_no_text("Resets in")
+
+    player.tap("Goals")
+    player.wait_for_text("Open 8 book podiums")
+    player.tap("100")
+    player.wait_for_text("Hooray!")

@@ -974,6 +974,24 @@ def test_the_overview_names_the_book_podium_that_a_child_arriving_does_not_see(s
         guest, "Books", podium_book(guest, podium), "the book podium's book", size))
 
 
+@pytest.mark.parametrize("end", [None, *RING_ENDS])
+def test_a_child_arriving_at_the_festival_sees_its_book_podium_whole(stage, end):
+    """The festival's podium stands beside the way from the arrival to the seats: a child arriving
+    there sees its book whole, one at an end of the ring sees it whole or passes it by at the
+    screen's edge, and it hides nothing."""
+    guest = island.guest(stage, scene="EVENTS_island")
+    if end:
+        island.walk_to(guest, ring_end(guest, end), near=0.15)
+        guest.wait(1.5)  # for the camera to come to rest
+    else:
+        podium, cut = guest.object("Book Podium"), []
+        guest.check_layout_at_every_size(settle=0.5, also=lambda size: cut.extend(
+            [size] if not all(point.onScreen for point in podium_book(guest, podium)) else []))
+        assert not cut, f"a child arriving sees the podium's book cut at {cut}"
+    unread, hidden = what_is_missed_here(guest)
+    assert not unread and not hidden, f"these are not seen whole: {hidden + unread}"
+
+
 def landmarks_over_each_other(player):
     """The overview's labels that meet another's, as one over the anchor of the next, by their
     words."""
