@@ -38,8 +38,11 @@ void AddressableBundlesInit::OnCreate() {
         AddressableAssetAPI::SetRemoteDownloadURL(ContentFolder::Root());
 }
 
+/// A game closed before its first scene, while the version check was out, has nothing to host the
+/// load any more, and nobody to show the scene to.
 void AddressableBundlesInit::LoadLevel() {
-    StaticComponentEvents::Instance()->StartRoutine(LoadLevelRoutine(StartScene));
+    if (const Ref<StaticComponentEvents> host = StaticComponentEvents::Instance())
+        host->StartRoutine(LoadLevelRoutine(StartScene));
 }
 
 Routine AddressableBundlesInit::LoadLevelRoutine(std::string startScene) {

@@ -86,3 +86,12 @@ TEST_F(GameVersionTest, ThisBuildMayPlayOnItsOwnServer) {
     EXPECT_FALSE(check->FindChild("Too Old")->IsActive());
     EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty());
 }
+
+TEST_F(GameVersionTest, AGameClosedWhileTheFirstPictureChecksItEndsWithoutAFault) {
+    Application::Start();
+    Spawn("from: hub/main_menu/first_picture");
+    // The check's answer comes while the game shuts down, as when a child closes the window on the
+    // first picture.
+    Application::ShutDown();
+    EXPECT_THAT(m_Log.TakeErrors(), testing::IsEmpty());
+}
