@@ -3,6 +3,8 @@
 #include "engine/render/rendering.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/mask.h"
 #include "engine/ui/text/text.h"
 #include "support/engine_test.h"
 
@@ -257,13 +259,16 @@ children:
 TEST_F(UiCanvas, AListOfTheInterfaceIsCurrentUntilAPieceOfItMovesChangesFadesComesOrGoes) {
     const auto scene = Spawn(R"(
 children:
-  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - {name: Rig, children: [{name: Eye, position: [0, 0, -5], components: {Camera: {}}}]}
   - name: O
     rect: fill
     components: {Canvas: {}}
     children:
       - {name: Box, rect: {size: [100, 100]}, components: {Image: {}}}
-      - {name: Panel, rect: {size: [300, 200]}, components: {CanvasGroup: {}, Image: {}}}
+      - name: Panel
+        rect: {size: [300, 200]}
+        components: {CanvasGroup: {}, Image: {}, RectMask: {}}
+        children: [{name: Inner, rect: {size: [50, 50]}, components: {Image: {}}}]
       - {name: Label, rect: {size: [200, 50]}, components: {Text: {text: Hello}}}
   - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye}}, children: [{name: Far, rect: {size: [100, 100]}, components: {Image: {}}}]}
   - {name: Later, active: false, rect: fill, components: {Canvas: {sortingOrder: 3}, Image: {}}}
@@ -278,11 +283,30 @@ children:
          [&] { find("Box")->GetComponent<Graphic>()->SetTint(Color::White.WithAlpha(0.5f)); }},
         {"a group fades", [&] { find("Panel")->GetComponent<CanvasGroup>()->SetAlpha(0.2f); }},
         {"a text changes", [&] { find("Label")->GetComponent<Text>()->SetText("Goodbye"); }},
+        {"a piece grows", [&] { find("Box")->GetRect()->SetSize({150, 100}); }},
+        {"a piece is scaled", [&] { find("Box")->SetLocalScale({2, 1, 1}); }},
+        {"what holds a piece moves",
+         [&] { find("Panel")->GetRect()->SetAnchoredPosition({0, 40}); }},
+        {"what holds a piece turns", [&] { find("Panel")->SetEulerAngles({0, 0, 10}); }},
+        {"a mask cuts more of a piece",
+         [&] { find("Panel")->GetComponent<RectMask>()->SetPadding({90, 90, 90, 90}); }},
+        {"an image's look changes",
+         [&] { find("Inner")->GetComponent<Image>()->SetStyle({.hollow = true}); }},
+        {"a piece's own graphic is switched off",
+         [&] { find("Inner")->GetComponent<Image>()->SetEnabled(false); }},
+        {"the camera widens its view",
+         [&] { find("Eye")->GetComponent<Camera>()->SetFieldOfView(80); }},
+        {"the camera shows on part of the screen",
+         [&] { find("Eye")->GetComponent<Camera>()->SetViewport({{0, 0}, {0.5f, 1}}); }},
+        {"what holds the camera moves", [&] { find("Rig")->SetPosition({0, 1, 0}); }},
         {"a piece goes", [&] { find("Box")->SetActive(false); }},
         {"a canvas comes", [&] { find("Later")->SetActive(true); }},
         {"a piece comes onto a canvas that held none", [&] { find("Card")->SetActive(true); }},
         {"the camera that a canvas stands across turns",
          [&] { find("Eye")->SetEulerAngles({0, 5, 0}); }},
+        {"the camera's near plane moves past a canvas",
+         [&] { find("Eye")->GetComponent<Camera>()->SetNear(20); }},
+        {"a canvas is switched off", [&] { find("V")->GetComponent<Canvas>()->SetEnabled(false); }},
         {"the screen changes its size", [] { Screen::SetSize(1024, 768); }},
     };
     Canvas::ShownInterface interface;
