@@ -10,7 +10,7 @@
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_BoardAboveBox,
-                    m_Plate, m_PlateRim, m_Words),
+                    m_Plate, m_PlateRim, m_IsReadOverIcons, m_GivesWay, m_Words),
              Watched(m_Group))
 
 namespace World {
@@ -188,7 +188,8 @@ void FadeUnderInterface::OnLateFrame() {
     if (m_SlidesIntoSight)
         SlideIntoSight(pieces);
     const std::vector<Rect> shown = FindScreenRects();
-    const bool hides = m_IsHeld || IsHidden(shown, pieces) || IsUnderANearerName(shown);
+    const bool hides = m_IsHeld || IsHidden(shown, pieces) || IsUnderANearerName(shown) ||
+                       LiesOverWhatIsReadOverIcons(shown);
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
     // the plate goes as it begins to fade. Where no place leaves room for the plate whole in
     // sight, its rim is narrower beside the screen's edge.
@@ -339,7 +340,8 @@ bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(pieces, [&](const Piece& piece) {
-        if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name) || IsFollowedBy(piece))
+        if (!piece.rect.Overlaps(room) || IsBehindVeil(piece, name) || IsFollowedBy(piece) ||
+            (m_IsReadOverIcons && GivesWay(piece)))
             return false;
         if (!own)
             own = GetComponentInParent<Canvas>();
@@ -353,6 +355,49 @@ void FadeUnderInterface::SetFollower(Ref<SceneObject> follower) {
 
 bool FadeUnderInterface::IsFollowedBy(const Piece& piece) const {
     return m_Follower && piece.graphic && piece.graphic->GetObject()->IsUnder(m_Follower);
+}
+
+bool FadeUnderInterface::GivesWay(const Piece& piece) {
+    return piece.graphic && std::ranges::any_of(s_Enabled, [&](const auto& icon) {
+               return icon && icon->m_GivesWay &&
+                      piece.graphic->GetObject()->IsUnder(icon->GetObject());
+           });
+}
+
+std::span<const Rect> FadeUnderInterface::FindWhatIsReadOverIcons() {
+    static int measured = -1;
+    static std::vector<Rect> rects;
+    if (measured == Time::FrameCount())
+        return rects;
+    measured = Time::FrameCount();
+    rects.clear();
+    for (const Ref<FadeUnderInterface>& over : s_Enabled) {
+        // Over a player who says and shows nothing, nothing of it stands anywhere.
+        if (!over || !over->m_IsReadOverIcons || over->FindScreenRects().empty())
+            continue;
+        // All that it draws that shows, as a bubble's rim and tail beside its words: an icon over
+        // them would hide a part of what is said, and whose it is.
+        for (const Ref<Graphic>& graphic : over->GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsRunning() ||
+                CanvasGroup::GetEffectOn(graphic->GetObject()).alpha < Hiding)
+                continue;
+            if (const Rect drawn =
+                    ScreenPoints::GetScreenRect(graphic->GetObject(), graphic->GetLocalRect());
+                HasArea(drawn))
+                rects.push_back(drawn);
+        }
+    }
+    return rects;
+}
+
+bool FadeUnderInterface::LiesOverWhatIsReadOverIcons(std::span<const Rect> shown) const {
+    if (!m_GivesWay || shown.empty())
+        return false;
+    const std::span<const Rect> over = FindWhatIsReadOverIcons();
+    return std::ranges::any_of(shown, [&](const Rect& mine) {
+        const Rect room = GetRoom(mine);
+        return std::ranges::any_of(over, [&](const Rect& drawn) { return room.Overlaps(drawn); });
+    });
 }
 
 bool FadeUnderInterface::IsReadByWords() const {

@@ -95,6 +95,14 @@ private:
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
     /// Whether the piece is drawn by its follower.
     bool IsFollowedBy(const Piece& piece) const;
+    /// Whether the piece is drawn by an icon that gives way to what is read over icons.
+    static bool GivesWay(const Piece& piece);
+    /// Whether, as an icon that gives way, its `shown` parts lie over what is read over icons,
+    /// where that shows on the screen now.
+    bool LiesOverWhatIsReadOverIcons(std::span<const Rect> shown) const;
+    /// Where on the screen all that is read over icons draws, of each that shows any of its
+    /// words, in this frame: measured once a frame, for the first icon that asks.
+    static std::span<const Rect> FindWhatIsReadOverIcons();
     /// Whether the screen's edge or one of the pieces hides any of it, where it stands on the
     /// screen.
     bool IsHidden(std::span<const Rect> shown, std::span<const Piece> pieces) const;
@@ -222,6 +230,13 @@ private:
     /// placed, and is measured on the screen there.
     Ref<SceneObject> m_Plate;
     float m_PlateRim = 0;
+    /// Whether it is read over the icons that float over props, as what a player says over its
+    /// head: such an icon that lies over any of what it draws gives way and fades, and it does not
+    /// fade under the icon.
+    bool m_IsReadOverIcons = false;
+    /// Whether, as an icon floating over a prop, it gives way to what is read over icons: it fades
+    /// while it lies over any of that, as under a piece of the interface, rather than hide it.
+    bool m_GivesWay = false;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
     /// button while every letter is clear, with the pictures that are read as they are, as a
     /// badge's: where those that show stand is what the interface must leave in sight, and all of

@@ -1254,6 +1254,68 @@ children:
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, AnIconThatGivesWayFadesOverWhatAPlayerSaysWhichStaysInSight) {
+    ClearTheStage();
+    // What a player says, over its head in the world, and a talk icon on its layer in front of
+    // the world; the name of a portal, which is not read over icons, beside the bubble.
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  - name: Overhead
+    position: [0, 1, 0]
+    rect: {size: [6, 3]}
+    components:
+      Canvas: {mode: World}
+      World.FadeUnderInterface: {m_IsReadOverIcons: true, m_Words: [./Bubble/Words], m_Margin: 0}
+    children:
+      - name: Bubble
+        rect: {size: [4, 1.6]}
+        components: {Image: {}}
+        children: [{name: Words, rect: {anchor: fill, margin: 0.4}, components: {Text: {text: Hello there, size: 0.4}}}]
+  - name: Portal Name
+    position: [0, -2, 0]
+    rect: {size: [4, 1]}
+    components: {Canvas: {mode: World}, Text: {text: Word Scramble, size: 0.6}, World.FadeUnderInterface: {}}
+)");
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -20}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], size: [40, 40]}, components: {Image: {}, World.FadeUnderInterface: {m_GivesWay: true}}}
+)");
+    const Ref<SceneObject> bubble = world->FindChild("Overhead/Bubble"),
+                           icon = icons->FindChild("Icon");
+    const auto alpha = [](const Ref<SceneObject>& object) {
+        return object->GetComponent<CanvasGroup>()->GetAlpha();
+    };
+    const auto seen = [&](const char* path) {
+        return ScreenPoints::GetScreenRect(world->FindChild(path)->GetRect());
+    };
+    const Rect body = seen("Overhead/Bubble"), words = seen("Overhead/Bubble/Words");
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool givesWay, nameFades;
+    } cases[] = {
+        {"away from both", {1100, 600}, false, false},
+        {"over the words", words.Center() - Vector2(20, 20), true, false},
+        {"over the rim beside the words", {body.x + 2, body.Center().y - 20}, true, false},
+        {"over the portal's name", seen("Portal Name").Center() - Vector2(20, 20), false, true},
+    };
+    for (const auto& [what, at, givesWay, nameFades] : cases) {
+        icon->GetRect()->SetAnchoredPosition(at);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(alpha(world->FindChild("Overhead")), 1) << "the bubble, icon " << what;
+        EXPECT_FLOAT_EQ(alpha(icon), givesWay ? 0.f : 1.f) << "the icon " << what;
+        EXPECT_EQ(icon->GetComponent<CanvasGroup>()->TakesPointer(), !givesWay) << what;
+        EXPECT_FLOAT_EQ(alpha(world->FindChild("Portal Name")), nameFades ? 0.f : 1.f)
+            << "the portal's name, icon " << what;
+    }
+    icon->GetRect()->SetAnchoredPosition(words.Center() - Vector2(20, 20));
+    bubble->SetActive(false);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(alpha(icon), 1) << "over a bubble that has closed";
+}
+
 TEST_F(FadeUnderInterfaceTest, OfTwoPortalsNamesTheFartherFadesWhileTheNearerLiesOverItsLetters) {
     ClearTheStage();
     // Two portals' names in the middle of the screen, the far one 10 m behind the near one.
