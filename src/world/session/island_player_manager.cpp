@@ -91,6 +91,10 @@ constexpr float Brush = 0.2f;
 /// Of the lower of two names on one line, how far apart their ends must stand for a child to read
 /// them as two: a line's height is a few spaces.
 constexpr float NamesApart = 1.5f;
+/// How much farther apart than that, in the same heights, two names that met on one line must
+/// stand before they read as two again, so that two players who walk along at about that distance
+/// do not have the farther one's name bob up and down at every step.
+constexpr float StayApart = 0.5f;
 
 /// How much nearer, in metres, a player must come than another whose name stood over its own
 /// before the two trade places, so that two who walk side by side do not swap them at every step.
@@ -117,22 +121,25 @@ bool Covers(const Rect& nearer, const Rect& farther) {
     return both.width > slack && both.height > slack;
 }
 
-/// Whether two names stand on one line so close, or over each other there, that they read as one.
-bool RunTogether(const Rect& nearer, const Rect& farther) {
+/// Whether two names stand on one line so close, or over each other there, that they read as one;
+/// two that met already do until they stand a margin further apart, or off each other's line.
+bool RunTogether(const Rect& nearer, const Rect& farther, bool haveMet) {
     const float height = std::min(nearer.height, farther.height);
     const float shared = std::min(nearer.YMax(), farther.YMax()) - std::max(nearer.y, farther.y);
     const float apart = std::max(nearer.x, farther.x) - std::min(nearer.XMax(), farther.XMax());
-    return shared > Brush * height && apart < NamesApart * height;
+    return haveMet ? shared > 0 && apart < (NamesApart + StayApart) * height
+                   : shared > Brush * height && apart < NamesApart * height;
 }
 
-bool Clashes(const Part& nearer, const Part& farther) {
-    // Two that stand a line and a half apart across the screen, or further, meet nowhere.
+bool Clashes(const Part& nearer, const Part& farther, bool haveMet = false) {
+    // Two that stand further apart across the screen than two names that read as one meet nowhere.
     const float across =
         std::min(nearer.rect.XMax(), farther.rect.XMax()) - std::max(nearer.rect.x, farther.rect.x);
-    if (across <= -NamesApart * std::min(nearer.rect.height, farther.rect.height))
+    if (across <= -(NamesApart + (haveMet ? StayApart : 0)) *
+                      std::min(nearer.rect.height, farther.rect.height))
         return false;
     return Covers(nearer.rect, farther.rect) ||
-           (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect));
+           (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect, haveMet));
 }
 
 bool ClashesWithAny(std::span<const Part> nearer, std::span<const Part> farther) {
@@ -159,19 +166,33 @@ bool ShareAColumn(std::span<const Part> one, std::span<const Part> other) {
 
 }
 
-std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst) {
+std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst,
+                                                  std::span<const Meeting> metBefore,
+                                                  std::vector<Meeting>* meeting) {
+    const size_t count = nearestFirst.size();
+    // Of each two stacks, the nearer first, whether their names met before, and whether they meet.
+    std::vector<char> met(count * count), meets(count * count);
+    for (const auto& [nearer, farther] : metBefore)
+        if (nearer < count && farther < count)
+            met[nearer * count + farther] = true;
     std::vector<float> rises;
     std::vector<Part> placed;
-    for (const OverheadParts& parts : nearestFirst) {
-        const std::vector<Part> own = PartsOf(parts);
+    // Which of the stacks each placed part belongs to.
+    std::vector<size_t> placedOf;
+    for (size_t index = 0; index < count; ++index) {
+        const std::vector<Part> own = PartsOf(nearestFirst[index]);
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
         float rise = 0;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Part& nearer : placed)
+            for (size_t at = 0; at < placed.size(); ++at)
                 for (Part part : own) {
+                    const Part& nearer = placed[at];
+                    const bool areNames = nearer.isName && part.isName;
+                    const size_t pair = placedOf[at] * count + index;
                     part.rect.y += rise;
-                    if (Clashes(nearer, part)) {
+                    if (Clashes(nearer, part, areNames && met[pair])) {
+                        meets[pair] = meets[pair] || areNames;
                         rise += nearer.rect.YMax() + Gap - part.rect.y;
                         moved = true;
                     }
@@ -180,9 +201,14 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
         for (Part part : own) {
             part.rect.y += rise;
             placed.push_back(part);
+            placedOf.push_back(index);
         }
         rises.push_back(rise);
     }
+    if (meeting)
+        for (size_t pair = 0; pair < meets.size(); ++pair)
+            if (meets[pair])
+                meeting->emplace_back(pair / count, pair % count);
     return rises;
 }
 
@@ -426,7 +452,19 @@ void IslandPlayerManager::KeepNamesApart() {
     SlideBubblesClear(ordered, stacks);
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
-    const std::vector<float> rises = FindRises(stacks);
+    // The names that met in the frame before, as places in this frame's order.
+    std::vector<Meeting> metBefore;
+    for (const auto& [one, other] : m_NamesMet) {
+        const auto nearer = std::ranges::find(ordered, one, &Overhead::player);
+        const auto farther = std::ranges::find(ordered, other, &Overhead::player);
+        if (nearer < farther && farther != ordered.end())
+            metBefore.emplace_back(nearer - ordered.begin(), farther - ordered.begin());
+    }
+    std::vector<Meeting> meeting;
+    const std::vector<float> rises = FindRises(stacks, metBefore, &meeting);
+    m_NamesMet.clear();
+    for (const auto& [nearer, farther] : meeting)
+        m_NamesMet.emplace_back(ordered[nearer].player, ordered[farther].player);
     std::vector<Part> nearer;
     for (size_t index = 0; index < ordered.size(); ++index) {
         const Overhead& name = ordered[index];

@@ -92,13 +92,21 @@ public:
         std::vector<Rect> said;
         float depth = 0;
     };
+    /// Two stacks whose names met on one line, as their places among the stacks, the nearer first.
+    using Meeting = std::pair<size_t, size_t>;
     /// How many pixels up each of the stacks over the players, the nearest first, must rise to
     /// stand clear of the ones before it: just above what it would cover, and no higher than it
     /// stands already. Parts that only brush each other at an edge, where a line keeps room round
     /// its letters and a bubble's corner is round, cover nothing; but two names on one line that
     /// meet, or stand closer than one and a half times its height apart, read as one and rise
-    /// apart as well.
-    static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst);
+    /// apart as well. Two names that met in the frame before, as `metBefore` tells by the places
+    /// of the stacks, read as one until they stand half a height further apart still, or wholly
+    /// off each other's line, so that two players who walk along at about that distance do not
+    /// have the farther one's name bob up and down at every step; `meeting`, where given, is told
+    /// which names meet now.
+    static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst,
+                                        std::span<const Meeting> metBefore = {},
+                                        std::vector<Meeting>* meeting = nullptr);
     /// The order in which the stacks over the players, given in the order that they stood in the
     /// frame before, stand now, the nearest first, as the places of the given ones: only stacks
     /// that share a column, where one could rise into the other, have an order that matters. Of
@@ -216,6 +224,8 @@ private:
     int m_LastSpawn = 0;
     /// The players whose names were placed in the last frame, in the order that they were placed.
     std::vector<Ref<IslandPlayer>> m_NameOrder;
+    /// The players whose names met on one line in the last frame, the nearer first.
+    std::vector<std::pair<Ref<IslandPlayer>, Ref<IslandPlayer>>> m_NamesMet;
     Ref<IslandPlayer> m_localPlayer;
     Ref<IslandPlayer> PlayerClickedOn;
     std::vector<PooledAvatar> m_BlankAvatars;

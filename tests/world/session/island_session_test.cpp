@@ -431,6 +431,41 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
 }
 
+TEST(NamesOverPlayers, ThatMetStayRisenUntilClearlyApartAsTheirPlayersWalkOnSwaying) {
+    using Parts = IslandPlayerManager::OverheadParts;
+    // The farther player walks slowly away from the nearer one's name, 30 px high, along its line
+    // or up off it, swaying 2 px either way at each step: past where the two read as two, a line
+    // and a half past its end or a fifth of a line up, and then well past it.
+    const Rect name(100, 100, 60, 30);
+    const struct {
+        const char* what;
+        Rect farther;
+        Vector2 step;
+    } walks[] = {
+        {"along its line", {170, 100, 60, 30}, {0.5f, 0}},
+        {"up off its line", {130, 105, 60, 30}, {0, 0.25f}},
+    };
+    for (const auto& [what, farther, step] : walks) {
+        std::vector<IslandPlayerManager::Meeting> met;
+        int changes = 0;
+        bool wasRisen = true;
+        for (int frame = 0; frame < 200; ++frame) {
+            Rect walked = farther;
+            walked.x += step.x * float(frame);
+            walked.y += step.y * float(frame);
+            (step.x != 0 ? walked.x : walked.y) += frame % 2 ? 2.f : -2.f;
+            const std::vector<Parts> stacks = {{name, {}}, {walked, {}}};
+            std::vector<IslandPlayerManager::Meeting> meeting;
+            const bool isRisen = IslandPlayerManager::FindRises(stacks, met, &meeting)[1] > 0;
+            changes += isRisen != wasRisen;
+            wasRisen = isRisen;
+            met = std::move(meeting);
+        }
+        EXPECT_EQ(changes, 1) << what << ": it settles once, for good";
+        EXPECT_FALSE(wasRisen) << what;
+    }
+}
+
 TEST(NamesOverPlayers, StandInOrderOfDistanceWhereTheyShareAColumnAndKeepThatOrder) {
     using Parts = IslandPlayerManager::OverheadParts;
     // Names 60 px wide on one line: at x 100 and 130 they meet, at 400 they stand apart; a bubble
