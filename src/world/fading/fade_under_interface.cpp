@@ -112,6 +112,11 @@ constexpr float PastTheEdge = 0.5f;
 /// Pixels by which a name brought beside the screen's edge or a piece of the interface may miss
 /// the place that it is brought to, and how far it stands from a piece beside it.
 constexpr float EdgeSlack = 1;
+/// Of the margin round its letters, how much a piece of the interface may lie over where a name
+/// stood clear in the frame before: it keeps its place and stays while a piece grazes the rim of
+/// its room, and one that fades comes back only once all the room is clear, so that a name that
+/// the camera's least move brings to a button's rim, and back, does not flicker.
+constexpr float GrazedRim = 0.5f;
 /// How much more than it measures past the screen's edge a plate's rim is made narrower by, as
 /// seen at a slant the measure falls a little short.
 constexpr float TrimSlack = 1.05f;
@@ -170,6 +175,7 @@ void FadeUnderInterface::OnDisable() {
     const bool moved = m_Slide != 0 || m_Lift != 0;
     m_Slide = m_Lift = 0;
     m_IsHeld = false;
+    m_StoodClear = false;
     if (moved)
         GetObject()->SetLocalPosition(m_Home);
     ShowPlate(false);
@@ -190,6 +196,7 @@ void FadeUnderInterface::OnLateFrame() {
     const std::vector<Rect> shown = FindScreenRects();
     const bool hides = m_IsHeld || IsHidden(shown, pieces) || IsUnderANearerName(shown) ||
                        LiesOverWhatIsReadOverIcons(shown);
+    m_StoodClear = !hides && !shown.empty();
     // Off its board, it has nothing behind it but what the world shows there, as a bright sky;
     // the plate goes as it begins to fade. Where no place leaves room for the plate whole in
     // sight, its rim is narrower beside the screen's edge.
@@ -336,7 +343,9 @@ Rect FadeUnderInterface::GetRoom(const Rect& name) const {
 bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces) const {
     if (!HasArea(name))
         return false;
-    const Rect room = GetRoom(name);
+    const float grazed = m_StoodClear ? GrazedRim * m_Margin : 0.f;
+    const Rect room = {name.Min() - Vector2(m_Margin - grazed, m_Margin - grazed),
+                       name.Size() + 2 * Vector2(m_Margin - grazed, m_Margin - grazed)};
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(pieces, [&](const Piece& piece) {

@@ -91,7 +91,9 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    /// Whether one of the pieces lies over that part of the screen, where its letters stand.
+    /// Whether one of the pieces lies over that part of the screen, where its letters stand, or
+    /// over the margin kept clear round them: where it stood clear in the frame before, over more
+    /// than the rim of that margin.
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
     /// Whether the piece is drawn by its follower.
     bool IsFollowedBy(const Piece& piece) const;
@@ -252,6 +254,8 @@ private:
     Ref<SceneObject> m_Follower;
     /// Nothing of it was drawn in the last frame.
     bool m_WasHidden = true;
+    /// It stood clear of the interface, drawn, in the last frame, and is not held faded.
+    bool m_StoodClear = false;
     bool m_IsHeld = false;
     /// The screen's size in the last frame.
     Vector2 m_ScreenSize;

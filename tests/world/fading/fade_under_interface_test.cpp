@@ -176,6 +176,30 @@ TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPieceOfTheInterfaceLiesOverAnyOfI
     }
 }
 
+TEST_F(FadeUnderInterfaceTest, ANameStaysWhileAPieceGrazesTheRimOfItsRoomAndComesBackOnlyClear) {
+    const Ref<SceneObject> name = m_Scene->FindChild("Name");
+    const Rect letters = ScreenPoints::GetScreenRect(
+        name, *FadeUnderInterface::FindLetters(name->GetComponent<Text>()));
+    // The piece comes down over the letters, as a button's label that the camera's least moves
+    // bring to the rim of the 4 pixels kept clear round them, and goes back up: where it stood
+    // clear, a name stays shown while the piece reaches no further than half way into its margin,
+    // and where it has faded, it comes back only once the piece is out of all of it.
+    const struct {
+        const char* where;
+        float into;
+        bool shows;
+    } steps[] = {
+        {"clear of its margin", -1, true},        {"a pixel into its margin", 1, true},
+        {"under half of its margin", 1.9f, true}, {"three pixels into it", 3, false},
+        {"back to a pixel into it", 1, false},    {"clear of it again", -0.5f, true},
+    };
+    for (const auto& [where, into, shows] : steps) {
+        PlacePiece({letters.x, letters.YMax() + 4 - into}, {letters.width, 60});
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(GetAlpha(), shows ? 1.f : 0.f) << where;
+    }
+}
+
 TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPartOfItStandsPastTheScreensEdge) {
     PlacePiece({0, 0}, {10, 10});
     const Ref<SceneObject> name = m_Scene->FindChild("Name");
