@@ -12,6 +12,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/spline_shape.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "support/engine_test.h"
@@ -681,6 +682,26 @@ TEST_F(Drawing, WorldCanvasesWithMasksOrAnotherShaderDrawApartInOrder) {
     EXPECT_THAT(ColorAt(2, 0), Resembles(Color::Red));
     EXPECT_THAT(ColorAt(0, -2.5f), Resembles(Color::Blue));
     EXPECT_THAT(ColorAt(-0.95f, -3.45f), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, AWorldCanvasThatDrawsOverTheWorldShowsThroughWhatStandsNearer) {
+    AddCamera();
+    Place(RedBox, {0, 0, -2})->SetLocalScale({4, 1, 1});
+    // Two behind the box, drawn one after the other, and one over them that tests the depth.
+    const auto over = PlaceCanvas("color: '#0F0'", {-2.5f, 0, 0});
+    over->GetComponent<Canvas>()->SetDrawsOverTheWorld(true);
+    const auto hidden = PlaceCanvas("color: '#00F'", {2.5f, 0, 1});
+    PlaceCanvas("color: '#FFF'", {0, 2.5f, 0.5f})
+        ->GetComponent<Canvas>()
+        ->SetDrawsOverTheWorld(true);
+    EXPECT_THAT(ColorAt(-2.5f, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(2.5f, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::White));
+
+    over->GetComponent<Canvas>()->SetDrawsOverTheWorld(false);
+    hidden->GetComponent<Canvas>()->SetDrawsOverTheWorld(true);
+    EXPECT_THAT(ColorAt(-2.5f, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(2.5f, 0), Resembles(Color::Blue));
 }
 
 TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {

@@ -12,7 +12,7 @@ LUM_DESCRIBE_ENUM(Engine::CanvasMode, Overlay, Camera, World)
 LUM_DESCRIBE_ENUM(Engine::CanvasScaling, Fit, Cover, Width, Height, None)
 LUM_DESCRIBE(Engine::Canvas, Engine::Behaviour,
              Fields(m_Mode, m_Camera, m_PlaneDistance, m_ReferenceSize, m_Scaling, m_SortingLayer,
-                    m_SortingOrder, m_OverrideSorting, m_TakesPointer))
+                    m_SortingOrder, m_OverrideSorting, m_DrawsOverTheWorld, m_TakesPointer))
 LUM_DESCRIBE(Engine::CanvasGroup, Engine::Behaviour,
              Fields(m_Alpha, m_Interactable, m_TakesPointer, m_IgnoresOuterGroups),
              Methods(SetAlpha, SetInteractable, SetTakesPointer))

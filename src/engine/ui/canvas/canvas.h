@@ -135,6 +135,10 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     SortingLayer GetSortingLayer() const { return GetPlacingCanvas()->m_SortingLayer; }
     void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
+    /// A world canvas that draws over all that stands in the world before it, as what a player
+    /// says over its head, where others are hidden by what stands nearer the camera.
+    bool DrawsOverTheWorld() const { return GetRootCanvas()->m_DrawsOverTheWorld; }
+    void SetDrawsOverTheWorld(bool draws) { m_DrawsOverTheWorld = draws; }
     bool OverridesSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrides);
     /// Sorts where the canvas that `under` sorts with does, just in front of it and of what stood
@@ -178,6 +182,7 @@ private:
     SortingLayer m_SortingLayer = SortingLayer::Default;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
+    bool m_DrawsOverTheWorld = false;
     bool m_TakesPointer = true;
     /// A sorting canvas that this one stands just in front of.
     Ref<Canvas> m_StandsOver;

@@ -70,7 +70,8 @@ std::vector<Ref<Renderer>> GetFlatRenderersUnder(const Canvas& canvas) {
 }
 
 Gpu::DepthTest GetDepthTest(const Canvas& canvas) {
-    return canvas.IsOverlay() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer;
+    return canvas.IsOverlay() || canvas.DrawsOverTheWorld() ? Gpu::DepthTest::Off
+                                                            : Gpu::DepthTest::Nearer;
 }
 
 void ClaimOverlayRenderers() {
@@ -185,6 +186,16 @@ void CanvasStack::Paint(Canvas& canvas, const Matrix4& worldToClipSpace) {
 }
 
 void CanvasStack::PaintRun(std::span<const Ref<Canvas>> canvases, const Matrix4& worldToClipSpace) {
+    // Those that test the depth alike are drawn together.
+    if (const auto parted = std::ranges::adjacent_find(
+            canvases, std::not_equal_to(),
+            [](const Ref<Canvas>& canvas) { return GetDepthTest(*canvas); });
+        parted != canvases.end()) {
+        const size_t split = size_t(parted - canvases.begin()) + 1;
+        PaintRun(canvases.first(split), worldToClipSpace);
+        PaintRun(canvases.subspan(split), worldToClipSpace);
+        return;
+    }
     if (canvases.size() <= 1) {
         for (const Ref<Canvas>& canvas : canvases)
             Paint(*canvas, worldToClipSpace);
@@ -194,7 +205,6 @@ void CanvasStack::PaintRun(std::span<const Ref<Canvas>> canvases, const Matrix4&
     for (const Ref<Canvas>& canvas : canvases)
         parts.push_back(
             {&GetPainter(*canvas).Update(*canvas), canvas->GetObject()->GetWorldMatrix()});
-    // A camera sees no overlays, so every canvas in its view tests the depth alike.
     Canvas& head = *canvases.front();
     GetPainter(head).GetRunBatcher().Draw(parts, worldToClipSpace, GetDepthTest(head));
 }
