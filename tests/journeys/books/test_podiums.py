@@ -182,8 +182,8 @@ def test_a_guest_who_asks_a_podium_for_its_videos_is_told_they_are_for_members(s
     player.check_layout()
 
 
-# The islands in the order that a child may go round them, each with its book podium and a title
-# of the podium's own shelf; the festival's is the eighth.
+# The islands in the order that a child may go round them at any hour, each with its book podium
+# and a title of the podium's own shelf; Cheddar Cove's second, by the store, is the eighth.
 PODIUMS = [("MAIN_island", "Featured Podium", "Books of the Week"),
            ("BRKW_island", "Book Podium", "Brookwick Mysteries"),
            ("ZQVU_island", "Book Podium", "Officer Biscuit"),
@@ -191,7 +191,7 @@ PODIUMS = [("MAIN_island", "Featured Podium", "Books of the Week"),
            ("TLMR_island", "Book Podium", "Tall Tales Bakery"),
            ("VRNA_island", "Book Podium", "Vornash Workshop"),
            ("PLST_island", "Book Podium", "Planet Cheese"),
-           ("EVENTS_island", "Book Podium", "Festival Reads")]
+           ("PLST_island", "Sea Podium", "Cracker Cove Shelf")]
 
 
 def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(stage):
@@ -203,9 +203,10 @@ def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(sta
         island.use(player, podium)
         player.wait_for_text(heading)
         player.wait_until(lambda: player.can_tap("Read"), "the cards")
-        if scene == "EVENTS_island":
-            # The festival's shelf holds its own books, the lanterns' first.
-            player.wait_for_text("The Tree of Lanterns")
+        if podium == "Sea Podium":
+            # The second shelf of the island counts apart from the first and holds its own books,
+            # the lighthouse's first.
+            player.wait_for_text("The Lighthouse Cipher")
             player.check_layout_at_every_size()
         close_screen(player)
         if count == len(PODIUMS) - 1:

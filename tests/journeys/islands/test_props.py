@@ -990,16 +990,19 @@ def test_the_overview_names_the_book_podium_that_a_child_arriving_does_not_see(s
 
 
 @pytest.mark.parametrize("end", [None, *RING_ENDS])
-def test_a_child_arriving_at_the_festival_sees_its_book_podium_whole(stage, end):
-    """The festival's podium stands beside the way from the arrival to the seats: a child arriving
-    there sees its book whole, one at an end of the ring sees it whole or passes it by at the
-    screen's edge, and it hides nothing."""
-    guest = island.guest(stage, scene="EVENTS_island")
+@pytest.mark.parametrize("scene, name", [("EVENTS_island", "Book Podium"),
+                                         ("PLST_island", "Sea Podium")])
+def test_a_child_arriving_sees_a_podium_beside_the_way_in_whole(stage, scene, name, end):
+    """The festival's podium stands beside the way from the arrival to the seats, and Cheddar
+    Cove's second left of the way in, past Treasure Hunt's portal: a child arriving sees its book
+    whole, one at an end of the ring sees it whole or passes it by at the screen's edge, and it
+    hides nothing."""
+    guest = island.guest(stage, scene=scene)
     if end:
         island.walk_to(guest, ring_end(guest, end), near=0.15)
         guest.wait(1.5)  # for the camera to come to rest
     else:
-        podium, cut = guest.object("Book Podium"), []
+        podium, cut = guest.object(name), []
         guest.check_layout_at_every_size(settle=0.5, also=lambda size: cut.extend(
             [size] if not all(point.onScreen for point in podium_book(guest, podium)) else []))
         assert not cut, f"a child arriving sees the podium's book cut at {cut}"
