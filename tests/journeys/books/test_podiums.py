@@ -191,7 +191,7 @@ PODIUMS = [("MAIN_island", "Featured Podium", "Books of the Week"),
            ("TLMR_island", "Book Podium", "Tall Tales Bakery"),
            ("VRNA_island", "Book Podium", "Vornash Workshop"),
            ("PLST_island", "Book Podium", "Planet Cheese"),
-           ("PLST_island", "Sea Podium", "Cracker Cove Shelf")]
+           ("PLST_island", "Sea Podium", "Cheddar Cove Shelf")]
 
 
 def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(stage):
