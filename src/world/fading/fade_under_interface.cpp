@@ -340,12 +340,16 @@ Rect FadeUnderInterface::GetRoom(const Rect& name) const {
             name.Size() + Vector2(2 * m_Margin, 2 * m_Margin)};
 }
 
+Rect FadeUnderInterface::GetHeldRoom(const Rect& name) const {
+    const float grazed = m_StoodClear ? GrazedRim * m_Margin : 0.f;
+    return {name.Min() - Vector2(m_Margin - grazed, m_Margin - grazed),
+            name.Size() + 2 * Vector2(m_Margin - grazed, m_Margin - grazed)};
+}
+
 bool FadeUnderInterface::IsUnder(const Rect& name, std::span<const Piece> pieces) const {
     if (!HasArea(name))
         return false;
-    const float grazed = m_StoodClear ? GrazedRim * m_Margin : 0.f;
-    const Rect room = {name.Min() - Vector2(m_Margin - grazed, m_Margin - grazed),
-                       name.Size() + 2 * Vector2(m_Margin - grazed, m_Margin - grazed)};
+    const Rect room = GetHeldRoom(name);
     // Its own canvas is looked for only once a piece lies over it.
     std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(pieces, [&](const Piece& piece) {
@@ -403,8 +407,9 @@ bool FadeUnderInterface::LiesOverWhatIsReadOverIcons(std::span<const Rect> shown
     if (!m_GivesWay || shown.empty())
         return false;
     const std::span<const Rect> over = FindWhatIsReadOverIcons();
+    // As under the interface, a bubble that grazes the rim of its room does not make it flicker.
     return std::ranges::any_of(shown, [&](const Rect& mine) {
-        const Rect room = GetRoom(mine);
+        const Rect room = GetHeldRoom(mine);
         return std::ranges::any_of(over, [&](const Rect& drawn) { return room.Overlaps(drawn); });
     });
 }

@@ -95,6 +95,9 @@ private:
     /// over the margin kept clear round them: where it stood clear in the frame before, over more
     /// than the rim of that margin.
     bool IsUnder(const Rect& name, std::span<const Piece> pieces) const;
+    /// The room round a part of it that must be clear: its margin, less the rim that a piece may
+    /// graze where it stood clear in the frame before.
+    Rect GetHeldRoom(const Rect& name) const;
     /// Whether the piece is drawn by its follower.
     bool IsFollowedBy(const Piece& piece) const;
     /// Whether the piece is drawn by an icon that gives way to what is read over icons.

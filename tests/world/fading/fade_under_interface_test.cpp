@@ -1334,6 +1334,24 @@ children:
         EXPECT_FLOAT_EQ(alpha(world->FindChild("Portal Name")), nameFades ? 0.f : 1.f)
             << "the portal's name, icon " << what;
     }
+    // Beside the bubble's rim, it keeps what it showed while the rim grazes its margin, so that
+    // a bubble the camera's least move brings to it and back does not make it flicker.
+    const float left = body.x - 40;
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool givesWay;
+    } beside[] = {
+        {"grazed by the rim, having stood clear", {left - 3, body.Center().y - 20}, false},
+        {"over the rim", {left + 2, body.Center().y - 20}, true},
+        {"grazed by the rim, having given way", {left - 3, body.Center().y - 20}, true},
+        {"clear of its margin", {left - 5, body.Center().y - 20}, false},
+    };
+    for (const auto& [what, at, givesWay] : beside) {
+        icon->GetRect()->SetAnchoredPosition(at);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(alpha(icon), givesWay ? 0.f : 1.f) << "the icon " << what;
+    }
     icon->GetRect()->SetAnchoredPosition(words.Center() - Vector2(20, 20));
     bubble->SetActive(false);
     RunFor(0.5);
