@@ -112,9 +112,12 @@ void Run(std::span<char* const> arguments) {
         Log::StopPrinting();
         settings.dataFolder =
             std::filesystem::temp_directory_path() / fmt::format("lumtree-bake-{}", getpid());
-        Launch launch(settings);
-        launch.Start();
-        BakeNavigation(bakeInto);
+        {
+            // Gone before its folder is, as it writes its settings and saves there as it ends.
+            Launch launch(settings);
+            launch.Start();
+            BakeNavigation(bakeInto);
+        }
         std::filesystem::remove_all(settings.dataFolder);
         return;
     }
