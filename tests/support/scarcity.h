@@ -9,6 +9,10 @@
 #include <fstream>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "support/own_process.h"
+
 #if defined(__has_feature)
 #if __has_feature(undefined_behavior_sanitizer)
 /// The sanitizer's checks of memory need descriptors of their own.
@@ -19,6 +23,36 @@
 #define LITTLE_ROOM_STOPS_THE_SANITIZER 1
 #endif
 #endif
+
+#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
+inline constexpr bool FewDescriptorsStopTheSanitizer = true;
+#else
+inline constexpr bool FewDescriptorsStopTheSanitizer = false;
+#endif
+#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
+inline constexpr bool LittleRoomStopsTheSanitizer = true;
+#else
+inline constexpr bool LittleRoomStopsTheSanitizer = false;
+#endif
+
+/// Skips a test that makes a `FewDescriptors` where the sanitizer's checks need descriptors of
+/// their own.
+#define SKIP_WHERE_FEW_DESCRIPTORS_CANNOT_HOLD()                                                   \
+    do {                                                                                           \
+        if (FewDescriptorsStopTheSanitizer)                                                        \
+            GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";      \
+    } while (false)
+
+/// Skips a test that makes a `LittleRoom` where the address sanitizer holds more room than the
+/// limit leaves, and runs it in a process of its own, where no stack that an earlier thread left
+/// is there to be used again.
+#define SKIP_WHERE_LITTLE_ROOM_CANNOT_HOLD()                                                       \
+    do {                                                                                           \
+        if (LittleRoomStopsTheSanitizer)                                                           \
+            GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";         \
+        if (!HasAProcessOfItsOwn())                                                                \
+            return;                                                                                \
+    } while (false)
 
 /// While it lives, the system gives the process only `spare` further descriptors, and so no thread
 /// beyond them the bell that wakes it.

@@ -119,9 +119,7 @@ TEST_F(NetworkManagerTest, AnAttemptThatIsGivenUpOrOvertakenLeavesNoGhostInTheRo
 }
 
 TEST_F(NetworkManagerTest, OneMadeWhileTheSystemRefusesThreadsFailsEachAttemptUntilItGetsThem) {
-#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
-    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
-#endif
+    SKIP_WHERE_FEW_DESCRIPTORS_CANNOT_HOLD();
     const Ref<Template> made = Assets::Load<Template>("network/network_manager");
     DestroyNow(m_Manager->GetObject());
     {

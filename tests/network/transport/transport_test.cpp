@@ -206,9 +206,7 @@ TEST_F(Transport, AListenerAnswersOnlyClientsPingsAndDropsTheSilent) {
 }
 
 TEST_F(Transport, AListenerClosesAConnectionForWhichTheSystemRefusesAThread) {
-#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
-    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
-#endif
+    SKIP_WHERE_FEW_DESCRIPTORS_CANNOT_HOLD();
     LogWatch log;
     module.StartListeningThread();
     Pass(0);
@@ -282,9 +280,7 @@ TEST_F(Transport, TheUdpChannelConfirmsCountsGapsAndPings) {
 }
 
 TEST_F(Transport, AUdpChannelFailsWhileTheSystemRefusesItsThreadsAndAsksForThemAgain) {
-#ifdef FEW_DESCRIPTORS_STOP_THE_SANITIZER
-    GTEST_SKIP() << "the sanitizer's checks of memory need descriptors of their own";
-#endif
+    SKIP_WHERE_FEW_DESCRIPTORS_CANNOT_HOLD();
     LogWatch log;
     WirePeer tcpServer = Connect();
     Socket server = Socket::Udp();
@@ -316,11 +312,7 @@ TEST_F(Transport, AUdpChannelFailsWhileTheSystemRefusesItsThreadsAndAsksForThemA
 }
 
 TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
-#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
-    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
-#else
-    if (!HasAProcessOfItsOwn())
-        return;
+    SKIP_WHERE_LITTLE_ROOM_CANNOT_HOLD();
     const auto lowestFreeDescriptor = [] {
         const int descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
         close(descriptor);
@@ -340,7 +332,6 @@ TEST(Worker, OneWhoseThreadTheSystemRefusesLeavesNoDescriptorOpen) {
     }
     EXPECT_TRUE(isRefused);
     EXPECT_EQ(lowestFreeDescriptor(), lowest);
-#endif
 }
 
 TEST(Socket, HasEndedOnlyOnceItsPeerHasGoneOrTheAttemptFailed) {

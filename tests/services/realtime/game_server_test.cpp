@@ -300,17 +300,12 @@ TEST_F(GameServerTest, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
 }
 
 TEST(LinkHost, SaysSoWhereTheSystemRefusesItsThread) {
-#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
-    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
-#else
-    if (!HasAProcessOfItsOwn())
-        return;
+    SKIP_WHERE_LITTLE_ROOM_CANNOT_HOLD();
     const LittleRoom tight;
     ASSERT_TRUE(tight.IsSet());
     EXPECT_THAT([] { LinkHost([] { return 0.0; }, [](double) {}); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::HasSubstr("Cannot serve connections: the system refused a thread")));
-#endif
 }
 
 TEST_F(GameServerTest, APlayerKeepsOneAvatarAndAFewDrones) {

@@ -68,11 +68,7 @@ TEST_F(WebServing, SilentPeersKeepNobodyWaitingAndThePortIsNotShared) {
 }
 
 TEST(WebServer, ServesOnItsOwnThreadWhatTheSystemRefusesAThreadFor) {
-#ifdef LITTLE_ROOM_STOPS_THE_SANITIZER
-    GTEST_SKIP() << "the address sanitizer holds more room than the limit leaves";
-#else
-    if (!HasAProcessOfItsOwn())
-        return;
+    SKIP_WHERE_LITTLE_ROOM_CANNOT_HOLD();
     using namespace Services;
     const auto answer = [](const IncomingRequest&) {
         return Reply::Failure(Status::NotFound, "Nothing here.");
@@ -98,7 +94,6 @@ TEST(WebServer, ServesOnItsOwnThreadWhatTheSystemRefusesAThreadFor) {
     }
     close(peer);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 404"));
-#endif
 }
 
 TEST_F(WebServing, EventsRecurWithStableIds) {
