@@ -17,11 +17,7 @@
 #include "engine/ui/graphics/mask.h"
 #include "support/engine_test.h"
 #include "support/own_process.h"
-
-#include <fstream>
-
-#include <sys/resource.h>
-#include <unistd.h>
+#include "support/scarcity.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -1137,27 +1133,6 @@ TEST_F(Drawing, SkinnedMeshesPosedTogetherEachFollowTheirOwnBones) {
     }
 }
 
-/// While it exists, the process may map no more than 32 MB beyond what it has.
-class LittleMemoryLeft {
-public:
-    LittleMemoryLeft() {
-        getrlimit(RLIMIT_AS, &m_Before);
-        std::ifstream statm("/proc/self/statm");
-        long pages = 0;
-        statm >> pages;
-        rlimit tight = m_Before;
-        tight.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (32 << 20);
-        m_IsSet = pages > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
-    }
-    ~LittleMemoryLeft() { setrlimit(RLIMIT_AS, &m_Before); }
-
-    bool IsSet() const { return m_IsSet; }
-
-private:
-    rlimit m_Before{};
-    bool m_IsSet = false;
-};
-
 TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
     RUNS_OUT_OF_MEMORY_IN_A_PROCESS_OF_ITS_OWN();
     AddCamera();
@@ -1174,7 +1149,7 @@ TEST_F(Drawing, APoseThatRanOutOfMemoryIsPosedAgainInTheNextView) {
     }
     arm->SetLocalEulerAngles({});
     {
-        const LittleMemoryLeft little;
+        const LittleRoom little(32 << 20);
         ASSERT_TRUE(little.IsSet());
         Rendering::Capture();
     }
@@ -1400,7 +1375,7 @@ TEST_F(Drawing, AnUploadThatRunsOutOfMemoryLeavesTheBufferWithTheMeshBefore) {
     huge.positions.resize(16'000'000);
     huge.subMeshes = {{2, 0, 1, 0, 1, 15'999'999}};
     {
-        const LittleMemoryLeft little;
+        const LittleRoom little(32 << 20);
         ASSERT_TRUE(little.IsSet());
         EXPECT_THROW(buffer.Lay(huge, huge.subMeshes), std::bad_alloc);
     }
@@ -1425,7 +1400,7 @@ TEST_F(Drawing, AStillMeshWhoseUploadRanOutOfMemoryIsUploadedAgainNextTime) {
     huge.positions.resize(16'000'000);
     huge.subMeshes = {{2, 0, 1, 0, 1, 15'999'999}};
     {
-        const LittleMemoryLeft little;
+        const LittleRoom little(32 << 20);
         ASSERT_TRUE(little.IsSet());
         EXPECT_THROW(mesh->PrepareBuffer(), std::bad_alloc);
     }
@@ -1452,7 +1427,7 @@ TEST_F(Drawing, AMeshThatTheDeviceHasNoRoomForDrawsNothingAndIsUploadedAgainNext
     for (uint32_t vertex = first; vertex < first + Added; ++vertex)
         grown.subMeshes[0].push_back(vertex);
     {
-        const LittleMemoryLeft little;
+        const LittleRoom little(32 << 20);
         ASSERT_TRUE(little.IsSet());
         EXPECT_THROW(mesh->PrepareBuffer(), std::bad_alloc);
         EXPECT_EQ(mesh->GetBuffer(), nullptr);
