@@ -11,6 +11,7 @@
 #include "minigames/host/interface/minigame_common_gui.h"
 #include "minigames/host/mini_game_base.h"
 #include "network/manager/network_manager.h"
+#include "ui/dialogs/vyx_dialog.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -91,7 +92,7 @@ void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string&
     if (!_instance) {
         Log::Error("[MiniGameManager] No minigame manager is loaded; {} cannot start.",
                    EnumName(a_Type));
-        return OnLaunchFailed();
+        return OnLaunchFailed(&TellTheGameCannotOpen);
     }
     if (World::TutorialFlags::TutorialActive)
         World::TutorialFlags::PlayedTutorialMinigame = true;
@@ -119,8 +120,9 @@ void MiniGameManager::ReseedAsTheGameOpens(const std::string&, SceneMode mode) {
 }
 
 void MiniGameManager::OnGameSceneLoaded(bool succeeded) {
+    // The loading screen has told the player why, or the player cancelled it.
     if (!succeeded)
-        return OnLaunchFailed();
+        return OnLaunchFailed({});
     _instance->CancelCalls(ShowTrophiesCall);
     HoldBackTrophies(true);
     if (!InitializeFoundGame())
@@ -134,7 +136,7 @@ void MiniGameManager::KeepReturnPlace(Vector3 place, const std::string& scene,
     m_returnPlaceStood = whereThePlayerStood;
 }
 
-void MiniGameManager::OnLaunchFailed() {
+void MiniGameManager::OnLaunchFailed(Action<bool> whenBack) {
     Scenes::OnOpening.Remove(&ReseedAsTheGameOpens);
     SettingsBeforeGame.reset();
     OnMinigame_Finished();
@@ -143,7 +145,20 @@ void MiniGameManager::OnLaunchFailed() {
     const std::string island = Scenes::GetActive()->GetName();
     if (island != m_returnPlaceScene || !m_returnPlaceStood)
         World::IslandPlayerManager::spawnPointOverride = {};
-    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(island);
+    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(island, {}, {}, false,
+                                                          std::move(whenBack));
+}
+
+void MiniGameManager::TellTheGameCannotOpen(bool backOnTheIsland) {
+    // A failed load of the island has been told by the loading screen already.
+    if (!backOnTheIsland)
+        return;
+    const MinigameInfoData& row =
+        MinigameInfo::Get()->GetInfoFromMinigameType(m_CurrentMinigameType);
+    const std::string game = row.m_MinigameName.empty() ? "This game" : row.m_MinigameName;
+    vyxDialog::DisplayDialog("Oh no!",
+                             fmt::format("{} can't open right now. Try again later!", game), "Okay",
+                             {}, row.m_MinigameSprite);
 }
 
 void MiniGameManager::OnSecondSceneLoaded() {

@@ -99,7 +99,10 @@ private:
 
     static void ReseedAsTheGameOpens(const std::string& scene, SceneMode mode);
     static void OnGameSceneLoaded(bool succeeded);
-    static void OnLaunchFailed();
+    /// Loads the island again; `whenBack` hears whether it loaded.
+    static void OnLaunchFailed(Action<bool> whenBack);
+    /// Where nothing else has told the player why the game did not open.
+    static void TellTheGameCannotOpen(bool backOnTheIsland);
     static void OnSecondSceneLoaded();
     static bool InitializeFoundGame();
     void DoInitializeMiniGame(Ref<MiniGameBase> game, const MinigameInputData& savedData);

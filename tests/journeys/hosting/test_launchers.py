@@ -62,3 +62,28 @@ def test_the_leaderboard_follows_a_round_when_the_game_wants_it(stage, content):
     player.wait_for_text("300")
     player.tap("Replay")
     player.wait_for_text("Started")
+
+
+# A manager whose template cannot be read, as a download cut short leaves it.
+BROKEN_MANAGER = """\
+name: MinigameManager
+components: {Minigames.MiniGameManager: {m_minigameInfo: minigames/host/minig
+"""
+
+
+def test_a_game_that_cannot_open_brings_the_child_back_and_says_so_kindly(stage, content):
+    (content / "minigames/host/minigame_manager.template.yaml").write_text(BROKEN_MANAGER)
+    player = island.guest(stage, content=content)
+    player.expect_error("minigame_manager|minigame manager|cannot start")
+    player.tap("Games")
+    player.tap("Play", under="Tiny Game")
+    player.wait_for_text("Tiny Game can't open right now")
+    assert player.sees("Oh no!") and player.scene == "MAIN_island"
+    player.check_layout_at_every_size()
+    player.tap("Okay")
+    player.wait_for_no_text("can't open right now")
+    island.wait_until_free(player)
+    # The launcher is free again, and says so as often as it is tried.
+    player.tap("Games")
+    player.tap("Play", under="Tiny Game")
+    player.wait_for_text("Tiny Game can't open right now")
