@@ -101,6 +101,16 @@ TEST_F(ScreenStackTest, ATweenedScreenHidesAfterItsTweensUnlessReopened) {
     EXPECT_FALSE(screen->GetParent()->IsActive());
 }
 
+TEST_F(ScreenStackTest, EscapeAsAScreenBeginsToOpenClosesItAndItsTweensLeaveItHidden) {
+    const auto screen = Open();
+    RunFrames();
+    Strike(Key::Escape);
+    EXPECT_FALSE(screen->IsOpen());
+    RunFor(0.5);
+    EXPECT_FALSE(screen->GetParent()->IsActive());
+    EXPECT_EQ(GetBlockerOrder(), -1);
+}
+
 TEST_F(ScreenStackTest, TheOneButtonPopupRunsOnlyItsLatestAction) {
     std::string heard;
     for (const std::string word : {"first", "second"})

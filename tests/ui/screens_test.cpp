@@ -179,16 +179,29 @@ TEST_F(ScreensTest, EscapePressesTheFrontWindowsBackButtonOnceItHasOpened) {
                                "m_UIScreen: {{name: {}, from: ui/screens/popup}}",
                                Fade, name));
     }
+    // A press while the window opens waits for it: the child who pressed at once is not ignored.
     Get("Under")->Open();
     Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_TRUE(CanvasOf(Get("Under"))->IsEnabled() &&
+                !Get("Under")->GetUIScreenCanvas()->IsClosing());
+    RunFor(3.1);
+    EXPECT_FALSE(Get("Under")->IsOpen() || CanvasOf(Get("Under"))->IsEnabled());
+
+    Get("Under")->Open();
     RunFor(2.1);
     ASSERT_TRUE(Get("Under")->IsOpen());
+    // Two presses while the window in front opens close it alone.
     Get("Over")->Open(Get("Under"));
     Strike(Key::Escape);
-    RunFor(2.1);
-    EXPECT_TRUE(Get("Over")->IsOpen());
+    Strike(Key::Escape);
+    RunFor(4.1);
+    EXPECT_FALSE(Get("Over")->IsOpen());
+    EXPECT_TRUE(Get("Under")->IsOpen());
 
     // Only the window in front answers, and a press while it closes does nothing.
+    Get("Over")->Open(Get("Under"));
+    RunFor(2.1);
     Strike(Key::Escape);
     Strike(Key::Escape);
     RunFor(2.1);
@@ -206,6 +219,48 @@ TEST_F(ScreensTest, EscapePressesTheFrontWindowsBackButtonOnceItHasOpened) {
     Strike(Key::Escape);
     RunFor(2.1);
     EXPECT_FALSE(Get("Under")->IsOpen());
+}
+
+// In each of the ways that a window opens, Escape pressed as it begins closes it once it is open,
+// and a press kept for a window that a child covers before it has opened is dropped.
+TEST_F(ScreensTest, EscapeAsAWindowBeginsToOpenClosesItInEveryTransition) {
+    Screen::SetSize(1280, 720);
+    const std::pair<std::string, std::string> kinds[] = {
+        {"Fade", "{class: Ui.CanvasFadeTransition, m_fadeDuration: 0.5}"},
+        {"Animated", "{class: Ui.AnimatorTransition, m_OpenTransitionStateName: In, "
+                     "m_OpenAnimationClip: {length: 0.5}, m_CloseTransitionStateName: Out, "
+                     "m_CloseAnimationClip: {length: 0.2}}"},
+        {"Tweens", "{class: Ui.TweenListTransition}"},
+        {"Scale", "{class: Ui.SimpleScaleTweenTransition, m_Duration: 0.5}"},
+        {"Move", "{class: Ui.SimpleMoveTweenTransition, m_Duration: 0.5, "
+                 "m_normalisedClosePosition: [0, -1]}"},
+        {"Instant", "~"},
+    };
+    for (const auto& [name, transition] : kinds) {
+        AddContent(name + ".asset.yaml",
+                   fmt::format("class: Ui.vyxEventUI_ScreenObject\nm_transitionType: {}\n"
+                               "m_UIScreen: {{name: {}, from: ui/screens/popup, components: "
+                               "{{Animator: {{graph: {{states: {{In: ~, Out: ~}}}}}}}}}}",
+                               transition, name));
+    }
+    for (const auto& [name, transition] : kinds) {
+        SCOPED_TRACE(name);
+        Get(name)->Open({}, Say("opened"));
+        RunFrames();
+        Strike(Key::Escape);
+        RunFor(1.5);
+        EXPECT_EQ(std::exchange(m_Heard, ""), "opened ");
+        EXPECT_FALSE(Get(name)->IsOpen() || CanvasOf(Get(name))->IsEnabled());
+    }
+
+    Get("Fade")->Open();
+    Strike(Key::Escape);
+    Get("Tweens")->Open(Get("Fade"));
+    RunFor(1.5);
+    EXPECT_TRUE(Get("Tweens")->IsOpen()) << "the press was the covered window's";
+    Get("Tweens")->Close();
+    RunFor(1);
+    EXPECT_TRUE(Get("Fade")->IsOpen());
 }
 
 // As the island's HUD, whose options Escape opens where nothing else answers it, and the notice of

@@ -17,6 +17,8 @@ namespace Ui::BackKey {
 namespace {
 
 int s_TakenInFrame = -1;
+/// The window that was opening when Escape went down in front of it.
+Ref<vyxEventUI_ScreenCanvas> s_OwedTo;
 
 int SortingOrderOf(const SceneObject& object) {
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
@@ -53,6 +55,19 @@ std::optional<int> GetReadyOrder(const SceneObject& object) {
     if (!IsTappable(object))
         return std::nullopt;
     return SortingOrderOf(object);
+}
+
+/// The window on which the button stands, while it is opening and the button could be pressed
+/// once it has opened; a tap cannot tell yet whether it will be covered, as it may still be
+/// sliding in or growing from nothing.
+Ref<vyxEventUI_ScreenCanvas> GetOpeningWindow(const SceneObject& object) {
+    const Ref<Button> button = object.GetComponent<Button>();
+    const Ref<vyxEventUI_ScreenCanvas> window =
+        object.GetComponentInParent<vyxEventUI_ScreenCanvas>();
+    if (!button || !button->IsUsable() || !window || !window->IsOpening() ||
+        !window->GetCanvas()->IsEnabled())
+        return nullptr;
+    return window;
 }
 
 /// Whether a button with the tag that stands on no window, such as a game's own dialog, can be
@@ -130,33 +145,41 @@ bool PressFrontmost() {
     return true;
 }
 
-void Answer() {
-    // An open dropdown's list folds away first, as a tap beside it does.
-    for (const Ref<Dropdown>& dropdown : FindComponents<Dropdown>()) {
-        if (dropdown->IsOpen()) {
-            TakeKey();
-            dropdown->Close();
-            return;
-        }
-    }
+namespace {
+
+/// Presses the back or fallback button in front, or keeps the press for the window in front
+/// while it opens. For a press kept for a window, only that window's button.
+void Respond(const Ref<vyxEventUI_ScreenCanvas>& owedTo) {
     Ref<SceneObject> front;
+    Ref<vyxEventUI_ScreenCanvas> frontOpening;
     std::optional<std::tuple<bool, int, int>> frontRank;
     std::optional<int> shownOrder;
     // A back before a fallback, even on a canvas below it; of two on one canvas, the one on the
-    // innermost panel, such as a post's page over its screen's; of two as deep, the later one.
+    // innermost panel, such as a post's page over its screen's; of two as deep, the later one. A
+    // window still opening ranks as it will once open.
     for (const std::string_view tag : {ButtonTag, FallbackTag}) {
         for (const Ref<SceneObject>& object : FindObjectsWithTag(tag)) {
             if (IsOnShownWindow(*object) && (!shownOrder || SortingOrderOf(*object) > *shownOrder))
                 shownOrder = SortingOrderOf(*object);
-            const std::optional<int> order = GetReadyOrder(*object);
+            const Ref<vyxEventUI_ScreenCanvas> opening = GetOpeningWindow(*object);
+            const std::optional<int> order =
+                opening ? std::optional(SortingOrderOf(*object)) : GetReadyOrder(*object);
             if (!order)
                 continue;
             const std::tuple rank{tag == ButtonTag, *order, DepthOf(*object)};
             if (!frontRank || rank >= *frontRank) {
                 front = object;
+                frontOpening = opening;
                 frontRank = rank;
             }
         }
+    }
+    if (owedTo && (!front || front->GetComponentInParent<vyxEventUI_ScreenCanvas>() != owedTo))
+        return;
+    if (frontOpening) {
+        TakeKey();
+        s_OwedTo = frontOpening;
+        return;
     }
     // With no window up, or with each one under another's dialog that has a back of its own, the
     // key is left to whoever else answers it, such as a game.
@@ -166,6 +189,29 @@ void Answer() {
     TakeKey();
     if (front)
         front->GetComponent<Button>()->Click();
+}
+
+}
+
+void Answer() {
+    // An open dropdown's list folds away first, as a tap beside it does.
+    for (const Ref<Dropdown>& dropdown : FindComponents<Dropdown>()) {
+        if (dropdown->IsOpen()) {
+            TakeKey();
+            dropdown->Close();
+            return;
+        }
+    }
+    Respond(nullptr);
+}
+
+void AnswerOwed() {
+    if (!s_OwedTo || s_OwedTo->IsOpening())
+        return;
+    const Ref<vyxEventUI_ScreenCanvas> window = std::exchange(s_OwedTo, nullptr);
+    const Ref<vyxEventUI_Screen> owner = window ? window->GetScreenOwner() : nullptr;
+    if (owner && owner->IsOpen() && s_TakenInFrame != Time::FrameCount())
+        Respond(window);
 }
 
 }

@@ -8,9 +8,10 @@ namespace Ui {
 
 /// Escape, which a phone's back key also arrives as, presses the close or back button of the
 /// window in front, once: the button on an open screen whose object carries the tag, unless
-/// something above it, such as a dialog or a loading screen, covers it. It does nothing while that
-/// window is still opening or closing, nor when the screen stack or a menu has answered the key in
-/// the same frame.
+/// something above it, such as a dialog or a loading screen, covers it. A press while the window
+/// in front is still opening is kept for it and answered as soon as it has opened, so that a
+/// child who presses at once is not ignored; a press while it closes does nothing, and neither
+/// does one that the screen stack or a menu has answered in the same frame.
 namespace BackKey {
 
 constexpr std::string_view ButtonTag = "BackButton";
@@ -35,6 +36,9 @@ bool IsKeyFree();
 /// can answer, or else the fallback; otherwise leaves the key free. A dialog of a game that stands
 /// over every window and has such a button of its own is left to answer for itself.
 void Answer();
+/// Late in a frame: answers the press kept for a window that was opening, once it has opened. The
+/// press is dropped if the window closes, or is covered by a child, before it has opened.
+void AnswerOwed();
 /// For a scene that stands on no window of its own, such as the book scanner: when the key is
 /// free, takes it and presses the button with the tag in front that a tap would reach, as the
 /// close button of a picker over the scene. Whether one was pressed.

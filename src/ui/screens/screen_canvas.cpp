@@ -61,6 +61,7 @@ void vyxEventUI_ScreenCanvas::PrepareToReopen() {
 }
 
 void vyxEventUI_ScreenCanvas::OnLateFrame() {
+    BackKey::AnswerOwed();
     if (BackKey::IsKeyFree())
         BackKey::Answer();
 }
@@ -69,10 +70,13 @@ void vyxEventUI_ScreenCanvas::OpenTransition(Action<> a_callback) {
     EnableCanvas(true);
     if (!m_DoneInitialOpenEvent)
         FireOnOpenedEvent();
-    if (m_transition)
-        m_transition->OpenTransition(this, std::move(a_callback));
-    else
-        a_callback();
+    if (!m_transition)
+        return a_callback();
+    ++m_PendingOpens;
+    m_transition->OpenTransition(this, {this, [this, a_callback] {
+                                            --m_PendingOpens;
+                                            a_callback();
+                                        }});
 }
 
 void vyxEventUI_ScreenCanvas::CloseTransition(Action<> a_callback) {

@@ -48,6 +48,8 @@ public:
     /// and revives the controls of a screen that was closed while disabled.
     void PrepareToReopen();
     void OpenTransition(Action<> a_callback);
+    /// From the start of an open transition to its end, unless a close has begun since.
+    bool IsOpening() const { return m_PendingOpens > 0 && !IsClosing(); }
     /// From the start of a close transition to its end.
     bool IsClosing() const { return !m_PendingCloses.empty(); }
     void CloseTransition(Action<> a_callback);
@@ -80,6 +82,7 @@ private:
     Ref<vyxEvent_UI_Transition> m_transition;
     std::vector<Ref<Widget>> m_selectables;
     std::vector<PendingClose> m_PendingCloses;
+    int m_PendingOpens = 0;
     bool m_DoneInitialOpenEvent = false;
     bool m_IsDisabled = false;
 

@@ -63,6 +63,18 @@ def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_ex
     assert player.get("Hub.BookPodiumV2", "m_isFirstInteractionThisScene") is False
 
 
+def test_escape_pressed_while_a_podium_opens_closes_it_once_it_has_opened(stage):
+    player = island.guest(stage)
+    island.use(player, "Featured Podium")
+    assert not player.objects("Book Podium (OPEN)"), "the screen has opened already"
+    player.key("Escape")
+    player.wait_for_no_text("Books to Read")
+    island.wait_until_free(player)
+    # The press was the podium's alone: nothing else opened in its stead.
+    player.wait(1)
+    assert not player.objects("Options (OPEN)") and not player.sees("Books to Read")
+
+
 def test_an_excerpt_heard_for_half_a_minute_pays_once_and_to_its_end_earns_a_trophy(stage):
     player = island.guest(stage)
     open_featured_podium(player)
@@ -224,3 +236,4 @@ def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(sta
     player.wait_for_text("Open 8 book podiums")
     player.tap("100")
     player.wait_for_text("Hooray!")
+
