@@ -1,11 +1,14 @@
 """Book podiums, their cards and excerpts, the library and the book club."""
 
 import re
+from datetime import datetime, timezone
 from pathlib import Path
 
 from lumtree import island, minigames
 
 HERE = Path(__file__).parent
+# An hour of the author's visit, while the festival is open to members.
+DURING_AN_EVENT = datetime(2026, 6, 15, 17, 5, tzinfo=timezone.utc)
 EXCERPTS = "Hub.AudioBookExcerptManager"
 PLAYING = 4
 FINISHED = 5
@@ -237,3 +240,17 @@ def test_a_child_who_opens_every_podium_in_the_world_meets_the_goal_of_eight(sta
     player.tap("100")
     player.wait_for_text("Hooray!")
 
+
+def test_a_member_who_goes_to_the_festival_during_an_event_opens_its_own_shelf(stage):
+    stage.start_date = DURING_AN_EVENT
+    player = island.member(stage)
+    player.tap("Map")
+    player.tap("Picture/Festival")
+    player.tap("Go!")
+    player.wait_for_scene("EVENTS_island", timeout=60)
+    island.wait_until_free(player)
+    island.use(player, "Book Podium")
+    player.wait_for_text("Festival Reads")
+    player.wait_until(lambda: player.can_tap("Read"), "the cards")
+    player.check_layout_at_every_size()
+    close_screen(player)
