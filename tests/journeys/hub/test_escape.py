@@ -41,6 +41,17 @@ def test_escape_alone_closes_each_window_of_the_hud(stage):
     island.walk_to(player, (start_at[0] + 3, start_at[1], start_at[2] + 3))
 
 
+def test_escape_pressed_as_each_window_of_the_hud_begins_to_open_closes_it(stage):
+    player = island.member(stage)
+    for button, way_back in WINDOWS:
+        player.tap(button, under=None if "/" in button else "Menu Area")
+        player.key("Escape")
+        back_on_the_island(player)
+        player.wait(1)
+        assert not player.can_tap(way_back), f"{button} is still open"
+        assert not player.objects(OPTIONS_CLOSE) or button == "Options", f"{button} left the options"
+
+
 def test_escape_on_the_bare_island_opens_the_options_and_escape_closes_them(stage):
     player = island.guest(stage)
     start_at = island.position(player)
