@@ -100,6 +100,11 @@ constexpr float StayApart = 0.5f;
 /// before the two trade places, so that two who walk side by side do not swap them at every step.
 constexpr float NearerBy = 0.3f;
 
+/// Seconds that a risen name holds as high as it stood once it no longer needs to, before it may
+/// settle, and how much lower than that, in metres, what it needs must be for that to begin.
+constexpr double RiseHolds = 0.3;
+constexpr float RiseHeldSlack = 0.02f;
+
 /// A part over a player on the screen, and whether it is the player's name.
 struct Part {
     Rect rect;
@@ -168,7 +173,9 @@ bool ShareAColumn(std::span<const Part> one, std::span<const Part> other) {
 
 std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts> nearestFirst,
                                                   std::span<const Meeting> metBefore,
-                                                  std::vector<Meeting>* meeting) {
+                                                  std::vector<Meeting>* meeting,
+                                                  std::span<const float> least,
+                                                  std::vector<float>* needs) {
     const size_t count = nearestFirst.size();
     // Of each two stacks, the nearer first, whether their names met before, and whether they meet.
     std::vector<char> met(count * count), meets(count * count);
@@ -182,28 +189,36 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
     for (size_t index = 0; index < count; ++index) {
         const std::vector<Part> own = PartsOf(nearestFirst[index]);
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
-        float rise = 0;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (size_t at = 0; at < placed.size(); ++at)
-                for (Part part : own) {
-                    const Part& nearer = placed[at];
-                    const bool areNames = nearer.isName && part.isName;
-                    const size_t pair = placedOf[at] * count + index;
-                    part.rect.y += rise;
-                    if (Clashes(nearer, part, areNames && met[pair])) {
-                        meets[pair] = meets[pair] || areNames;
-                        rise += nearer.rect.YMax() + Gap - part.rect.y;
-                        moved = true;
+        // What it meets is what it meets on its way up from its own place.
+        const auto riseFrom = [&](float rise, bool tellsMeetings) {
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (size_t at = 0; at < placed.size(); ++at)
+                    for (Part part : own) {
+                        const Part& nearer = placed[at];
+                        const bool areNames = nearer.isName && part.isName;
+                        const size_t pair = placedOf[at] * count + index;
+                        part.rect.y += rise;
+                        if (Clashes(nearer, part, areNames && met[pair])) {
+                            meets[pair] = meets[pair] || (areNames && tellsMeetings);
+                            rise += nearer.rect.YMax() + Gap - part.rect.y;
+                            moved = true;
+                        }
                     }
-                }
-        }
+            }
+            return rise;
+        };
+        const float need = riseFrom(0, true);
+        const float held = index < least.size() ? least[index] : 0.f;
+        const float rise = held > need ? riseFrom(held, false) : need;
         for (Part part : own) {
             part.rect.y += rise;
             placed.push_back(part);
             placedOf.push_back(index);
         }
         rises.push_back(rise);
+        if (needs)
+            needs->push_back(need);
     }
     if (meeting)
         for (size_t pair = 0; pair < meets.size(); ++pair)
@@ -433,7 +448,8 @@ void IslandPlayerManager::KeepNamesApart() {
     // The order of the frame before, with newcomers after it by distance.
     std::vector<std::pair<ptrdiff_t, float>> ranks;
     for (const Overhead& name : names)
-        ranks.emplace_back(std::ranges::find(m_NameOrder, name.player) - m_NameOrder.begin(),
+        ranks.emplace_back(std::ranges::find(m_NameOrder, name.player, &Placed::player) -
+                               m_NameOrder.begin(),
                            name.home.depth);
     std::vector<size_t> byRank(names.size());
     std::iota(byRank.begin(), byRank.end(), size_t(0));
@@ -443,12 +459,14 @@ void IslandPlayerManager::KeepNamesApart() {
         lastOrder.push_back(std::move(names[each].home));
     std::vector<Overhead> ordered;
     std::vector<OverheadParts> stacks;
-    m_NameOrder.clear();
+    std::vector<Placed> placed;
     for (const size_t place : FindOrder(lastOrder)) {
         ordered.push_back(std::move(names[byRank[place]]));
         stacks.push_back(std::move(lastOrder[place]));
-        m_NameOrder.push_back(ordered.back().player);
+        const auto before = std::ranges::find(m_NameOrder, ordered.back().player, &Placed::player);
+        placed.push_back(before != m_NameOrder.end() ? *before : Placed{ordered.back().player});
     }
+    m_NameOrder = std::move(placed);
     SlideBubblesClear(ordered, stacks);
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
@@ -460,25 +478,73 @@ void IslandPlayerManager::KeepNamesApart() {
         if (nearer < farther && farther != ordered.end())
             metBefore.emplace_back(nearer - ordered.begin(), farther - ordered.begin());
     }
+    // A risen name that no longer needs to stand so high holds there a moment all the same, so
+    // that it does not bob down and up again as the crowd sways, unless its player has come
+    // before one whose name it stood over: it settles at once under the name that now rises
+    // over it.
+    std::vector<float> least(ordered.size());
+    for (size_t index = 0; index < ordered.size(); ++index)
+        if (const Placed& held = m_NameOrder[index]; Time::Now() - held.risenAt < RiseHolds)
+            least[index] = held.rise * ordered[index].pixelsPerMetre;
+    for (const auto& [one, other] : m_NamesMet) {
+        const auto nearer = std::ranges::find(ordered, one, &Overhead::player);
+        const auto farther = std::ranges::find(ordered, other, &Overhead::player);
+        if (farther < nearer && nearer != ordered.end())
+            least[size_t(farther - ordered.begin())] = 0;
+    }
     std::vector<Meeting> meeting;
-    const std::vector<float> rises = FindRises(stacks, metBefore, &meeting);
+    std::vector<float> needs;
+    const std::vector<float> rises = FindRises(stacks, metBefore, &meeting, least, &needs);
+    // Where it must stand as high as it stood, or higher, it holds there afresh.
+    for (size_t index = 0; index < ordered.size(); ++index) {
+        Placed& held = m_NameOrder[index];
+        if (needs[index] / ordered[index].pixelsPerMetre >= held.rise - RiseHeldSlack)
+            held.risenAt = Time::Now();
+        held.rise = rises[index] / ordered[index].pixelsPerMetre;
+    }
     m_NamesMet.clear();
     for (const auto& [nearer, farther] : meeting)
         m_NamesMet.emplace_back(ordered[nearer].player, ordered[farther].player);
+    const auto standingAt = [&](size_t index, float lift) {
+        std::vector<Part> standing = PartsOf(stacks[index]);
+        for (Part& part : standing)
+            part.rect.y += lift * ordered[index].pixelsPerMetre;
+        return standing;
+    };
+    // Where each stack stood on the screen as the frame began, risen as far as it was then.
+    std::vector<std::vector<Part>> before;
+    for (size_t index = 0; index < ordered.size(); ++index)
+        before.push_back(standingAt(index, ordered[index].player->GetOverheadLift()));
     std::vector<Part> nearer;
     for (size_t index = 0; index < ordered.size(); ++index) {
         const Overhead& name = ordered[index];
         const float wanted = rises[index] / name.pixelsPerMetre;
-        name.player->SetOverheadLift(
-            Math::MoveTowards(name.player->GetOverheadLift(), wanted, LiftSpeed * Time::Delta()));
-        // Where the rise has not yet taken it clear of what stands over a nearer one, as two
-        // trade places, the name fades until it stands clear: over the other, both would read
-        // as one.
-        std::vector<Part> standing = PartsOf(stacks[index]);
-        for (Part& part : standing)
-            part.rect.y += name.player->GetOverheadLift() * name.pixelsPerMetre;
-        const bool isCrossing =
-            stacks[index].name && ClashesWithAny(nearer, std::span(standing).first(1));
+        const auto clashes = [&](std::span<const Part> standing, bool withFarther) {
+            if (!stacks[index].name)
+                return false;
+            if (ClashesWithAny(nearer, standing.first(1)))
+                return true;
+            for (size_t farther = index + 1; withFarther && farther < ordered.size(); ++farther)
+                if (ClashesWithAny(standing.first(1), before[farther]))
+                    return true;
+            return false;
+        };
+        // A name whose way would take it over another, as two trade places, goes straight to
+        // where it stands clear of the nearer ones, rather than be read with the other on the
+        // way, and the other, coming after it, then does the same; or else it waits where it
+        // stands while a nearer one moves on out of its way. Where neither is clear, it fades
+        // until it stands clear.
+        const float now = name.player->GetOverheadLift();
+        float lift = Math::MoveTowards(now, wanted, LiftSpeed * Time::Delta());
+        if (clashes(standingAt(index, lift), true))
+            for (const float way : {wanted, now})
+                if (!clashes(standingAt(index, way), false)) {
+                    lift = way;
+                    break;
+                }
+        const std::vector<Part> standing = standingAt(index, lift);
+        const bool isCrossing = clashes(standing, false);
+        name.player->SetOverheadLift(lift);
         HoldNameFaded(*name.player, isCrossing);
         nearer.insert(nearer.end(), standing.begin(), standing.end());
     }

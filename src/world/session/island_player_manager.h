@@ -103,10 +103,14 @@ public:
     /// of the stacks, read as one until they stand half a height further apart still, or wholly
     /// off each other's line, so that two players who walk along at about that distance do not
     /// have the farther one's name bob up and down at every step; `meeting`, where given, is told
-    /// which names meet now.
+    /// which names meet now, as each rises from its own place. Each rises at least as far as
+    /// `least` gives for it, as a name that rose holds there a moment, and those behind it rise
+    /// clear of it there; `needs`, where given, is told how far each would rise of itself.
     static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst,
                                         std::span<const Meeting> metBefore = {},
-                                        std::vector<Meeting>* meeting = nullptr);
+                                        std::vector<Meeting>* meeting = nullptr,
+                                        std::span<const float> least = {},
+                                        std::vector<float>* needs = nullptr);
     /// The order in which the stacks over the players, given in the order that they stood in the
     /// frame before, stand now, the nearest first, as the places of the given ones: only stacks
     /// that share a column, where one could rise into the other, have an order that matters. Of
@@ -169,9 +173,12 @@ private:
     /// Of two names over the players that would run into each other on the screen, with the
     /// bubbles of what they say over them, the local player's own too, the farther player's stands
     /// just above the nearer's, as a child reads them apart, and its bubble with it; back in its
-    /// own place once there is room. Two at nearly one distance keep the order that they had. A
-    /// name still on its way past what stands over a nearer player, as two trade places, fades
-    /// until it stands clear, so that the two are never read as one.
+    /// own place once there is room, but not before it has stood risen for a moment, so that it
+    /// does not bob as the crowd sways. Two at nearly one distance keep the order that they had.
+    /// A name whose way up or down would take it over what stands over another player, as two
+    /// trade places, goes straight to where it stands clear, or waits while the other moves out
+    /// of its way, and fades only where neither is clear, so that the two are never read as one
+    /// and no name blinks as it passes another.
     void KeepNamesApart();
     /// Holds the player's name faded, where it shows, or lets it come back.
     static void HoldNameFaded(const IslandPlayer& player, bool isHeld);
@@ -222,8 +229,15 @@ private:
     std::vector<Ref<IslandPlayer>> m_Players;
     std::vector<Arrival> m_Arriving;
     int m_LastSpawn = 0;
+    /// A player whose name was placed, how far it rose then, in metres, and when it last needed
+    /// to stand so high.
+    struct Placed {
+        Ref<IslandPlayer> player;
+        float rise = 0;
+        double risenAt = -Math::Infinity;
+    };
     /// The players whose names were placed in the last frame, in the order that they were placed.
-    std::vector<Ref<IslandPlayer>> m_NameOrder;
+    std::vector<Placed> m_NameOrder;
     /// The players whose names met on one line in the last frame, the nearer first.
     std::vector<std::pair<Ref<IslandPlayer>, Ref<IslandPlayer>>> m_NamesMet;
     Ref<IslandPlayer> m_localPlayer;

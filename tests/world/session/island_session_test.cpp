@@ -383,6 +383,37 @@ TEST_F(IslandSessionTest, TheNamesOfPlayersSideBySideStandApartAndAHiddenOneTake
     EXPECT_EQ(Lift(3), 0) << "a hidden name is no name";
 }
 
+TEST_F(IslandSessionTest, ARisenNameHoldsAMomentBeforeItSettles) {
+    const auto server = EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3")});
+    Place(2, 0, 0);
+    Place(3, 0.5f, 0.3f);
+    RunFor(0.5);
+    const float risen = Lift(3);
+    ASSERT_GT(risen, 0) << "the farther name rises over the nearer";
+    // The nearer one steps aside, out of its column: the risen name stays a moment, as it would
+    // were the two swaying apart and back, and then settles.
+    Place(2, 0, -4);
+    RunFor(0.15);
+    EXPECT_FLOAT_EQ(Lift(3), risen);
+    RunFor(0.5);
+    EXPECT_EQ(Lift(3), 0);
+
+    // Where a name has just risen over another and that one comes clearly nearer, they trade
+    // places at once: the name that rose settles under the other's.
+    Place(2, 0, 0);
+    Place(3, 0.5f, 0.3f);
+    RunFor(0.5);
+    Place(2, 0.5f, 0);
+    Place(3, 0, 0.3f);
+    RunFor(0.1);
+    ASSERT_GT(Lift(2), 0);
+    Place(2, 0, 0);
+    Place(3, 0.5f, 0.3f);
+    RunFor(0.1);
+    EXPECT_EQ(Lift(2), 0) << "held over the one that it now stands before";
+    EXPECT_GT(Lift(3), 0);
+}
+
 TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrush) {
     using Parts = IslandPlayerManager::OverheadParts;
     // The nearer player's name, 30 px high, and its bubble over it, wider than the name.
@@ -429,6 +460,14 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     const std::vector<Parts> three = {
         {name, {bubble}}, {Rect(130, 100, 60, 30), {}}, {Rect(140, 200, 60, 30), {}}};
     EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
+    // Held higher, as one that rose a moment ago, a stack stands there; the one behind rises over
+    // it there, and one held lower than it must stand rises as far as it must.
+    const std::vector<float> least = {10, 120, 0};
+    EXPECT_THAT(IslandPlayerManager::FindRises(three, {}, nullptr, least),
+                ElementsAre(10, 120, 52));
+    const std::vector<Parts> apart = {{name, {}}, {Rect(400, 100, 60, 30), {}}};
+    EXPECT_THAT(IslandPlayerManager::FindRises(apart, {}, nullptr, std::vector<float>{0, 40}),
+                ElementsAre(0, 40));
 }
 
 TEST(NamesOverPlayers, ThatMetStayRisenUntilClearlyApartAsTheirPlayersWalkOnSwaying) {
@@ -576,7 +615,7 @@ TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStood
     }
 }
 
-TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades) {
+TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndTradePlacesWithoutBlinking) {
     const auto server =
         EnterRoom({Visitor(2, "redowl2"), Visitor(3, "pinkcat3"), Visitor(4, "bluefox4"),
                    Visitor(5, "greenfrog5"), Visitor(6, "goldbee6")});
@@ -596,9 +635,15 @@ TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndOneOnItsWayPastAnotherFades
     RunFor(1);
     for (uint32_t owner = 2; owner <= 6; ++owner)
         Place(owner, after[owner - 2], right[owner - 2]);
-    RunFrames(3);
-    EXPECT_TRUE(faded(2)) << "2 fades on its way up past the names of 3 and 4";
-    EXPECT_FALSE(faded(3));
+    // 2 goes straight up past the names of 3 and 4 as they settle, rather than blink over them
+    // on its way.
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames();
+        for (const uint32_t other : {3u, 4u})
+            EXPECT_FALSE(ShownName(2).Overlaps(ShownName(other))) << other << " at frame " << frame;
+        for (uint32_t owner = 2; owner <= 6; ++owner)
+            EXPECT_FALSE(faded(owner)) << owner << " at frame " << frame;
+    }
     RunFor(1);
     // 4 stays behind 3, which it is not clearly nearer than: 3 lowest, 4 over it, and 2 over both.
     EXPECT_EQ(Lift(3), 0);
