@@ -414,6 +414,23 @@ TEST_F(IslandSessionTest, ARisenNameHoldsAMomentBeforeItSettles) {
     EXPECT_GT(Lift(3), 0);
 }
 
+TEST_F(IslandSessionTest, ATalkIconOverAPlayersNameGivesWayToIt) {
+    const auto server = EnterRoom({Visitor(2, "redowl2", {3, 0, 3})});
+    RunFor(0.5);
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0.5, 0.5], size: [40, 40]}, components: {Image: {}, World.FadeUnderInterface: {m_GivesWay: true}}}
+)");
+    const Ref<SceneObject> icon = icons->FindChild("Icon");
+    icon->GetRect()->SetAnchoredPosition(ShownName(2).Center());
+    RunFor(0.5);
+    const Ref<Text> name = Players()->GetIslandPlayer(2)->GetShownName();
+    EXPECT_FALSE(name->GetComponent<FadeUnderInterface>()->IsFaded()) << "the name stays read";
+    EXPECT_FLOAT_EQ(icon->GetComponent<CanvasGroup>()->GetAlpha(), 0) << "the icon gives way";
+}
+
 TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrush) {
     using Parts = IslandPlayerManager::OverheadParts;
     // The nearer player's name, 30 px high, and its bubble over it, wider than the name.
