@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "support/pointer_test.h"
+#include "ui/screens/back_key.h"
 #include "ui/screens/event_ui_manager.h"
 #include "ui/screens/screen_components.h"
 #include "ui/screens/sub_screens.h"
@@ -261,6 +262,22 @@ TEST_F(ScreensTest, EscapeAsAWindowBeginsToOpenClosesItInEveryTransition) {
     Get("Tweens")->Close();
     RunFor(1);
     EXPECT_TRUE(Get("Fade")->IsOpen());
+    Get("Fade")->Close();
+    RunFor(1);
+
+    // A game's own dialog over a window that opens answers the press for itself.
+    const Ref<SceneObject> dialog = Spawn(
+        "{from: ui/canvas, order: 100, children: [{from: ui/button, tag: BackButton, rect: fill}]}");
+    bool pressed = false;
+    dialog->GetComponentInChildren<Button>()->OnClick.Add(Forever, [&pressed] { pressed = true; });
+    Get("Fade")->Open();
+    RunFrames();
+    InputFeed::PressKey(Key::Escape);
+    RunFrames();
+    EXPECT_TRUE(BackKey::IsKeyFree()) << "the key is left to the game";
+    InputFeed::ReleaseKey(Key::Escape);
+    RunFor(1.5);
+    EXPECT_TRUE(Get("Fade")->IsOpen() && !pressed);
 }
 
 // As the island's HUD, whose options Escape opens where nothing else answers it, and the notice of

@@ -177,6 +177,9 @@ void Respond(const Ref<vyxEventUI_ScreenCanvas>& owedTo) {
     if (owedTo && (!front || front->GetComponentInParent<vyxEventUI_ScreenCanvas>() != owedTo))
         return;
     if (frontOpening) {
+        // A game's own dialog over it answers for itself, as it would over an open window.
+        if (IsWindowCoveredByOtherBack(std::get<1>(*frontRank)))
+            return;
         TakeKey();
         s_OwedTo = frontOpening;
         return;
