@@ -110,6 +110,16 @@ TEST_F(DialogsTest, AnAnswerThatDeclinesHasACrossTheSecondColourAndEscapeWhereve
     }
 }
 
+TEST_F(DialogsTest, EscapeAsADialogBeginsToOpenGivesItsDecliningAnswerOnceItHasOpened) {
+    vyxDialog::DisplayDialog("Darts", "Play?", "Yes", Say("Yes"), "No", Say("No"));
+    RunFrames();
+    Strike(Key::Escape);
+    EXPECT_THAT(m_Heard, IsEmpty()) << "before it has opened";
+    RunFor(1);
+    EXPECT_THAT(m_Heard, ElementsAre("No"));
+    EXPECT_FALSE(FindShown("Play?"));
+}
+
 TEST_F(DialogsTest, APictureStandsBesideTheMessageOnlyWhenOneIsGiven) {
     const Ref<Sprite> picture = Assets::Load<Sprite>("emoji:🎯");
     const auto messageWidth = [] { return FindShown("Play?")->GetRect()->GetWidth(); };
