@@ -288,9 +288,9 @@ void FadeUnderInterface::LeaveOutBlottedOut(std::vector<Rect>& things,
 
 bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
                                   std::span<const Piece> pieces) const {
-    const bool words = IsReadByWords();
+    const bool edge = m_FadesAtTheEdge || IsReadByWords();
     return std::ranges::any_of(shown, [&](const Rect& each) {
-        return IsUnder(each, pieces) || (words && IsCutByScreenEdge(each));
+        return IsUnder(each, pieces) || (edge && IsCutByScreenEdge(each));
     });
 }
 

@@ -57,6 +57,9 @@ public:
     /// Fades it, as the interface lying over it would but four times as fast, while what places it
     /// holds it so, as a player's name still on its way past another's; let go, it comes back.
     void HoldFaded(bool isHeld) { m_IsHeld = isHeld; }
+    /// Fades it while a part of it stands past the screen's edge, as a name does, though it has no
+    /// words: an icon that keeps whole in sight while its prop is, and goes with it.
+    void FadeAtTheEdge(bool fades) { m_FadesAtTheEdge = fades; }
     /// Where on the screen its letters stand now, with the room round them that the interface
     /// keeps clear of, however faded it is; none while none of them shows.
     std::optional<Rect> FindShownRoom() const;
@@ -242,6 +245,9 @@ private:
     /// Whether, as an icon floating over a prop, it gives way to what is read over icons: it fades
     /// while it lies over any of that, as under a piece of the interface, rather than hide it.
     bool m_GivesWay = false;
+    /// Whether it fades while the screen's edge cuts it, though no words are among what it is read
+    /// by, as an icon that slides into sight over its prop and goes as its prop does.
+    bool m_FadesAtTheEdge = false;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
     /// button while every letter is clear, with the pictures that are read as they are, as a
     /// badge's: where those that show stand is what the interface must leave in sight, and all of

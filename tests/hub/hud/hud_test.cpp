@@ -1,4 +1,6 @@
 #include "backend/login/tokens.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -13,6 +15,7 @@
 #include "hub/world_map/map_buttons.h"
 #include "support/island_test.h"
 #include "ui/screens/event_ui_screen.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/player/island_player.h"
 #include "world/tutorial/tutorial_flags.h"
 
@@ -124,6 +127,54 @@ children:
     Play_HoveringIcon_UIScreen::HideAll = true;
     ArriveAgain();
     EXPECT_FALSE(Play_HoveringIcon_UIScreen::HideAll);
+}
+
+TEST_F(HudTest, AnIconByTheScreensEdgeStandsWholeOverItsPropOrGoesWithIt) {
+    const Ref<SceneObject> prop = Spawn(R"(
+from: world/kit/prop
+position: [0, 0, 1.5]
+children:
+  - {from: world/kit/hovering_icon, of: .., position: [0, 0, 0]})");
+    RunFor(1);
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 middle = camera->WorldToScreenPoint(prop->GetPosition());
+    const Rect screen = camera->GetPixelRect();
+    const Ref<SceneObject> widget = FindObject("Prop Icon");
+    const auto fade = widget->GetComponent<World::FadeUnderInterface>();
+    const float width = ScreenPoints::GetScreenRect(widget->GetRect()).width;
+    ASSERT_GT(width, 10);
+    // How far inside the edge its prop stands on the screen, in widths of the icon, and whether
+    // the icon shows there, whole.
+    const struct {
+        const char* where;
+        float inside;
+        bool shows;
+    } cases[] = {
+        {"well inside", 2, true},
+        {"a quarter of its width inside", 0.25f, true},
+        {"at the edge", 0.02f, true},
+        {"just past the edge", -0.1f, false},
+        {"far past the edge", -0.45f, false},
+    };
+    for (const float side : {-1.f, 1.f}) {
+        for (const auto& [where, inside, shows] : cases) {
+            const float edge = side < 0 ? screen.x : screen.XMax();
+            const float foot = edge - side * inside * width;
+            prop->SetPosition(camera->ScreenToWorldPoint({foot, middle.y, middle.z}));
+            RunFor(0.5);
+            const Rect icon = ScreenPoints::GetScreenRect(widget->GetRect());
+            const std::string at =
+                fmt::format("{} at the {} edge", where, side < 0 ? "left" : "right");
+            EXPECT_LE(icon.x - 0.5f, foot) << "its foot stays under it, " << at;
+            EXPECT_GE(icon.XMax() + 0.5f, foot) << "its foot stays under it, " << at;
+            EXPECT_EQ(fade->IsFaded(), !shows) << at;
+            if (shows)
+                EXPECT_TRUE(icon.x >= screen.x - 0.5f && icon.XMax() <= screen.XMax() + 0.5f)
+                    << "it stands whole in sight, " << at;
+            if (inside > 1)
+                EXPECT_NEAR(icon.Center().x, foot, 0.5f) << "it stands right over its prop, " << at;
+        }
+    }
 }
 
 TEST(HoveringIconFit, AnIconUnderAButtonStandsClearOfItOrFadesAway) {

@@ -441,12 +441,17 @@ def stalls_under_icons(player):
     return under
 
 
+# Pixels by which an icon slid up to the screen's edge may reach past it, as it is measured.
+EDGE_SLACK = 1
+
+
 def talk_icons_covered(player):
     """The talk icons of the people a child can talk to, near enough to show, that are hidden in
     whole or in part: faded away under the interface while their foot is in sight, under a button
-    of the HUD, or covered in part by what is drawn in front of them. A child sees someone to talk
-    to and half a button to do it with, or none."""
+    of the HUD, cut by the screen's edge, or covered in part by what is drawn in front of them. A
+    child sees someone to talk to and half a button to do it with, or none."""
     look = player.look()
+    width, height = look.size
     hud = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
     covered = []
     for talker in player.objects(component="World.NPCDialogue"):
@@ -465,6 +470,10 @@ def talk_icons_covered(player):
             continue
         covered.extend(f"{talker.name}'s talk icon under {piece.path}" for piece in hud
                        if overlap(icon.rect, piece.rect))
+        x, y, w, h = icon.rect
+        if x < -EDGE_SLACK or y < -EDGE_SLACK or x + w > width + EDGE_SLACK or \
+                y + h > height + EDGE_SLACK:
+            covered.append(f"{talker.name}'s talk icon, cut by the screen's edge")
         if icon.partlyCovered:
             covered.append(f"{talker.name}'s talk icon under {icon.partlyCovered}")
     return [f"{fault} on {player.scene}" for fault in covered]
