@@ -836,22 +836,29 @@ def test_a_child_arriving_at_an_end_of_the_ring_sees_as_much(stage, end):
 # there: as the camera follows it, the names at the screen's edges slide along their boards, rise
 # over them and stand on their plates, or beside a roaming character's icon there, as Memory Cards'
 # on the castle island at 1280 x 720 from 4.5 m.
-WALK_STOPS, NEAR_A_STOP = (3, 4.5, 6), 1.5
+WALK_STOPS, NEAR_A_STOP = (3, 4.5, 6, 9), 1.5
+WALK_SIZES = [(1024, 768), (1280, 720), (2560, 1080)]
+WALKS = [(-1, PORTAL_ISLANDS, "left"),
+         (1, [scene for scene in PORTAL_ISLANDS if scene != "SKRL_island"], "right"),
+         (1, ["SKRL_island"], "right on the dragons' island")]
+DRAGON_RACE_UNDER_THE_TOKENS = pytest.mark.xfail(
+    strict=True, reason="4.5 m and 6 m right of the arrival at 1280 x 720 Dragon Race's name fades "
+    "under the tokens panel: Dart Targets' board leaves it no room to slide nor the experience bar "
+    "any to rise, some 2 m too little")
 
 
-@pytest.mark.parametrize("side, scenes", [
-    pytest.param(-1, PORTAL_ISLANDS, id="left"),
-    pytest.param(1, [scene for scene in PORTAL_ISLANDS if scene != "SKRL_island"], id="right"),
-    pytest.param(1, ["SKRL_island"], id="right on the dragons' island", marks=pytest.mark.xfail(
-        strict=True, reason="4.5 m and 6 m right of the arrival at 1280 x 720 Dragon Race's name "
-        "fades under the tokens panel: Dart Targets' board leaves it no room to slide nor the "
-        "experience bar any to rise, some 2 m too little"))])
-def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, side, scenes):
-    """On its first walk from where it arrived, at each stop and every size of the screen, no
+@pytest.mark.parametrize("side, scenes, size", [
+    pytest.param(side, scenes, size, id=f"{name} at {size[0]}x{size[1]}",
+                 marks=DRAGON_RACE_UNDER_THE_TOKENS if scenes == ["SKRL_island"] and side == 1
+                 and size == (1280, 720) else ())
+    for side, scenes, name in WALKS for size in WALK_SIZES])
+def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, side, scenes, size):
+    """On its first walk from where it arrived, on each size of the screen, at each stop no
     portal's name nor the plate that it stands on shows cut by the screen's edge, and every portal
     whose picture is in sight from side to side shows its name; on the way, as the camera follows,
     no name fades while its portal's picture stays in sight."""
-    player = island.guest(stage)
+    player = island.guest(stage, size=size)
+    shown = f"{size[0]}x{size[1]}"
     cut, faded = [], {}
     for scene in each_portal_island(player, scenes):
         x, y, z = island.position(player)
@@ -866,19 +873,14 @@ def test_a_child_walking_off_along_the_row_sees_no_name_cut_by_the_edge(stage, s
                 island.walk_to(player, (x, y, z), near=NEAR_A_STOP, watch=watch)
             island.walk_to(player, stop, near=NEAR_A_STOP, watch=watch)
             island.wait_watching(player, 1.5, watch)  # for the camera to come to rest
-
-            def look(size, stop=f"{metres} m along on {scene}"):
-                cut.extend(f"{portal} {stop} at {size}"
-                           for portal in names_cut_by_the_edge(player, size))
-                cut.extend(f"{portal}'s plate {stop} at {size}"
-                           for portal in plates_cut_by_the_edge(player, size))
-                cut.extend(f"{portal}, without its name, {stop} at {size}"
-                           for portal in nameless_in_sight(player))
-
-            player.check_layout_at_every_size(settle=0.5, also=look)
+            here = f"{metres} m along on {scene}"
+            player.check_layout()
+            cut.extend(f"{portal} {here}" for portal in names_cut_by_the_edge(player, shown))
+            cut.extend(f"{portal}'s plate {here}" for portal in plates_cut_by_the_edge(player, shown))
+            cut.extend(f"{portal}, without its name, {here}" for portal in nameless_in_sight(player))
     fading = [f"{name}, to {alpha:.2f}" for name, alpha in sorted(faded.items())]
-    assert not cut and not fading, f"on a walk along the row, these names show cut by the " \
-        f"screen's edge or not at all: {cut}; these fade with their portals in sight: {fading}"
+    assert not cut and not fading, f"on a walk along the row at {shown}, these names show cut by " \
+        f"the screen's edge or not at all: {cut}; these fade with their portals in sight: {fading}"
 
 
 GAMES = Path(__file__).parents[3] / "content/minigames/host/minigame_info.asset.yaml"
