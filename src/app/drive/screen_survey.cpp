@@ -1221,6 +1221,55 @@ ValueList SurveyFigures(std::span<const ShownGraphic> shown, Readings& readings)
     return found;
 }
 
+/// What reads wrong of what the players say over their heads: a player partly in sight who says
+/// something that does not show whole on the screen, as one whose head stands by the screen's
+/// edge, though nothing of the interface lies over it, and a bubble's tail that leans so far aside
+/// that it is a thin wedge, which reads as a line on the ground and not as pointing at the speaker.
+ValueList SurveyBubbles() {
+    // How far across a tail may lean on the screen for each pixel that it rises, a little more
+    // than its shape leans in the world, seen at a slant.
+    constexpr float MostLean = 1.25f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    ValueList found;
+    for (const Ref<World::PlayerAnchors>& anchors : FindComponents<World::PlayerAnchors>()) {
+        const Ref<World::IslandPlayer> player = anchors->GetComponent<World::IslandPlayer>();
+        const std::optional<Figure> figure = player ? FindFigure(anchors, *camera) : std::nullopt;
+        if (!figure)
+            continue;
+        const Rect& rect = figure->seen.rect;
+        const std::string path = player->GetObject()->GetPath();
+        const Ref<SceneObject> bubble = player->GetShownBubble();
+        const Ref<World::FadeUnderInterface> fade =
+            bubble ? bubble->GetComponentInParent<World::FadeUnderInterface>() : nullptr;
+        if (!player->IsLocallyOwned() && player->IsSaying() &&
+            World::IsFigureInSight(figure->seen, GetScreen()) &&
+            (!bubble || (fade && fade->IsFaded() && !fade->IsUnderInterface()))) {
+            ValueMap entry = DescribePlace(path, rect.Center(), rect);
+            entry["fault"] =
+                bubble ? "says what the screen's edge cuts" : "says what does not show";
+            found.push_back(std::move(entry));
+        }
+        if (const Ref<SceneObject> tail = player->GetShownTail();
+            tail && !(fade && fade->IsFaded())) {
+            std::array<Vector2, 4> corners;
+            for (int index = 0; const Vector3& corner : tail->GetRect()->GetWorldCorners())
+                corners[index++] = camera->WorldToScreenPoint(corner).XY();
+            const Vector2 up = corners[1] - corners[0];
+            if (up.y <= 0 || std::abs(up.x) > MostLean * up.y) {
+                const Rect drawn = ScreenPoints::GetScreenRect(tail->GetRect());
+                ValueMap entry = DescribePlace(tail->GetPath(), drawn.Center(), drawn);
+                entry["fault"] = fmt::format("leans {:.0f} px across as it rises "
+                                             "{:.0f} px",
+                                             std::abs(up.x), up.y);
+                found.push_back(std::move(entry));
+            }
+        }
+    }
+    return found;
+}
+
 bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings) {
     const Pointers::Receivers receivers = readings.FindReceivers(hit);
     return object == receivers.press || object == receivers.click || object == receivers.drag;
@@ -1737,6 +1786,7 @@ ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
             {"cutPictures", std::move(cutPictures)},
             {"underToasts", SurveyToasts(shown, readings)},
             {"coveredFigures", SurveyFigures(shown, readings)},
+            {"bubbleFaults", SurveyBubbles()},
             {"targets", std::move(targets)}};
 }
 

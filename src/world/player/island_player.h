@@ -199,11 +199,28 @@ public:
     float GetOverheadLift() const { return m_OverheadLift; }
     /// The bubble over the head while it shows, the local player's own or another's.
     Ref<SceneObject> GetShownBubble() const;
+    /// Its tail, while the bubble shows.
+    Ref<SceneObject> GetShownTail() const;
+    /// Whether what the player last said is to show over its head still, whether or not its head
+    /// is in sight: its time has not run out, and nothing hides what it says.
+    bool IsSaying() const;
     /// Slides the bubble that far sideways from over the head, in its canvas's units, so that it
     /// stands clear of a player behind; its tail leans from just over the head, where it points,
     /// to the bubble's foot.
     void SetBubbleSlide(float units);
     float GetBubbleSlide() const { return m_BubbleSlide; }
+    /// How far over its own place, in its canvas's units, the bubble that shows rises slid that
+    /// far aside, so that its tail, leaning from the head to the bubble's foot, stays steep enough
+    /// to read as pointing down at the head.
+    float FindBubbleRise(float slide) const;
+    /// Moves the name that far sideways from over the head, in its canvas's units, and the point
+    /// of the bubble's tail with it, so that it stands whole within the screen over a figure whose
+    /// head stands by the screen's edge.
+    void SetNameShift(float units);
+    float GetNameShift() const { return m_NameShift; }
+    /// How far aside of the name's middle the point of the bubble's tail may stand, over its
+    /// letters, in the bubble's units: none while no name shows, as over the local player.
+    float FindTipReach() const;
     /// Shows the name and what stands over the head, or hides them while the head is out of
     /// sight, as while the player stands close behind the camera: nothing hangs over nobody.
     void SetOverheadInSight(bool isInSight);
@@ -312,7 +329,10 @@ private:
     Ref<Text> m_NameText;
     Ref<Text> m_ChatBubbleText, m_ChatLocalBubbleText;
     Ref<SceneObject> m_ChatBubbleBackground, m_ChatBubbleBackgroundLocal;
-    float m_OverheadLift = 0, m_BubbleSlide = 0, m_BubbleShapedWidth = -1;
+    float m_OverheadLift = 0, m_BubbleSlide = 0, m_BubbleShapedWidth = -1, m_NameShift = 0;
+    float m_ShapedTipReach = 0;
+    /// How far each bubble, the other players' style and the local player's, stands risen.
+    std::array<float, 2> m_BubbleRises{};
     bool m_IsOverheadInSight = true;
     Ref<SceneObject> m_ChatBubbleTag, m_ChatBubbleTagLocal;
     Ref<SceneObject> m_DiceResult, m_DiceResultLocal;

@@ -10,6 +10,7 @@
 #include "hub/animation/animation_events.h"
 #include "network/wire/vyx_serializer.h"
 #include "world/batching/character_batch_manager.h"
+#include "world/fading/fade_under_interface.h"
 #include "world/player/island_player.h"
 #include "world/rides/ride.h"
 
@@ -228,38 +229,110 @@ Ref<SceneObject> IslandPlayer::GetShownBubble() const {
     return nullptr;
 }
 
-void IslandPlayer::SetBubbleSlide(float units) {
-    // Where the tail points, just over the name, and how far it reaches up under the bubble,
-    // which is drawn over it; how far from the ends of the bubble's foot it may meet it, past
-    // the round corners, in the bubble's units.
-    constexpr Vector2 Tip(0, 0);
-    constexpr float UnderTheBubble = 14, FromTheEnds = 48, TailWidth = 44;
-    // Shaped once for each slide and each width of the bubble that shows, as a new line makes.
+namespace {
+
+// How high the tail's point stands, just over the name, and how far it reaches up under the
+// bubble, which is drawn over it; how far from the ends of the bubble's foot it may meet it, past
+// the round corners, and how far within the ends of the name's letters its point stands, in the
+// bubble's units.
+constexpr float TipHeight = 0, UnderTheBubble = 14, FromTheEnds = 48, TailWidth = 44, TipInset = 12;
+/// How far across the tail may lean for each unit that its foot stands over its point: leaning
+/// further, as to the end of a long bubble slid far aside, it is a thin wedge that reads as a
+/// line of the ground.
+constexpr float MostLean = 1;
+
+/// How far a bubble that wide, slid so far aside of the middle of the name, its foot so high
+/// over the tail's point in its own place, must rise for the tail to lean no further than it may,
+/// its point standing as far toward the foot over the name as `tipReach`.
+float FindRise(float slide, float width, float foot, float tipReach) {
+    const float reach = std::max(0.f, width / 2 - FromTheEnds);
+    const float across = std::max(0.f, std::abs(slide) - reach - tipReach);
+    return std::max(0.f, across / MostLean - foot);
+}
+
+}
+
+float IslandPlayer::FindBubbleRise(float slide) const {
     const Ref<SceneObject> shown = GetShownBubble();
-    const float width = shown ? shown->GetRect()->GetWidth() : 0;
-    if (units == m_BubbleSlide && width == m_BubbleShapedWidth)
+    if (!shown)
+        return 0;
+    const float rise = shown == m_ChatBubbleBackground ? m_BubbleRises[0] : m_BubbleRises[1];
+    const Ref<RectTransform> box = shown->GetRect();
+    return FindRise(slide - m_NameShift, box->GetWidth(),
+                    box->GetAnchoredPosition().y - rise + UnderTheBubble - TipHeight,
+                    FindTipReach());
+}
+
+float IslandPlayer::FindTipReach() const {
+    const Ref<Text> name = GetShownName();
+    const std::optional<Rect> letters = name ? FadeUnderInterface::FindLetters(name) : std::nullopt;
+    return letters ? std::max(0.f, letters->width / 2 - TipInset) : 0;
+}
+
+void IslandPlayer::SetNameShift(float units) {
+    const float by = units - std::exchange(m_NameShift, units);
+    if (by == 0)
+        return;
+    if (m_NameText) {
+        const Ref<RectTransform> name = m_NameText->GetObject()->GetRect();
+        name->SetAnchoredPosition(name->GetAnchoredPosition() + Vector2(by, 0));
+    }
+    // The tail points at it where it stands.
+    m_BubbleShapedWidth = -1;
+    SetBubbleSlide(m_BubbleSlide);
+}
+
+Ref<SceneObject> IslandPlayer::GetShownTail() const {
+    const Ref<SceneObject> bubble = GetShownBubble();
+    return !bubble                            ? nullptr
+           : bubble == m_ChatBubbleBackground ? m_ChatBubbleTag
+                                              : m_ChatBubbleTagLocal;
+}
+
+bool IslandPlayer::IsSaying() const {
+    const Ref<Text> text = IsLocallyOwned() ? m_ChatLocalBubbleText : m_ChatBubbleText;
+    return m_ChatBubbleTimer > 0 && text && text->IsEnabled();
+}
+
+void IslandPlayer::SetBubbleSlide(float units) {
+    // Shaped once for each slide and each width of the bubble that shows, as a new line makes,
+    // and of the name under it.
+    const Ref<SceneObject> shown = GetShownBubble();
+    const float width = shown ? shown->GetRect()->GetWidth() : 0, tipReach = FindTipReach();
+    if (units == m_BubbleSlide && width == m_BubbleShapedWidth && tipReach == m_ShapedTipReach)
         return;
     m_BubbleSlide = units;
     m_BubbleShapedWidth = width;
-    for (const auto& [bubble, tail] :
-         {std::pair(m_ChatBubbleBackground, m_ChatBubbleTag),
-          std::pair(m_ChatBubbleBackgroundLocal, m_ChatBubbleTagLocal)}) {
+    m_ShapedTipReach = tipReach;
+    for (const auto& [bubble, tail, risen] :
+         {std::tuple(m_ChatBubbleBackground, m_ChatBubbleTag, &m_BubbleRises[0]),
+          std::tuple(m_ChatBubbleBackgroundLocal, m_ChatBubbleTagLocal, &m_BubbleRises[1])}) {
         if (!bubble || !tail)
             continue;
         const Ref<RectTransform> box = bubble->GetRect(), pointer = tail->GetRect();
+        // Slid aside, it rises as far as its tail must to lean no further than it may.
         Vector2 at = box->GetAnchoredPosition();
-        at.x = units;
+        at.y -= *risen;
+        *risen = FindRise(units - m_NameShift, box->GetWidth(), at.y + UnderTheBubble - TipHeight,
+                          tipReach);
+        at += Vector2(units - at.x, *risen);
         box->SetAnchoredPosition(at);
+        // It meets the foot as near the name's middle as the foot reaches, and points down at the
+        // name from over its letters as near the foot as they reach, so that it crosses as little
+        // as it may of what stands behind the speaker's head.
         const float reach = std::max(0.f, box->GetWidth() / 2 - FromTheEnds);
-        const Vector2 foot(std::clamp(Tip.x, units - reach, units + reach), at.y + UnderTheBubble);
-        const Vector2 along = foot - Tip;
+        const Vector2 foot(std::clamp(m_NameShift, units - reach, units + reach),
+                           at.y + UnderTheBubble);
+        const Vector2 tip(std::clamp(foot.x, m_NameShift - tipReach, m_NameShift + tipReach),
+                          TipHeight);
+        const Vector2 along = foot - tip;
         // Leaning, it widens by half of what it grows, so that it stays as plain to see, though
         // its lower edge never comes down past its point onto the name.
         const float length = along.Length(), slant = std::abs(along.x) / length;
         float half = TailWidth / 2 + (length - along.y) / 4;
         if (slant > 0)
             half = std::max(TailWidth / 2, std::min(half, along.y / slant));
-        pointer->SetAnchoredPosition(Tip);
+        pointer->SetAnchoredPosition(tip);
         pointer->SetSize({2 * half, length});
         tail->SetLocalEulerAngles({0, 0, std::atan2(-along.x, along.y) * Math::RadToDeg});
     }

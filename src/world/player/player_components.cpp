@@ -36,6 +36,13 @@ std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player,
                           head.XY(), head.z};
 }
 
+bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen) {
+    const float across =
+        std::min(figure.rect.XMax(), screen.XMax()) - std::max(figure.rect.x, screen.x);
+    return figure.head.y >= screen.y && figure.head.y <= screen.YMax() &&
+           across >= figure.rect.width / 4;
+}
+
 void FirstPersonComponents::SetRenderersEnabled(bool enabled) {
     const auto switchAll = [enabled](const auto& components) {
         for (const auto& component : components) {

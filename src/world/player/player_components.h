@@ -39,6 +39,11 @@ struct FigureOnScreen {
 };
 /// None where it has no name's anchor, or stands behind the camera.
 std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player, const Camera& camera);
+/// Whether enough of the figure stands on the `screen` for a child to see someone there, whose
+/// name and words belong over it: its head within the screen's height, and a quarter of its
+/// width or more within its left and right edges, as where half of its head and body show by the
+/// edge.
+bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen);
 
 /// What a first-person camera hides of its player.
 class FirstPersonComponents : public Behaviour {

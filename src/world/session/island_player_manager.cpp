@@ -302,26 +302,36 @@ std::vector<size_t> IslandPlayerManager::FindOrder(std::span<const OverheadParts
 }
 
 float IslandPlayerManager::FindBubbleSlide(const Rect& home, float head,
-                                           std::span<const Rect> behind, float width, float now) {
-    // Pixels kept between the bubble and a figure that it clears.
+                                           std::span<const Rect> behind, Vector2 screen, float now,
+                                           const std::function<float(float)>& rise) {
+    // Pixels kept between the bubble and a figure that it clears, or the screen's edge.
     constexpr float Apart = 4;
     const float reach = home.width / 2 + home.height;
-    const auto covered = [&](float slide) {
+    const auto placed = [&](float slide) {
         Rect bubble = home;
         bubble.x += slide;
+        if (rise)
+            bubble.y += rise(slide);
+        return bubble;
+    };
+    const auto covered = [&](float slide) {
+        const Rect bubble = placed(slide);
         float area = 0;
         for (const Rect& figure : behind)
             if (const Rect both = bubble.Intersection(figure); both.width > 0 && both.height > 0)
                 area += both.width * both.height;
         return area;
     };
+    // Its tail reaches it, and it stands within the screen's edges, and below its top where it
+    // rises to stand there.
     const auto fits = [&](float slide) {
-        const float middle = home.Center().x + slide;
-        return std::abs(middle - head) <= reach && home.x + slide >= 0 &&
-               home.XMax() + slide <= width;
+        const Rect bubble = placed(slide);
+        return std::abs(bubble.Center().x - head) <= reach && bubble.x >= 0 &&
+               bubble.XMax() <= screen.x && (bubble.y == home.y || bubble.YMax() <= screen.y);
     };
-    // Over the head, or just beside one of the figures that it would cover.
-    std::vector<float> slides = {0};
+    // Over the head, within the screen's edges, or just beside one of the figures that it would
+    // cover.
+    std::vector<float> slides = {0, Apart - home.x, screen.x - Apart - home.XMax()};
     for (const Rect& figure : behind) {
         slides.push_back(figure.x - Apart - home.XMax());
         slides.push_back(figure.XMax() + Apart - home.x);
@@ -329,7 +339,8 @@ float IslandPlayerManager::FindBubbleSlide(const Rect& home, float head,
     // Where it would slide as far one way as the other, it keeps to the side it is on.
     std::ranges::stable_sort(
         slides, {}, [now](float slide) { return slide == 0 ? -1 : std::abs(slide - now); });
-    float best = 0, least = covered(0);
+    // Where none fits, it stays over the head.
+    float best = 0, least = std::numeric_limits<float>::infinity();
     for (const float slide : slides) {
         if (!fits(slide))
             continue;
@@ -344,6 +355,9 @@ float IslandPlayerManager::FindBubbleSlide(const Rect& home, float head,
 }
 
 void IslandPlayerManager::KeepOverheadsOverFigures() const {
+    // How far within the screen's edge a name is kept, in its line's heights, so that the
+    // figure's move in the frame, which is measured before it, does not take it past the edge.
+    constexpr float Edge = 0.5f;
     const Ref<Camera> camera = Camera::Main();
     const Rect screen = camera ? camera->GetPixelRect() : Rect();
     for (const Ref<IslandPlayer>& player : m_Players) {
@@ -352,7 +366,24 @@ void IslandPlayerManager::KeepOverheadsOverFigures() const {
         const Ref<PlayerAnchors> anchors = player->GetComponent<PlayerAnchors>();
         const std::optional<FigureOnScreen> figure =
             camera && anchors ? FindFigureOnScreen(*anchors, *camera) : std::nullopt;
-        player->SetOverheadInSight(!camera || (figure && screen.Contains(figure->head)));
+        player->SetOverheadInSight(!camera || (figure && IsFigureInSight(*figure, screen)));
+        // Over a head by the screen's edge, the name stands whole within it.
+        const Ref<Text> name = camera ? player->GetShownName() : nullptr;
+        const std::optional<Rect> letters =
+            name ? FadeUnderInterface::FindLetters(name) : std::nullopt;
+        if (!letters || letters->width <= 0) {
+            player->SetNameShift(0);
+            continue;
+        }
+        Rect home = ScreenPoints::GetScreenRect(name->GetObject(), *letters);
+        const float perUnit = home.width / letters->width;
+        home.x -= player->GetNameShift() * perUnit;
+        const float edge = Edge * home.height;
+        const float shift = home.x < screen.x + edge ? screen.x + edge - home.x
+                            : home.XMax() > screen.XMax() - edge
+                                ? screen.XMax() - edge - home.XMax()
+                                : 0;
+        player->SetNameShift(shift / perUnit);
     }
 }
 
@@ -391,7 +422,12 @@ void IslandPlayerManager::SlideBubblesClear(std::span<const Overhead> names,
         const Rect now = ScreenPoints::GetScreenRect(bubble->GetRect());
         const float perUnit = now.width / std::max(1.f, bubble->GetRect()->GetWidth());
         Rect home = now;
+        const float risen = speaker->FindBubbleRise(speaker->GetBubbleSlide()) * perUnit;
         home.x -= speaker->GetBubbleSlide() * perUnit;
+        home.y -= risen;
+        const auto rise = [&](float pixels) {
+            return speaker->FindBubbleRise(pixels / perUnit) * perUnit;
+        };
         std::vector<Rect> behind;
         for (const Seen& other : figures) {
             if (other.player == speaker || other.figure.depth <= own->figure.depth + FartherBy)
@@ -407,17 +443,21 @@ void IslandPlayerManager::SlideBubblesClear(std::span<const Overhead> names,
             behind.push_back(figure);
         }
         const float wanted =
-            FindBubbleSlide(home, own->figure.head.x, behind, camera->GetPixelRect().width,
-                            speaker->GetBubbleSlide() * perUnit) /
+            FindBubbleSlide(home, own->figure.head.x + speaker->GetNameShift() * perUnit, behind,
+                            camera->GetPixelRect().Size(), speaker->GetBubbleSlide() * perUnit,
+                            rise) /
             std::max(perUnit, 1e-3f);
         const float slide =
             Math::MoveTowards(speaker->GetBubbleSlide(), wanted,
                               SlideSpeed / std::max(perUnit, 1e-3f) * Time::Delta());
         speaker->SetBubbleSlide(slide);
-        // The names behind are judged against it where it is going.
+        // The names behind are judged against it where it is going; in the stack, it stands
+        // where the name under it stands of itself, risen over none.
         for (Rect& said : stacks[index].said)
-            if (std::abs(said.x - now.x) < 0.5f && std::abs(said.width - now.width) < 0.5f)
+            if (std::abs(said.x - now.x) < 0.5f && std::abs(said.width - now.width) < 0.5f) {
                 said.x = home.x + wanted * perUnit;
+                said.y += rise(wanted * perUnit) - risen;
+            }
     }
 }
 

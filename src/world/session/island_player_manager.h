@@ -125,11 +125,14 @@ public:
     /// over the head, whose middle is at `head` across the screen, to stand clear of the figures
     /// of the players `behind` it, each with its name, as a child must see who stands there: the
     /// least slide from where it stands `now` that leaves all of them clear, where standing over
-    /// the head does not, and the bubble within the screen's `width`, its foot no further aside
+    /// the head does not, and the bubble within the `screen`'s edges, its foot no further aside
     /// of the head than the bubble is tall, so that its tail reaches it; where none does, the one
-    /// of those that covers least of them.
+    /// of those that covers least of them. Slid so far, it rises as far as `rise` tells, where
+    /// given, and stands below the screen's top there. A bubble that the screen's edge cuts over
+    /// the head slides in to stand whole in sight, where its tail reaches it there.
     static float FindBubbleSlide(const Rect& home, float head, std::span<const Rect> behind,
-                                 float width, float now = 0);
+                                 Vector2 screen, float now = 0,
+                                 const std::function<float(float)>& rise = {});
 
 private:
     struct PooledAvatar {

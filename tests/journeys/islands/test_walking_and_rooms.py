@@ -220,6 +220,40 @@ def test_a_bubble_keeps_off_the_viewer_and_shows_only_over_a_speaker_in_sight(st
     viewer.wait_for_text("by the big tree!", under="Player bluefox1")
 
 
+# Which way the speaker walks out of sight, to the left (-1) or the right.
+@pytest.mark.parametrize("scene, side", [("MAIN_island", -1), ("BRKW_island", -1)])
+def test_a_speaker_walking_out_past_the_screens_edge_reads_whole_while_it_shows(stage, scene,
+                                                                                 side):
+    speaker, viewer = island.members(stage, ["bluefox1", "greencat3"], scene)
+
+    def whole_while_in_sight(size):
+        # While a quarter or more of its figure shows, its name and all that it says stand
+        # whole within the screen, and nothing of it reads wrong.
+        look = viewer.look()
+        faults = [f"{bubble.path} {bubble.fault}" for bubble in look.bubble_faults]
+        assert not faults, f"{', '.join(faults)} at {size}"
+        x, y, z = island.position(viewer, "bluefox1")
+        head, feet = viewer.project((x, y + 1.25, z)), viewer.project((x, y, z))
+        width = viewer.look().size[0]
+        if min(head.x, width - head.x) + (head.y - feet.y) / 8 < 0:
+            return
+        # A prop nearer the camera may stand in front of them, as of the figure.
+        for wanted in ("bluefox1", "after that?"):
+            text = next((text for text in look.texts if text.is_under("Player bluefox1")
+                         and wanted in text.text), None)
+            assert text and text.alpha == 1 and not text.cut and not text.offScreen, \
+                f"{wanted!r} over the speaker by the screen's edge at {size}: {text}"
+
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        viewer.ask("resize", size)
+        # Back, in two walks where the way bends round the props.
+        island.walk_to(speaker, ahead(viewer, 4, 10 * side), near=1)
+        island.walk_to(speaker, ahead(viewer, 4, 2 * side))
+        say_at_length(speaker, viewer)
+        island.walk_to(speaker, ahead(viewer, 4, 20 * side), near=1,
+                       watch=lambda: whole_while_in_sight(size))
+
+
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
     there = island.member(stage, "bluefox1", "BRKW_island")
     rider = island.member(stage, "bluefox2", **LAB)

@@ -432,8 +432,10 @@ class Player:
         a text in the world reads as one line with another thing's, as two names over players
         side by side, when something drawn in front of a control in play covers a part of its picture, when
         a list's window cuts a picture along an axis in which the list cannot scroll, when a
-        toast lies over what another screen must keep in sight, in whole or in part, and when what
-        a player says over its head covers a part of the figure of another who stands behind."""
+        toast lies over what another screen must keep in sight, in whole or in part, when what
+        a player says over its head covers a part of the figure of another who stands behind, when
+        a player partly in sight says what the screen's edge cuts or hides, and when a bubble's
+        tail leans nearly flat."""
         __tracebackhide__ = True
         look = self.look()
         faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
@@ -444,6 +446,7 @@ class Player:
         faults += [f"{thing.path} under the toast {thing.toast}" for thing in look.under_toasts]
         faults += [f"the figure of {figure.path} under {figure.coveredBy}"
                    for figure in look.covered_figures]
+        faults += [f"{bubble.path} {bubble.fault}" for bubble in look.bubble_faults]
         if faults:
             self.fail("these do not fit or are covered: " + ", ".join(faults))
 

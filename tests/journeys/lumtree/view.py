@@ -63,6 +63,8 @@ class View:
         self.under_toasts = [Thing(**thing) for thing in reply["underToasts"]]
         # The players' figures that what a player nearer the camera says lies over.
         self.covered_figures = [Thing(**figure) for figure in reply["coveredFigures"]]
+        # What reads wrong of what the players say over their heads, each with its `fault`.
+        self.bubble_faults = [Thing(**fault) for fault in reply["bubbleFaults"]]
 
     @property
     def readable(self):

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "world/fading/fade_under_interface.h"
+#include "world/player/player_components.h"
 #include "world/session/island_model.h"
 #include "world/session/spawn_beacon.h"
 
@@ -596,14 +597,53 @@ TEST(BubblesOverPlayers, SlideTheLeastWayClearOfTheFiguresBehindWhereTheirTailsR
          {{380, 300, 210, 100}},
          194},
     };
+    const Vector2 screen(1000, 700);
     for (const auto& [what, home, head, figures, slide] : cases)
-        EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(home, head, figures, 1000), slide)
+        EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(home, head, figures, screen), slide)
             << what;
 
     // Slid to the far side of one behind, it stays there rather than cross over the figure; once
     // nobody stands behind it, it goes back over the head.
-    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {{behind}}, 1000, 119), 119);
-    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {}, 1000, 119), 0);
+    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {{behind}}, screen, 119),
+                    119);
+    EXPECT_FLOAT_EQ(IslandPlayerManager::FindBubbleSlide(bubble, 500, {}, screen, 119), 0);
+}
+
+TEST(BubblesOverPlayers, RiseAsTheySlideAndSlideWhollyIntoSight) {
+    // A bubble 200 px wide and 100 tall over a head at x 500 that rises 1 px for each pixel that
+    // it slides past 50 px aside, as its tail leans.
+    const Rect bubble(400, 300, 200, 100);
+    const auto rise = [](float slide) { return std::max(0.f, std::abs(slide) - 50); };
+    const struct {
+        const char* what;
+        Rect home;
+        float head;
+        std::vector<Rect> behind;
+        float slide;
+    } cases[] = {
+        // Risen 59 px the nearer way, it would stand over the one above.
+        {"over one behind, with another above the nearer side",
+         bubble,
+         500,
+         {{495, 320, 20, 60}, {300, 420, 30, 60}},
+         119},
+        {"over one behind, rising past the screen's top either way",
+         {400, 580, 200, 100},
+         500,
+         {{495, 600, 20, 60}},
+         0},
+        {"cut by the screen's left edge over a head by it", {-40, 300, 200, 100}, 20, {}, 44},
+        {"cut by the screen's right edge over a head by it", {900, 300, 200, 100}, 990, {}, -104},
+        {"cut by the edge, over a head too far past it to reach",
+         {-400, 300, 200, 100},
+         -300,
+         {},
+         0},
+    };
+    for (const auto& [what, home, head, figures, slide] : cases)
+        EXPECT_FLOAT_EQ(
+            IslandPlayerManager::FindBubbleSlide(home, head, figures, {1000, 700}, 0, rise), slide)
+            << what;
 }
 
 TEST_F(IslandSessionTest, ANameClearlyNearerThanAnotherStandsBelowItWhoeverStoodBetweenThem) {
@@ -689,6 +729,67 @@ TEST_F(IslandSessionTest, ACrowdsNamesKeepOneOrderAndTradePlacesWithoutBlinking)
     }
 }
 
+TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithinIt) {
+    const auto server = EnterRoom({Visitor(2, "redowl2")});
+    const Ref<IslandPlayer> speaker = Players()->GetIslandPlayer(2);
+    speaker->PostChatBubble("Hello there, does anybody want to come and play with me?");
+    const Rect screen = Camera::Main()->GetPixelRect();
+    const auto figure = [&] {
+        return *FindFigureOnScreen(*speaker->GetComponent<PlayerAnchors>(), *Camera::Main());
+    };
+    // Where its head's middle stands across the screen, as a share of its figure's width past
+    // the left or the right edge.
+    const auto stand = [&](float past, bool isLeft) {
+        const auto headAt = [&](float right) {
+            Place(2, 2, right);
+            RunFor(0.5);
+            return figure().head.x;
+        };
+        const float wanted =
+            isLeft ? -past * figure().rect.width : screen.XMax() + past * figure().rect.width;
+        // Seen in perspective, a few steps along the line between the last two places.
+        float one = 0, other = 1, at = headAt(one), next = headAt(other);
+        for (int step = 0; step < 4 && std::abs(next - wanted) > 0.5f; ++step) {
+            const float right = other + (wanted - next) * (other - one) / (next - at);
+            one = std::exchange(other, right);
+            at = std::exchange(next, headAt(right));
+        }
+    };
+    const struct {
+        const char* what;
+        float past;
+        bool isLeft, isShown;
+    } cases[] = {
+        {"its head's middle just past the left edge", 0.1f, true, true},
+        {"its head's middle just past the right edge", 0.1f, false, true},
+        {"its head's middle within the left edge", -0.5f, true, true},
+        {"all but a sliver of it past the left edge", 0.4f, true, false},
+    };
+    for (const auto& [what, past, isLeft, isShown] : cases) {
+        stand(past, isLeft);
+        ASSERT_NEAR(
+            figure().head.x,
+            isLeft ? -past * figure().rect.width : screen.XMax() + past * figure().rect.width, 2)
+            << what;
+        const Ref<SceneObject> bubble = speaker->GetShownBubble();
+        ASSERT_EQ(bool(speaker->GetShownName()), isShown) << what;
+        ASSERT_EQ(bool(bubble), isShown) << what;
+        if (!isShown)
+            continue;
+        const Rect name = ShownName(2), said = ScreenPoints::GetScreenRect(bubble->GetRect());
+        EXPECT_TRUE(name.x >= screen.x && name.XMax() <= screen.XMax()) << what;
+        EXPECT_TRUE(said.x >= screen.x && said.XMax() <= screen.XMax()) << what;
+        // Its tail points down at the name.
+        const Vector2 tip =
+            ScreenPoints::GetScreenRect(speaker->GetShownTail()->GetRect()).Center();
+        EXPECT_TRUE(tip.x > name.x && tip.x < name.XMax()) << what;
+        for (const Ref<FadeUnderInterface>& fade :
+             {speaker->GetShownName()->GetComponent<FadeUnderInterface>(),
+              bubble->GetComponentInParent<FadeUnderInterface>()})
+            EXPECT_FALSE(fade->IsFaded()) << what;
+    }
+}
+
 TEST_F(IslandSessionTest, TheLocalPlayersBubbleSlidesAsideOfANameBehindOrElseTheNameRisesClear) {
     const auto server =
         EnterRoom({Visitor(2, "redowl2", {0.2f, 0, 1.2f}), Visitor(3, "pinkcat3", {-40, 0, 1.2f}),
@@ -705,12 +806,14 @@ TEST_F(IslandSessionTest, TheLocalPlayersBubbleSlidesAsideOfANameBehindOrElseThe
         Players()->GetIslandPlayer(2)->GetShownName()->GetComponent<FadeUnderInterface>();
     EXPECT_FALSE(fade->IsUnderInterface());
 
-    // With one more behind on either side, wherever the bubble slides it stands over a figure:
-    // the name of the one that it stands over rises clear of it.
+    // With one more behind on either side, a little further back, wherever the bubble slides, and
+    // rises as it slides, it stands over a figure: the name of the one that it stands over rises
+    // clear of it.
     const Vector3 behind = Players()->GetIslandPlayer(2)->GetPosition();
     const Vector3 right = Camera::Main()->GetObject()->GetRight().WithY(0).Normalized();
-    Players()->GetIslandPlayer(3)->SetPosition(behind - right * 2.5f);
-    Players()->GetIslandPlayer(4)->SetPosition(behind + right * 2.5f);
+    const Vector3 beyond = Camera::Main()->GetObject()->GetForward().WithY(0).Normalized();
+    Players()->GetIslandPlayer(3)->SetPosition(behind - right * 1.5f + beyond * 2);
+    Players()->GetIslandPlayer(4)->SetPosition(behind + right * 1.5f + beyond * 2);
     RunFor(0.5);
     constexpr std::array<uint32_t, 3> Behind = {2, 3, 4};
     const auto risen = std::ranges::find_if(Behind, Lift);
