@@ -470,9 +470,10 @@ def talk_icons_covered(player):
             continue
         covered.extend(f"{talker.name}'s talk icon under {piece.path}" for piece in hud
                        if overlap(icon.rect, piece.rect))
+        # One on its way out past the edge with its prop takes no taps as it fades.
         x, y, w, h = icon.rect
-        if x < -EDGE_SLACK or y < -EDGE_SLACK or x + w > width + EDGE_SLACK or \
-                y + h > height + EDGE_SLACK:
+        if icon.hittable and (x < -EDGE_SLACK or y < -EDGE_SLACK or x + w > width + EDGE_SLACK
+                              or y + h > height + EDGE_SLACK):
             covered.append(f"{talker.name}'s talk icon, cut by the screen's edge")
         if icon.partlyCovered:
             covered.append(f"{talker.name}'s talk icon under {icon.partlyCovered}")
