@@ -224,6 +224,7 @@ public:
     /// Shows the name and what stands over the head, or hides them while the head is out of
     /// sight, as while the player stands close behind the camera: nothing hangs over nobody.
     void SetOverheadInSight(bool isInSight);
+    bool IsOverheadInSight() const { return m_IsOverheadInSight; }
     void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();

@@ -36,11 +36,11 @@ std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player,
                           head.XY(), head.z};
 }
 
-bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen) {
+bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen, bool wasInSight) {
     const float across =
         std::min(figure.rect.XMax(), screen.XMax()) - std::max(figure.rect.x, screen.x);
     return figure.head.y >= screen.y && figure.head.y <= screen.YMax() &&
-           across >= figure.rect.width / 4;
+           across >= figure.rect.width / (wasInSight ? 6 : 4);
 }
 
 void FirstPersonComponents::SetRenderersEnabled(bool enabled) {

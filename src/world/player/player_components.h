@@ -42,8 +42,9 @@ std::optional<FigureOnScreen> FindFigureOnScreen(const PlayerAnchors& player, co
 /// Whether enough of the figure stands on the `screen` for a child to see someone there, whose
 /// name and words belong over it: its head within the screen's height, and a quarter of its
 /// width or more within its left and right edges, as where half of its head and body show by the
-/// edge.
-bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen);
+/// edge; one that `wasInSight` stays so down to a sixth, so that what stands over a figure still
+/// by the edge, as it sways, does not come and go.
+bool IsFigureInSight(const FigureOnScreen& figure, const Rect& screen, bool wasInSight = false);
 
 /// What a first-person camera hides of its player.
 class FirstPersonComponents : public Behaviour {

@@ -366,7 +366,8 @@ void IslandPlayerManager::KeepOverheadsOverFigures() const {
         const Ref<PlayerAnchors> anchors = player->GetComponent<PlayerAnchors>();
         const std::optional<FigureOnScreen> figure =
             camera && anchors ? FindFigureOnScreen(*anchors, *camera) : std::nullopt;
-        player->SetOverheadInSight(!camera || (figure && IsFigureInSight(*figure, screen)));
+        player->SetOverheadInSight(
+            !camera || (figure && IsFigureInSight(*figure, screen, player->IsOverheadInSight())));
         // Over a head by the screen's edge, the name stands whole within it.
         const Ref<Text> name = camera ? player->GetShownName() : nullptr;
         const std::optional<Rect> letters =

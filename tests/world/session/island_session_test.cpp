@@ -739,12 +739,13 @@ TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithi
     };
     // Where its head's middle stands across the screen, as a share of its figure's width past
     // the left or the right edge.
+    const auto headAt = [&](float right) {
+        Place(2, 2, right);
+        RunFor(0.5);
+        return figure().head.x;
+    };
+    // How far right of the spot it stands there.
     const auto stand = [&](float past, bool isLeft) {
-        const auto headAt = [&](float right) {
-            Place(2, 2, right);
-            RunFor(0.5);
-            return figure().head.x;
-        };
         const float wanted =
             isLeft ? -past * figure().rect.width : screen.XMax() + past * figure().rect.width;
         // Seen in perspective, a few steps along the line between the last two places.
@@ -754,7 +755,9 @@ TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithi
             one = std::exchange(other, right);
             at = std::exchange(next, headAt(right));
         }
+        return other;
     };
+    const auto shows = [&] { return speaker->GetShownName() && speaker->GetShownBubble(); };
     const struct {
         const char* what;
         float past;
@@ -763,7 +766,7 @@ TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithi
         {"its head's middle just past the left edge", 0.1f, true, true},
         {"its head's middle just past the right edge", 0.1f, false, true},
         {"its head's middle within the left edge", -0.5f, true, true},
-        {"all but a sliver of it past the left edge", 0.4f, true, false},
+        {"all but a sliver of it past the left edge", 0.55f, true, false},
     };
     for (const auto& [what, past, isLeft, isShown] : cases) {
         stand(past, isLeft);
@@ -788,6 +791,21 @@ TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithi
               bubble->GetComponentInParent<FadeUnderInterface>()})
             EXPECT_FALSE(fade->IsFaded()) << what;
     }
+
+    // Shown by the edge, its name and words stay while a sixth of its figure is in sight, so
+    // that they do not come and go as it sways there; gone, they come back at a quarter. Its
+    // figure stands a little right of its head's middle, seen in perspective: at 0.4 of its width
+    // past the edge, a fifth of it shows.
+    const float shown = stand(0.1f, true), fifth = stand(0.4f, true), sliver = stand(0.55f, true);
+    speaker->PostChatBubble("Is anybody there?");
+    headAt(shown);
+    ASSERT_TRUE(shows());
+    headAt(fifth);
+    EXPECT_TRUE(shows()) << "a fifth of it in sight, having shown";
+    headAt(sliver);
+    EXPECT_FALSE(shows());
+    headAt(fifth);
+    EXPECT_FALSE(shows()) << "a fifth of it in sight, having gone";
 }
 
 TEST_F(IslandSessionTest, TheLocalPlayersBubbleSlidesAsideOfANameBehindOrElseTheNameRisesClear) {
