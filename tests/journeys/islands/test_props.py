@@ -507,6 +507,17 @@ def podium_book(player, podium):
                         corners=True)
 
 
+def podium_behind_props(player, podium):
+    """What stands in front of a part of the book in sight on a book podium, as a store stall or a
+    portal between it and the camera: a child sees no shelf there to open. The child's own figure
+    before it is no prop."""
+    own = island.own_name(player)
+    hiders = {point.hiddenBy for point in podium_book(player, podium)
+              if point.onScreen and not point.behind and hidden_by_another(point, podium.path)
+              and not is_part_of(point.hiddenBy, own)}
+    return [f"{podium.name} behind {prop} on {player.scene}" for prop in sorted(hiders)]
+
+
 def stalls_and_podiums_cut_by_the_edge(player):
     """The store stalls and the book podiums whose middle is in sight, yet whose wares, counter or
     coin, or book, stand in part past the screen's edge, as a stall at the left edge of a wide
@@ -775,14 +786,19 @@ def teleporters_cut_or_covered(player):
     return missed
 
 
-def what_is_missed_here(player, back_from=None):
+def what_is_missed_here(player, back_from=None, also=None):
     """What the player misses where it stands, at every size of the screen, and with it the
     portals that stand one in the other; `back_from`, the portal before which the player stands
-    back from its game."""
+    back from its game; `also(size)`, a journey's own look at each size."""
     unread, hidden = [], portals_in_each_other(player)
+
+    def look(size):
+        what_is_missed(player, size, unread, hidden, back_from)
+        if also:
+            also(size)
+
     # Long enough for a name under the interface to fade away.
-    player.check_layout_at_every_size(
-        settle=0.5, also=lambda size: what_is_missed(player, size, unread, hidden, back_from))
+    player.check_layout_at_every_size(settle=0.5, also=look)
     return unread, hidden
 
 
@@ -1006,20 +1022,24 @@ def test_the_overview_names_the_book_podium_that_a_child_arriving_does_not_see(s
                                          ("PLST_island", "Sea Podium")])
 def test_a_child_arriving_sees_a_podium_beside_the_way_in_whole(stage, scene, name, end):
     """The festival's podium stands beside the way from the arrival to the seats, and Cheddar
-    Cove's second left of the way in, past Treasure Hunt's portal: a child arriving sees its book
-    whole, one at an end of the ring sees it whole or passes it by at the screen's edge, and it
-    hides nothing."""
+    Cove's second beyond the picnic cloth: a child arriving sees its book whole, one
+    at an end of the ring sees it whole or passes it by at the screen's edge, no prop stands in
+    front of it, and it hides nothing."""
     guest = island.guest(stage, scene=scene)
+    podium = guest.object(name)
     if end:
         island.walk_to(guest, ring_end(guest, end), near=0.15)
         guest.wait(1.5)  # for the camera to come to rest
     else:
-        podium, cut = guest.object(name), []
+        cut = []
         guest.check_layout_at_every_size(settle=0.5, also=lambda size: cut.extend(
             [size] if not all(point.onScreen for point in podium_book(guest, podium)) else []))
         assert not cut, f"a child arriving sees the podium's book cut at {cut}"
-    unread, hidden = what_is_missed_here(guest)
-    assert not unread and not hidden, f"these are not seen whole: {hidden + unread}"
+    behind = []
+    unread, hidden = what_is_missed_here(guest, also=lambda size: behind.extend(
+        f"{prop} at {size}" for prop in podium_behind_props(guest, podium)))
+    assert not unread and not hidden and not behind, \
+        f"these are not seen whole: {hidden + unread + behind}"
 
 
 def landmarks_over_each_other(player):
