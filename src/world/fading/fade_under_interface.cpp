@@ -10,7 +10,8 @@
 
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_BoardAboveBox,
-                    m_Plate, m_PlateRim, m_IsReadOverIcons, m_GivesWay, m_Words),
+                    m_Plate, m_PlateRim, m_IsReadOverIcons, m_GivesWay, m_FadesBehindBoardNames,
+                    m_Words),
              Watched(m_Group))
 
 namespace World {
@@ -295,31 +296,34 @@ bool FadeUnderInterface::IsHidden(std::span<const Rect> shown,
 }
 
 bool FadeUnderInterface::IsUnderANearerName(std::span<const Rect> shown) const {
-    const Ref<Camera> camera = m_SlidesIntoSight ? Camera::Main() : nullptr;
-    if (!camera)
+    const Ref<Camera> camera =
+        m_SlidesIntoSight || m_FadesBehindBoardNames ? Camera::Main() : nullptr;
+    if (!camera || shown.empty())
         return false;
-    const float depth = camera->WorldToScreenPoint(GetObject()->GetPosition()).z;
-    const float level = NearlyLevel * std::abs(depth);
+    // How far it stands from the camera is looked at only once another's letters lie over it.
+    std::optional<float> depth;
     bool isPast = false;
     for (const Ref<FadeUnderInterface>& other : s_Enabled) {
         if (other == this)
             isPast = true;
         if (!other || other == this || !other->m_SlidesIntoSight || !other->m_Group ||
-            other->m_Group->GetAlpha() <= 0)
+            other->m_Group->GetAlpha() <= 0 || !other->GetObject()->GetRect())
             continue;
+        const std::optional<Rect>& theirs = other->GetSeen().standing;
+        if (!theirs || std::ranges::none_of(shown, [&](const Rect& mine) {
+                const Rect both = mine.Intersection(*theirs);
+                return both.width > 0 && both.height > LettersBrush * mine.height;
+            }))
+            continue;
+        if (!depth)
+            depth = camera->WorldToScreenPoint(GetObject()->GetPosition()).z;
+        const float level = NearlyLevel * std::abs(*depth);
         const float theirDepth = camera->WorldToScreenPoint(other->GetObject()->GetPosition()).z;
-        const std::optional<Rect> letters = FindLetters(other->GetComponent<Text>());
         // Of two nearly level, the one that came first stands before the other whichever the
         // camera's least move brings nearer, so that one of them is read and neither flickers.
         const bool isNearer =
-            theirDepth < depth - level || (!isPast && theirDepth <= depth + level);
-        if (theirDepth <= 0 || !isNearer || !letters)
-            continue;
-        const Rect theirs = other->FindStandingRoom(*letters, other->m_Slide, other->m_Lift);
-        if (std::ranges::any_of(shown, [&](const Rect& mine) {
-                const Rect both = mine.Intersection(theirs);
-                return both.width > 0 && both.height > LettersBrush * mine.height;
-            }))
+            theirDepth < *depth - level || (!isPast && theirDepth <= *depth + level);
+        if (theirDepth > 0 && isNearer)
             return true;
     }
     return false;

@@ -19,8 +19,9 @@ namespace World {
 /// brings it back once it is clear: a child reads the whole name or none of it, never the end that
 /// peeks out beside a button. A name also fades while a part of it stands past the screen's edge,
 /// as the camera turns, and comes back once the whole of it is in sight; and a name that slides
-/// into sight, as a portal's, while the name of a portal nearer the camera, or the plate that that
-/// stands on, lies over its letters. Faded, it takes no taps.
+/// into sight, as a portal's, or a player's name drawn over the world, while the name of a portal
+/// nearer the camera, or the plate that that stands on, lies over its letters. Faded, it takes no
+/// taps.
 /// What comes into sight under the interface does not show first. What covers most of the screen
 /// and all of the name, as a popup's backdrop does, puts it behind with the whole world and fades
 /// nothing; over a part of it only, such a panel fades it as any piece does. A toast fades none: it
@@ -114,9 +115,10 @@ private:
     /// Whether the screen's edge or one of the pieces hides any of it, where it stands on the
     /// screen.
     bool IsHidden(std::span<const Rect> shown, std::span<const Piece> pieces) const;
-    /// Whether, as a name that slides into sight, another such name nearer the camera, as the
-    /// portal's before its own, lies over its letters where they stand on the screen, with the
-    /// plate that it stands on: of the two, the farther is read whole or not at all.
+    /// Whether, as a name that slides into sight or one that fades behind such names, another
+    /// name that slides into sight nearer the camera, as the portal's before its own, lies over
+    /// its letters where they stand on the screen, with the plate that it stands on: of the two,
+    /// the farther is read whole or not at all.
     bool IsUnderANearerName(std::span<const Rect> shown) const;
     /// Whether a backdrop that nothing shows through lies in front of all of it, where it stands
     /// on the screen: it is behind with the rest of the world, and not seen at all.
@@ -248,6 +250,11 @@ private:
     /// Whether it fades while the screen's edge cuts it, though no words are among what it is read
     /// by, as an icon that slides into sight over its prop and goes as its prop does.
     bool m_FadesAtTheEdge = false;
+    /// Whether, as a player's name drawn over all that stands before it in the world, it fades
+    /// while the name of a board nearer the camera that slides into sight, as a portal's, or the
+    /// plate that that stands on, lies over its letters: behind the board it is not seen, and
+    /// over the board's name both would read as one.
+    bool m_FadesBehindBoardNames = false;
     /// The words under it that it is read by, as a bubble's, whose tail and rim may lie under a
     /// button while every letter is clear, with the pictures that are read as they are, as a
     /// badge's: where those that show stand is what the interface must leave in sight, and all of

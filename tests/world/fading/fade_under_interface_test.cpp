@@ -1415,3 +1415,49 @@ TEST_F(FadeUnderInterfaceTest, OfTwoPortalsNamesTheFartherFadesWhileTheNearerLie
     DestroyNow(names);
     RunFrames();
 }
+
+TEST_F(FadeUnderInterfaceTest, APlayersNameDrawnOverTheWorldFadesBehindANearerPortalsName) {
+    ClearTheStage();
+    // A portal's name in the middle of the screen, and a player's name drawn over the world, which
+    // fades behind such names, and one that does not.
+    const Ref<SceneObject> names = Spawn(RowOf({{.name = "Portal", .text = "Maze Escape"}}));
+    const Ref<SceneObject> players = Spawn(R"(
+children:
+  - name: Behind
+    rect: {size: [3, 1]}
+    components:
+      Canvas: {mode: World, drawsOverTheWorld: true}
+      Text: {text: redowl4, size: 0.8}
+      World.FadeUnderInterface: {m_FadesBehindBoardNames: true}
+  - name: Plain
+    position: [0, -30, 0]
+    rect: {size: [3, 1]}
+    components: {Canvas: {mode: World}, Text: {text: bluefox2, size: 0.8}, World.FadeUnderInterface: {}}
+)");
+    const Ref<SceneObject> player = players->FindChild("Behind"),
+                           plain = players->FindChild("Plain");
+    const auto alpha = [](const Ref<SceneObject>& name) {
+        return name->GetComponent<CanvasGroup>()->GetAlpha();
+    };
+    const struct {
+        const char* where;
+        Vector3 at;
+        bool shows;
+    } cases[] = {
+        {"behind the portal's letters", {0, 0, 10}, false},
+        {"behind the portal, below its name", {0, -4, 10}, true},
+        {"behind the portal, beside its name", {8, 0, 10}, true},
+        {"before the portal's letters", {0, 0, -3}, true},
+    };
+    for (const auto& [where, at, shows] : cases) {
+        player->SetPosition(at);
+        plain->SetPosition(at + Vector3(0, 0, 0.01f));
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(alpha(player), shows ? 1.f : 0.f) << where;
+        EXPECT_FLOAT_EQ(alpha(plain), 1.f) << "one not told to fade, " << where;
+        EXPECT_FLOAT_EQ(alpha(names->FindChild("Portal")), 1.f) << "the portal's name, " << where;
+    }
+    DestroyNow(players);
+    DestroyNow(names);
+    RunFrames();
+}
