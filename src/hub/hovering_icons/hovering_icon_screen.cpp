@@ -38,13 +38,8 @@ void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, bool a_altSprites) {
     ShowSprite(false);
     m_Notification->SetActive(false);
     // It stands over the name wherever the name goes, so the name makes no room for it.
-    const Ref<World::FadeUnderInterface> name = a_Icon ? a_Icon->GetClearOf() : nullptr;
-    if (name)
+    if (const Ref<World::FadeUnderInterface> name = a_Icon ? a_Icon->GetClearOf() : nullptr)
         name->SetFollower(GetObject());
-    // Over no name, it slides into sight over its prop by the screen's edge, whole, and goes as
-    // the prop does rather than stand there cut.
-    if (const Ref<World::FadeUnderInterface> fade = GetComponent<World::FadeUnderInterface>())
-        fade->FadeAtTheEdge(!name);
 }
 
 void IconWidget::SetWholeSize(Vector2 size) {

@@ -11,7 +11,7 @@
 LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour,
              Fields(m_FadeSeconds, m_Margin, m_SlidesIntoSight, m_BoardBeyondBox, m_BoardAboveBox,
                     m_Plate, m_PlateRim, m_IsReadOverIcons, m_GivesWay, m_FadesBehindBoardNames,
-                    m_Words),
+                    m_FadesAtTheEdge, m_Words),
              Watched(m_Group))
 
 namespace World {

@@ -58,9 +58,6 @@ public:
     /// Fades it, as the interface lying over it would but four times as fast, while what places it
     /// holds it so, as a player's name still on its way past another's; let go, it comes back.
     void HoldFaded(bool isHeld) { m_IsHeld = isHeld; }
-    /// Fades it while a part of it stands past the screen's edge, as a name does, though it has no
-    /// words: an icon that keeps whole in sight while its prop is, and goes with it.
-    void FadeAtTheEdge(bool fades) { m_FadesAtTheEdge = fades; }
     /// Where on the screen its letters stand now, with the room round them that the interface
     /// keeps clear of, however faded it is; none while none of them shows.
     std::optional<Rect> FindShownRoom() const;

@@ -70,18 +70,16 @@ std::optional<Vector2> HoveringIcon::FindScreenPoint(const Camera& camera, Vecto
     if (seen.z <= 0)
         return std::nullopt;
     Vector2 foot = seen.XY();
-    if (!m_ClearOf) {
-        // Its foot at the rim of the button at most, where it still reads as over its prop; past
-        // the edge, it slides out with it.
-        const Rect screen = camera.GetPixelRect();
-        const float half = size.x / 2;
-        const float inside = size.x <= screen.width
-                                 ? Math::Clamp(foot.x, screen.x + half, screen.XMax() - half)
-                                 : foot.x;
-        foot.x = Math::Clamp(inside, foot.x - half, foot.x + half);
-        return foot;
-    }
-    if (!m_ClearOf->IsRunning())
+    // Its foot at the rim of the button at most, where it still reads as over its prop, or over
+    // the name that has slid along its board into sight with it; past the edge, it slides out
+    // with its prop.
+    const Rect screen = camera.GetPixelRect();
+    const float half = size.x / 2;
+    const float inside = size.x <= screen.width
+                             ? Math::Clamp(foot.x, screen.x + half, screen.XMax() - half)
+                             : foot.x;
+    foot.x = Math::Clamp(inside, foot.x - half, foot.x + half);
+    if (!m_ClearOf || !m_ClearOf->IsRunning())
         return foot;
     // The room that the name keeps clear round its letters, wherever it has slid or risen to.
     const std::optional<Rect> name = m_ClearOf->FindShownRoom();

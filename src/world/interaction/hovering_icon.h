@@ -55,10 +55,9 @@ public:
     Ref<FadeUnderInterface> GetClearOf() const { return m_ClearOf; }
     /// Where on the screen, in pixels from the bottom left, the foot of the middle of its button
     /// `size` pixels large stands: over its prop, or, where that would lie over the name that it
-    /// floats over, as a portal's, just clear above the name, which would fade under it. One that
-    /// floats over no name slides along, no further than its foot stays under it, to stand whole
-    /// within the screen's left and right edges, as over a prop by the edge. None while its prop
-    /// stands behind the camera.
+    /// floats over, as a portal's, just clear above the name, which would fade under it. By the
+    /// screen's edge it slides along, no further than its foot stays under it, to stand whole
+    /// within the screen's left and right edges. None while its prop stands behind the camera.
     std::optional<Vector2> FindScreenPoint(const Camera& camera, Vector2 size) const;
 
 private:

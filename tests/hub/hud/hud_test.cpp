@@ -130,50 +130,67 @@ children:
 }
 
 TEST_F(HudTest, AnIconByTheScreensEdgeStandsWholeOverItsPropOrGoesWithIt) {
-    const Ref<SceneObject> prop = Spawn(R"(
-from: world/kit/prop
-position: [0, 0, 1.5]
-children:
-  - {from: world/kit/hovering_icon, of: .., position: [0, 0, 0]})");
-    RunFor(1);
-    const Ref<Camera> camera = Camera::Main();
-    const Vector3 middle = camera->WorldToScreenPoint(prop->GetPosition());
-    const Rect screen = camera->GetPixelRect();
-    const Ref<SceneObject> widget = FindObject("Prop Icon");
-    const auto fade = widget->GetComponent<World::FadeUnderInterface>();
-    const float width = ScreenPoints::GetScreenRect(widget->GetRect()).width;
-    ASSERT_GT(width, 10);
-    // How far inside the edge its prop stands on the screen, in widths of the icon, and whether
-    // the icon shows there, whole.
+    // A prop's icon, and one that floats over a name under it, as a portal's.
     const struct {
-        const char* where;
-        float inside;
-        bool shows;
-    } cases[] = {
-        {"well inside", 2, true},
-        {"a quarter of its width inside", 0.25f, true},
-        {"at the edge", 0.02f, true},
-        {"just past the edge", -0.1f, false},
-        {"far past the edge", -0.45f, false},
+        const char* prop;
+        const char* name;
+    } props[] = {
+        {"Prop", ""},
+        {"Portal", R"(
+  - {name: Board Name, position: [0, -0.7, 0], rect: {size: [1.2, 0.3]}, components: {Text: {text: Grimbo's Catch, size: 0.2}, World.FadeUnderInterface: {}}})"},
     };
-    for (const float side : {-1.f, 1.f}) {
-        for (const auto& [where, inside, shows] : cases) {
-            const float edge = side < 0 ? screen.x : screen.XMax();
-            const float foot = edge - side * inside * width;
-            prop->SetPosition(camera->ScreenToWorldPoint({foot, middle.y, middle.z}));
-            RunFor(0.5);
-            const Rect icon = ScreenPoints::GetScreenRect(widget->GetRect());
-            const std::string at =
-                fmt::format("{} at the {} edge", where, side < 0 ? "left" : "right");
-            EXPECT_LE(icon.x - 0.5f, foot) << "its foot stays under it, " << at;
-            EXPECT_GE(icon.XMax() + 0.5f, foot) << "its foot stays under it, " << at;
-            EXPECT_EQ(fade->IsFaded(), !shows) << at;
-            if (shows)
-                EXPECT_TRUE(icon.x >= screen.x - 0.5f && icon.XMax() <= screen.XMax() + 0.5f)
-                    << "it stands whole in sight, " << at;
-            if (inside > 1)
-                EXPECT_NEAR(icon.Center().x, foot, 0.5f) << "it stands right over its prop, " << at;
+    for (const auto& [kind, name] : props) {
+        const Ref<SceneObject> prop = Spawn(fmt::format(R"(
+from: world/kit/prop
+name: {}
+position: [0, 0, 1.5]
+children:{}
+  - {{from: world/kit/hovering_icon, of: .., position: [0, 0, 0], components: {{World.HoveringIcon: {{m_ClearOf: {}}}}}}})",
+                                                        kind, name, *name ? "$Board Name" : "~"));
+        RunFor(1);
+        const Ref<Camera> camera = Camera::Main();
+        const Vector3 middle = camera->WorldToScreenPoint(prop->GetPosition());
+        const Rect screen = camera->GetPixelRect();
+        const Ref<SceneObject> widget = FindObject(fmt::format("{} Icon", kind));
+        ASSERT_TRUE(widget) << kind;
+        const auto fade = widget->GetComponent<World::FadeUnderInterface>();
+        const float width = ScreenPoints::GetScreenRect(widget->GetRect()).width;
+        ASSERT_GT(width, 10);
+        // How far inside the edge its prop stands on the screen, in widths of the icon, and
+        // whether the icon shows there, whole.
+        const struct {
+            const char* where;
+            float inside;
+            bool shows;
+        } cases[] = {
+            {"well inside", 2, true},
+            {"a quarter of its width inside", 0.25f, true},
+            {"at the edge", 0.02f, true},
+            {"just past the edge", -0.1f, false},
+            {"far past the edge", -0.45f, false},
+        };
+        for (const float side : {-1.f, 1.f}) {
+            for (const auto& [where, inside, shows] : cases) {
+                const float edge = side < 0 ? screen.x : screen.XMax();
+                const float foot = edge - side * inside * width;
+                prop->SetPosition(camera->ScreenToWorldPoint({foot, middle.y, middle.z}));
+                RunFor(0.5);
+                const Rect icon = ScreenPoints::GetScreenRect(widget->GetRect());
+                const std::string at = fmt::format("{}'s icon, its prop {}, on the {}", kind, where,
+                                                   side < 0 ? "left" : "right");
+                EXPECT_LE(icon.x - 0.5f, foot) << "its foot stays under it, " << at;
+                EXPECT_GE(icon.XMax() + 0.5f, foot) << "its foot stays under it, " << at;
+                EXPECT_EQ(fade->IsFaded(), !shows) << at;
+                if (shows)
+                    EXPECT_TRUE(icon.x >= screen.x - 0.5f && icon.XMax() <= screen.XMax() + 0.5f)
+                        << "it stands whole in sight, " << at;
+                if (inside > 1)
+                    EXPECT_NEAR(icon.Center().x, foot, 0.5f)
+                        << "it stands right over its prop, " << at;
+            }
         }
+        Destroy(prop);
+        RunFrames();
     }
 }
 

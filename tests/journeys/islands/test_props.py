@@ -445,13 +445,28 @@ def stalls_under_icons(player):
 EDGE_SLACK = 1
 
 
+def icons_cut_by_the_edge(player):
+    """The icons over props, a portal's or a character's, that the screen's edge cuts while they
+    take taps: a child sees half a button. One on its way out past the edge with its prop takes no
+    taps as it fades."""
+    look = player.look()
+    width, height = look.size
+    cut = []
+    for icon in look.targets:
+        x, y, w, h = icon.rect
+        if icon.path.startswith("Hovering Icons (OPEN)/") and w and icon.hittable and (
+                x < -EDGE_SLACK or y < -EDGE_SLACK or x + w > width + EDGE_SLACK or
+                y + h > height + EDGE_SLACK):
+            cut.append(f"{icon.path.split('/')[-1]}, cut by the screen's edge, on {player.scene}")
+    return cut
+
+
 def talk_icons_covered(player):
     """The talk icons of the people a child can talk to, near enough to show, that are hidden in
     whole or in part: faded away under the interface while their foot is in sight, under a button
-    of the HUD, cut by the screen's edge, or covered in part by what is drawn in front of them. A
-    child sees someone to talk to and half a button to do it with, or none."""
+    of the HUD, or covered in part by what is drawn in front of them. A child sees someone to talk
+    to and half a button to do it with, or none."""
     look = player.look()
-    width, height = look.size
     hud = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
     covered = []
     for talker in player.objects(component="World.NPCDialogue"):
@@ -470,11 +485,6 @@ def talk_icons_covered(player):
             continue
         covered.extend(f"{talker.name}'s talk icon under {piece.path}" for piece in hud
                        if overlap(icon.rect, piece.rect))
-        # One on its way out past the edge with its prop takes no taps as it fades.
-        x, y, w, h = icon.rect
-        if icon.hittable and (x < -EDGE_SLACK or y < -EDGE_SLACK or x + w > width + EDGE_SLACK
-                              or y + h > height + EDGE_SLACK):
-            covered.append(f"{talker.name}'s talk icon, cut by the screen's edge")
         if icon.partlyCovered:
             covered.append(f"{talker.name}'s talk icon under {icon.partlyCovered}")
     return [f"{fault} on {player.scene}" for fault in covered]
@@ -599,7 +609,8 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     """Adds to `unread` the names in sight that are not read, cut by the screen's edge, on a plate
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, the talk icons hidden in
-    whole or in part, the teleporters cut by the screen's edge or under the HUD, the props in front
+    whole or in part, the icons and teleporters cut by the screen's edge, the teleporters under the
+    HUD, the props in front
     of the player, and on some islands, arriving or back before some portals, the portals cut by
     the screen's edge, at the screen's size; `back_from` is the portal before which the player
     stands, back from its game, whose icon must stand clear of the HUD, as must every ring and name
@@ -617,6 +628,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{board} at {size}" for board in guide_boards_behind_props(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_under_icons(player))
     hidden.extend(f"{icon} at {size}" for icon in talk_icons_covered(player))
+    hidden.extend(f"{icon} at {size}" for icon in icons_cut_by_the_edge(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
