@@ -976,6 +976,44 @@ def test_a_child_back_from_a_game_sees_as_much(stage, game):
         f"back from {game}, these names are not read: {unread}; these are not seen whole: {hidden}"
 
 
+# The people to talk to on the islands with portals, who stand where they are, and the circle on
+# which a child waits for Survivor Shore's trivia to begin, by its host.
+TALK_SPOTS = [("MAIN_island", "Hoot"), ("MAIN_island", "Scampi"), ("BRKW_island", "Ada Quill"),
+              ("SKRL_island", "Ember"), ("TLMR_island", "Maelis"), ("ZQVU_island", "Farmer"),
+              ("BRKW_island", "Join Circle")]
+HELD_BACK = {
+    "Ada Quill": "beside Ada Quill the store stall stands behind Constellations' portal at "
+                 "2560 x 1080",
+    "Scampi": "the child beside Scampi stands behind the daisies there at every size",
+    "Ember": "beside Ember Marrask's Quest's portal stands cut by the screen's edge at 1024 x 768 "
+             "and Finding Fruit's at 2560 x 1080",
+    "Maelis": "beside Maelis the book podium stands half past the screen's edge at 1024 x 768 "
+              "and the store stall at 1280 x 720",
+    "Farmer": "beside Farmer Bramble Tagging Buddies' portal shows without its name at "
+              "2560 x 1080",
+}
+
+
+@pytest.mark.parametrize("scene, name", [
+    pytest.param(scene, name, id=name, marks=pytest.mark.xfail(strict=True, reason=HELD_BACK[name])
+                 if name in HELD_BACK else ()) for scene, name in TALK_SPOTS])
+def test_a_child_who_has_talked_to_someone_sees_as_much(stage, scene, name):
+    """Where a child stands once it has talked to someone on an island, or waits by the trivia's
+    host for the game to begin, it sees as much as a child arriving does."""
+    guest = island.guest(stage, scene=scene)
+    if name == "Join Circle":
+        island.walk_to(guest, name, near=0.5)
+    else:
+        island.use(guest, name)
+        guest.wait_until(lambda: not island.is_free(guest), "the talk to begin")
+        guest.key("Escape")
+        island.wait_until_free(guest)
+    guest.wait(1.5)  # for the camera to come to rest
+    unread, hidden = what_is_missed_here(guest)
+    assert not unread and not hidden, \
+        f"beside {name}, these names are not read: {unread}; these are not seen whole: {hidden}"
+
+
 def teleporter_seen(player, teleporter):
     """Whether any of a teleporter's ring is in sight, with no prop before it."""
     return any(point.onScreen and not hidden_by_another(point, teleporter.path)
