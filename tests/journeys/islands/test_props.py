@@ -984,7 +984,6 @@ TALK_SPOTS = [("MAIN_island", "Hoot"), ("MAIN_island", "Scampi"), ("BRKW_island"
 HELD_BACK = {
     "Ada Quill": "beside Ada Quill the store stall stands behind Constellations' portal at "
                  "2560 x 1080",
-    "Scampi": "the child beside Scampi stands behind the daisies there at every size",
     "Ember": "beside Ember Marrask's Quest's portal stands cut by the screen's edge at 1024 x 768 "
              "and Finding Fruit's at 2560 x 1080",
     "Maelis": "beside Maelis the book podium stands half past the screen's edge at 1024 x 768 "
