@@ -57,16 +57,25 @@ CanvasGroup::Effect GetEffectOnObject(const SceneObject* object) {
 /// Leaves a pose that is right already alone, as writing one is heard by the whole tree.
 void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float worldScale) {
     Vector3 scale = Vector3::One * worldScale;
-    if (const Ref<SceneObject> parent = object.GetParent()) {
+    const Ref<SceneObject> parent = object.GetParent();
+    if (parent) {
         const Vector3 inherited = parent->GetWorldScale();
         for (int axis = 0; axis < 3; ++axis)
             scale[axis] /= inherited[axis] != 0 ? inherited[axis] : 1;
     }
     if (object.GetLocalScale() / worldScale != scale / worldScale)
         object.SetLocalScale(scale);
-    if (object.GetPosition() != position || object.GetForward() != rotation * Vector3::Forward ||
-        object.GetUp() != rotation * Vector3::Up)
-        object.SetPose(position, rotation);
+    if (object.GetPosition() == position && object.GetForward() == rotation * Vector3::Forward &&
+        object.GetUp() == rotation * Vector3::Up)
+        return;
+    // Under a turned parent the place read back is seldom exactly the one that was written, so the
+    // pose is held against the one in the parent's space that it would write.
+    const Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    const Quaternion turn = parent ? parent->GetRotation().Inverse() * rotation : rotation;
+    if (object.GetLocalPosition() != local)
+        object.SetLocalPosition(local);
+    if (object.GetLocalRotation() != turn.Normalized())
+        object.SetLocalRotation(turn);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/tree_watch.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -240,6 +241,38 @@ TEST_F(UiCanvas, ATextUnderNoCanvasStandsWhereItWasPut) {
     EXPECT_EQ(sign->GetLocalScale().x, 0.5f);
     EXPECT_EQ(sign->GetRect()->GetSize(), Vector2(4, 1));
     EXPECT_EQ(Canvas::GetShownGraphics().size(), 1u);
+}
+
+TEST_F(UiCanvas, ACanvasUnderSomethingTurnedIsLeftAloneWhileItStandsWhereItShould) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, position: [2, 5, -9], rotation: [25, 10, 0], components: {Camera: {}}}
+  - name: Board
+    position: [-4.5, 0, -14.8]
+    rotation: [0, -15, 0]
+    scale: 1.3
+    children:
+      - {name: O, rect: fill, components: {Canvas: {}, Image: {}}}
+      - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye}, Image: {}}}
+)");
+    RunFrames();
+    for (const char* name : {"O", "V"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> canvas = scene->FindChild("Board")->FindChild(name);
+        const TreeWatch::Watcher watcher = TreeWatch::Open();
+        TreeWatch::Watch(*canvas, watcher);
+        TreeWatch::MarkFresh(watcher);
+        RunFrames();
+        EXPECT_FALSE(TreeWatch::IsStale(watcher));
+        TreeWatch::Close(watcher);
+    }
+    // Turned further, the board takes its canvases along, and they are stood where they belong.
+    scene->FindChild("Board")->Rotate({0, 20, 0});
+    RunFrames();
+    const Ref<SceneObject> overlay = scene->FindDescendant("O");
+    EXPECT_LT(Vector3::Distance(overlay->GetRect()->GetWorldCorners()[2], Vector3(1280, 720, 0)),
+              0.01f);
+    EXPECT_LT(Vector3::Distance(overlay->GetForward(), Vector3::Forward), 1e-5f);
 }
 
 TEST_F(UiCanvas, ACanvasOnItsCamerasNearPlaneIsNotShown) {
