@@ -21,6 +21,25 @@ double ResidentMegabytes() {
     throw std::runtime_error("the kernel tells no resident size");
 }
 
+/// Tells what the frame draws while every player of the crowd says something at once, each bubble
+/// over the world that stands before it, and waits until the bubbles are gone again.
+void TellTalkingCrowd() {
+    const auto players = IslandManager::Players()->GetAllIslandPlayers();
+    const auto talking = [&] {
+        return std::ranges::count_if(players, [](const Ref<IslandPlayer>& player) {
+            return player->GetShownBubble() != nullptr;
+        });
+    };
+    for (const Ref<IslandPlayer>& player : players)
+        player->PostChatBubble("Who wants to race me round the pond?");
+    // A second for the crowd to settle round what it says, well short of the bubbles' end.
+    FrameLoop::RunFor(1);
+    if (talking() != std::ssize(players))
+        throw std::runtime_error("a bubble of the crowd is not shown");
+    Bench::TellFrame("hub_talking");
+    Bench::RunUntil([&] { return talking() == 0; }, "the crowd's bubbles to go");
+}
+
 }
 
 int main() {
@@ -39,6 +58,7 @@ int main() {
                Bench::FrameMilliseconds(Bench::SendStates, Bench::Draw) / start.emptyFrame);
     Bench::TellFrame("hub_frame_ratio");
     fmt::print("hub_memory_mb {:.0f} MB\n", ResidentMegabytes());
+    TellTalkingCrowd();
     Bench::FillIsland(64);
     fmt::print("hub_logic_ms {:.2f} ms\n", Bench::FrameMilliseconds(Bench::SendStates, [] {}));
     start.Finish();
