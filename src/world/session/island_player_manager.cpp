@@ -136,15 +136,19 @@ bool RunTogether(const Rect& nearer, const Rect& farther, bool haveMet) {
                    : shared > Brush * height && apart < NamesApart * height;
 }
 
-bool Clashes(const Part& nearer, const Part& farther, bool haveMet = false) {
-    // Two that stand further apart across the screen than two names that read as one meet nowhere.
+/// Two that stand further apart across the screen than two names that read as one meet nowhere,
+/// however far up or down the screen either stands.
+bool MeetAcross(const Part& nearer, const Part& farther, bool haveMet) {
     const float across =
         std::min(nearer.rect.XMax(), farther.rect.XMax()) - std::max(nearer.rect.x, farther.rect.x);
-    if (across <= -(NamesApart + (haveMet ? StayApart : 0)) *
-                      std::min(nearer.rect.height, farther.rect.height))
-        return false;
-    return Covers(nearer.rect, farther.rect) ||
-           (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect, haveMet));
+    return across > -(NamesApart + (haveMet ? StayApart : 0)) *
+                        std::min(nearer.rect.height, farther.rect.height);
+}
+
+bool Clashes(const Part& nearer, const Part& farther, bool haveMet = false) {
+    return MeetAcross(nearer, farther, haveMet) &&
+           (Covers(nearer.rect, farther.rect) ||
+            (nearer.isName && farther.isName && RunTogether(nearer.rect, farther.rect, haveMet)));
 }
 
 bool ClashesWithAny(std::span<const Part> nearer, std::span<const Part> farther) {
@@ -186,25 +190,35 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
     std::vector<Part> placed;
     // Which of the stacks each placed part belongs to.
     std::vector<size_t> placedOf;
+    // Of the placed parts and the stack's own, the pairs that meet across the screen, which alone
+    // may clash as the stack rises.
+    std::vector<std::pair<size_t, const Part*>> across;
     for (size_t index = 0; index < count; ++index) {
         const std::vector<Part> own = PartsOf(nearestFirst[index]);
+        across.clear();
+        for (size_t at = 0; at < placed.size(); ++at)
+            for (const Part& part : own) {
+                const bool areNames = placed[at].isName && part.isName;
+                if (MeetAcross(placed[at], part, areNames && met[placedOf[at] * count + index]))
+                    across.emplace_back(at, &part);
+            }
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
         // What it meets is what it meets on its way up from its own place.
         const auto riseFrom = [&](float rise, bool tellsMeetings) {
             for (bool moved = true; moved;) {
                 moved = false;
-                for (size_t at = 0; at < placed.size(); ++at)
-                    for (Part part : own) {
-                        const Part& nearer = placed[at];
-                        const bool areNames = nearer.isName && part.isName;
-                        const size_t pair = placedOf[at] * count + index;
-                        part.rect.y += rise;
-                        if (Clashes(nearer, part, areNames && met[pair])) {
-                            meets[pair] = meets[pair] || (areNames && tellsMeetings);
-                            rise += nearer.rect.YMax() + Gap - part.rect.y;
-                            moved = true;
-                        }
+                for (const auto& [at, mine] : across) {
+                    const Part& nearer = placed[at];
+                    Part part = *mine;
+                    const bool areNames = nearer.isName && part.isName;
+                    const size_t pair = placedOf[at] * count + index;
+                    part.rect.y += rise;
+                    if (Clashes(nearer, part, areNames && met[pair])) {
+                        meets[pair] = meets[pair] || (areNames && tellsMeetings);
+                        rise += nearer.rect.YMax() + Gap - part.rect.y;
+                        moved = true;
                     }
+                }
             }
             return rise;
         };
