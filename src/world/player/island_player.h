@@ -224,7 +224,9 @@ public:
     /// Shows the name and what stands over the head, or hides them while the head is out of
     /// sight, as while the player stands close behind the camera: nothing hangs over nobody.
     void SetOverheadInSight(bool isInSight);
-    bool IsOverheadInSight() const { return m_IsOverheadInSight; }
+    /// Whether it was last found in sight; none before it first is judged, as for one who has just
+    /// come, or come back.
+    std::optional<bool> IsOverheadInSight() const { return m_IsOverheadInSight; }
     void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();
@@ -334,7 +336,7 @@ private:
     float m_ShapedTipReach = 0;
     /// How far each bubble, the other players' style and the local player's, stands risen.
     std::array<float, 2> m_BubbleRises{};
-    bool m_IsOverheadInSight = true;
+    std::optional<bool> m_IsOverheadInSight;
     Ref<SceneObject> m_ChatBubbleTag, m_ChatBubbleTagLocal;
     Ref<SceneObject> m_DiceResult, m_DiceResultLocal;
     Ref<Text> m_DiceResultText, m_DiceResultTextLocal;

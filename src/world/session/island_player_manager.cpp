@@ -380,8 +380,10 @@ void IslandPlayerManager::KeepOverheadsOverFigures() const {
         const Ref<PlayerAnchors> anchors = player->GetComponent<PlayerAnchors>();
         const std::optional<FigureOnScreen> figure =
             camera && anchors ? FindFigureOnScreen(*anchors, *camera) : std::nullopt;
+        // One who has just come is not yet held in sight as one already shown would be.
         player->SetOverheadInSight(
-            !camera || (figure && IsFigureInSight(*figure, screen, player->IsOverheadInSight())));
+            !camera || (figure && IsFigureInSight(*figure, screen,
+                                                  player->IsOverheadInSight().value_or(false))));
         // Over a head by the screen's edge, the name stands whole within it.
         const Ref<Text> name = camera ? player->GetShownName() : nullptr;
         const std::optional<Rect> letters =

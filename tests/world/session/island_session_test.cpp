@@ -806,6 +806,19 @@ TEST_F(IslandSessionTest, ASpeakerByTheScreensEdgeShowsItsNameAndWordsWholeWithi
     EXPECT_FALSE(shows());
     headAt(fifth);
     EXPECT_FALSE(shows()) << "a fifth of it in sight, having gone";
+
+    // Shown there, it leaves and comes back to stand where it stood: it is seen afresh, and a
+    // fifth of it in sight is too little.
+    headAt(shown);
+    headAt(fifth);
+    ASSERT_TRUE(shows());
+    const Vector3 there = speaker->GetPosition();
+    Players()->OnPlayerLeft(2, "");
+    RunFrames(2);
+    const Ref<IslandPlayer> back = Arrive(Visitor(2, "redowl2", there));
+    back->PostChatBubble("I am back!");
+    RunFor(0.5);
+    EXPECT_FALSE(back->GetShownName() || back->GetShownBubble()) << "back with a fifth in sight";
 }
 
 TEST_F(IslandSessionTest, TheLocalPlayersBubbleSlidesAsideOfANameBehindOrElseTheNameRisesClear) {
