@@ -225,6 +225,8 @@ def test_a_bubble_keeps_off_the_viewer_and_shows_only_over_a_speaker_in_sight(st
 def test_a_speaker_walking_out_past_the_screens_edge_reads_whole_while_it_shows(stage, scene,
                                                                                  side):
     speaker, viewer = island.members(stage, ["bluefox1", "greencat3"], scene)
+    # The looks at each size at which the speaker's figure stood across the screen's edge.
+    by_the_edge = {}
 
     def whole_while_in_sight(size):
         # While a quarter or more of its figure shows, its name and all that it says stand
@@ -234,9 +236,11 @@ def test_a_speaker_walking_out_past_the_screens_edge_reads_whole_while_it_shows(
         assert not faults, f"{', '.join(faults)} at {size}"
         x, y, z = island.position(viewer, "bluefox1")
         head, feet = viewer.project((x, y + 1.25, z)), viewer.project((x, y, z))
-        width = viewer.look().size[0]
-        if min(head.x, width - head.x) + (head.y - feet.y) / 8 < 0:
+        inside = min(head.x, look.size[0] - head.x)
+        if inside + (head.y - feet.y) / 8 < 0:
             return
+        if inside < (head.y - feet.y) / 4:
+            by_the_edge[size] = by_the_edge.get(size, 0) + 1
         # A prop nearer the camera may stand in front of them, as of the figure.
         for wanted in ("bluefox1", "after that?"):
             text = next((text for text in look.texts if text.is_under("Player bluefox1")
@@ -252,6 +256,9 @@ def test_a_speaker_walking_out_past_the_screens_edge_reads_whole_while_it_shows(
         say_at_length(speaker, viewer)
         island.walk_to(speaker, ahead(viewer, 4, 20 * side), near=1,
                        watch=lambda: whole_while_in_sight(size))
+        # Looked at while it crossed the edge, and not only while it stood well within the screen
+        # or far beyond it.
+        assert by_the_edge.get(size), f"the speaker was never seen by the screen's edge at {size}"
 
 
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
