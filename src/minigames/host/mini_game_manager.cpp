@@ -51,7 +51,8 @@ void MiniGameManager::LoadAddressableData() {
 }
 
 void MiniGameManager::OnTemplateLoaded(Ref<Template> loaded) {
-    if (!loaded) {
+    // A template cut short reads as none, and one that reads may still hold no manager.
+    if (!loaded || !loaded->GetComponent<MiniGameManager>()) {
         Log::Error("[MiniGameManager] Could not make the minigame manager from its template.");
         return;
     }

@@ -2,6 +2,8 @@
 
 import math
 
+import pytest
+
 from lumtree import island, minigames
 
 
@@ -64,15 +66,20 @@ def test_the_leaderboard_follows_a_round_when_the_game_wants_it(stage, content):
     player.wait_for_text("Started")
 
 
-# A manager whose template cannot be read, as a download cut short leaves it.
-BROKEN_MANAGER = """\
+# A manager's template that cannot be read, as a download cut short leaves it, and one that reads
+# but holds no manager.
+BROKEN_MANAGERS = {
+    "cut short": """\
 name: MinigameManager
 components: {Minigames.MiniGameManager: {m_minigameInfo: minigames/host/minig
-"""
+""",
+    "without its manager": "name: MinigameManager\n",
+}
 
 
-def test_a_game_that_cannot_open_brings_the_child_back_and_says_so_kindly(stage, content):
-    (content / "minigames/host/minigame_manager.template.yaml").write_text(BROKEN_MANAGER)
+@pytest.mark.parametrize("broken", BROKEN_MANAGERS.values(), ids=BROKEN_MANAGERS.keys())
+def test_a_game_that_cannot_open_brings_the_child_back_and_says_so_kindly(stage, content, broken):
+    (content / "minigames/host/minigame_manager.template.yaml").write_text(broken)
     player = island.guest(stage, content=content)
     player.expect_error("minigame_manager|minigame manager|cannot start")
     player.tap("Games")
