@@ -1,5 +1,6 @@
 #include "minigames/framework/back_key.h"
 
+#include "engine/input/input.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
@@ -26,6 +27,11 @@ constexpr char QuestionCanvas[] = "minigames/framework/canvas";
 constexpr char QuestionTemplate[] = "minigames/framework/messages/accept";
 constexpr char LeaveAnswer[] = "QUIT";
 constexpr char StayAnswer[] = "CANCEL";
+
+/// The menu or window that was opening, with nothing else to answer a press, when Escape went
+/// down, and the frame in which the press is answered for it once it has opened.
+Ref<SceneObject> s_KeptFor;
+int s_DueInFrame = -1;
 
 bool IsWithin(Ref<SceneObject> object, const SceneObject& root) {
     for (; object; object = object->GetParent()) {
@@ -57,6 +63,73 @@ bool IsAnyMenuMoving() {
     return std::ranges::any_of(FindComponents<MenuPanel>(), [](const Ref<MenuPanel>& menu) {
         return menu->IsEnabled() && !menu->IsDoomed() && IsMoving(*menu);
     });
+}
+
+/// Whether it takes the player's keys and taps, as a menu that is closing no longer does: each
+/// switches its input off, or at least the pointer, as it starts to go.
+bool IsTakingInput(const MenuPanel& menu) {
+    const Ref<CanvasGroup> group =
+        menu.canvasGroup ? menu.canvasGroup : menu.GetComponent<CanvasGroup>();
+    return menu.IsEnabled() && !menu.IsDoomed() && menu.isInteractionEnabled &&
+           (!group || group->IsInteractable());
+}
+
+/// Whether the window's own motions run, as those of a panel sliding or growing into place, which
+/// a game's menu plays on its object or on one of its components.
+bool IsMovingWindow(const SceneObject& window) {
+    const Ref<MotionManager> motions = window.GetComponent<MotionManager>();
+    if (!motions || !motions->IsAnimating())
+        return false;
+    if (motions->HasMotion(Ref<const SceneObject>(&window)))
+        return true;
+    return std::ranges::any_of(window.ComponentsInPlace(), [&motions](const Component* component) {
+        return motions->HasMotion(component);
+    });
+}
+
+/// The window that holds `object`, or is it, while it moves.
+Ref<SceneObject> FindMovingWindow(Ref<SceneObject> object) {
+    for (; object; object = object->GetParent()) {
+        if (IsMovingWindow(*object))
+            return object;
+    }
+    return nullptr;
+}
+
+/// Keeps the later of two candidates on one canvas, or the one on the canvas in front.
+void KeepFront(Ref<SceneObject>& front, std::optional<int>& frontOrder,
+               const Ref<SceneObject>& candidate) {
+    const int order = SortingOrderOf(*candidate);
+    if (!frontOrder || order >= *frontOrder) {
+        front = candidate;
+        frontOrder = order;
+    }
+}
+
+/// The menu in front of those still opening, or still waiting to, that will take the player's
+/// input once open.
+Ref<SceneObject> FindOpeningMenu() {
+    Ref<SceneObject> front;
+    std::optional<int> frontOrder;
+    for (const Ref<MenuPanel>& menu : FindComponents<MenuPanel>()) {
+        if (IsTakingInput(*menu) && IsMoving(*menu))
+            KeepFront(front, frontOrder, menu->GetObject());
+    }
+    return front;
+}
+
+/// The window in front of the game's own that are still moving in with a back, close or declining
+/// button that cannot be pressed until they stand, as a map that grows into place.
+Ref<SceneObject> FindOpeningWindow() {
+    Ref<SceneObject> front;
+    std::optional<int> frontOrder;
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(Ui::BackKey::ButtonTag)) {
+        if (!object->IsActive() || object->GetComponentInParent<Ui::vyxEventUI_ScreenCanvas>())
+            continue;
+        if (const Ref<SceneObject> window = FindMovingWindow(object))
+            KeepFront(front, frontOrder, window);
+    }
+    return front;
 }
 
 /// Whether its button, of the engine's kind or the framework's, takes a tap now.
@@ -107,17 +180,25 @@ bool IsShownFirstScreen(const SceneObject& object) {
     return (!menu || menu->isInteractionEnabled) && IsInFront(object);
 }
 
-/// The leaving of the first screen in front, if one is shown and waits on the player.
-std::optional<Action<>> FindFirstScreenLeave() {
+/// Whether `object` is `window` itself, stands on it or holds it; any object with no window given.
+bool IsOf(const Ref<SceneObject>& object, const Ref<SceneObject>& window) {
+    return !window || IsWithin(object, *window) || IsWithin(window, *object);
+}
+
+/// The leaving of the first screen in front, if one is shown and waits on the player; with `of`,
+/// only where the first screen is that window's.
+std::optional<Action<>> FindFirstScreenLeave(const Ref<SceneObject>& of = {}) {
     for (const Ref<FirstScreen>& first : FindComponents<FirstScreen>()) {
-        if (first->IsEnabled() && IsShownFirstScreen(*first->GetObject())) {
+        if (first->IsEnabled() && IsOf(first->GetObject(), of) &&
+            IsShownFirstScreen(*first->GetObject())) {
             if (!first->onLeave.HasListeners())
                 return Action<>{};
             return Action<>{first, [first] { first->onLeave(); }};
         }
     }
     for (const Ref<TitleScreen>& title : FindComponents<TitleScreen>()) {
-        if (title->IsEnabled() && IsShownFirstScreen(*title->GetObject()))
+        if (title->IsEnabled() && IsOf(title->GetObject(), of) &&
+            IsShownFirstScreen(*title->GetObject()))
             return Action<>{};
     }
     return std::nullopt;
@@ -146,6 +227,72 @@ void QuitRunningGame() {
         game->QuitGame();
 }
 
+bool IsDueFor(const SceneObject& window) {
+    return s_KeptFor.Get() == &window && s_DueInFrame == Time::FrameCount();
+}
+
+void Keep(Ref<SceneObject> window) {
+    s_KeptFor = std::move(window);
+    s_DueInFrame = -1;
+}
+
+/// Answers a press: the back, close or declining button in front, the first screen's question or
+/// the pause button. A fresh press while a menu or window is opening is kept for it, and one while
+/// a menu closes is spent. A press kept for a window is answered only by what it holds or is.
+void Respond(const Ref<SceneObject>& keptFor) {
+    if (IsStoryHoldingInput())
+        return;
+    if (!keptFor) {
+        if (const Ref<SceneObject> menu = FindOpeningMenu())
+            return Keep(menu);
+        if (IsAnyMenuMoving())
+            return;
+    }
+    if (const Ref<SceneObject> back = FindFront(Ui::BackKey::ButtonTag)) {
+        if (IsOf(back, keptFor))
+            Click(*back);
+        return;
+    }
+    if (!keptFor) {
+        if (const Ref<SceneObject> window = FindOpeningWindow())
+            return Keep(window);
+    }
+    if (const std::optional<Action<>> leave = FindFirstScreenLeave(keptFor)) {
+        AskToLeave(*leave);
+        return;
+    }
+    if (keptFor)
+        return;
+    if (const Ref<SceneObject> pause = FindFront(PauseButtonTag))
+        Click(*pause);
+}
+
+/// Whether the window that a press was kept for may still be answered: it stands, and as a menu it
+/// still takes input, where a closing one has switched it off.
+bool IsKeptForStanding(const SceneObject& window) {
+    if (!window.IsActive() || window.IsDoomed())
+        return false;
+    const Ref<MenuPanel> menu = window.GetComponent<MenuPanel>();
+    return !menu || IsTakingInput(*menu);
+}
+
+/// The press kept for a window: dropped once the window closes or goes, or once another press
+/// comes; once the window has opened, due in the next frame, in which a menu may claim it as a
+/// fresh press, and otherwise answered by what the window holds where nothing has come in front
+/// of that.
+void AnswerKept() {
+    if (!s_KeptFor)
+        return;
+    if (Input::WasPressed(Key::Escape) || !IsKeptForStanding(*s_KeptFor)) {
+        s_KeptFor = nullptr;
+        return;
+    }
+    if (s_DueInFrame == Time::FrameCount())
+        Respond(std::exchange(s_KeptFor, nullptr));
+    else if (s_DueInFrame < 0 && !IsMovingWindow(*s_KeptFor))
+        s_DueInFrame = Time::FrameCount() + 1;
+}
+
 }
 
 bool IsStoryHoldingInput() {
@@ -164,32 +311,34 @@ bool Claim(const MenuPanel& menu) {
 }
 
 bool Claim(const SceneObject& window) {
-    if (!Ui::BackKey::IsKeyFree())
+    const bool isKept = IsDueFor(window);
+    if (!isKept && !Ui::BackKey::IsKeyFree())
         return false;
-    if (IsStoryHoldingInput()) {
+    const auto spend = [isKept] {
+        if (isKept)
+            s_KeptFor = nullptr;
         Ui::BackKey::TakeKey();
+    };
+    if (IsStoryHoldingInput()) {
+        spend();
         return false;
     }
     if (!IsInFront(window))
         return false;
-    Ui::BackKey::TakeKey();
+    spend();
     return true;
 }
 
 void Answer() {
-    if (!Ui::BackKey::IsKeyFree() || !Minigames::MiniGameBase::Instance())
-        return;
-    Ui::BackKey::TakeKey();
-    if (IsStoryHoldingInput() || IsAnyMenuMoving())
-        return;
-    if (const Ref<SceneObject> back = FindFront(Ui::BackKey::ButtonTag))
-        return Click(*back);
-    if (const std::optional<Action<>> leave = FindFirstScreenLeave()) {
-        AskToLeave(*leave);
+    if (!Minigames::MiniGameBase::Instance()) {
+        s_KeptFor = nullptr;
         return;
     }
-    if (const Ref<SceneObject> pause = FindFront(PauseButtonTag))
-        Click(*pause);
+    AnswerKept();
+    if (!Ui::BackKey::IsKeyFree())
+        return;
+    Ui::BackKey::TakeKey();
+    Respond({});
 }
 
 Ref<AcceptMessage> AskToLeave(Action<> leave) {

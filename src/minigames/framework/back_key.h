@@ -21,8 +21,11 @@ public:
 /// windows carried on to the game's canvases, by the same tag. Once a press, unless a story waits
 /// on the player, and in this order: it presses the back, close or declining button of the screen
 /// in front (on the pause screen, its resume button carries the tag); on a first screen with none,
-/// it asks whether to leave; in play, it presses the pause button. While a menu of the game is
-/// still opening or closing and does not answer the press itself, the press is spent.
+/// it asks whether to leave; in play, it presses the pause button. A press while a menu of the
+/// game is still opening, which the menu does not answer itself then, is kept for the menu and
+/// answered as soon as it has opened, so that a child who presses at once is not ignored; it is
+/// dropped if the menu closes first, or if something comes in front of it. A press while a menu
+/// closes is spent.
 namespace BackKey {
 
 constexpr std::string_view PauseButtonTag = "PauseButton";
@@ -36,9 +39,10 @@ bool IsStoryHoldingInput();
 /// story waits on the player or stands in front, which would leave its line over the pause.
 bool WasPauseKeyPressed();
 
-/// For a menu that answers Escape itself: whether this frame's press is its own to answer, which
-/// spends it. The menu must be in front, and may be still opening, as its keys are taken then; a
-/// story that holds input spends the press without an answer.
+/// For a menu that answers Escape itself: whether this frame's press, or one kept for it while it
+/// opened, is its own to answer, which spends it. The menu must be in front, and may be still
+/// opening, as its keys are taken then; a story that holds input spends the press without an
+/// answer.
 bool Claim(const MenuPanel& menu);
 /// The same for a window of a game's own that is not one of the framework's menus.
 bool Claim(const SceneObject& window);

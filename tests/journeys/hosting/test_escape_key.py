@@ -1,10 +1,15 @@
 """Escape inside a game, pressed as a child presses it: on a menu with nowhere to go back to it asks
-whether to leave, as the menu's Quit does, and while a story's line waits on the player it does
-nothing until the story lets go."""
+whether to leave, as the menu's Quit does, while a story's line waits on the player it does
+nothing until the story lets go, and pressed again at once as a menu slides in it is answered once
+the menu has opened."""
 
+import pytest
 from lumtree import island, minigames
 
+from arcade_runners import test_runner as runner
+from brinkwell import maze
 from escape_ride import ride
+from traps_and_stones import traps
 
 ISLAND = "BRKW_island"
 ASKED = "Are you sure you want to quit?"
@@ -77,3 +82,70 @@ def test_escape_leaves_the_objectives_card_up_and_return_closes_it(stage):
     player.key("Return")
     player.wait_for_no_text("Your mission", timeout=5)
     player.wait_until(lambda: player.can_tap("Keep playing"), "the pause screen under the card")
+
+
+def corvasse_run(stage):
+    player = island.guest(stage)
+    minigames.launch(player, "Corvasse Run")
+    runner.start_run(player)
+    return player
+
+
+def traps_tutorial(stage):
+    player = island.guest(stage, scene="PLST_island")
+    minigames.enter_portal(player, "Traps and Stones Portal")
+    player.wait_for_text("Spell your way across the pits!")
+    traps.start_from_title(player)
+    player.wait_for_text("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    traps.read_story(player)
+    return player
+
+
+# A runner, whose pause screen stands at once, a puzzle and a maze, whose pause menus slide in.
+GAMES = {
+    "runner": (corvasse_run, "Pause Screen"),
+    "puzzle": (traps_tutorial, "Options Menu"),
+    "maze": (maze.first_easy_run, "Options Menu"),
+}
+
+
+@pytest.mark.parametrize("game", GAMES.values(), ids=GAMES.keys())
+def test_escape_again_as_the_pause_menu_opens_closes_it_once_it_has_opened(stage, game):
+    start, menu = game
+    player = start(stage)
+    player.wait(1)
+    player.key("Escape")
+    player.wait(0.1)
+    assert player.objects(menu), "the first press pauses"
+    player.key("Escape")
+    player.wait_until(lambda: not player.sees("Paused"), "the second press to close the menu", 5)
+    player.wait(1)
+    assert not player.sees("Paused"), "and the menu stays closed"
+    press_escape(player)
+    player.wait_for_text("Paused")
+    player.check_layout()
+
+
+def test_escape_as_the_maze_map_opens_closes_it_once_it_has_opened(stage):
+    player = maze.first_easy_run(stage)
+    player.tap("Map Button")
+    player.wait(0.1)
+    player.key("Escape")
+    player.wait(0.1)
+    assert player.objects("Map Menu") and not player.control("Close Map").enabled, "still opening"
+    player.wait_until(lambda: not player.objects("Map Menu") and maze.standing(player),
+                      "the map to open and close")
+
+
+def test_escape_as_the_title_opens_asks_once_it_has_opened(stage):
+    player = island.guest(stage, scene=ISLAND)
+    minigames.enter_portal(player, "Fire Rescue Portal")
+    player.wait_until(lambda: player.objects(component="Dudu.TitleScreen"), "the title", 30)
+    player.wait(0.2)
+    press_escape(player)
+    player.wait_for_text(ASKED)
+    player.check_layout_at_every_size()
+    player.tap("CANCEL")
+    player.wait_for_no_text(ASKED)
+    assert player.can_tap("Play"), "the title stays"

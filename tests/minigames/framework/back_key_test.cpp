@@ -6,6 +6,8 @@
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/container_motions.h"
+#include "minigames/framework/motion/motion_manager.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_background_frame.h"
@@ -75,6 +77,30 @@ public:
         const Ref<SceneObject> screen = Spawn("{name: Screen, from: ui/blocker}", m_Canvas);
         AddButton(back, Ui::BackKey::ButtonTag, screen);
         return screen;
+    }
+
+    /// A screen that takes a second to come in, as a game's map grows into place, whose back takes
+    /// no tap until it stands.
+    Ref<SceneObject> AddOpeningScreen(const std::string& back) {
+        const Ref<SceneObject> screen = AddScreen(back);
+        const Ref<CanvasGroup> group = screen->AddComponent<CanvasGroup>();
+        group->SetInteractable(false);
+        const auto arrival = MakeDelay(1, {group, [group] { group->SetInteractable(true); }});
+        arrival->targetObject = screen;
+        screen->AddComponent<MotionManager>()->Add(arrival);
+        return screen;
+    }
+
+    /// A menu that answers Escape itself, opening behind the last one as that goes, which covers
+    /// it for a moment.
+    void OpenMenuBehindTheLast() {
+        const auto menu = Make<DifficultySelectMenu>("menus/difficulty");
+        menu->onBack = Note("back");
+        menu->AnimateIn();
+        const Ref<SceneObject> going = Spawn("{name: Going, from: ui/blocker}", m_Canvas);
+        going->AddComponent<Canvas>()->SetOverrideSorting(true);
+        going->GetComponent<Canvas>()->SetSortingOrder(100);
+        Spawn<MotionManager>()->Add(MakeDelay(0.3f, {Forever, [going] { Destroy(going); }}));
     }
 
     Ref<AcceptMessage> AskQuestion() {
@@ -200,14 +226,12 @@ TEST_F(BackKeyTest, AFirstScreenAsksWhetherToLeaveOnceItHasOpened) {
     const Ref<TitleScreen> title = ShowTitle();
     RunFor(0.5);
     Strike(Key::Escape);
+    const Ref<MotionManager> motions = title->GetComponent<MotionManager>();
+    ASSERT_TRUE(motions->HasMotion(title->GetObject())) << "the title is still opening";
+    RunUntil([&] { return !motions->HasMotion(title->GetObject()); });
+    EXPECT_FALSE(IsAsked()) << "not while it opened";
     RunFor(1);
-    EXPECT_FALSE(IsAsked()) << "the title was still opening";
-    EXPECT_THAT(TakeCalls(), IsEmpty());
-
-    RunFor(1);
-    Strike(Key::Escape);
-    RunFor(1);
-    EXPECT_TRUE(IsAsked());
+    EXPECT_TRUE(IsAsked()) << "the press was kept for the title";
     EXPECT_THAT(TakeCalls(), IsEmpty()) << "the pause button under the title stays as it is";
 
     // The question declines as every dialog does, and the title stays.
@@ -223,6 +247,66 @@ TEST_F(BackKeyTest, AFirstScreenAsksWhetherToLeaveOnceItHasOpened) {
     EXPECT_FALSE(m_Game) << "the game has quit";
     // Leaving for real tells the hub's daily goals, which no player here is signed in to.
     m_Log.TakeErrors();
+}
+
+// A press while a game's menu or window is still coming in, which it cannot answer yet, is kept
+// for it and answered once it has opened, once; it is dropped if the menu goes, or something comes
+// in front of it, before then.
+TEST_F(BackKeyTest, APressWhileAMenuOpensIsAnsweredOnceItHasOpened) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> meanwhile;
+        std::vector<std::string> heard;
+        int presses = 1;
+    };
+    const Case cases[] = {
+        {"a window whose back takes taps only once it stands presses it then",
+         [this] { AddOpeningScreen("Back"); },
+         [] {},
+         {"Back"}},
+        {"two presses while it opens press it once",
+         [this] { AddOpeningScreen("Back"); },
+         [] {},
+         {"Back"},
+         2},
+        {"a menu that answers for itself, behind the last one as that goes, answers then",
+         [this] { OpenMenuBehindTheLast(); },
+         [] {},
+         {"back"}},
+        {"a window that goes before it has opened drops it",
+         [this] { AddOpeningScreen("Back"); },
+         [] { Destroy(FindObject("Screen")); },
+         {}},
+        {"a menu that starts to close before it has opened drops it",
+         [this] { OpenMenuBehindTheLast(); },
+         [] { FindComponent<DifficultySelectMenu>()->AnimateOut(0, {}); },
+         {}},
+        {"a window covered before it has opened drops it, and the one over it is not pressed",
+         [this] { AddOpeningScreen("Back"); },
+         [this] { AddScreen("Over"); },
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.open();
+        RunFor(0.1);
+        for (int press = 0; press < each.presses; ++press) {
+            Strike(Key::Escape);
+            RunFor(0.1);
+        }
+        EXPECT_THAT(TakeCalls(), IsEmpty()) << "nothing answers while it opens";
+        each.meanwhile();
+        RunFor(2);
+        EXPECT_THAT(TakeCalls(), testing::ElementsAreArray(each.heard));
+        EXPECT_FALSE(IsAsked());
+
+        for (const Ref<SceneObject>& object : m_Canvas->GetChildren()) {
+            if (object->GetName() != "Pause")
+                Destroy(object);
+        }
+        RunFrames();
+    }
 }
 
 TEST_F(BackKeyTest, AFirstScreenWithABackGoesBackAndOneMarkedLeavesInItsOwnWay) {
