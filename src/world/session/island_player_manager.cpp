@@ -111,12 +111,22 @@ struct Part {
     bool isName = false;
 };
 
+/// Adds the parts to `all`, risen so many pixels.
+void AddParts(std::vector<Part>& all, const IslandPlayerManager::OverheadParts& parts,
+              float rise = 0) {
+    const auto risen = [rise](Rect rect) {
+        rect.y += rise;
+        return rect;
+    };
+    if (parts.name)
+        all.push_back({risen(*parts.name), true});
+    for (const Rect& said : parts.said)
+        all.push_back({risen(said)});
+}
+
 std::vector<Part> PartsOf(const IslandPlayerManager::OverheadParts& parts) {
     std::vector<Part> all;
-    if (parts.name)
-        all.push_back({*parts.name, true});
-    for (const Rect& said : parts.said)
-        all.push_back({said});
+    AddParts(all, parts);
     return all;
 }
 
@@ -562,29 +572,32 @@ void IslandPlayerManager::KeepNamesApart() {
     m_NamesMet.clear();
     for (const auto& [nearer, farther] : meeting)
         m_NamesMet.emplace_back(ordered[nearer].player, ordered[farther].player);
-    const auto standingAt = [&](size_t index, float lift) {
-        std::vector<Part> standing = PartsOf(stacks[index]);
-        for (Part& part : standing)
-            part.rect.y += lift * ordered[index].pixelsPerMetre;
-        return standing;
-    };
-    // Where each stack stood on the screen as the frame began, risen as far as it was then.
-    std::vector<std::vector<Part>> before;
-    for (size_t index = 0; index < ordered.size(); ++index)
-        before.push_back(standingAt(index, ordered[index].player->GetOverheadLift()));
+    // Where each stack stood on the screen as the frame began, risen as far as it was then, from
+    // the first of its parts.
+    std::vector<Part> before;
+    std::vector<size_t> beforeFrom;
+    for (size_t index = 0; index < ordered.size(); ++index) {
+        beforeFrom.push_back(before.size());
+        AddParts(before, stacks[index],
+                 ordered[index].player->GetOverheadLift() * ordered[index].pixelsPerMetre);
+    }
+    beforeFrom.push_back(before.size());
     std::vector<Part> nearer;
     for (size_t index = 0; index < ordered.size(); ++index) {
         const Overhead& name = ordered[index];
         const float wanted = rises[index] / name.pixelsPerMetre;
-        const auto clashes = [&](std::span<const Part> standing, bool withFarther) {
+        // Whether its name, risen so far, would clash with what stands over a nearer player where
+        // that stands now, or, `withFarther`, with what stands over a farther one where that
+        // stood as the frame began.
+        const auto clashes = [&](float lift, bool withFarther) {
             if (!stacks[index].name)
                 return false;
-            if (ClashesWithAny(nearer, standing.first(1)))
+            Part own{*stacks[index].name, true};
+            own.rect.y += lift * name.pixelsPerMetre;
+            if (ClashesWithAny(nearer, std::span(&own, 1)))
                 return true;
-            for (size_t farther = index + 1; withFarther && farther < ordered.size(); ++farther)
-                if (ClashesWithAny(standing.first(1), before[farther]))
-                    return true;
-            return false;
+            return withFarther && ClashesWithAny(std::span(&own, 1),
+                                                 std::span(before).subspan(beforeFrom[index + 1]));
         };
         // A name whose way would take it over another, as two trade places, goes straight to
         // where it stands clear of the nearer ones, rather than be read with the other on the
@@ -593,17 +606,16 @@ void IslandPlayerManager::KeepNamesApart() {
         // until it stands clear.
         const float now = name.player->GetOverheadLift();
         float lift = Math::MoveTowards(now, wanted, LiftSpeed * Time::Delta());
-        if (clashes(standingAt(index, lift), true))
+        if (lift != now && clashes(lift, true))
             for (const float way : {wanted, now})
-                if (!clashes(standingAt(index, way), false)) {
+                if (!clashes(way, false)) {
                     lift = way;
                     break;
                 }
-        const std::vector<Part> standing = standingAt(index, lift);
-        const bool isCrossing = clashes(standing, false);
+        const bool isCrossing = clashes(lift, false);
         name.player->SetOverheadLift(lift);
         HoldNameFaded(*name.player, isCrossing);
-        nearer.insert(nearer.end(), standing.begin(), standing.end());
+        AddParts(nearer, stacks[index], lift * name.pixelsPerMetre);
     }
 }
 
