@@ -950,15 +950,7 @@ def portal_turned_away(player, portal):
     return round(angle) if angle > FACING_THE_CAMERA else None
 
 
-# Back before Finding Fruit's portal, out by the west cliff, the row of portals is seen across the
-# plaza at a slant, and on a 4:3 screen the nearest of them to the right edge stands half past it.
-BACK_FROM_FINDING_FRUIT = pytest.mark.xfail(
-    strict=True, reason="at 1024 x 768 Camouflage's portal stands half past the screen's right "
-    "edge back before Finding Fruit's")
-
-
-@pytest.mark.parametrize("game", [pytest.param(game, marks=BACK_FROM_FINDING_FRUIT)
-                                  if game == "Finding Fruit" else game for game in RETURN_SPOTS])
+@pytest.mark.parametrize("game", RETURN_SPOTS)
 def test_a_child_back_from_a_game_sees_as_much(stage, game):
     """Back in front of a game's portal, where a child can walk, the child sees as much as one
     arriving does, sees itself, and sees the portal's face."""
