@@ -978,8 +978,6 @@ HELD_BACK = {
                  "2560 x 1080",
     "Ember": "beside Ember Marrask's Quest's portal stands cut by the screen's edge at 1024 x 768 "
              "and Finding Fruit's at 2560 x 1080",
-    "Maelis": "beside Maelis the book podium stands half past the screen's edge at 1024 x 768 "
-              "and the store stall at 1280 x 720",
     "Farmer": "beside Farmer Bramble Tagging Buddies' portal shows without its name at "
               "2560 x 1080",
 }
