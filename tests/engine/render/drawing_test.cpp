@@ -720,6 +720,27 @@ TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
 }
 
+TEST_F(Drawing, AColourReplacedOrAddedOnALitSurfaceTakesItsLightAsAPlainColourDoes) {
+    // Lit as at the low level, from the vertices, the sun on the far side of the faces in view.
+    AddCamera();
+    Quality::SetLevel(0);
+    Place("Light: {}")->SetEulerAngles({0, 180, 0});
+    Place(R"(MeshRenderer: {mesh: {box: 2, color: "#F00"}})", {-2, 0, 0});
+    const Ref<Material> replaced =
+        Place(R"(MeshRenderer: {mesh: {box: 2, color: "#00F"}})", {2, 0, 0})
+            ->GetComponent<Renderer>()
+            ->GetMaterial();
+    replaced->SetColor("_ReplaceColor", Color::Red);
+    replaced->SetFloat("_ReplaceColorAmount", 1);
+    const Color plain = ColorAt(-2, 0);
+    EXPECT_LT(plain.r, 0.9f) << "the shade";
+    EXPECT_THAT(ColorAt(2, 0), Resembles(plain));
+    // What is added comes after the light, and so is added whole.
+    replaced->SetColor("_AddColor", Color::Green);
+    replaced->SetFloat("_AddStrength", 0.5f);
+    EXPECT_THAT(ColorAt(2, 0), Resembles(plain + Color(0, 0.5f, 0, 0)));
+}
+
 TEST_F(Drawing, GroundShortOfTheFogLooksAsWithoutItAndWhereItReachesTheFogShowsThere) {
     const Ref<SceneObject> eye = AddCamera()->GetObject();
     eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

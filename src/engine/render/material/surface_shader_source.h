@@ -21,7 +21,13 @@ float SunShare(float facing) {
 // Without shadows or gloss a triangle's pixels differ in their light only by the sun's share, which
 // changes too slowly across it to be worth working out for each pixel: the vertices bring it whole.
 #define LIGHT_PER_VERTEX
+#if !defined(POINT_LIGHTS) && !defined(ADJUST) && !defined(WATER) && !defined(AVATAR)
+// Where the light only multiplies the colour, with nothing mixed into the colour before it nor
+// added to the light, the vertices' colour brings its light with it: one varying for both.
+#define LIGHT_IN_COLOR
+#else
 VARYING vec3 v_Light;
+#endif
 #elif defined(LIT)
 VARYING vec3 v_Sunlit;
 VARYING vec4 v_Shade; // w: how far the surface faces the sun
@@ -82,6 +88,10 @@ float GlitchNoise(float height) {
 #endif
 
 #ifdef LIT
+#ifdef LIGHT_IN_COLOR
+vec3 vertexLight;
+#endif
+
 void Light(vec3 position, vec3 normal, float glow) {
     vec3 toCamera = normalize(u_CameraPosition - position);
     float facing = dot(normal, u_ToSun);
@@ -96,7 +106,9 @@ void Light(vec3 position, vec3 normal, float glow) {
     // Light that bounces back keeps shapes readable in the shade.
     vec3 shade = ambient * (1.0 + 0.14 * min(facing, 0.0) + 0.1 * (0.5 - edge));
     shade = mix(shade, vec3(1.05), glow);
-#ifdef LIGHT_PER_VERTEX
+#ifdef LIGHT_IN_COLOR
+    vertexLight = mix(shade, sunlit, SunShare(facing));
+#elif defined(LIGHT_PER_VERTEX)
     v_Light = mix(shade, sunlit, SunShare(facing));
 #else
     v_Sunlit = sunlit;
@@ -156,6 +168,9 @@ void main() {
     v_Color = a_Color;
 #else
     v_Color = a_Color * u_Color;
+#endif
+#ifdef LIGHT_IN_COLOR
+    v_Color.rgb *= vertexLight;
 #endif
     gl_Position = u_ViewProjection * vec4(position, 1.0);
 }
@@ -247,7 +262,7 @@ vec4 Albedo() {
 }
 #endif
 
-#ifdef LIT
+#if defined(LIT) && !defined(LIGHT_IN_COLOR)
 #ifdef SHADOWS
 float ShadowAt(vec2 pixels) {
     vec2 offset = pixels / vec2(textureSize(u_ShadowMap, 0));
@@ -357,7 +372,7 @@ void main() {
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), u_Grayscale);
     color.rgb = mix(color.rgb, u_Replace.rgb * color.a, u_Replace.a);
 #endif
-#ifdef LIT
+#if defined(LIT) && !defined(LIGHT_IN_COLOR)
     color.rgb = Shaded(color);
 #endif
 #ifdef ADJUST
