@@ -29,11 +29,19 @@ constexpr float SmallestFit = 0.7f;
 /// Pixels that an icon keeps clear of a piece of the interface over it: one fitted to the room
 /// to the pixel would touch the piece, and the camera's least move would fade it away there.
 constexpr float FitSpare = 1;
+/// Of their size, how far apart two icons side by side, or one over the other, stand at least: a
+/// gap that a child sees, rather than two buttons that run into one.
+constexpr float GapBeside = 0.1f;
+/// Of its whole size, how small an icon stands beside another seen from above, where it is not
+/// tapped but read as what stands there; closer, the farther of the two gives way.
+constexpr float SmallestBeside = 0.6f;
 
 }
 
-void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, bool a_altSprites) {
+void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, Ref<Play_HoveringIcon_UIScreen> a_UIScreen,
+                            bool a_altSprites) {
     m_Icon = a_Icon;
+    m_UIScreen = a_UIScreen;
     m_isShowingAltSprites = a_altSprites;
     ShowSprite(false);
     m_Notification->SetActive(false);
@@ -80,17 +88,69 @@ void IconWidget::FollowProp() {
     if (!camera)
         return;
     const float pixelsPerUnit = m_Image->GetCanvas()->GetScaleFactor();
-    // As large as it stands, or will once it has popped in.
-    const float scale = std::max(1.f, GetObject()->GetLocalScale().x);
-    const Vector2 whole = m_WholeSize * pixelsPerUnit * scale;
-    std::optional<Vector2> point = m_Icon->FindScreenPoint(*camera, whole);
-    const float fit = point ? FindFit(*point, whole) : 1;
+    Vector2 whole;
+    std::optional<Vector2> point = FindFoot(*camera, whole);
+    float fit = point ? FindFit(*point, whole) : 1;
+    // Seen from above, the icons stand close together: each as large as leaves it clear of the
+    // others, or out of the way of a nearer one.
+    bool givesWay = false;
+    if (point && Play_HoveringIcon_UIScreen::InWorldMap) {
+        const std::optional<float> beside = FindFitBeside(*camera, *point, whole);
+        givesWay = !beside;
+        fit = std::min(fit, beside.value_or(1));
+    }
+    if (const Ref<World::FadeUnderInterface> fade = GetComponent<World::FadeUnderInterface>())
+        fade->HoldFaded(givesWay);
     // Smaller, it may stand clear of the name lower down, with more room still.
     if (fit < 1)
         point = m_Icon->FindScreenPoint(*camera, whole * fit);
     if (GetRect()->GetSize() != m_WholeSize * fit)
         GetRect()->SetSize(m_WholeSize * fit);
     GetRect()->SetAnchoredPosition(point ? *point / pixelsPerUnit : OffScreen);
+}
+
+std::optional<Vector2> IconWidget::FindFoot(const Camera& camera, Vector2& whole) const {
+    // As large as it stands, or will once it has popped in.
+    const float scale = std::max(1.f, GetObject()->GetLocalScale().x);
+    whole = m_WholeSize * m_Image->GetCanvas()->GetScaleFactor() * scale;
+    return m_Icon->FindScreenPoint(camera, whole);
+}
+
+std::optional<float> IconWidget::FindFitBeside(const Camera& camera, Vector2 foot,
+                                               Vector2 whole) const {
+    if (!m_UIScreen)
+        return 1;
+    const float depth = camera.WorldToScreenPoint(m_Icon->GetObject()->GetPosition()).z;
+    float fit = 1;
+    for (const auto& [icon, other] : m_UIScreen->m_Icons) {
+        if (!other || other.Get() == this || !other->IsVisible())
+            continue;
+        Vector2 otherWhole;
+        const std::optional<Vector2> otherFoot = other->FindFoot(camera, otherWhole);
+        if (!otherFoot)
+            continue;
+        const float beside = FitBeside(foot, whole, *otherFoot, otherWhole);
+        if (beside >= SmallestBeside) {
+            fit = std::min(fit, beside);
+            continue;
+        }
+        // Too close to stand both, the farther gives way; of two as far, the later in the layer.
+        const float otherDepth = camera.WorldToScreenPoint(icon->GetObject()->GetPosition()).z;
+        if (depth > otherDepth ||
+            (depth == otherDepth &&
+             GetObject()->GetSiblingIndex() > other->GetObject()->GetSiblingIndex()))
+            return std::nullopt;
+    }
+    return fit;
+}
+
+float IconWidget::FitBeside(Vector2 foot, Vector2 whole, Vector2 otherFoot, Vector2 otherWhole) {
+    const float across = (whole.x + otherWhole.x) / 2 * (1 + GapBeside);
+    const float acrossFit = across > 0 ? std::abs(foot.x - otherFoot.x) / across : 1;
+    // Each stands up from its foot: the lower reaches up toward the higher.
+    const float lowerHeight = (foot.y <= otherFoot.y ? whole.y : otherWhole.y) * (1 + GapBeside);
+    const float upFit = lowerHeight > 0 ? std::abs(foot.y - otherFoot.y) / lowerHeight : 1;
+    return Math::Clamp(std::max(acrossFit, upFit), 0, 1);
 }
 
 float IconWidget::FindFit(Vector2 foot, Vector2 whole) const {
@@ -160,7 +220,7 @@ void Play_HoveringIcon_UIScreen::AddIcon(Ref<HoveringIcon> a_Icon, float a_Scale
     const Ref<SceneObject> prop =
         a_Icon->GetInteractable() ? a_Icon->GetInteractable()->GetObject() : a_Icon->GetObject();
     widget->GetObject()->SetName(prop->GetName() + " Icon");
-    widget->Initialize(a_Icon, false);
+    widget->Initialize(a_Icon, this, false);
     widget->SetWholeSize(widget->GetRect()->GetSize() * a_Scale);
     m_Icons[a_Icon] = widget;
 }
@@ -177,7 +237,7 @@ void Play_HoveringIcon_UIScreen::HideIcon(Ref<HoveringIcon> a_Icon) {
 
 void Play_HoveringIcon_UIScreen::ChangeToAltIcon(Ref<HoveringIcon> a_Icon) {
     if (const Ref<IconWidget> widget = FindWidget(a_Icon))
-        widget->Initialize(a_Icon, true);
+        widget->Initialize(a_Icon, this, true);
 }
 
 void Play_HoveringIcon_UIScreen::SetNotification(Ref<HoveringIcon> a_Icon,

@@ -194,6 +194,56 @@ children:{}
     }
 }
 
+TEST_F(HudTest, IconsSeenFromAboveStandClearOfOneAnotherOrTheFartherGivesWay) {
+    const auto spawn = [&](const char* name, float z) {
+        return Spawn(fmt::format(R"(
+from: world/kit/prop
+name: {}
+position: [0, 0, {}]
+children:
+  - {{from: world/kit/hovering_icon, of: .., position: [0, 0, 0], components: {{World.HoveringIcon: {{m_ShowInWorldMap: true}}}}}})",
+                                 name, z));
+    };
+    const Ref<SceneObject> near = spawn("Near", 3), far = spawn("Far", 3.2f);
+    Play_HoveringIcon_UIScreen::InWorldMap = true;
+    RunFor(1);
+    const Ref<Camera> camera = Camera::Main();
+    const auto rect = [](const char* name) {
+        return ScreenPoints::GetScreenRect(FindObject(name)->GetRect());
+    };
+    const auto faded = [](const char* name) {
+        return FindObject(name)->GetComponent<World::FadeUnderInterface>()->IsFaded();
+    };
+    const float whole = rect("Near Icon").width;
+    ASSERT_GT(whole, 10);
+    // Their props this many icons' widths apart on the screen: far enough apart, each stands whole;
+    // closer, both smaller with a gap between them; closer still, the farther gives way.
+    const struct {
+        float apart;
+        bool smaller, givesWay;
+    } cases[] = {{1.5f, false, false}, {0.8f, true, false}, {0.2f, false, true}};
+    for (const auto [apart, smaller, givesWay] : cases) {
+        SCOPED_TRACE(apart);
+        const Vector3 middle = camera->WorldToScreenPoint(near->GetPosition());
+        const Vector3 seen = camera->WorldToScreenPoint(far->GetPosition());
+        far->SetPosition(camera->ScreenToWorldPoint({middle.x + apart * whole, middle.y, seen.z}));
+        RunFor(1);
+        const Rect one = rect("Near Icon"), other = rect("Far Icon");
+        EXPECT_FALSE(faded("Near Icon"));
+        EXPECT_EQ(faded("Far Icon"), givesWay);
+        if (!givesWay)
+            EXPECT_GT(other.x - one.XMax(), 0.05f * whole) << "they stand apart";
+        if (smaller)
+            EXPECT_LT(one.width, 0.95f * whole);
+        else
+            EXPECT_NEAR(one.width, whole, 0.5f);
+    }
+    // Seen from nearby again, each stands whole over its prop.
+    Play_HoveringIcon_UIScreen::InWorldMap = false;
+    RunFor(1);
+    EXPECT_FALSE(faded("Far Icon"));
+}
+
 TEST(HoveringIconFit, AnIconUnderAButtonStandsClearOfItOrFadesAway) {
     constexpr float Height = 108;
     struct Case {
@@ -212,6 +262,31 @@ TEST(HoveringIconFit, AnIconUnderAButtonStandsClearOfItOrFadesAway) {
         EXPECT_NEAR(Play_HoveringIcon_UIScreen_Icon::FitUnder(headroom, Height), fit, 1e-5);
     }
     EXPECT_EQ(Play_HoveringIcon_UIScreen_Icon::FitUnder(10, 0), 1);
+}
+
+TEST(HoveringIconFit, TwoIconsCloseTogetherStandSmallerClearOfEachOther) {
+    constexpr Vector2 Whole{80, 100};
+    struct Case {
+        Vector2 other;
+        float fit;
+    };
+    // Side by side, they stand as wide as leaves a tenth of that between them; one higher up, the
+    // lower reaches up as far as leaves a tenth of its height below the other's foot; apart either
+    // way, they stand whole.
+    const Case cases[] = {
+        {{88, 0}, 1},         {{200, 0}, 1},    {{66, 0}, 0.75f},
+        {{-66, 0}, 0.75f},    {{0, 110}, 1},    {{0, 82.5f}, 0.75f},
+        {{0, -82.5f}, 0.75f}, {{44, 55}, 0.5f}, {{0, 0}, 0},
+    };
+    for (const auto [other, fit] : cases) {
+        SCOPED_TRACE(testing::Message() << other.x << ", " << other.y);
+        EXPECT_NEAR(Play_HoveringIcon_UIScreen_Icon::FitBeside({500, 300}, Whole,
+                                                               Vector2{500, 300} + other, Whole),
+                    fit, 1e-5);
+    }
+    // Of two sizes, they share the room between their middles by their halves.
+    EXPECT_NEAR(Play_HoveringIcon_UIScreen_Icon::FitBeside({0, 0}, {60, 60}, {55, 0}, {100, 100}),
+                0.625f, 1e-5);
 }
 
 TEST_F(HudTest, ADialogueNeverRepeatsALineAndABarkKeepsTheAnswers) {

@@ -1095,10 +1095,27 @@ def landmarks_over_each_other(player):
             for other in labels[index + 1:] if overlap(one, other)]
 
 
+# Pixels between two icons shown over the island from above, below which their rings and shadows
+# run together into one button.
+ICONS_APART = 4
+
+
+def icons_over_each_other(player):
+    """The icons shown in the overview, as those over a row of portals close together, that meet
+    another or stand closer to it than `ICONS_APART`, by their props."""
+    half = ICONS_APART / 2
+    icons = [(t.name.removesuffix(" Icon"), (t.rect[0] - half, t.rect[1] - half,
+                                             t.rect[2] + 2 * half, t.rect[3] + 2 * half))
+             for t in player.look().targets
+             if t.path.startswith("Hovering Icons (OPEN)/") and t.rect[2] > 0]
+    return [f"{one}'s icon and {other}'s" for index, (one, rect) in enumerate(icons)
+            for other, other_rect in icons[index + 1:] if overlap(rect, other_rect)]
+
+
 def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
     """A child looks for a game it has not found yet from the island's overview, where a landmark's
     label, kept over the top of what it names, may stand over a portal's board beside it, or over
-    another label."""
+    another label, and the icons over a row of portals close together may run into one another."""
     guest = island.guest(stage)
     unread, met = [], []
     for scene in PORTAL_ISLANDS:
@@ -1109,11 +1126,11 @@ def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
         def look(size):
             unread.extend(f"{portal} on {guest.scene} at {size}" for portal in unread_names(guest))
             met.extend(f"{labels} on {guest.scene} at {size}"
-                       for labels in landmarks_over_each_other(guest))
+                       for labels in landmarks_over_each_other(guest) + icons_over_each_other(guest))
 
         guest.check_layout_at_every_size(settle=0.5, also=look)
     assert not unread and not met, \
-        f"in the overview, these names are not read: {unread}; these labels meet: {met}"
+        f"in the overview, these names are not read: {unread}; these labels or icons meet: {met}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
