@@ -75,16 +75,19 @@ bool IsTakingInput(const MenuPanel& menu) {
 }
 
 /// Whether the window's own motions run, as those of a panel sliding or growing into place, which
-/// a game's menu plays on its object or on one of its components.
+/// a game's menu plays on its object or on one of its components, by its own motion manager or by
+/// that of what shows it.
 bool IsMovingWindow(const SceneObject& window) {
-    const Ref<MotionManager> motions = window.GetComponent<MotionManager>();
-    if (!motions || !motions->IsAnimating())
-        return false;
-    if (motions->HasMotion(Ref<const SceneObject>(&window)))
-        return true;
-    return std::ranges::any_of(window.ComponentsInPlace(), [&motions](const Component* component) {
-        return motions->HasMotion(component);
-    });
+    const auto runsOn = [&window](const Ref<MotionManager>& motions) {
+        if (!motions->IsAnimating())
+            return false;
+        if (motions->HasMotion(Ref<const SceneObject>(&window)))
+            return true;
+        return std::ranges::any_of(window.ComponentsInPlace(), [&motions](const Component* part) {
+            return motions->HasMotion(part);
+        });
+    };
+    return std::ranges::any_of(FindComponents<MotionManager>(), runsOn);
 }
 
 /// The window that holds `object`, or is it, while it moves.

@@ -58,7 +58,6 @@ constexpr float StripDelay = 0.2f;
 constexpr float WipeDelay = 0.1f;
 constexpr float WipeSeconds = 0.5f;
 constexpr float ObjectivesDelay = 1;
-constexpr float ClueLockSeconds = 1;
 constexpr float ClueButtonLockSeconds = 0.5f;
 constexpr float BackdropAlpha = 0.6f;
 constexpr float ClueSoundVolume = 0.2f;
@@ -162,7 +161,18 @@ void VavavARevozsClueMessage::AnimateIn(float, Action<> onComplete) {
     backgroundImage->SetColor(Color::Black.WithAlpha(0));
     const auto fade = MakeMotion<AlphaImageMotion>({1}, BackdropAlpha, backgroundImage);
     fade->onComplete = std::move(onComplete);
+    // The content that the clue button shows comes in with it, so that Escape pressed as it opens
+    // waits for it.
+    fade->targetObject = contentTransform;
     GetComponent<MotionManager>()->Add(fade);
+}
+
+void VavavARevozsClueMessage::SetInteractionEnabled(bool value) {
+    isInteractionEnabled = value;
+    // Got it! stands in the content, inside the clue button, and takes no tap that the message
+    // would ignore.
+    if (const Ref<CanvasGroup> group = contentTransform->GetComponent<CanvasGroup>())
+        group->SetInteractable(value);
 }
 
 void VavavARevozsClueMessage::AnimateOut(Action<> onComplete) {
@@ -527,10 +537,9 @@ void VavavARevozsHud::ShowClueMessage() {
     clueButton->SetInteractionEnabled(false);
     Extensions::StopAllDelayCallbacks(clueButton);
     clueButton->PlayOpen();
-    message->AnimateIn(0);
+    // Its close taps are ignored until its backdrop has faded in, a second.
+    message->AnimateIn(0, {message, [message] { message->SetInteractionEnabled(true); }});
     message->SetInteractionEnabled(false);
-    Extensions::DelayCallback(message, ClueLockSeconds,
-                              {message, [message] { message->SetInteractionEnabled(true); }});
     message->onAnimateOutStarted = {this, &VavavARevozsHud::OnClueClosing};
     clueButton->onPlayCloseComplete = {this, &VavavARevozsHud::OnClueButtonClosed};
 }

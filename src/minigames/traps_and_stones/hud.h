@@ -52,7 +52,7 @@ public:
                     const std::string& word);
     void AnimateIn(float startDelay, Action<> onComplete = {});
     void AnimateOut(Action<> onComplete = {});
-    void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
+    void SetInteractionEnabled(bool value);
     void OnClosePress();
     void OnBackgroundPress();
     void Pause() override;

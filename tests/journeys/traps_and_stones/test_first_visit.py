@@ -30,11 +30,19 @@ def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
         assert player.object("Clue Button/Panel").point == pytest.approx(
             (width / 2, height / 2), abs=2), size
     player.check_layout_at_every_size()
-    # Escape closes the clue as its Got it! does.
+    # Escape closes the clue as its Got it! does, which takes taps a second after the clue opens.
     player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
-    player.wait(1.1)
     player.key("Escape")
     player.wait_for_no_text("Got it!")
+    # Pressed as the clue opens, Escape closes it once Got it! takes taps. The clue's button takes
+    # taps again half a second after it closed.
+    player.wait(1)
+    player.tap("Clue")
+    player.wait(0.2)
+    player.key("Escape")
+    player.wait(0.2)
+    assert player.sees("Got it!") and not player.can_tap("Got it!"), "the clue is still opening"
+    player.wait_for_no_text("Got it!", timeout=5)
     traps.miss(player)
     traps.read_stories(player)
     player.wait_until(lambda: player.text_of("Attempts/Content/Value") == "4", "one try to be gone")

@@ -80,14 +80,15 @@ public:
     }
 
     /// A screen that takes a second to come in, as a game's map grows into place, whose back takes
-    /// no tap until it stands.
-    Ref<SceneObject> AddOpeningScreen(const std::string& back) {
+    /// no tap until it stands; its motion runs on its own motion manager, or on another's, as that
+    /// of a message whose content a button shows.
+    Ref<SceneObject> AddOpeningScreen(const std::string& back, bool byAnother = false) {
         const Ref<SceneObject> screen = AddScreen(back);
         const Ref<CanvasGroup> group = screen->AddComponent<CanvasGroup>();
         group->SetInteractable(false);
         const auto arrival = MakeDelay(1, {group, [group] { group->SetInteractable(true); }});
         arrival->targetObject = screen;
-        screen->AddComponent<MotionManager>()->Add(arrival);
+        (byAnother ? Spawn<MotionManager>() : screen->AddComponent<MotionManager>())->Add(arrival);
         return screen;
     }
 
@@ -263,6 +264,10 @@ TEST_F(BackKeyTest, APressWhileAMenuOpensIsAnsweredOnceItHasOpened) {
     const Case cases[] = {
         {"a window whose back takes taps only once it stands presses it then",
          [this] { AddOpeningScreen("Back"); },
+         [] {},
+         {"Back"}},
+        {"so does one brought in by another's motions",
+         [this] { AddOpeningScreen("Back", true); },
          [] {},
          {"Back"}},
         {"two presses while it opens press it once",
