@@ -58,8 +58,9 @@ int main() {
                Bench::FrameMilliseconds(Bench::SendStates, Bench::Draw) / start.emptyFrame);
     Bench::TellFrame("hub_frame_ratio");
     fmt::print("hub_memory_mb {:.0f} MB\n", ResidentMegabytes());
-    TellTalkingCrowd();
     Bench::FillIsland(64);
     fmt::print("hub_logic_ms {:.2f} ms\n", Bench::FrameMilliseconds(Bench::SendStates, [] {}));
+    // Last, as its frames walk the crowd on: the crowd timed above stands as it always has.
+    TellTalkingCrowd();
     start.Finish();
 }
