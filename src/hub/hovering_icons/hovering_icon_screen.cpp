@@ -123,7 +123,11 @@ std::optional<float> IconWidget::FindFitBeside(const Camera& camera, Vector2 foo
     const float depth = camera.WorldToScreenPoint(m_Icon->GetObject()->GetPosition()).z;
     float fit = 1;
     for (const auto& [icon, other] : m_UIScreen->m_Icons) {
-        if (!other || other.Get() == this || !other->IsVisible())
+        // One that fades away under a piece of the interface leaves its room to the others.
+        const Ref<World::FadeUnderInterface> otherFade =
+            other ? other->GetComponent<World::FadeUnderInterface>() : nullptr;
+        if (!other || other.Get() == this || !other->IsVisible() ||
+            (otherFade && otherFade->IsUnderInterface()))
             continue;
         Vector2 otherWhole;
         const std::optional<Vector2> otherFoot = other->FindFoot(camera, otherWhole);
