@@ -238,6 +238,24 @@ children:
         else
             EXPECT_NEAR(one.width, whole, 0.5f);
     }
+    // Beside one that has faded away under a piece of the interface, it stands whole again.
+    const Vector3 middle = camera->WorldToScreenPoint(near->GetPosition());
+    far->SetPosition(camera->ScreenToWorldPoint(
+        {middle.x + 0.8f * whole, middle.y, camera->WorldToScreenPoint(far->GetPosition()).z}));
+    RunFor(1);
+    ASSERT_LT(rect("Near Icon").width, 0.95f * whole);
+    const Rect over = rect("Far Icon");
+    const Ref<SceneObject> piece = Spawn(fmt::format(R"(
+name: Interface
+rect: fill
+components: {{Canvas: {{scaling: None}}}}
+children:
+  - {{name: Piece, rect: {{anchor: bottom-left, pivot: [0, 0], at: [{}, {}], size: [{}, {}]}}, components: {{Image: {{}}}}}})",
+                                                     over.x, over.y, over.width, over.height));
+    RunFor(1);
+    EXPECT_TRUE(faded("Far Icon"));
+    EXPECT_NEAR(rect("Near Icon").width, whole, 0.5f);
+    Destroy(piece);
     // Seen from nearby again, each stands whole over its prop.
     Play_HoveringIcon_UIScreen::InWorldMap = false;
     RunFor(1);
