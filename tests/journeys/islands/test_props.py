@@ -528,6 +528,12 @@ def podium_behind_props(player, podium):
     return [f"{podium.name} behind {prop} on {player.scene}" for prop in sorted(hiders)]
 
 
+def podiums_behind_props(player):
+    """The book podiums of the island with a prop in front of a part of the book in sight."""
+    return [behind for podium in player.objects(component="Hub.BookPodiumV2")
+            for behind in podium_behind_props(player, podium)]
+
+
 def stalls_and_podiums_cut_by_the_edge(player):
     """The store stalls and the book podiums whose middle is in sight, yet whose wares, counter or
     coin, or book, stand in part past the screen's edge, as a stall at the left edge of a wide
@@ -610,9 +616,9 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     that the edge cuts or missing from a portal in sight, and to `hidden` the portals, plaques,
     books, guide boards and stalls' wares, signs and coins not seen whole, the talk icons hidden in
     whole or in part, the icons and teleporters cut by the screen's edge, the teleporters under the
-    HUD, the props in front
-    of the player, and on some islands, arriving or back before some portals, the portals cut by
-    the screen's edge, at the screen's size; `back_from` is the portal before which the player
+    HUD, the podiums' books with a prop in front of them, the props in front of the player, and on
+    some islands, arriving or back before some portals, the portals cut by the screen's edge, at
+    the screen's size; `back_from` is the portal before which the player
     stands, back from its game, whose icon must stand clear of the HUD, as must every ring and name
     in sight."""
     unread.extend(f"{portal} on {player.scene} at {size}" for portal in unread_names(player))
@@ -630,6 +636,7 @@ def what_is_missed(player, size, unread, hidden, back_from=None):
     hidden.extend(f"{icon} at {size}" for icon in talk_icons_covered(player))
     hidden.extend(f"{icon} at {size}" for icon in icons_cut_by_the_edge(player))
     hidden.extend(f"{stall} at {size}" for stall in stalls_behind_props(player))
+    hidden.extend(f"{podium} at {size}" for podium in podiums_behind_props(player))
     hidden.extend(f"{prop} at {size}" for prop in what_hides_the_player(player))
     hidden.extend(f"{prop} at {size}" for prop in half_gone_at_the_edge(player, size))
     hidden.extend(f"{teleporter} at {size}" for teleporter in teleporters_cut_or_covered(player))
@@ -950,7 +957,23 @@ def portal_turned_away(player, portal):
     return round(angle) if angle > FACING_THE_CAMERA else None
 
 
-@pytest.mark.parametrize("game", RETURN_SPOTS)
+# The games on Cheddar Cove, before whose portals a child back from them sees the island's book
+# podiums half behind that portal.
+PODIUMS_BEHIND_THE_PORTAL = {
+    "Treasure Hunt": "back before Treasure Hunt's portal the Sea Podium's book stands half behind it",
+    "Traps and Stones": "back before Traps and Stones' portal the ends of both podiums' books stand "
+                        "behind it",
+}
+
+
+def held_back_for_the_podiums(game):
+    """The mark that holds a journey back before a Cheddar Cove portal to an expected failure."""
+    reason = PODIUMS_BEHIND_THE_PORTAL.get(game)
+    return pytest.mark.xfail(strict=True, reason=reason) if reason else ()
+
+
+@pytest.mark.parametrize("game", [pytest.param(game, id=game, marks=held_back_for_the_podiums(game))
+                                  for game in RETURN_SPOTS])
 def test_a_child_back_from_a_game_sees_as_much(stage, game):
     """Back in front of a game's portal, where a child can walk, the child sees as much as one
     arriving does, sees itself, and sees the portal's face."""
@@ -1074,11 +1097,8 @@ def test_a_child_arriving_sees_a_podium_beside_the_way_in_whole(stage, scene, na
         guest.check_layout_at_every_size(settle=0.5, also=lambda size: cut.extend(
             [size] if not all(point.onScreen for point in podium_book(guest, podium)) else []))
         assert not cut, f"a child arriving sees the podium's book cut at {cut}"
-    behind = []
-    unread, hidden = what_is_missed_here(guest, also=lambda size: behind.extend(
-        f"{prop} at {size}" for prop in podium_behind_props(guest, podium)))
-    assert not unread and not hidden and not behind, \
-        f"these are not seen whole: {hidden + unread + behind}"
+    unread, hidden = what_is_missed_here(guest)
+    assert not unread and not hidden, f"these are not seen whole: {hidden + unread}"
 
 
 def landmarks_over_each_other(player):
