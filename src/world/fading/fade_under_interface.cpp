@@ -274,6 +274,28 @@ std::vector<Rect> FadeUnderInterface::FindShownRooms(std::span<const ShownGraphi
     return rooms;
 }
 
+std::vector<Rect> FadeUnderInterface::FindIconRooms() {
+    return FindRoomsOf([](const FadeUnderInterface& fade) { return fade.m_GivesWay; });
+}
+
+std::vector<Rect> FadeUnderInterface::FindBoardNameRooms() {
+    return FindRoomsOf([](const FadeUnderInterface& fade) { return fade.m_SlidesIntoSight; });
+}
+
+std::vector<Rect> FadeUnderInterface::FindRoomsOf(bool (*counts)(const FadeUnderInterface&)) {
+    std::vector<Rect> rooms;
+    for (const Ref<FadeUnderInterface>& fade : s_Enabled) {
+        // Faded under what lies over it, it would come back with that gone; hidden with its own
+        // screen, it would not.
+        if (!fade || !counts(*fade) || !fade->m_Group ||
+            CanvasGroup::GetEffectOn(fade->GetObject()->GetParent()).alpha < Hiding)
+            continue;
+        for (const Rect& shown : fade->FindScreenRects())
+            rooms.push_back(fade->GetRoom(shown));
+    }
+    return rooms;
+}
+
 void FadeUnderInterface::LeaveOutBlottedOut(std::vector<Rect>& things,
                                             std::span<const ShownGraphic> interface) {
     if (things.empty())

@@ -71,6 +71,12 @@ public:
     /// off. A name that a toast alone lies over counts, as it does not fade under it; one that a
     /// backdrop hides whole, with nothing of it showing through, does not.
     static std::vector<Rect> FindShownRooms(std::span<const ShownGraphic> interface);
+    /// Where on the screen the icons that float over props stand now, as those over portals, each
+    /// with the room round it that the interface keeps clear, however faded they are, while their
+    /// screen shows: what a landmark's label keeps off, rather than hide a way into a game.
+    static std::vector<Rect> FindIconRooms();
+    /// The same of the names that slide into sight, as the portals' on their boards.
+    static std::vector<Rect> FindBoardNameRooms();
     /// Leaves out of `things`, where things in the world stand on the screen, those that a
     /// backdrop of `interface` that nothing shows through hides whole, as it would such a name.
     static void LeaveOutBlottedOut(std::vector<Rect>& things,
@@ -121,6 +127,8 @@ private:
     /// on the screen: it is behind with the rest of the world, and not seen at all.
     bool IsBlottedOut(std::span<const Rect> shown, std::span<const Piece> pieces) const;
     Rect GetRoom(const Rect& name) const;
+    /// Where on the screen those switched on that `counts` stand now, as `FindIconRooms` has it.
+    static std::vector<Rect> FindRoomsOf(bool (*counts)(const FadeUnderInterface&));
     /// Whether words are among what it is read by, whose letters the screen's edge may cut.
     bool IsReadByWords() const;
     /// Where the letters of each of its words that show, and each picture that it is read by,

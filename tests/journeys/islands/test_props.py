@@ -1132,12 +1132,23 @@ def icons_over_each_other(player):
             for other, other_rect in icons[index + 1:] if overlap(rect, other_rect)]
 
 
+def portals_without_icons(player):
+    """The portals whose whole ring is in sight and whose icon is not shown: faded away, as under a
+    landmark's label beside it, so that a child sees a way into a game and nothing to tap."""
+    shown = {t.name.removesuffix(" Icon") for t in player.look().targets
+             if t.path.startswith("Hovering Icons (OPEN)/") and t.rect[2] > 0}
+    return [portal.name for portal in player.objects(component="Minigames.MinigamePortal")
+            if portal.name not in shown
+            and all(point.onScreen for point in ring_points(player, portal, PORTAL_RING, PORTAL_RIM))]
+
+
 def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
     """A child looks for a game it has not found yet from the island's overview, where a landmark's
-    label, kept over the top of what it names, may stand over a portal's board beside it, or over
-    another label, and the icons over a row of portals close together may run into one another."""
+    label, kept over the top of what it names, may stand over a portal's board beside it or over
+    its icon, or over another label, and the icons over a row of portals close together may run
+    into one another."""
     guest = island.guest(stage)
-    unread, met = [], []
+    unread, met, iconless = [], [], []
     for scene in PORTAL_ISLANDS:
         guest.restart(scene=scene)
         island.wait_until_free(guest)
@@ -1147,10 +1158,13 @@ def test_the_overview_reads_every_portal_name_clear_of_the_landmarks(stage):
             unread.extend(f"{portal} on {guest.scene} at {size}" for portal in unread_names(guest))
             met.extend(f"{labels} on {guest.scene} at {size}"
                        for labels in landmarks_over_each_other(guest) + icons_over_each_other(guest))
+            iconless.extend(f"{portal} on {guest.scene} at {size}"
+                            for portal in portals_without_icons(guest))
 
         guest.check_layout_at_every_size(settle=0.5, also=look)
-    assert not unread and not met, \
-        f"in the overview, these names are not read: {unread}; these labels or icons meet: {met}"
+    assert not unread and not met and not iconless, \
+        f"in the overview, these names are not read: {unread}; these labels or icons meet: " \
+        f"{met}; these portals show no icon: {iconless}"
 
 
 # Seconds that a child arriving may stand and look round, in which what roams an island, as the
