@@ -999,8 +999,6 @@ TALK_SPOTS = [("MAIN_island", "Hoot"), ("MAIN_island", "Scampi"), ("BRKW_island"
 HELD_BACK = {
     "Ada Quill": "beside Ada Quill the store stall stands behind Constellations' portal at "
                  "2560 x 1080",
-    "Ember": "beside Ember Marrask's Quest's portal stands cut by the screen's edge at 1024 x 768 "
-             "and Finding Fruit's at 2560 x 1080",
     "Farmer": "beside Farmer Bramble Tagging Buddies' portal shows without its name at "
               "2560 x 1080",
 }
