@@ -878,9 +878,9 @@ WALKS = [(-1, PORTAL_ISLANDS, "left"),
          (1, [scene for scene in PORTAL_ISLANDS if scene != "SKRL_island"], "right"),
          (1, ["SKRL_island"], "right on the dragons' island")]
 DRAGON_RACE_UNDER_THE_TOKENS = pytest.mark.xfail(
-    strict=True, reason="4.5 m and 6 m right of the arrival at 1280 x 720 Dragon Race's name fades "
-    "under the tokens panel: Dart Targets' board leaves it no room to slide nor the experience bar "
-    "any to rise, some 2 m too little; 9 m right Dart Targets' name fades under it as well")
+    strict=True, reason="4.5 m, 6 m and 9 m right of the arrival at 1280 x 720 Dragon Race's name "
+    "fades under the tokens panel: Dart Targets' board leaves it no room to slide nor the experience "
+    "bar any to rise, some 2 m too little; 9 m right Dart Targets' name fades under it as well")
 
 
 @pytest.mark.parametrize("side, scenes, size", [
