@@ -17,6 +17,8 @@
 #include "ui/screens/back_key.h"
 #include "ui/screens/event_ui_screen.h"
 
+#include <span>
+
 LUM_DESCRIBE(Dudu::FirstScreen, Engine::Behaviour, Fields(onLeave))
 
 namespace Dudu::BackKey {
@@ -74,26 +76,32 @@ bool IsTakingInput(const MenuPanel& menu) {
            (!group || group->IsInteractable());
 }
 
+/// The motion managers with motions running, gathered once for all the windows asked about.
+std::vector<Ref<MotionManager>> FindRunningMotions() {
+    std::vector<Ref<MotionManager>> running = FindComponents<MotionManager>();
+    std::erase_if(running,
+                  [](const Ref<MotionManager>& motions) { return !motions->IsAnimating(); });
+    return running;
+}
+
 /// Whether the window's own motions run, as those of a panel sliding or growing into place, which
 /// a game's menu plays on its object or on one of its components, by its own motion manager or by
-/// that of what shows it.
-bool IsMovingWindow(const SceneObject& window) {
-    const auto runsOn = [&window](const Ref<MotionManager>& motions) {
-        if (!motions->IsAnimating())
-            return false;
+/// that of what shows it; `running` are the managers with motions running.
+bool IsMovingWindow(const SceneObject& window, std::span<const Ref<MotionManager>> running) {
+    return std::ranges::any_of(running, [&window](const Ref<MotionManager>& motions) {
         if (motions->HasMotion(Ref<const SceneObject>(&window)))
             return true;
         return std::ranges::any_of(window.ComponentsInPlace(), [&motions](const Component* part) {
             return motions->HasMotion(part);
         });
-    };
-    return std::ranges::any_of(FindComponents<MotionManager>(), runsOn);
+    });
 }
 
 /// The window that holds `object`, or is it, while it moves.
-Ref<SceneObject> FindMovingWindow(Ref<SceneObject> object) {
+Ref<SceneObject> FindMovingWindow(Ref<SceneObject> object,
+                                  std::span<const Ref<MotionManager>> running) {
     for (; object; object = object->GetParent()) {
-        if (IsMovingWindow(*object))
+        if (IsMovingWindow(*object, running))
             return object;
     }
     return nullptr;
@@ -126,10 +134,13 @@ Ref<SceneObject> FindOpeningMenu() {
 Ref<SceneObject> FindOpeningWindow() {
     Ref<SceneObject> front;
     std::optional<int> frontOrder;
+    const std::vector<Ref<MotionManager>> running = FindRunningMotions();
+    if (running.empty())
+        return nullptr;
     for (const Ref<SceneObject>& object : FindObjectsWithTag(Ui::BackKey::ButtonTag)) {
         if (!object->IsActive() || object->GetComponentInParent<Ui::vyxEventUI_ScreenCanvas>())
             continue;
-        if (const Ref<SceneObject> window = FindMovingWindow(object))
+        if (const Ref<SceneObject> window = FindMovingWindow(object, running))
             KeepFront(front, frontOrder, window);
     }
     return front;
@@ -292,7 +303,7 @@ void AnswerKept() {
     }
     if (s_DueInFrame == Time::FrameCount())
         Respond(std::exchange(s_KeptFor, nullptr));
-    else if (s_DueInFrame < 0 && !IsMovingWindow(*s_KeptFor))
+    else if (s_DueInFrame < 0 && !IsMovingWindow(*s_KeptFor, FindRunningMotions()))
         s_DueInFrame = Time::FrameCount() + 1;
 }
 
