@@ -34,13 +34,13 @@ def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
     player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
     player.key("Escape")
     player.wait_for_no_text("Got it!")
-    # Pressed as the clue opens, Escape closes it once Got it! takes taps. The clue's button takes
-    # taps again half a second after it closed.
+    # Pressed as the clue opens, Escape closes it once Got it! takes taps, still none most of a
+    # second after it opened. The clue's button takes taps again half a second after it closed.
     player.wait(1)
     player.tap("Clue")
     player.wait(0.2)
     player.key("Escape")
-    player.wait(0.2)
+    player.wait(0.5)
     assert player.sees("Got it!") and not player.can_tap("Got it!"), "the clue is still opening"
     player.wait_for_no_text("Got it!", timeout=5)
     traps.miss(player)
