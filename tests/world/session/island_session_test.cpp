@@ -564,18 +564,21 @@ TEST(NamesOverPlayers, StandInOrderOfDistanceWhereTheyShareAColumnAndKeepThatOrd
     }
 }
 
+/// A bubble over a head, the figures that stand behind it, and how far it slides aside of them.
+struct BubbleSlideCase {
+    const char* what;
+    Rect home;
+    float head;
+    std::vector<Rect> behind;
+    float slide;
+};
+
 TEST(BubblesOverPlayers, SlideTheLeastWayClearOfTheFiguresBehindWhereTheirTailsReach) {
     // A bubble 200 px wide and 100 tall over a head at x 500, on a screen 1000 px wide: its
     // middle may go 200 px aside, so that its tail reaches its foot.
     const Rect bubble(400, 300, 200, 100);
     const Rect behind(495, 320, 20, 60);
-    const struct {
-        const char* what;
-        Rect home;
-        float head;
-        std::vector<Rect> behind;
-        float slide;
-    } cases[] = {
+    const BubbleSlideCase cases[] = {
         {"with nobody behind", bubble, 500, {}, 0},
         {"with one behind beside it", bubble, 500, {{650, 300, 20, 60}}, 0},
         {"with one behind under its foot", bubble, 500, {{495, 200, 20, 90}}, 0},
@@ -614,13 +617,7 @@ TEST(BubblesOverPlayers, RiseAsTheySlideAndSlideWhollyIntoSight) {
     // it slides past 50 px aside, as its tail leans.
     const Rect bubble(400, 300, 200, 100);
     const auto rise = [](float slide) { return std::max(0.f, std::abs(slide) - 50); };
-    const struct {
-        const char* what;
-        Rect home;
-        float head;
-        std::vector<Rect> behind;
-        float slide;
-    } cases[] = {
+    const BubbleSlideCase cases[] = {
         // Risen 59 px the nearer way, it would stand over the one above.
         {"over one behind, with another above the nearer side",
          bubble,
