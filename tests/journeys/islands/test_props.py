@@ -997,8 +997,6 @@ TALK_SPOTS = [("MAIN_island", "Hoot"), ("MAIN_island", "Scampi"), ("BRKW_island"
               ("SKRL_island", "Ember"), ("TLMR_island", "Maelis"), ("ZQVU_island", "Farmer"),
               ("BRKW_island", "Join Circle")]
 HELD_BACK = {
-    "Ada Quill": "beside Ada Quill the store stall stands behind Constellations' portal at "
-                 "2560 x 1080",
     "Farmer": "beside Farmer Bramble Tagging Buddies' portal shows without its name at "
               "2560 x 1080",
 }
