@@ -105,6 +105,34 @@ constexpr float NearerBy = 0.3f;
 constexpr double RiseHolds = 0.3;
 constexpr float RiseHeldSlack = 0.02f;
 
+/// Where each player stands in a list of them, found without a walk along the list, as a crowd's
+/// names ask for every one of them in a frame.
+class Places {
+public:
+    template <class List, class Projection>
+    Places(const List& list, Projection player) : m_Count(std::ranges::size(list)) {
+        for (size_t at = 0; const auto& each : list)
+            m_Places.push_back({std::invoke(player, each), at++});
+        std::ranges::stable_sort(m_Places, Before, &Place::player);
+    }
+
+    /// Its first place in the list, or the list's length where it is not in it.
+    size_t Find(const Ref<IslandPlayer>& player) const {
+        const auto found = std::ranges::lower_bound(m_Places, player, Before, &Place::player);
+        return found != m_Places.end() && found->player == player ? found->at : m_Count;
+    }
+
+private:
+    struct Place {
+        Ref<IslandPlayer> player;
+        size_t at = 0;
+    };
+    static bool Before(const RefBase& one, const RefBase& other) { return one < other; }
+
+    std::vector<Place> m_Places;
+    size_t m_Count;
+};
+
 /// A part over a player on the screen, and whether it is the player's name.
 struct Part {
     Rect rect;
@@ -513,11 +541,10 @@ void IslandPlayerManager::KeepNamesApart() {
         }
     }
     // The order of the frame before, with newcomers after it by distance.
-    std::vector<std::pair<ptrdiff_t, float>> ranks;
+    const Places lastPlaces(m_NameOrder, &Placed::player);
+    std::vector<std::pair<size_t, float>> ranks;
     for (const Overhead& name : names)
-        ranks.emplace_back(std::ranges::find(m_NameOrder, name.player, &Placed::player) -
-                               m_NameOrder.begin(),
-                           name.home.depth);
+        ranks.emplace_back(lastPlaces.Find(name.player), name.home.depth);
     std::vector<size_t> byRank(names.size());
     std::iota(byRank.begin(), byRank.end(), size_t(0));
     std::ranges::sort(byRank, {}, [&](size_t each) { return ranks[each]; });
@@ -530,20 +557,21 @@ void IslandPlayerManager::KeepNamesApart() {
     for (const size_t place : FindOrder(lastOrder)) {
         ordered.push_back(std::move(names[byRank[place]]));
         stacks.push_back(std::move(lastOrder[place]));
-        const auto before = std::ranges::find(m_NameOrder, ordered.back().player, &Placed::player);
-        placed.push_back(before != m_NameOrder.end() ? *before : Placed{ordered.back().player});
+        const size_t was = lastPlaces.Find(ordered.back().player);
+        placed.push_back(was < m_NameOrder.size() ? m_NameOrder[was]
+                                                  : Placed{ordered.back().player});
     }
     m_NameOrder = std::move(placed);
     SlideBubblesClear(ordered, stacks);
     // Each rises clear of the nearer ones even under the screen's top or the interface's top row,
     // where it fades as the world does there: held below, it would lie over what it rose clear of.
     // The names that met in the frame before, as places in this frame's order.
+    const Places places(ordered, &Overhead::player);
     std::vector<Meeting> metBefore;
     for (const auto& [one, other] : m_NamesMet) {
-        const auto nearer = std::ranges::find(ordered, one, &Overhead::player);
-        const auto farther = std::ranges::find(ordered, other, &Overhead::player);
-        if (nearer < farther && farther != ordered.end())
-            metBefore.emplace_back(nearer - ordered.begin(), farther - ordered.begin());
+        const size_t nearer = places.Find(one), farther = places.Find(other);
+        if (nearer < farther && farther < ordered.size())
+            metBefore.emplace_back(nearer, farther);
     }
     // A risen name that no longer needs to stand so high holds there a moment all the same, so
     // that it does not bob down and up again as the crowd sways, unless its player has come
@@ -554,10 +582,9 @@ void IslandPlayerManager::KeepNamesApart() {
         if (const Placed& held = m_NameOrder[index]; Time::Now() - held.risenAt < RiseHolds)
             least[index] = held.rise * ordered[index].pixelsPerMetre;
     for (const auto& [one, other] : m_NamesMet) {
-        const auto nearer = std::ranges::find(ordered, one, &Overhead::player);
-        const auto farther = std::ranges::find(ordered, other, &Overhead::player);
-        if (farther < nearer && nearer != ordered.end())
-            least[size_t(farther - ordered.begin())] = 0;
+        const size_t nearer = places.Find(one), farther = places.Find(other);
+        if (farther < nearer && nearer < ordered.size())
+            least[farther] = 0;
     }
     std::vector<Meeting> meeting;
     std::vector<float> needs;
