@@ -167,12 +167,16 @@ void FadeUnderInterface::OnCreate() {
 
 void FadeUnderInterface::OnEnable() {
     s_Enabled.push_back(this);
+    m_EnabledAs = ++s_LastEnabled;
+    if (m_SlidesIntoSight)
+        s_Boards.push_back(this);
     m_Home = GetObject()->GetLocalPosition();
     m_Slide = m_Lift = 0;
 }
 
 void FadeUnderInterface::OnDisable() {
     std::erase(s_Enabled, Ref<FadeUnderInterface>(this));
+    std::erase(s_Boards, Ref<FadeUnderInterface>(this));
     const bool moved = m_Slide != 0 || m_Lift != 0;
     m_Slide = m_Lift = 0;
     m_IsHeld = false;
@@ -322,30 +326,31 @@ bool FadeUnderInterface::IsUnderANearerName(std::span<const Rect> shown) const {
         m_SlidesIntoSight || m_FadesBehindBoardNames ? Camera::Main() : nullptr;
     if (!camera || shown.empty())
         return false;
-    // How far it stands from the camera is looked at only once another's letters lie over it.
-    std::optional<float> depth;
-    bool isPast = false;
-    for (const Ref<FadeUnderInterface>& other : s_Enabled) {
-        if (other == this)
-            isPast = true;
+    // How far each board stands from the camera is looked at before where its name stands on the
+    // screen, which takes much longer to find: most boards stand behind the players' names.
+    std::optional<Camera::Projection> projection;
+    float depth = 0;
+    for (const Ref<FadeUnderInterface>& other : s_Boards) {
         if (!other || other == this || !other->m_SlidesIntoSight || !other->m_Group ||
             other->m_Group->GetAlpha() <= 0 || !other->GetObject()->GetRect())
             continue;
+        if (!projection) {
+            projection.emplace(*camera);
+            depth = projection->ToScreen(GetObject()->GetPosition()).z;
+        }
+        const float level = NearlyLevel * std::abs(depth);
+        const float theirDepth = projection->ToScreen(other->GetObject()->GetPosition()).z;
+        // Of two nearly level, the one that came first stands before the other whichever the
+        // camera's least move brings nearer, so that one of them is read and neither flickers.
+        const bool isNearer = theirDepth < depth - level ||
+                              (other->m_EnabledAs < m_EnabledAs && theirDepth <= depth + level);
+        if (theirDepth <= 0 || !isNearer)
+            continue;
         const std::optional<Rect>& theirs = other->GetSeen().standing;
-        if (!theirs || std::ranges::none_of(shown, [&](const Rect& mine) {
+        if (theirs && std::ranges::any_of(shown, [&](const Rect& mine) {
                 const Rect both = mine.Intersection(*theirs);
                 return both.width > 0 && both.height > LettersBrush * mine.height;
             }))
-            continue;
-        if (!depth)
-            depth = camera->WorldToScreenPoint(GetObject()->GetPosition()).z;
-        const float level = NearlyLevel * std::abs(*depth);
-        const float theirDepth = camera->WorldToScreenPoint(other->GetObject()->GetPosition()).z;
-        // Of two nearly level, the one that came first stands before the other whichever the
-        // camera's least move brings nearer, so that one of them is read and neither flickers.
-        const bool isNearer =
-            theirDepth < *depth - level || (!isPast && theirDepth <= *depth + level);
-        if (theirDepth > 0 && isNearer)
             return true;
     }
     return false;
@@ -793,7 +798,7 @@ bool FadeUnderInterface::MeetsAnotherBox(const Rect& letters, float slide, float
     const Rect shown = mindsItsPlate ? standing : FindShownLetters(letters, slide, lift);
     if (!HasArea(shown))
         return false;
-    for (const Ref<FadeUnderInterface>& other : s_Enabled) {
+    for (const Ref<FadeUnderInterface>& other : s_Boards) {
         if (!other || other == this || !other->m_SlidesIntoSight || !other->GetObject()->GetRect())
             continue;
         const Seen& seen = other->GetSeen();

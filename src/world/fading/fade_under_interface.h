@@ -282,8 +282,13 @@ private:
     Vector2 m_ScreenSize;
     mutable std::optional<Seen> m_Seen;
 
-    /// Those switched on.
-    static inline std::vector<Ref<FadeUnderInterface>> s_Enabled;
+    /// Of those switched on, when it was switched on, counted from the first.
+    uint64_t m_EnabledAs = 0;
+
+    /// Those switched on, in the order that they were, and of them those that slide into sight,
+    /// which every name that fades behind them looks through in every frame.
+    static inline std::vector<Ref<FadeUnderInterface>> s_Enabled, s_Boards;
+    static inline uint64_t s_LastEnabled = 0;
 
     LUM_TYPE(FadeUnderInterface)
 };
