@@ -296,11 +296,14 @@ bool IslandPlayer::IsSaying() const {
 
 void IslandPlayer::SetBubbleSlide(float units) {
     // Shaped once for each slide and each width of the bubble that shows, as a new line makes,
-    // and of the name under it.
+    // and of the name under it. While none shows, the name is not measured: a bubble that comes
+    // has a width of its own, and is shaped afresh.
     const Ref<SceneObject> shown = GetShownBubble();
-    const float width = shown ? shown->GetRect()->GetWidth() : 0, tipReach = FindTipReach();
-    if (units == m_BubbleSlide && width == m_BubbleShapedWidth && tipReach == m_ShapedTipReach)
+    const float width = shown ? shown->GetRect()->GetWidth() : 0;
+    if (units == m_BubbleSlide && width == m_BubbleShapedWidth &&
+        (!shown || FindTipReach() == m_ShapedTipReach))
         return;
+    const float tipReach = FindTipReach();
     m_BubbleSlide = units;
     m_BubbleShapedWidth = width;
     m_ShapedTipReach = tipReach;
