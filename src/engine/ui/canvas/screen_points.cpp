@@ -1,7 +1,10 @@
 #include "engine/ui/canvas/screen_points.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/tree_shape.h"
 #include "engine/ui/canvas/canvas.h"
+
+#include <unordered_map>
 
 namespace Engine {
 
@@ -10,11 +13,38 @@ namespace {
 /// The line of sight to an overlay starts this many pixels in front of it.
 constexpr float OverlayViewDistance = 4096;
 
+/// The outermost canvas over each object asked about, which alone says how the object meets the
+/// screen, kept while the tree keeps its shape: the walk up the parents to it cost most of what a
+/// rectangle on the screen did, and the frame asks for the same few hundred objects each time.
+class RootCanvases {
+public:
+    Ref<Canvas> Find(const SceneObject& object) {
+        const uint64_t shape = TreeShape::GetStamp();
+        if (shape != m_Shape) {
+            m_Found.clear();
+            m_Shape = shape;
+        }
+        const ObjectId id = object.GetObjectId();
+        const uint64_t key = uint64_t(id.slot) << 32 | id.generation;
+        if (const auto kept = m_Found.find(key); kept != m_Found.end())
+            return kept->second;
+        const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>(Search::WithInactive);
+        return m_Found[key] = canvas ? canvas->GetRootCanvas() : Ref<Canvas>();
+    }
+
+private:
+    uint64_t m_Shape = 0;
+    std::unordered_map<uint64_t, Ref<Canvas>> m_Found;
+};
+
+RootCanvases rootCanvases;
+
 }
 
+// Every canvas inside another is seen through the outermost one's camera.
 Ref<Camera> ScreenPoints::GetCameraOf(Ref<SceneObject> object) {
-    const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>(Search::WithInactive);
-    return canvas ? canvas->GetViewCamera() : Ref<Camera>();
+    const Ref<Canvas> root = rootCanvases.Find(*object);
+    return root ? root->GetViewCamera() : Ref<Camera>();
 }
 
 Ray ScreenPoints::GetRay(Vector2 screenPoint, Ref<Camera> camera) {

@@ -358,3 +358,59 @@ children:
         EXPECT_FALSE(interface.IsCurrent());
     }
 }
+
+TEST_F(UiCanvas, AScreenRectFollowsEveryChangeOfItsCanvasAndCamera) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - name: Flat
+    rect: fill
+    components: {Canvas: {}}
+    children: [{name: Box, rect: {at: [-300, 100], size: [100, 50]}}]
+  - name: Across
+    rect: fill
+    components: {Canvas: {mode: Camera, camera: $Eye, planeDistance: 4}}
+    children: [{name: Inner, rect: fill, components: {Canvas: {}}}]
+  - {name: Loose}
+)");
+    const auto eye = scene->FindChild("Eye")->GetComponent<Camera>();
+    const auto box = scene->FindDescendant("Box")->GetRect();
+    // Worked out afresh from the world corners and the camera that the box should be seen by.
+    const auto seenThrough = [&](Ref<Camera> camera) {
+        Vector2 min(Math::Infinity, Math::Infinity);
+        Vector2 max = -min;
+        for (const Vector3 corner : box->GetWorldCorners()) {
+            min = Vector2::Min(min, ScreenPoints::FromWorld(corner, camera));
+            max = Vector2::Max(max, ScreenPoints::FromWorld(corner, camera));
+        }
+        return Rect::FromMinMax(min, max);
+    };
+    const auto expectSeenThrough = [&](Ref<Camera> camera, const char* step) {
+        RunFrames();
+        const Rect asked = ScreenPoints::GetScreenRect(box);
+        const Rect fresh = seenThrough(camera);
+        EXPECT_EQ(asked, fresh) << step;
+        EXPECT_EQ(ScreenPoints::GetCameraOf(box->GetObject()), camera) << step;
+        // A second ask, with nothing changed, gives the same.
+        EXPECT_EQ(ScreenPoints::GetScreenRect(box), asked) << step;
+    };
+
+    expectSeenThrough({}, "on the overlay");
+    box->SetAnchoredPosition({30, -20});
+    expectSeenThrough({}, "moved");
+    box->GetObject()->SetParent(scene->FindDescendant("Inner"), false);
+    expectSeenThrough(eye, "moved to a canvas inside one across the camera");
+    eye->GetObject()->SetPose({1, 2, -6}, Quaternion::Euler({10, 20, 0}));
+    expectSeenThrough(eye, "the camera moved");
+    scene->FindDescendant("Across")->GetComponent<Canvas>()->SetMode(CanvasMode::Overlay);
+    expectSeenThrough({}, "the outer canvas made an overlay");
+    scene->FindDescendant("Across")->GetComponent<Canvas>()->SetMode(CanvasMode::Camera);
+    expectSeenThrough(eye, "across the camera again");
+    DestroyNow(scene->FindDescendant("Across")->GetComponent<Canvas>());
+    expectSeenThrough({}, "the outer canvas gone, the inner one is an overlay");
+    box->GetObject()->SetParent(scene->FindChild("Loose"), false);
+    expectSeenThrough({}, "under no canvas");
+    scene->FindChild("Loose")->AddComponent<Canvas>()->SetMode(CanvasMode::World);
+    expectSeenThrough(Camera::Main(), "under a canvas added in the world");
+    EXPECT_TRUE(Camera::Main());
+}
