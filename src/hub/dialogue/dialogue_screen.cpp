@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/events/vyx_event.h"
+#include "world/interaction/hovering_icon.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -47,6 +48,15 @@ void AddResponseButton(Ref<Button> original, Ref<SceneObject> parent, Ref<NPCDia
     });
 }
 
+/// The speaker's own buttons, as its talk icon, stand over the close-up while the talk is up.
+void MarkInTalk(Ref<NPCDialogue> dialogue, bool inTalk) {
+    if (!dialogue)
+        return;
+    for (const Ref<World::HoveringIcon>& icon :
+         dialogue->GetObject()->GetComponentsInChildren<World::HoveringIcon>(Search::WithInactive))
+        icon->InTalk = inTalk;
+}
+
 }
 
 // Not the stack screen's own, which would close it and so fire the closing events.
@@ -72,8 +82,10 @@ void NPCDialogueScreen::OnClosed() {
         IslandManager::Players()->ShowPlayers();
     m_ButtonParent->DestroyChildren();
     SwitchCamera({});
-    if (const Ref<NPCDialogue> dialogue = std::exchange(m_Dialogue, nullptr))
+    if (const Ref<NPCDialogue> dialogue = std::exchange(m_Dialogue, nullptr)) {
+        MarkInTalk(dialogue, false);
         dialogue->FireOnClosedEvents();
+    }
     SetCloseButtonEnabled(true);
     GenericTween_UIScreen::OnClosed();
 }
@@ -87,7 +99,10 @@ void NPCDialogueScreen::PopulateContent(Ref<NPCDialogue> a_NPCDialogueReference,
                                         NPCDialogueOption a_DialogueOption,
                                         Ref<Viewpoint> a_dialogCamera) {
     const NPCDialogueOption& option = a_DialogueOption;
+    if (m_Dialogue != a_NPCDialogueReference)
+        MarkInTalk(m_Dialogue, false);
     m_Dialogue = a_NPCDialogueReference;
+    MarkInTalk(m_Dialogue, true);
     SetCloseButtonEnabled(!World::TutorialFlags::TutorialActive);
     const Ref<World::IslandPlayer> player = IslandManager::LocalPlayer();
     if (player && !player->IsUncontrollable().Get(this))

@@ -61,7 +61,7 @@ void IconWidget::SetNotification(bool a_Notification) {
 }
 
 bool IconWidget::IsVisible() const {
-    if (!m_Icon || !Enabled || Play_HoveringIcon_UIScreen::HideAll)
+    if (!m_Icon || !Enabled || m_Icon->InTalk || Play_HoveringIcon_UIScreen::HideAll)
         return false;
     return Play_HoveringIcon_UIScreen::InWorldMap ? m_Icon->ShowsInWorldMap()
                                                   : m_Icon->ShowsNormally() && m_Icon->InRange;

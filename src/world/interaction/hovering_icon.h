@@ -35,6 +35,9 @@ public:
     /// From the local player, as last measured.
     float Distance = 0;
     bool InRange = false;
+    /// Its prop is talking with the local player, close up, where its button would stand in the
+    /// way: the button stays away until the talk ends.
+    bool InTalk = false;
 
     void SetVisible(bool visible);
     void SetNotification(bool show);

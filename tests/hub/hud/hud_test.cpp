@@ -1,4 +1,5 @@
 #include "backend/login/tokens.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -350,6 +351,33 @@ TEST_F(HudTest, AFixedLineLeavesThePictureBeforeItUp) {
     character->OpenDialogueAtIndex(2);
     EXPECT_TRUE(enabled("Line"));
     EXPECT_FALSE(enabled("Picture"));
+}
+
+TEST_F(HudTest, TheSpeakersIconStaysAwayForTheTalkAndComesBackAfter) {
+    const Ref<NPCDialogue> character = SpawnCharacter("[{m_DialogueText: Hello}]");
+    character->GetObject()->SetPosition({0, 0, 2});
+    RunFor(1);
+    const auto picture = FindObject("Character Icon")->FindChild("Picture")->GetComponent<Image>();
+    const auto isDrawn = [&] {
+        RunFor(1.2f);
+        return picture->IsEnabled();
+    };
+    ASSERT_TRUE(isDrawn());
+    const Ref<NPCDialogueScreen> screen = character->GetNPCDialogueScreen();
+    // Closed by its close button or by Escape alike.
+    for (const bool byEscape : {false, true}) {
+        screen->Open();
+        character->OpenDialogueAtIndex(0);
+        EXPECT_FALSE(isDrawn());
+        if (byEscape) {
+            InputFeed::PressKey(Key::Escape);
+            RunFrames();
+            InputFeed::ReleaseKey(Key::Escape);
+        } else {
+            screen->Close();
+        }
+        EXPECT_TRUE(isDrawn());
+    }
 }
 
 TEST_F(HudTest, AQuietCloseLeavesTheHudAwayOnlyThatOnce) {

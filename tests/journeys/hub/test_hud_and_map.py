@@ -42,6 +42,11 @@ def test_a_talk_by_the_hovering_icon_pays_into_the_hud_and_is_remembered(stage):
     player.tap("Hoot Icon")
     player.wait_for_text("I am Hoot")
     assert island.position(player) != began_at
+    def icon_up():
+        return player.get("Image", "enabled", of="Hoot Icon/Picture")
+
+    # Hoot's own talk icon goes for the close-up, which it would stand over, and comes back after.
+    player.wait_until(lambda: not icon_up(), "Hoot's icon to go for the talk")
     assert not island.is_free(player) and not player.can_tap("Map")
     player.tap("Where can I go?")
     player.wait_for_text("flying carpet")
@@ -49,6 +54,7 @@ def test_a_talk_by_the_hovering_icon_pays_into_the_hud_and_is_remembered(stage):
     player.tap("Bye, Hoot!")
 
     island.wait_until_free(player)
+    player.wait_until(icon_up, "Hoot's icon to come back")
     player.wait_until(lambda: player.text_of("Tokens/Label") == "25", "the first talk's trophy")
     assert player.get("Image", "fillAmount", of="Experience/Fill") > 0
     assert player.text_of("Experience/Label") != "0/100 XP"
