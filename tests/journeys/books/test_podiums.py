@@ -198,7 +198,7 @@ def test_a_guest_who_asks_a_podium_for_its_videos_is_told_they_are_for_members(s
 
 
 # The islands in the order that a child may go round them at any hour, each with its book podium
-# and a title of the podium's own shelf; Cheddar Cove's second, beyond the picnic, is the eighth.
+# and a title of the podium's own shelf; Cheddar Cove's second, beyond the first, is the eighth.
 PODIUMS = [("MAIN_island", "Featured Podium", "Books of the Week"),
            ("BRKW_island", "Book Podium", "Brookwick Mysteries"),
            ("ZQVU_island", "Book Podium", "Officer Biscuit"),

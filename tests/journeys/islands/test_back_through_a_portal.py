@@ -5,7 +5,7 @@ and the view where the child stands again, beside the portal, is looked at on th
 import pytest
 
 from hosting.test_ways_in_and_out import GAMES, leave, view
-from islands.test_props import held_back_for_the_podiums, portal_turned_away, what_is_missed_here
+from islands.test_props import portal_turned_away, what_is_missed_here
 from lumtree import island, minigames
 
 # Seconds in which a game's first screen, once it offers a tap, has finished opening.
@@ -20,8 +20,7 @@ def portals():
     for game in GAMES:
         if game.leaves and (game.scene, game.portal) not in seen:
             seen.add((game.scene, game.portal))
-            name = game.portal.removesuffix(" Portal")
-            rows.append(pytest.param(game, id=name, marks=held_back_for_the_podiums(name)))
+            rows.append(pytest.param(game, id=game.portal.removesuffix(" Portal")))
     return rows
 
 

@@ -957,23 +957,7 @@ def portal_turned_away(player, portal):
     return round(angle) if angle > FACING_THE_CAMERA else None
 
 
-# The games on Cheddar Cove, before whose portals a child back from them sees the island's book
-# podiums half behind that portal.
-PODIUMS_BEHIND_THE_PORTAL = {
-    "Treasure Hunt": "back before Treasure Hunt's portal the Sea Podium's book stands half behind it",
-    "Traps and Stones": "back before Traps and Stones' portal the ends of both podiums' books stand "
-                        "behind it",
-}
-
-
-def held_back_for_the_podiums(game):
-    """The mark that holds a journey back before a Cheddar Cove portal to an expected failure."""
-    reason = PODIUMS_BEHIND_THE_PORTAL.get(game)
-    return pytest.mark.xfail(strict=True, reason=reason) if reason else ()
-
-
-@pytest.mark.parametrize("game", [pytest.param(game, id=game, marks=held_back_for_the_podiums(game))
-                                  for game in RETURN_SPOTS])
+@pytest.mark.parametrize("game", RETURN_SPOTS)
 def test_a_child_back_from_a_game_sees_as_much(stage, game):
     """Back in front of a game's portal, where a child can walk, the child sees as much as one
     arriving does, sees itself, and sees the portal's face."""
@@ -1080,7 +1064,7 @@ def test_the_overview_names_the_book_podium_that_a_child_arriving_does_not_see(s
                                          ("PLST_island", "Sea Podium")])
 def test_a_child_arriving_sees_a_podium_beside_the_way_in_whole(stage, scene, name, end):
     """The festival's podium stands beside the way from the arrival to the seats, and Cheddar
-    Cove's second beyond the picnic cloth: a child arriving sees its book whole, one
+    Cove's second between the portals beyond the first: a child arriving sees its book whole, one
     at an end of the ring sees it whole or passes it by at the screen's edge, no prop stands in
     front of it, and it hides nothing."""
     guest = island.guest(stage, scene=scene)
