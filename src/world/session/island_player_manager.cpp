@@ -241,37 +241,58 @@ std::vector<float> IslandPlayerManager::FindRises(std::span<const OverheadParts>
                     across.emplace_back(at, &part);
             }
         // Each rise takes it above a nearer part for good, so it settles within as many rises.
-        // What it meets is what it meets on its way up from its own place.
-        const auto riseFrom = [&](float rise, bool tellsMeetings) {
-            for (bool moved = true; moved;) {
-                moved = false;
-                for (const auto& [at, mine] : across) {
-                    const Part& nearer = placed[at];
-                    Part part = *mine;
-                    const bool areNames = nearer.isName && part.isName;
-                    const size_t pair = placedOf[at] * count + index;
-                    part.rect.y += rise;
-                    if (Clashes(nearer, part, areNames && met[pair])) {
-                        meets[pair] = meets[pair] || (areNames && tellsMeetings);
-                        rise += nearer.rect.YMax() + Gap - part.rect.y;
-                        moved = true;
-                    }
+        float need = 0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [at, mine] : across) {
+                const Part& nearer = placed[at];
+                Part part = *mine;
+                const bool areNames = nearer.isName && part.isName;
+                const size_t pair = placedOf[at] * count + index;
+                part.rect.y += need;
+                if (Clashes(nearer, part, areNames && met[pair])) {
+                    meets[pair] = meets[pair] || areNames;
+                    need += nearer.rect.YMax() + Gap - part.rect.y;
+                    moved = true;
                 }
             }
-            return rise;
-        };
-        const float need = riseFrom(0, true);
-        const float held = index < least.size() ? least[index] : 0.f;
-        const float rise = held > need ? riseFrom(held, false) : need;
+        }
         for (Part part : own) {
-            part.rect.y += rise;
+            part.rect.y += need;
             placed.push_back(part);
             placedOf.push_back(index);
         }
-        rises.push_back(rise);
-        if (needs)
-            needs->push_back(need);
+        rises.push_back(need);
     }
+    const std::vector<float> needed = rises;
+    // A stack held higher than it needs stands there only where it lies over none of the others
+    // as they stand, the nearer ones as they stand held and the farther where they need to: a
+    // held name never lifts those behind it, which would stand far over their own heads.
+    for (size_t index = 0; index < count && index < least.size(); ++index) {
+        if (least[index] <= rises[index])
+            continue;
+        std::vector<Part> own = PartsOf(nearestFirst[index]);
+        for (Part& part : own)
+            part.rect.y += least[index];
+        const bool isClear = std::ranges::none_of(own, [&](const Part& mine) {
+            for (size_t at = 0; at < placed.size(); ++at) {
+                const size_t other = placedOf[at];
+                if (other == index)
+                    continue;
+                Part theirs = placed[at];
+                theirs.rect.y += rises[other] - needed[other];
+                const bool areNames = theirs.isName && mine.isName;
+                if (other < index ? Clashes(theirs, mine, areNames && met[other * count + index])
+                                  : Clashes(mine, theirs, areNames && met[index * count + other]))
+                    return true;
+            }
+            return false;
+        });
+        if (isClear)
+            rises[index] = least[index];
+    }
+    if (needs)
+        needs->insert(needs->end(), needed.begin(), needed.end());
     if (meeting)
         for (size_t pair = 0; pair < meets.size(); ++pair)
             if (meets[pair])

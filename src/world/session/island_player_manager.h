@@ -103,9 +103,10 @@ public:
     /// of the stacks, read as one until they stand half a height further apart still, or wholly
     /// off each other's line, so that two players who walk along at about that distance do not
     /// have the farther one's name bob up and down at every step; `meeting`, where given, is told
-    /// which names meet now, as each rises from its own place. Each rises at least as far as
-    /// `least` gives for it, as a name that rose holds there a moment, and those behind it rise
-    /// clear of it there; `needs`, where given, is told how far each would rise of itself.
+    /// which names meet now, as each rises from its own place. Each stands as high as `least`
+    /// gives for it, as a name that rose holds there a moment, where it lies there over none of
+    /// the others, so that a held name never lifts those behind it far over their own heads; else
+    /// as high as it must. `needs`, where given, is told how far each must rise.
     static std::vector<float> FindRises(std::span<const OverheadParts> nearestFirst,
                                         std::span<const Meeting> metBefore = {},
                                         std::vector<Meeting>* meeting = nullptr,

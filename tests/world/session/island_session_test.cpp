@@ -478,14 +478,30 @@ TEST(NamesOverPlayers, RiseOverWhatTheyWouldCoverOrRunIntoAndNotOverWhatTheyBrus
     const std::vector<Parts> three = {
         {name, {bubble}}, {Rect(130, 100, 60, 30), {}}, {Rect(140, 200, 60, 30), {}}};
     EXPECT_THAT(IslandPlayerManager::FindRises(three), ElementsAre(0, 102, 34));
-    // Held higher, as one that rose a moment ago, a stack stands there; the one behind rises over
-    // it there, and one held lower than it must stand rises as far as it must.
-    const std::vector<float> least = {10, 120, 0};
-    EXPECT_THAT(IslandPlayerManager::FindRises(three, {}, nullptr, least),
-                ElementsAre(10, 120, 52));
+    // Held higher, as one that rose a moment ago, a stack stands there where it lies over none of
+    // the others; one that would lie over the one behind, as held, stands where it must instead,
+    // and the one behind does not rise over it there, far over its own head. One held lower than
+    // it must stand rises as far as it must.
+    const std::vector<Parts> besideTwo = {
+        {name, {bubble}}, {Rect(130, 100, 60, 30), {}}, {Rect(400, 200, 60, 30), {}}};
     const std::vector<Parts> apart = {{name, {}}, {Rect(400, 100, 60, 30), {}}};
-    EXPECT_THAT(IslandPlayerManager::FindRises(apart, {}, nullptr, std::vector<float>{0, 40}),
-                ElementsAre(0, 40));
+    const struct {
+        const char* what;
+        const std::vector<Parts>* stacks;
+        std::vector<float> least;
+        std::vector<float> rises;
+    } held[] = {
+        {"the farthest, with none over it", &three, {0, 0, 60}, {0, 102, 60}},
+        {"the second, with the third over it", &three, {0, 120, 0}, {0, 102, 34}},
+        {"the nearest, under the second", &three, {10, 0, 0}, {0, 102, 34}},
+        {"the second, with the third beside it", &besideTwo, {0, 120, 0}, {0, 120, 0}},
+        {"lower than they must stand", &three, {0, 50, 10}, {0, 102, 34}},
+        {"apart from all", &apart, {0, 40}, {0, 40}},
+    };
+    for (const auto& [what, stacks, least, rises] : held)
+        EXPECT_THAT(IslandPlayerManager::FindRises(*stacks, {}, nullptr, least),
+                    ElementsAreArray(rises))
+            << what;
 }
 
 TEST(NamesOverPlayers, ThatMetStayRisenUntilClearlyApartAsTheirPlayersWalkOnSwaying) {
