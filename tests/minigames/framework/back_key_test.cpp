@@ -59,6 +59,14 @@ public:
         AddButton("Pause", BackKey::PauseButtonTag, m_Canvas);
     }
 
+    /// Takes away every screen and button that a case laid on the canvas, but the pause button.
+    void ClearAllButThePause() {
+        for (const Ref<SceneObject>& object : m_Canvas->GetChildren()) {
+            if (object->GetName() != "Pause")
+                Destroy(object);
+        }
+    }
+
     /// A button at the top left of `parent` that notes its presses by its name.
     Ref<Button> AddButton(const std::string& name, std::string_view tag, Ref<SceneObject> parent) {
         const auto button =
@@ -212,10 +220,7 @@ TEST_F(BackKeyTest, EscapeAnswersOnceByWhatIsInFront) {
         EXPECT_THAT(TakeCalls(), testing::ElementsAreArray(each.heard));
         EXPECT_FALSE(IsAsked());
 
-        for (const Ref<SceneObject>& object : m_Canvas->GetChildren()) {
-            if (object->GetName() != "Pause")
-                Destroy(object);
-        }
+        ClearAllButThePause();
         for (const Ref<Decisions::Story::StoryManager>& story :
              FindComponents<Decisions::Story::StoryManager>())
             Destroy(story->GetObject());
@@ -306,10 +311,7 @@ TEST_F(BackKeyTest, APressWhileAMenuOpensIsAnsweredOnceItHasOpened) {
         EXPECT_THAT(TakeCalls(), testing::ElementsAreArray(each.heard));
         EXPECT_FALSE(IsAsked());
 
-        for (const Ref<SceneObject>& object : m_Canvas->GetChildren()) {
-            if (object->GetName() != "Pause")
-                Destroy(object);
-        }
+        ClearAllButThePause();
         RunFrames();
     }
 }

@@ -74,7 +74,7 @@ children:
         m_Fade = m_Scene->FindChild("Name")->GetComponent<FadeUnderInterface>();
         m_Piece = m_Scene->FindChild("Interface/Piece");
         RunFrames();
-        m_Name = ScreenPoints::GetScreenRect(m_Scene->FindChild("Name")->GetRect());
+        m_Name = SeenAt(m_Scene, "Name");
     }
 
     float GetAlpha() const { return m_Fade->GetComponent<CanvasGroup>()->GetAlpha(); }
@@ -89,6 +89,11 @@ children:
     void ClearTheStage() {
         PlacePiece({0, 0}, {10, 10});
         m_Scene->FindChild("Name")->SetActive(false);
+    }
+
+    /// Where the rect at `path` under `root` stands on the screen.
+    static Rect SeenAt(const Ref<SceneObject>& root, std::string_view path) {
+        return ScreenPoints::GetScreenRect(root->FindChild(path)->GetRect());
     }
 
     /// Where a name stands on a plate of its own, the plate, where it is drawn, stands whole
@@ -554,7 +559,7 @@ children:
     const Ref<CanvasGroup> group = row.right->GetComponent<CanvasGroup>();
     for (int frame = 0; frame < 30; ++frame) {
         RunFrames();
-        const Rect icon = ScreenPoints::GetScreenRect(icons->FindChild("Icon")->GetRect());
+        const Rect icon = SeenAt(icons, "Icon");
         if (group->GetAlpha() > 0)
             ASSERT_FALSE(row.FindRightLetters().Overlaps(icon))
                 << "it lies under the icon in frame " << frame;
@@ -1111,8 +1116,7 @@ children:
     EXPECT_FLOAT_EQ(GetAlpha(), 1) << "it stays in sight, for the screen to step aside";
     const std::vector<Rect> rooms = FadeUnderInterface::FindShownRooms(Canvas::GetShownInterface());
     ASSERT_EQ(rooms.size(), 1u);
-    EXPECT_TRUE(
-        rooms[0].Overlaps(ScreenPoints::GetScreenRect(banner->FindChild("Banner")->GetRect())));
+    EXPECT_TRUE(rooms[0].Overlaps(SeenAt(banner, "Banner")));
 
     PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
     RunFor(0.5);
@@ -1207,7 +1211,7 @@ children:
     const Rect words = rooms()[0];
     const Rect body = ScreenPoints::GetScreenRect(bubble->GetRect());
     EXPECT_LT(words.height, body.height) << "the room is that of the words alone";
-    const Rect tail = ScreenPoints::GetScreenRect(bubble->FindChild("Tail")->GetRect());
+    const Rect tail = SeenAt(bubble, "Tail");
     const struct {
         const char* what;
         Vector2 at;
@@ -1257,9 +1261,7 @@ children:
 )");
     const auto fade = overhead->GetComponent<FadeUnderInterface>();
     RunFor(0.5);
-    const auto seen = [&](const char* path) {
-        return ScreenPoints::GetScreenRect(overhead->FindChild(path)->GetRect());
-    };
+    const auto seen = [&](const char* path) { return SeenAt(overhead, path); };
     const Rect tail = seen("Own Bubble/Tail"), badge = seen("Badge");
     const struct {
         const char* what;
@@ -1311,9 +1313,7 @@ children:
     const auto alpha = [](const Ref<SceneObject>& object) {
         return object->GetComponent<CanvasGroup>()->GetAlpha();
     };
-    const auto seen = [&](const char* path) {
-        return ScreenPoints::GetScreenRect(world->FindChild(path)->GetRect());
-    };
+    const auto seen = [&](const char* path) { return SeenAt(world, path); };
     const Rect body = seen("Overhead/Bubble"), words = seen("Overhead/Bubble/Words");
     const struct {
         const char* what;
